@@ -1,0 +1,152 @@
+#pragma once
+
+#include "data/SqlDialect.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QTime>
+#include <QVariant>
+
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+// A statement or connection failure, with the engine's text for the user.
+class DbError : public std::runtime_error
+{
+public:
+    explicit DbError(const QString &message)
+        : std::runtime_error(message.toStdString())
+        , m_message(message)
+    {
+    }
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// One executed statement's rows, read forward. Readers treat null as empty / zero.
+class Query
+{
+public:
+    explicit Query(QSqlQuery query)
+        : m_query(std::move(query))
+    {
+    }
+
+    bool next() { return m_query.next(); }
+    QVariant value(int column) const { return m_query.value(column); }
+    QVariant value(const QString &column) const { return m_query.value(column); }
+    bool isNull(int column) const { return m_query.isNull(column); }
+    bool isNull(const QString &column) const { return m_query.isNull(column); }
+
+    QString text(int column) const { return toText(value(column)); }
+    QString text(const QString &column) const { return toText(value(column)); }
+    int integer(int column, int fallback = 0) const { return toInteger(value(column), fallback); }
+    int integer(const QString &column, int fallback = 0) const { return toInteger(value(column), fallback); }
+    double number(int column, double fallback = 0) const { return toNumber(value(column), fallback); }
+    double number(const QString &column, double fallback = 0) const { return toNumber(value(column), fallback); }
+    // An invalid QDate / QTime stands for null.
+    QDate date(int column) const { return toDate(value(column)); }
+    QDate date(const QString &column) const { return toDate(value(column)); }
+    QTime time(int column) const { return toTime(value(column)); }
+    QTime time(const QString &column) const { return toTime(value(column)); }
+
+    int numRowsAffected() const { return m_query.numRowsAffected(); }
+    QVariant lastInsertId() const { return m_query.lastInsertId(); }
+
+    static QString toText(const QVariant &v);
+    static int toInteger(const QVariant &v, int fallback = 0);
+    static double toNumber(const QVariant &v, double fallback = 0);
+    static QDate toDate(const QVariant &v);
+    static QTime toTime(const QVariant &v);
+
+private:
+    QSqlQuery m_query;
+};
+
+using Fields = QList<std::pair<QString, QVariant>>;
+
+// The one database connection of a run. Every value reaches SQL as a bound parameter:
+// statements carry "?" placeholders and the values travel beside them.
+class Database
+{
+public:
+    // Opens (creating if needed) the SQLite file and brings its schema up to date.
+    static std::unique_ptr<Database> openSqlite(const QString &path);
+    // Opens a PostgreSQL database; options as QSqlDatabase takes them.
+    static std::unique_ptr<Database> openPostgres(const QString &host, int port, const QString &name,
+                                                  const QString &user, const QString &password);
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    const SqlDialect &dialect() const { return *m_dialect; }
+    QSqlDatabase connection() const;
+    QString location() const { return m_location; }
+
+    // Runs one statement with its values; throws DbError on failure.
+    Query query(const QString &sql, const QVariantList &values = {});
+    // Runs a statement that returns no rows; returns the number of rows it changed.
+    int execute(const QString &sql, const QVariantList &values = {});
+    // The first column of the first row, or a null QVariant when there is none.
+    QVariant scalar(const QString &sql, const QVariantList &values = {});
+    bool exists(const QString &sql, const QVariantList &values = {});
+    // Adds a row and returns the auto-number the database gave it (0 when the table has none).
+    qint64 insert(const QString &table, const Fields &fields);
+    // Changes the given fields of the rows matching where (with its own placeholders).
+    int update(const QString &table, const Fields &fields, const QString &where,
+               const QVariantList &whereValues);
+
+    // Transactions nest: the outermost one commits; any inner failure rolls the whole back.
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return m_depth > 0; }
+
+private:
+    Database(SqlDialect::Engine engine, const QString &location);
+    QSqlQuery prepare(const QString &sql, const QVariantList &values);
+    [[noreturn]] void fail(const QString &what, const QString &sql) const;
+
+    std::unique_ptr<SqlDialect> m_dialect;
+    QString m_connectionName;
+    QString m_location;
+    int m_depth = 0;
+    bool m_rollbackOnly = false;
+};
+
+// Rolls back unless committed, so an error or an early return leaves no half-done action.
+class Transaction
+{
+public:
+    explicit Transaction(Database &db)
+        : m_db(db)
+    {
+        m_db.begin();
+    }
+    ~Transaction()
+    {
+        if (!m_done) {
+            try {
+                m_db.rollback();
+            } catch (...) {
+                // A failed rollback leaves the engine to discard the transaction itself.
+            }
+        }
+    }
+    void commit()
+    {
+        m_done = true;
+        m_db.commit();
+    }
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+private:
+    Database &m_db;
+    bool m_done = false;
+};

@@ -1,0 +1,361 @@
+#include "reports/GridExport.h"
+
+#include "shell/Platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryFile>
+
+#include <xlsxwriter.h>
+
+namespace {
+
+// The rule line that separates a section's heading from its grid.
+const QString hyphenLine(152, u'-');
+
+// Writes one sheet. Rows and columns are counted from 1, as the user sees them. A cell or
+// width the library refuses (a text too long for a cell, a position past the sheet's edge)
+// is left out and the rest is still written; only a failure to save the file counts.
+class SheetWriter
+{
+public:
+    explicit SheetWriter(const QString &path)
+    {
+        const QByteArray fileName = QFile::encodeName(path);
+        m_book = workbook_new(fileName.constData());
+        if (!m_book)
+            return;
+        m_sheet = workbook_add_worksheet(m_book, nullptr);
+
+        // Formats are made once per workbook and shared by every cell that uses them.
+        m_boxed = workbook_add_format(m_book);
+        format_set_border(m_boxed, LXW_BORDER_THIN);
+        m_aligned = workbook_add_format(m_book);
+        format_set_align(m_aligned, LXW_ALIGN_LEFT);
+        format_set_align(m_aligned, LXW_ALIGN_VERTICAL_CENTER);
+        m_alignedBoldBoxed = workbook_add_format(m_book);
+        format_set_align(m_alignedBoldBoxed, LXW_ALIGN_LEFT);
+        format_set_align(m_alignedBoldBoxed, LXW_ALIGN_VERTICAL_CENTER);
+        format_set_bold(m_alignedBoldBoxed);
+        format_set_border(m_alignedBoldBoxed, LXW_BORDER_THIN);
+    }
+
+    ~SheetWriter()
+    {
+        if (m_book)
+            workbook_close(m_book);
+    }
+
+    SheetWriter(const SheetWriter &) = delete;
+    SheetWriter &operator=(const SheetWriter &) = delete;
+
+    bool isReady() const { return m_book && m_sheet; }
+
+    lxw_format *boxed() const { return m_boxed; }
+    lxw_format *aligned() const { return m_aligned; }
+    lxw_format *alignedBoldBoxed() const { return m_alignedBoldBoxed; }
+
+    // Every value goes in as text, exactly as the grid shows it.
+    void put(int row, int col, const QString &text, lxw_format *format = nullptr)
+    {
+        if (row < 1 || col < 1)
+            return;
+        const QByteArray utf8 = text.toUtf8();
+        worksheet_write_string(m_sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), utf8.constData(), format);
+    }
+
+    void setWidth(int col, double width)
+    {
+        if (col >= 1)
+            worksheet_set_column(m_sheet, lxw_col_t(col - 1), lxw_col_t(col - 1), width, nullptr);
+    }
+
+    // Saves the file; the writer is spent afterwards.
+    bool finish(QString *error)
+    {
+        const lxw_error result = workbook_close(m_book);
+        m_book = nullptr;
+        if (result != LXW_NO_ERROR && error)
+            *error = QString::fromUtf8(lxw_strerror(result));
+        return result == LXW_NO_ERROR;
+    }
+
+private:
+    lxw_workbook *m_book = nullptr;
+    lxw_worksheet *m_sheet = nullptr;
+    lxw_format *m_boxed = nullptr;
+    lxw_format *m_aligned = nullptr;
+    lxw_format *m_alignedBoldBoxed = nullptr;
+};
+
+// Grid cell (r, c) goes to sheet cell (firstRow + r, c + 1), for the first colLimit columns.
+void writeBlock(SheetWriter &sheet, const Table &table, int firstRow, lxw_format *format, int colLimit = -1)
+{
+    const int cols = colLimit < 0 ? table.cols() : qMin(colLimit, table.cols());
+    for (int r = 0; r < table.rows(); ++r) {
+        for (int c = 0; c < cols; ++c)
+            sheet.put(firstRow + r, c + 1, table.text(r, c), format);
+    }
+}
+
+// The sheet keeps the grid's widths: twips / 100 in the sheet's column-width units.
+void writeWidths(SheetWriter &sheet, const Table &table)
+{
+    for (int c = 0; c < table.cols(); ++c)
+        sheet.setWidth(c + 1, table.colWidth(c) / 100.0);
+}
+
+void writeHeading(SheetWriter &sheet, const QString &maker, const QString &title, int row = 1, int col = 3)
+{
+    sheet.put(row, col, maker);
+    sheet.put(row + 1, col, title);
+}
+
+// The first data cell decides whether a grid of the stacked and tabbed screens has anything
+// to export.
+bool hasData(const Table &table)
+{
+    return !table.text(1, 0).isEmpty();
+}
+
+void writeCommon(SheetWriter &sheet, const ExportRequest &request, const QString &maker)
+{
+    writeHeading(sheet, maker, request.title);
+    if (!request.subtitle.isEmpty())
+        sheet.put(3, 3, request.subtitle);
+    writeBlock(sheet, request.table, 6, sheet.boxed());
+    writeWidths(sheet, request.table);
+}
+
+bool isWeekendDate(const QString &text)
+{
+    const QDate date = GridExport::dateFromText(text);
+    return date.isValid() && (date.dayOfWeek() == Qt::Saturday || date.dayOfWeek() == Qt::Sunday);
+}
+
+void writeTimeCard(SheetWriter &sheet, const ExportRequest &request, const QString &maker)
+{
+    const Table &table = request.table;
+    writeHeading(sheet, maker, request.title);
+    // A column is a weekend day column when its header is a Saturday or Sunday date; the
+    // employee and total columns never are, whatever they hold.
+    QList<bool> weekend(table.cols(), false);
+    if (table.rows() > 0) {
+        for (int c = 0; c < table.cols(); ++c)
+            weekend[c] = isWeekendDate(table.text(0, c));
+    }
+    for (int r = 0; r < table.rows(); ++r) {
+        for (int c = 0; c < table.cols(); ++c)
+            sheet.put(r + 6, c + 1, table.text(r, c), weekend[c] ? sheet.alignedBoldBoxed() : sheet.aligned());
+    }
+    writeWidths(sheet, table);
+}
+
+void writeMonthlyCalendar(SheetWriter &sheet, const ExportRequest &request, const QString &maker)
+{
+    writeHeading(sheet, maker, request.title, 1, 2);
+    sheet.put(3, 1, request.monthCaption);
+    sheet.put(3, 4, request.employeeCaption);
+    // Only the seven weekday columns are ruled; any further columns only lend their widths.
+    writeBlock(sheet, request.table, 6, sheet.boxed(), 7);
+    writeWidths(sheet, request.table);
+}
+
+void writeStackedSections(SheetWriter &sheet, const ExportRequest &request, const QString &maker)
+{
+    // Sections without data are left out and the next one moves up into their place.
+    int start = 1;
+    for (int i = 0; i < request.sections.size() && i < 4; ++i) {
+        const ExportSection &section = request.sections[i];
+        const Table &table = section.table;
+        if (!hasData(table))
+            continue;
+        writeHeading(sheet, maker, section.title, start);
+        switch (i) {
+        case 0: // shifts: ruled, from the fifth row under the heading, with widths
+            writeBlock(sheet, table, start + 5, sheet.boxed());
+            writeWidths(sheet, table);
+            start += table.rows() + 9;
+            break;
+        case 1: // records: a rule line, then the plain grid; its widths replace the earlier ones
+            sheet.put(start + 3, 1, hyphenLine);
+            writeBlock(sheet, table, start + 6, nullptr);
+            writeWidths(sheet, table);
+            start += table.rows() + 13;
+            break;
+        default: // tracking and communications: a rule line, then the plain grid
+            sheet.put(start + 4, 1, hyphenLine);
+            writeBlock(sheet, table, start + 7, nullptr);
+            start += table.rows() + 8;
+            break;
+        }
+    }
+}
+
+void writeSelectedTab(SheetWriter &sheet, const ExportRequest &request, const QString &maker)
+{
+    const Table &table = request.table;
+    if (!hasData(table))
+        return; // a blank sheet
+    const int tab = request.selectedTab;
+    if (tab == 0) {
+        ExportRequest common = request;
+        common.subtitle.clear();
+        writeCommon(sheet, common, maker);
+        return;
+    }
+    writeHeading(sheet, maker, request.title);
+    if (request.tabbedScreen == TabbedScreen::Roster) {
+        writeBlock(sheet, table, (tab == 3 || tab == 4) ? 8 : 7, sheet.boxed());
+    } else {
+        sheet.put(tab == 1 ? 4 : 5, 1, hyphenLine);
+        writeBlock(sheet, table, tab == 1 ? 7 : 8, nullptr);
+    }
+}
+
+void writePendingList(SheetWriter &sheet, const ExportRequest &request)
+{
+    writeBlock(sheet, request.table, 3, sheet.boxed());
+}
+
+void writeCodeList(SheetWriter &sheet, const ExportRequest &request, const QString &maker)
+{
+    writeHeading(sheet, maker, request.title);
+    for (int i = 0; i < request.items.size(); ++i)
+        sheet.put(i + 6, 1, request.items[i], sheet.boxed());
+}
+
+// A file name the user recognises in the spreadsheet's title bar, safe on every file system.
+QString fileNameStem(const QString &title)
+{
+    QString stem;
+    for (const QChar ch : title)
+        stem += (ch.isPrint() && !QStringLiteral("<>:\"/\\|?*").contains(ch)) ? ch : u'-';
+    stem = stem.simplified().left(60).trimmed();
+    return stem.isEmpty() ? QStringLiteral("Rotaweave export") : stem;
+}
+
+QString shortDateFormat()
+{
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
+} // namespace
+
+QString ExportResult::message() const
+{
+    if (!written)
+        return GridExport::notWrittenMessage(error);
+    if (!opened)
+        return GridExport::notOpenedMessage(path);
+    return {};
+}
+
+namespace GridExport {
+
+bool writeWorkbook(const ExportRequest &request, const QString &maker, const QString &path, QString *error)
+{
+    SheetWriter sheet(path);
+    if (!sheet.isReady()) {
+        if (error)
+            *error = QStringLiteral("The workbook could not be created.");
+        return false;
+    }
+    switch (request.layout) {
+    case ExportLayout::Common:
+        writeCommon(sheet, request, maker);
+        break;
+    case ExportLayout::TimeCard:
+        writeTimeCard(sheet, request, maker);
+        break;
+    case ExportLayout::MonthlyCalendar:
+        writeMonthlyCalendar(sheet, request, maker);
+        break;
+    case ExportLayout::StackedSections:
+        writeStackedSections(sheet, request, maker);
+        break;
+    case ExportLayout::SelectedTab:
+        writeSelectedTab(sheet, request, maker);
+        break;
+    case ExportLayout::PendingList:
+        writePendingList(sheet, request);
+        break;
+    case ExportLayout::CodeList:
+        writeCodeList(sheet, request, maker);
+        break;
+    }
+    return sheet.finish(error);
+}
+
+ExportResult exportToSpreadsheet(const ExportRequest &request, const QString &maker, Opener &opener,
+                                 Prompter *prompter)
+{
+    ExportResult result;
+    const QString folder = exportFolder();
+    if (!QDir().mkpath(folder)) {
+        result.error = QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder));
+    } else {
+        // The temporary file reserves a name no other export has; it stays as the workbook.
+        QString title = request.title;
+        if (request.layout == ExportLayout::StackedSections && !request.sections.isEmpty())
+            title = request.sections.first().title;
+        QTemporaryFile reserved(QDir(folder).filePath(fileNameStem(title) + QStringLiteral("-XXXXXX.xlsx")));
+        reserved.setAutoRemove(false);
+        if (!reserved.open()) {
+            result.error = reserved.errorString();
+        } else {
+            result.path = reserved.fileName();
+            reserved.close();
+            result.written = writeWorkbook(request, maker, result.path, &result.error);
+            if (!result.written) {
+                QFile::remove(result.path);
+                result.path.clear();
+            }
+        }
+    }
+    if (result.written)
+        result.opened = opener.open(result.path);
+
+    if (prompter && !result.opened) {
+        if (result.written)
+            prompter->information(result.message());
+        else
+            prompter->critical(result.message());
+    }
+    return result;
+}
+
+QString exportFolder()
+{
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("rotaweave-exports"));
+}
+
+QString notOpenedMessage(const QString &path)
+{
+    return QStringLiteral("The spreadsheet could not be opened. It was saved as ") + QDir::toNativeSeparators(path);
+}
+
+QString notWrittenMessage(const QString &reason)
+{
+    return QStringLiteral("The spreadsheet could not be written: ") + reason;
+}
+
+QString dateText(QDate date)
+{
+    return QLocale().toString(date, shortDateFormat());
+}
+
+QDate dateFromText(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    const QDate date = QLocale().toDate(trimmed, shortDateFormat());
+    return date.isValid() ? date : QDate::fromString(trimmed, Qt::ISODate);
+}
+
+} // namespace GridExport

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QTextStream;
+
+// The command line: which database file to open and whether to create the first Admin
+// without a window.
+struct StartupOptions
+{
+    QString databasePath;   // empty: the default location
+    QString initAdminName;  // set by --init-admin NAME
+    bool initAdmin = false;
+    QString error;          // a usage error to print
+
+    static StartupOptions parse(const QStringList &arguments);
+    // rotaweave.db in the program's folder when that folder is writable, else in the
+    // user's data folder.
+    static QString defaultDatabasePath();
+    QString effectiveDatabasePath() const { return databasePath.isEmpty() ? defaultDatabasePath() : databasePath; }
+};
+
+// --init-admin: reads the password from the first line of input, creates the Admin account
+// in an empty database and returns the process exit code (0 on success).
+int runInitAdmin(const StartupOptions &options, QTextStream &input, QTextStream &output, QTextStream &errors);

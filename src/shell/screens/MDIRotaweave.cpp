@@ -1,0 +1,428 @@
+#include "shell/screens/MDIRotaweave.h"
+
+#include "data/Database.h"
+#include "shell/LoginService.h"
+#include "shell/Platform.h"
+#include "shell/widgets/Colours.h"
+#include "shell/widgets/Screen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSysInfo>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString defaultMakerName = QStringLiteral("Quorrin");
+constexpr int reminderTimerMs = 15000;
+constexpr int idleTimerMs = 6000;
+} // namespace
+
+MDIRotaweave::MDIRotaweave(AppServices services, Session session, ScreenRegistry registry, QWidget *parent)
+    : QMainWindow(parent)
+    , m_services(services)
+    , m_session(std::move(session))
+    , m_registry(std::move(registry))
+    , m_mdi(new QMdiArea(this))
+    , Timer1(new QTimer(this))
+    , Timer2(new QTimer(this))
+    , Timer5(new QTimer(this))
+{
+    setObjectName(QStringLiteral("MDIRotaweave"));
+    setWindowTitle(QStringLiteral("Rotaweave"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_mdi->setObjectName(QStringLiteral("mdiArea"));
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdi);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow *sub) {
+        if (sub) {
+            if (auto *screen = qobject_cast<Screen *>(sub->widget()))
+                screen->notifyActivated();
+        }
+    });
+    buildMenus();
+    buildToolbar();
+    resize(1100, 760);
+    load();
+}
+
+MDIRotaweave::~MDIRotaweave() = default;
+
+void MDIRotaweave::load()
+{
+    m_makerName = defaultMakerName;
+    applyAccess();
+    runCommand(Commands::rebuildReminders);
+    startTimers();
+}
+
+QAction *MDIRotaweave::addItem(QMenu *menu, const QString &caption, const QString &command,
+                               const QKeySequence &shortcut, bool adminOnly)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QStringLiteral("mnu_") + command);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
+    m_actions.insert(command, action);
+    if (adminOnly)
+        m_adminActions << action;
+    return action;
+}
+
+void MDIRotaweave::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    const bool admin = true;
+
+    QMenu *master = bar->addMenu(QStringLiteral("Mas&ter"));
+    QMenu *employee = master->addMenu(QStringLiteral("&Employee"));
+    addItem(employee, QStringLiteral("&New Employee"), QStringLiteral("frmNewEmp"));
+    addItem(employee, QStringLiteral("&Modify/Delete Employee"), QStringLiteral("frmModifyEmp"), {}, admin);
+    employee->addSeparator();
+    addItem(employee, QStringLiteral("&Search Engine"), QStringLiteral("frmEmployeeSearch"));
+    QMenu *leader = master->addMenu(QStringLiteral("Team &Leader"));
+    addItem(leader, QStringLiteral("&New Team Leader"), QStringLiteral("frmNewTL"));
+    leader->addSeparator();
+    addItem(leader, QStringLiteral("&Search Engine"), QStringLiteral("frmteamldsearch"));
+    QMenu *shift = master->addMenu(QStringLiteral("&Shift"));
+    addItem(shift, QStringLiteral("&New Shift"), QStringLiteral("frmNewShift"));
+    addItem(shift, QStringLiteral("Cancel Shift"), QStringLiteral("frmSftCancel"));
+    shift->addSeparator();
+    addItem(shift, QStringLiteral("&Search Engine"), QStringLiteral("frmshiftsearch"));
+    addItem(shift, QStringLiteral("Search  Canceled Shift"), QStringLiteral("frmSftCanReport"));
+    QMenu *training = master->addMenu(QStringLiteral("&Training"));
+    addItem(training, QStringLiteral("&New Training"), QStringLiteral("frmtrainedmain"));
+    addItem(training, QStringLiteral("&Modify Trained"), QStringLiteral("frmtrainedmodify"), {}, admin);
+    training->addSeparator();
+    addItem(training, QStringLiteral("&Search Engine"), QStringLiteral("frmTrainingReport"));
+    QMenu *reminder = master->addMenu(QStringLiteral("Re&minder"));
+    addItem(reminder, QStringLiteral("&New Reminder"), QStringLiteral("frmRemNew"));
+    addItem(reminder, QStringLiteral("&Search Engine"), QStringLiteral("frmRemReport"));
+    master->addSeparator();
+    addItem(master, QStringLiteral("&City"), QStringLiteral("frmcitymain"));
+    addItem(master, QStringLiteral("Call Center"), QStringLiteral("frmpositionmain"));
+    addItem(master, QStringLiteral("P&rovince"), QStringLiteral("frmprovincemain"));
+    addItem(master, QStringLiteral("Emplo&yee Type"), QStringLiteral("frmemptypemain"));
+    addItem(master, QStringLiteral("&Key"), QStringLiteral("frmkeymain"));
+    addItem(master, QStringLiteral("Pa&ger"), QStringLiteral("frmmodifydelpager"));
+    addItem(master, QStringLiteral("&Department"), QStringLiteral("frmdeptmain"));
+    addItem(master, QStringLiteral("Pa&yday"), Commands::payday);
+    addItem(master, QStringLiteral("&Holiday"), QStringLiteral("frmmodifydelofholiday"));
+    addItem(master, QStringLiteral("Communication &Output"), QStringLiteral("frmcommtype"));
+    addItem(master, QStringLiteral("Communication &Type"), QStringLiteral("frmcommunicationmain"));
+
+    QMenu *communication = bar->addMenu(QStringLiteral("&Communication "));
+    addItem(communication, QStringLiteral("&New"), QStringLiteral("frmcallmain"), QKeySequence(QStringLiteral("Ctrl+U")));
+    addItem(communication, QStringLiteral("&Search Engine"), QStringLiteral("frmreportofcall"));
+    communication->addSeparator();
+    addItem(communication, QStringLiteral("Switch/Swap"), QStringLiteral("frmswitch"));
+    addItem(communication, QStringLiteral("Report of Switch/Swap"), QStringLiteral("frmswitchswapreport"));
+
+    QMenu *tracking = bar->addMenu(QStringLiteral("Tr&acking"));
+    addItem(tracking, QStringLiteral("&New Tracking"), QStringLiteral("frmempabsencemain"));
+    addItem(tracking, QStringLiteral("Tr&acking Code"), QStringLiteral("frmmodifydelAbcode"));
+    tracking->addSeparator();
+    addItem(tracking, QStringLiteral("&Search Engine"), QStringLiteral("frmreportofabsent"));
+
+    QMenu *record = bar->addMenu(QStringLiteral("Rec&ord"));
+    addItem(record, QStringLiteral("&New Record"), QStringLiteral("frmempdiscmain"));
+    record->addSeparator();
+    addItem(record, QStringLiteral("Record &Code"), QStringLiteral("frmdisccodemain"));
+    addItem(record, QStringLiteral("Record &Type"), QStringLiteral("frmdisctypemain"));
+    record->addSeparator();
+    addItem(record, QStringLiteral("&Search Engine"), QStringLiteral("frmreportofdesipline"));
+
+    QMenu *late = bar->addMenu(QStringLiteral("&Late"));
+    addItem(late, QStringLiteral("&New Late"), QStringLiteral("frmLateEmp"));
+    addItem(late, QStringLiteral("Late &Reason"), QStringLiteral("frmreasonmain"));
+    late->addSeparator();
+    addItem(late, QStringLiteral("&Search Engine"), QStringLiteral("frmreportoflate"));
+
+    QMenu *report = bar->addMenu(QStringLiteral("&Report"));
+    addItem(report, QStringLiteral("&Schedule"), QStringLiteral("frmsch1"), QKeySequence(QStringLiteral("Ctrl+L")));
+    addItem(report, QStringLiteral("&Time Card"), QStringLiteral("frmTimeCard"));
+    addItem(report, QStringLiteral("&Roster"), QStringLiteral("frmrostermain"), QKeySequence(QStringLiteral("Ctrl+S")));
+    addItem(report, QStringLiteral("Week&ly Roster"), QStringLiteral("frmRosterTabbed"));
+    addItem(report, QStringLiteral("&Availibility"), QStringLiteral("frmempavail"), QKeySequence(QStringLiteral("Ctrl+Y")));
+    addItem(report, QStringLiteral("&Pending Shifts"), QStringLiteral("frmSftPending1"),
+            QKeySequence(QStringLiteral("Ctrl+G")));
+    addItem(report, QStringLiteral("&Upcoming Pending Shift"), QStringLiteral("frmupcomingshift"));
+    addItem(report, QStringLiteral("&Current  Employees"), QStringLiteral("frmcurrentemp"),
+            QKeySequence(QStringLiteral("Ctrl+K")));
+    addItem(report, QStringLiteral("C&ommunication Report"), QStringLiteral("frmCommReport"),
+            QKeySequence(QStringLiteral("Ctrl+M")));
+    report->addSeparator();
+    addItem(report, QStringLiteral("&Employee Activity Report"), QStringLiteral("frmEmployeeActivityChart"));
+    addItem(report, QStringLiteral("Employee Perfor&mance Report"), QStringLiteral("frmEmployeeactivityReport0"));
+    addItem(report, QStringLiteral("Employee Booking &Detail"), QStringLiteral("frmbookingdetail"));
+    addItem(report, QStringLiteral("&Booking Report"), QStringLiteral("frmBookingReport"));
+    report->addSeparator();
+    addItem(report, QStringLiteral("&Weekly Chart"), QStringLiteral("frmWeeklyActivity"));
+    addItem(report, QStringLiteral("Mo&nthly Employee Chart"), QStringLiteral("frmEmployeeActivityCalendor"));
+    addItem(report, QStringLiteral("Tr&acking Chart"), QStringLiteral("frmAbsenceChart"));
+    addItem(report, QStringLiteral("&Holiday Working Report"), QStringLiteral("frmempholidays"));
+    addItem(report, QStringLiteral("Wee&kend Working Report"), QStringLiteral("frmempweekends"));
+    addItem(report, QStringLiteral("Sen&iority (PT/Others)"), QStringLiteral("frmreportofpt"));
+    addItem(report, QStringLiteral("Seniority Report Of &FT"), QStringLiteral("frmseniorityreportofFT"),
+            QKeySequence(QStringLiteral("Ctrl+F")));
+    addItem(report, QStringLiteral("Shift Report"), QStringLiteral("frmSpecificShiftReport"),
+            QKeySequence(QStringLiteral("Ctrl+H")));
+    addItem(report, QStringLiteral("OverTime Report"), QStringLiteral("frmOverTime"));
+    report->addSeparator();
+    addItem(report, QStringLiteral("Graph"), QStringLiteral("frmGraphCommm"));
+    report->addSeparator();
+
+    QMenu *user = bar->addMenu(QStringLiteral("Us&er"));
+    addItem(user, QStringLiteral("&New User"), QStringLiteral("frmNewUser"), {}, admin);
+    addItem(user, QStringLiteral("&Modify User"), QStringLiteral("frmUserModify"));
+    addItem(user, QStringLiteral("&Delete User"), QStringLiteral("frmuserdelete"), {}, admin);
+    user->addSeparator();
+    addItem(user, QStringLiteral("&Report"), QStringLiteral("frmUserReport"), {}, admin);
+    addItem(user, QStringLiteral("&User Log Histroy"), QStringLiteral("frmuserlogs"), {}, admin);
+
+    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    QAction *support = help->addAction(QStringLiteral("Technical Support"));
+    support->setObjectName(QStringLiteral("mnu_support"));
+    connect(support, &QAction::triggered, this, &MDIRotaweave::showTechnicalSupport);
+    QAction *about = help->addAction(QStringLiteral("About Rotaweave"));
+    about->setObjectName(QStringLiteral("mnu_about"));
+    connect(about, &QAction::triggered, this, &MDIRotaweave::showAbout);
+
+    QAction *exit = bar->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("mnu_exit"));
+    connect(exit, &QAction::triggered, this, &MDIRotaweave::exitWithConfirmation);
+}
+
+void MDIRotaweave::buildToolbar()
+{
+    struct Tool
+    {
+        int index;
+        const char *label;
+        const char *tip;
+        QString command;
+        QVariant argument;
+    };
+    const QList<Tool> tools = {
+        {0, "Call", "Communication Log", QStringLiteral("frmcallmain"), {}},
+        {1, "Schedule", "Schedule", QStringLiteral("frmsch1"), {}},
+        {2, "Avail", "Availablity", QStringLiteral("frmempavail"), {}},
+        {3, "Working", "Currently working", QStringLiteral("frmcurrentemp"), {}},
+        {4, "V", "Vacation", Commands::quickCommunication, QStringLiteral("V")},
+        {5, "F", "Book Float", Commands::quickCommunication, QStringLiteral("F")},
+        {6, "LOA", "LOA", Commands::quickCommunication, QStringLiteral("LOA")},
+        {7, "B", "Bereavement", Commands::quickCommunication, QStringLiteral("B")},
+        {8, "S", "Sick", Commands::quickCommunication, QStringLiteral("S")},
+        {9, "Roster", "Roster", QStringLiteral("frmrostermain"), {}},
+        {10, "ThisWKR", "Roster(This Week) ", Commands::weeklyRosterFrom, 0},
+        {11, "NextWKR", "Roster(Next Week)", Commands::weeklyRosterFrom, 7},
+        {13, "Pending", "Pending Shift", QStringLiteral("frmSftPending1"), {}},
+        {19, "P TWK", "Pending Shift(This Week)", Commands::pendingWeekFrom, 0},
+        {18, "P NWK", "Pending Shift(Next Week)", Commands::pendingWeekFrom, 7},
+        {17, "Switch", "Switch", Commands::switchFromSchedule, {}},
+        {16, "TimeCard", "Time Card", QStringLiteral("frmTimeCard"), {}},
+        {15, "Late", "Late", Commands::lateFromRoster, {}},
+        {14, "Activity", "Employee Activity hart", QStringLiteral("frmEmployeeActivityChart"), {}},
+        {12, "Search", "Search Communication", QStringLiteral("frmreportofcall"), {}},
+    };
+    QToolBar *toolbar = addToolBar(QStringLiteral("Toolbar"));
+    toolbar->setObjectName(QStringLiteral("toolbar"));
+    toolbar->setMovable(false);
+    const QSize buttonSize(Colours::twipsToPixels(615, this) + 24, Colours::twipsToPixels(495, this));
+    for (const Tool &tool : tools) {
+        auto *button = new QToolButton(toolbar);
+        button->setObjectName(QStringLiteral("cmdTool_%1").arg(tool.index));
+        button->setText(QString::fromLatin1(tool.label));
+        button->setToolTip(QString::fromLatin1(tool.tip));
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setMinimumSize(buttonSize);
+        const QString command = tool.command;
+        const QVariant argument = tool.argument;
+        const bool dated = command == Commands::weeklyRosterFrom || command == Commands::pendingWeekFrom;
+        connect(button, &QToolButton::clicked, this, [this, command, argument, dated] {
+            // This week and next week are counted from the day the button is pressed.
+            runCommand(command, dated ? QVariant(m_services.clock.today().addDays(argument.toInt())) : argument);
+        });
+        button->setEnabled(m_registry.has(command));
+        toolbar->addWidget(button);
+        m_tools[std::size_t(tool.index)] = button;
+    }
+}
+
+void MDIRotaweave::applyAccess()
+{
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
+        it.value()->setEnabled(m_registry.has(it.key()));
+    if (!m_session.isAdmin()) {
+        for (QAction *action : std::as_const(m_adminActions))
+            action->setEnabled(false);
+    }
+}
+
+void MDIRotaweave::startTimers()
+{
+    // Timer1 and Timer5 hand over to each other, so the reminder check runs about 15
+    // seconds after the window opens and then every 30 seconds.
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer5->setObjectName(QStringLiteral("Timer5"));
+    Timer1->setInterval(reminderTimerMs);
+    Timer5->setInterval(reminderTimerMs);
+    Timer2->setInterval(idleTimerMs);
+    Timer1->disconnect(this);
+    Timer5->disconnect(this);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Timer1->stop();
+        if (!Timer5->isActive())
+            Timer5->start();
+    });
+    connect(Timer5, &QTimer::timeout, this, [this] {
+        Timer5->stop();
+        runReminderCheck();
+        Timer1->start();
+    });
+    Timer1->start();
+    Timer5->start();
+    Timer2->start();
+}
+
+void MDIRotaweave::runReminderCheck()
+{
+    runCommand(Commands::checkReminders);
+}
+
+bool MDIRotaweave::runCommand(const QString &name, const QVariant &argument)
+{
+    try {
+        return m_registry.run(name, *this, argument);
+    } catch (const std::exception &e) {
+        m_services.prompter.critical(QString::fromUtf8(e.what()));
+        return true;
+    }
+}
+
+QAction *MDIRotaweave::menuAction(const QString &command) const
+{
+    return m_actions.value(command);
+}
+
+QList<Screen *> MDIRotaweave::openScreens() const
+{
+    QList<Screen *> screens;
+    for (QMdiSubWindow *sub : m_mdi->subWindowList()) {
+        if (auto *screen = qobject_cast<Screen *>(sub->widget()))
+            screens << screen;
+    }
+    return screens;
+}
+
+QMdiSubWindow *MDIRotaweave::addScreen(Screen *screen)
+{
+    screen->setObjectName(QString::fromLatin1(screen->metaObject()->className()));
+    QMdiSubWindow *sub = m_mdi->addSubWindow(screen);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowTitle(screen->windowTitle());
+    sub->setWindowIcon(QIcon());
+    if (screen->opensMaximised()) {
+        sub->showMaximized();
+    } else {
+        sub->adjustSize();
+        sub->move(0, 0);
+        sub->show();
+    }
+    screen->setFocus();
+    return sub;
+}
+
+void MDIRotaweave::bringForward(QWidget *screen)
+{
+    for (QMdiSubWindow *sub : m_mdi->subWindowList()) {
+        if (sub->widget() == screen) {
+            if (sub->isMinimized())
+                sub->showNormal();
+            m_mdi->setActiveSubWindow(sub);
+            sub->raise();
+            return;
+        }
+    }
+}
+
+void MDIRotaweave::exitWithConfirmation()
+{
+    if (m_services.prompter.confirm(QStringLiteral("Do you want to Exit?? ")))
+        close();
+}
+
+void MDIRotaweave::closeEvent(QCloseEvent *event)
+{
+    Timer1->stop();
+    Timer2->stop();
+    Timer5->stop();
+    m_mdi->closeAllSubWindows();
+    if (!m_sessionClosed) {
+        m_sessionClosed = true;
+        LoginService(m_services.db, m_services.clock).closeSession(m_session);
+    }
+    event->accept();
+}
+
+void MDIRotaweave::showAbout()
+{
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("frmAbout"));
+    dialog.setWindowTitle(QStringLiteral("About"));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *title = new QLabel(QStringLiteral("Rotaweave"), &dialog);
+    QFont big = title->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    big.setBold(true);
+    title->setFont(big);
+    layout->addWidget(title);
+    layout->addWidget(new QLabel(QStringLiteral("Version %1").arg(QCoreApplication::applicationVersion()), &dialog));
+    layout->addSpacing(12);
+    layout->addWidget(new QLabel(QStringLiteral("System Powered By:"), &dialog));
+    auto *maker = new QLabel(m_makerName, &dialog);
+    maker->setObjectName(QStringLiteral("lblmaker"));
+    layout->addWidget(maker);
+    auto *buttons = new QHBoxLayout;
+    auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+    auto *info = new QPushButton(QStringLiteral("&System Info..."), &dialog);
+    info->setObjectName(QStringLiteral("cmdSysInfo"));
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(info);
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    // No system-information program is common to every desktop: show what Qt knows instead.
+    connect(info, &QPushButton::clicked, &dialog, [this] {
+        m_services.prompter.message(QStringLiteral("Operating system: %1\nKernel: %2 %3\nProcessor: %4\nQt: %5\n"
+                                                   "Database: %6")
+                                        .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(),
+                                             QSysInfo::kernelVersion(), QSysInfo::currentCpuArchitecture(),
+                                             QString::fromLatin1(qVersion()), m_services.db.location()),
+                                    PromptIcon::Information);
+    });
+    dialog.exec();
+}
+
+void MDIRotaweave::showTechnicalSupport()
+{
+    m_services.prompter.message(
+        QStringLiteral("Rotaweave technical support is provided by %1.\n\nPlease contact your %1 support "
+                       "representative and quote the version shown in Help, About Rotaweave.")
+            .arg(m_makerName),
+        PromptIcon::Information);
+}

@@ -1,0 +1,75 @@
+#include "shell/screens/Startup.h"
+
+#include "data/Database.h"
+#include "shell/Platform.h"
+#include "shell/screens/MDIRotaweave.h"
+#include "shell/screens/frmlogin.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+Startup::Startup(AppServices services, ScreenRegistry registry, int splashMs, QObject *parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_registry(std::move(registry))
+    , m_splashMs(splashMs)
+    , m_loginService(services.db, services.clock)
+{
+}
+
+void Startup::start()
+{
+    auto *splash = new frmsplash(m_splashMs);
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    connect(splash, &frmsplash::finished, this, &Startup::showLogin);
+    splash->show();
+}
+
+void Startup::showLogin()
+{
+    m_login = new frmlogin(m_loginService, m_services.prompter);
+    m_login->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_login, &frmlogin::loggedIn, this, &Startup::enter);
+    connect(m_login, &frmlogin::exitRequested, this, &Startup::finished);
+    m_login->show();
+    m_login->txtusername->setFocus();
+
+    bool empty = false;
+    try {
+        empty = !UserSetup::hasUsers(m_services.db);
+    } catch (const DbError &e) {
+        m_services.prompter.critical(e.message());
+    }
+    if (!empty)
+        return;
+    // A new database has nobody to log in: the first Admin is created before anything else.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_login)
+            return;
+        frmfirstadmin dialog(m_services.db, m_services.prompter, m_login);
+        if (dialog.exec() == QDialog::Accepted) {
+            m_login->txtusername->setText(dialog.createdName());
+            m_login->txtpassword->setFocus();
+        } else {
+            m_login->close();
+            emit finished();
+        }
+    });
+}
+
+void Startup::enter(const Session &session)
+{
+    m_main = new MDIRotaweave(m_services, session, m_registry);
+    m_main->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_main, &QObject::destroyed, this, &Startup::finished);
+    m_main->show();
+    try {
+        Session recorded = session;
+        m_loginService.openSession(recorded);
+        m_main->setSessionId(recorded.sessionid);
+    } catch (const DbError &e) {
+        m_services.prompter.critical(e.message());
+    }
+    if (m_login)
+        m_login->close();
+}

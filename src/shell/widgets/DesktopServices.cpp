@@ -1,0 +1,69 @@
+#include "shell/widgets/DesktopServices.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+const QString boxTitle = QStringLiteral("Rotaweave");
+
+QMessageBox::Icon toIcon(PromptIcon icon)
+{
+    switch (icon) {
+    case PromptIcon::Information:
+        return QMessageBox::Information;
+    case PromptIcon::Question:
+        return QMessageBox::Question;
+    case PromptIcon::Exclamation:
+        return QMessageBox::Warning;
+    case PromptIcon::Critical:
+        return QMessageBox::Critical;
+    case PromptIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+} // namespace
+
+QWidget *QtPrompter::parentWidget() const
+{
+    if (m_parent)
+        return m_parent;
+    return QApplication::activeWindow();
+}
+
+void QtPrompter::message(const QString &text, PromptIcon icon)
+{
+    QMessageBox box(toIcon(icon), boxTitle, text, QMessageBox::Ok, parentWidget());
+    box.exec();
+}
+
+bool QtPrompter::confirm(const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, boxTitle, text, QMessageBox::Yes | QMessageBox::No, parentWidget());
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+int QtPrompter::choose(const QString &text, const QStringList &buttons, PromptIcon icon)
+{
+    QMessageBox box(toIcon(icon), boxTitle, text, QMessageBox::NoButton, parentWidget());
+    QList<QAbstractButton *> added;
+    for (const QString &caption : buttons)
+        added << box.addButton(caption, QMessageBox::ActionRole);
+    box.exec();
+    return int(added.indexOf(box.clickedButton()));
+}
+
+QString DialogFileChooser::chooseFileToOpen(const QString &caption, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
+}
+
+bool DesktopOpener::open(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}

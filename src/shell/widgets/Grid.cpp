@@ -1,0 +1,242 @@
+#include "shell/widgets/Grid.h"
+
+#include "shell/widgets/Colours.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+
+int GridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : qMax(0, m_table.rows() - 1);
+}
+
+int GridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_table.cols();
+}
+
+QVariant GridModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const int row = index.row() + 1;
+    switch (role) {
+    case Qt::DisplayRole:
+        return m_table.text(row, index.column());
+    case Qt::BackgroundRole:
+        if (const auto colour = m_table.background(row, index.column()))
+            return Colours::fromStored(*colour);
+        return {};
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(m_table.colAlignment(index.column()));
+    default:
+        return {};
+    }
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return m_table.text(0, section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void GridModel::setTable(Table table)
+{
+    beginResetModel();
+    m_table = std::move(table);
+    endResetModel();
+}
+
+void GridModel::resize(int rows, int cols)
+{
+    beginResetModel();
+    m_table.resize(rows, cols);
+    endResetModel();
+}
+
+void GridModel::setText(int row, int col, const QString &text)
+{
+    m_table.setText(row, col, text);
+    if (row == 0)
+        emit headerDataChanged(Qt::Horizontal, col, col);
+    else if (row < m_table.rows() && col < m_table.cols())
+        emit dataChanged(index(row - 1, col), index(row - 1, col), {Qt::DisplayRole});
+}
+
+void GridModel::setBackground(int row, int col, std::optional<int> colour)
+{
+    m_table.setBackground(row, col, colour);
+    if (row > 0 && row < m_table.rows() && col < m_table.cols())
+        emit dataChanged(index(row - 1, col), index(row - 1, col), {Qt::BackgroundRole});
+}
+
+void GridModel::setColWidth(int col, int twips)
+{
+    // The width lives in the table for the export; the view sizes its own header.
+    m_table.setColWidth(col, twips);
+}
+
+void GridModel::setColAlignment(int col, Qt::Alignment alignment)
+{
+    m_table.setColAlignment(col, alignment);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, col), index(rowCount() - 1, col), {Qt::TextAlignmentRole});
+}
+
+Grid::Grid(QWidget *parent)
+    : QTableView(parent)
+    , m_model(new GridModel(this))
+{
+    setModel(m_model);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
+        // Extending a selection with Shift keeps where it started.
+        if (!(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) || !m_anchor.isValid())
+            m_anchor = current;
+    });
+    connect(this, &QTableView::clicked, this,
+            [this](const QModelIndex &i) { emit cellClicked(i.row() + 1, i.column()); });
+    connect(this, &QTableView::doubleClicked, this,
+            [this](const QModelIndex &i) { emit cellDoubleClicked(i.row() + 1, i.column()); });
+}
+
+void Grid::setRows(int rows)
+{
+    m_model->resize(rows, cols());
+}
+
+void Grid::setCols(int cols)
+{
+    m_model->resize(rows(), cols);
+    applyColumnWidths();
+}
+
+void Grid::clear()
+{
+    setTable(Table());
+}
+
+void Grid::setText(int row, int col, const QString &text)
+{
+    m_model->setText(row, col, text);
+}
+
+void Grid::setColWidth(int col, int twips)
+{
+    if (col < 0 || col >= cols())
+        return;
+    m_model->setColWidth(col, twips);
+    setColumnHidden(col, twips == 0);
+    if (twips > 0)
+        setColumnWidth(col, Colours::twipsToPixels(twips, this));
+}
+
+void Grid::setColAlignment(int col, Qt::Alignment alignment)
+{
+    m_model->setColAlignment(col, alignment);
+}
+
+void Grid::setCellBackground(int row, int col, std::optional<int> colour)
+{
+    m_model->setBackground(row, col, colour);
+}
+
+void Grid::setRowBackground(int row, std::optional<int> colour)
+{
+    for (int c = 0; c < cols(); ++c)
+        m_model->setBackground(row, c, colour);
+}
+
+QPoint Grid::anchor() const
+{
+    const QModelIndex i = m_anchor.isValid() ? QModelIndex(m_anchor) : currentIndex();
+    return i.isValid() ? QPoint(i.column(), i.row() + 1) : QPoint(-1, -1);
+}
+
+int Grid::row() const
+{
+    return anchor().y();
+}
+
+int Grid::col() const
+{
+    return anchor().x();
+}
+
+void Grid::setCurrent(int row, int col)
+{
+    if (row < 1 || row >= rows() || col < 0 || col >= cols())
+        return;
+    const QModelIndex i = m_model->index(row - 1, col);
+    m_anchor = i;
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+    m_anchor = i;
+}
+
+int Grid::rowSel() const
+{
+    const QPoint a = anchor();
+    const QItemSelection sel = selectionModel()->selection();
+    for (const QItemSelectionRange &range : sel) {
+        if (range.contains(m_model->index(a.y() - 1, a.x())))
+            return (range.top() == a.y() - 1 ? range.bottom() : range.top()) + 1;
+    }
+    return a.y();
+}
+
+int Grid::colSel() const
+{
+    const QPoint a = anchor();
+    const QItemSelection sel = selectionModel()->selection();
+    for (const QItemSelectionRange &range : sel) {
+        if (range.contains(m_model->index(a.y() - 1, a.x())))
+            return range.left() == a.x() ? range.right() : range.left();
+    }
+    return a.x();
+}
+
+QList<int> Grid::selectedRows() const
+{
+    QList<int> result;
+    const QItemSelection sel = selectionModel()->selection();
+    for (const QItemSelectionRange &range : sel) {
+        for (int r = range.top(); r <= range.bottom(); ++r) {
+            if (!result.contains(r + 1))
+                result << r + 1;
+        }
+    }
+    if (result.isEmpty() && row() > 0)
+        result << row();
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+void Grid::setTable(Table table)
+{
+    m_anchor = QPersistentModelIndex();
+    m_model->setTable(std::move(table));
+    applyColumnWidths();
+}
+
+void Grid::applyColumnWidths()
+{
+    const Table &t = m_model->table();
+    for (int c = 0; c < t.cols(); ++c) {
+        const int twips = t.colWidth(c);
+        setColumnHidden(c, twips == 0);
+        if (twips > 0)
+            setColumnWidth(c, Colours::twipsToPixels(twips, this));
+    }
+}

@@ -1,0 +1,151 @@
+#include "shell/widgets/Screen.h"
+
+#include "data/Database.h"
+#include "shell/Platform.h"
+#include "shell/screens/MDIRotaweave.h"
+#include "shell/widgets/FormHelpers.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QTextEdit>
+
+Screen::Screen(MDIRotaweave &main, Kind kind)
+    : QWidget(nullptr)
+    , m_main(main)
+    , m_kind(kind)
+{
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, this, &Screen::escape);
+}
+
+const AppServices &Screen::services() const
+{
+    return m_main.services();
+}
+
+Database &Screen::db() const
+{
+    return m_main.services().db;
+}
+
+Prompter &Screen::prompter() const
+{
+    return m_main.services().prompter;
+}
+
+const Clock &Screen::clock() const
+{
+    return m_main.services().clock;
+}
+
+const Session &Screen::session() const
+{
+    return m_main.session();
+}
+
+void Screen::closeScreen()
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void Screen::escape()
+{
+    if (!m_escEnabled)
+        return;
+    if (prompter().confirm(m_escPrompt))
+        closeScreen();
+}
+
+bool Screen::guarded(const std::function<void()> &action)
+{
+    try {
+        action();
+        return true;
+    } catch (const DbError &e) {
+        prompter().critical(e.message());
+    } catch (const std::exception &e) {
+        prompter().critical(QString::fromUtf8(e.what()));
+    }
+    return false;
+}
+
+void Screen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_watching) {
+        m_watching = true;
+        watchChildren();
+    }
+}
+
+void Screen::watchChildren()
+{
+    const auto children = findChildren<QWidget *>();
+    for (QWidget *child : children)
+        watchFocus(child);
+}
+
+void Screen::watchFocus(QWidget *widget)
+{
+    if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QComboBox *>(widget) || qobject_cast<QTextEdit *>(widget)
+        || qobject_cast<QPlainTextEdit *>(widget) || qobject_cast<QAbstractSpinBox *>(widget)
+        || qobject_cast<QAbstractButton *>(widget)) {
+        widget->removeEventFilter(this);
+        widget->installEventFilter(this);
+    }
+}
+
+bool Screen::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget)
+        return false;
+    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        // Enter on a focused button presses it, as Space does.
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && button->isEnabled()) {
+                button->click();
+                return true;
+            }
+        }
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (!widget->property(FormHelpers::noFocusColourProperty).toBool()) {
+            if (m_kind == Kind::Entry)
+                FormHelpers::SetEntryFocusColour(widget);
+            else
+                FormHelpers::SetSearchFocusColour(widget);
+        }
+        break;
+    case QEvent::FocusOut:
+        if (!widget->property(FormHelpers::noFocusColourProperty).toBool())
+            FormHelpers::ClearFocusColour(widget);
+        break;
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool multiLine = qobject_cast<QTextEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget);
+        if (enter && m_enterSendsTab && !multiLine && key->modifiers() == Qt::NoModifier
+            && !widget->property(FormHelpers::noEnterTabProperty).toBool())
+            FormHelpers::EnterSendsTab(widget);
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "shell/AppServices.h"
+#include "shell/Session.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class Database;
+class MDIRotaweave;
+class Prompter;
+class Clock;
+
+// The base of every child window: placed at the main area's top-left (or maximised), Esc asks
+// to exit, Enter walks the fields, text and combo boxes take the screen's focus colour, and
+// activated() runs each time the screen becomes the active one.
+class Screen : public QWidget
+{
+    Q_OBJECT
+public:
+    // Entry screens and code lists take the pale pink focus colour, search and report
+    // screens the pale green one.
+    enum class Kind { Entry, Search };
+
+    explicit Screen(MDIRotaweave &main, Kind kind = Kind::Entry);
+
+    MDIRotaweave &mainWindow() const { return m_main; }
+    const AppServices &services() const;
+    Database &db() const;
+    Prompter &prompter() const;
+    const Clock &clock() const;
+    const Session &session() const;
+
+    bool opensMaximised() const { return m_maximised; }
+    // Closes the screen (its window in the main area), as the "E&xit" buttons do.
+    void closeScreen();
+    // Called by the main window when the screen becomes active.
+    void notifyActivated() { activated(); }
+
+protected:
+    // Result screens search again here, so they show current data after a change elsewhere.
+    virtual void activated() {}
+
+    // The question Esc asks; std::nullopt closes without asking is not wanted here — use
+    // setEscClosesWithoutAsking() or setEscDoesNothing() for those screens.
+    void setEscPrompt(const QString &question) { m_escPrompt = question; m_escEnabled = true; }
+    void setEscDoesNothing() { m_escEnabled = false; }
+    void setEnterSendsTab(bool on) { m_enterSendsTab = on; }
+    void setOpensMaximised(bool on) { m_maximised = on; }
+    // Children created after the screen was first shown get the focus colour through this.
+    void watchFocus(QWidget *widget);
+
+    // Runs an action; a database or file failure becomes a critical message instead of an
+    // escape from the event handler. Returns true when the action finished.
+    bool guarded(const std::function<void()> &action);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void escape();
+    void watchChildren();
+
+    MDIRotaweave &m_main;
+    Kind m_kind;
+    QString m_escPrompt = QStringLiteral("Do you want to Exit");
+    bool m_escEnabled = true;
+    bool m_enterSendsTab = true;
+    bool m_maximised = false;
+    bool m_watching = false;
+};

@@ -1,0 +1,489 @@
+#include "reports/ExportCatalog.h"
+#include "reports/GridExport.h"
+#include "shell/Platform.h"
+#include "support/XlsxReader.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString maker = QStringLiteral("Quorrin");
+const QString hyphens(152, u'-');
+
+class RecordingOpener final : public Opener
+{
+public:
+    explicit RecordingOpener(bool answer = true)
+        : m_answer(answer)
+    {
+    }
+    bool open(const QString &path) override
+    {
+        paths.append(path);
+        return m_answer;
+    }
+    QStringList paths;
+
+private:
+    bool m_answer;
+};
+
+class RecordingPrompter final : public Prompter
+{
+public:
+    void message(const QString &text, PromptIcon icon) override { shown.append({text, icon}); }
+    bool confirm(const QString &) override { return false; }
+    int choose(const QString &, const QStringList &, PromptIcon) override { return -1; }
+    QList<std::pair<QString, PromptIcon>> shown;
+};
+
+// A grid whose header reads H0, H1 … and whose cells read "r.c", with the given widths.
+Table grid(int rows, const QList<int> &widths, const QString &prefix = {})
+{
+    Table table(rows, int(widths.size()));
+    for (int c = 0; c < table.cols(); ++c) {
+        table.setColWidth(c, widths[c]);
+        if (rows > 0)
+            table.setText(0, c, prefix + QStringLiteral("H%1").arg(c));
+        for (int r = 1; r < rows; ++r)
+            table.setText(r, c, prefix + QStringLiteral("%1.%2").arg(r).arg(c));
+    }
+    return table;
+}
+
+// The cells and widths a sheet must hold, and nothing else.
+struct Expected
+{
+    QMap<std::pair<int, int>, XlsxCell> cells;
+    QMap<int, double> widths;
+
+    Expected &text(int row, int col, const QString &text, bool boxed = false)
+    {
+        if (!text.isEmpty() || boxed)
+            cells[{row, col}] = XlsxCell{text, boxed, false, {}, {}};
+        return *this;
+    }
+    Expected &heading(const QString &title, int row = 1, int col = 3)
+    {
+        text(row, col, maker);
+        return text(row + 1, col, title);
+    }
+    // Grid cell (r, c) at (firstRow + r, c + 1).
+    Expected &block(const Table &table, int firstRow, bool boxed, int colLimit = 1000)
+    {
+        for (int r = 0; r < table.rows(); ++r) {
+            for (int c = 0; c < qMin(colLimit, table.cols()); ++c)
+                text(firstRow + r, c + 1, table.text(r, c), boxed);
+        }
+        return *this;
+    }
+    Expected &widthsOf(const Table &table)
+    {
+        for (int c = 0; c < table.cols(); ++c)
+            widths[c + 1] = table.colWidth(c) / 100.0;
+        return *this;
+    }
+};
+
+QString describe(const std::pair<int, int> &at, const XlsxCell &cell)
+{
+    QString text = QStringLiteral("(%1,%2) \"%3\"").arg(at.first).arg(at.second).arg(cell.text.left(20));
+    if (cell.boxed)
+        text += QStringLiteral(" boxed");
+    if (cell.bold)
+        text += QStringLiteral(" bold");
+    if (!cell.horizontal.isEmpty() || !cell.vertical.isEmpty())
+        text += u' ' + cell.horizontal + u'/' + cell.vertical;
+    return text;
+}
+
+// Empty when the sheet holds exactly the expected cells and widths; else the first difference.
+QString difference(const XlsxSheet &sheet, const Expected &expected)
+{
+    if (!sheet.isValid())
+        return sheet.error();
+    for (auto it = expected.cells.cbegin(); it != expected.cells.cend(); ++it) {
+        if (!sheet.cells().contains(it.key()))
+            return QStringLiteral("missing ") + describe(it.key(), it.value());
+        if (sheet.cells().value(it.key()) != it.value())
+            return QStringLiteral("expected ") + describe(it.key(), it.value()) + QStringLiteral(", found ")
+                   + describe(it.key(), sheet.cells().value(it.key()));
+    }
+    for (auto it = sheet.cells().cbegin(); it != sheet.cells().cend(); ++it) {
+        if (!expected.cells.contains(it.key()))
+            return QStringLiteral("unexpected ") + describe(it.key(), it.value());
+    }
+    if (sheet.widthCount() != expected.widths.size())
+        return QStringLiteral("%1 column widths, expected %2").arg(sheet.widthCount()).arg(expected.widths.size());
+    for (auto it = expected.widths.cbegin(); it != expected.widths.cend(); ++it) {
+        const std::optional<double> width = sheet.columnWidth(it.key());
+        // The sheet keeps widths in whole pixels of its font, 7 to a character.
+        if (!width || qAbs(*width - it.value()) > 0.5 / 7)
+            return QStringLiteral("column %1 width %2, expected %3")
+                .arg(it.key())
+                .arg(width ? QString::number(*width) : QStringLiteral("default"))
+                .arg(it.value());
+    }
+    return {};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ExportRequest)
+Q_DECLARE_METATYPE(Expected)
+
+class TestGridExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void placement_data();
+    void placement();
+    void timeCardMarksOnlyWeekendDateColumns();
+    void exportMakesAFreshFileAndLeavesTheGridAlone();
+    void unopenedWorkbookTellsWhereItWasSaved();
+    void unwritableFolderIsReportedAndNothingOpened();
+    void catalogTitles_data();
+    void catalogTitles();
+    void largeGridExportsInUnderASecond();
+
+private:
+    XlsxSheet written(const ExportRequest &request);
+    QTemporaryDir m_dir;
+    int m_count = 0;
+};
+
+void TestGridExport::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(m_dir.isValid());
+}
+
+void TestGridExport::cleanupTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+XlsxSheet TestGridExport::written(const ExportRequest &request)
+{
+    const QString path = m_dir.filePath(QStringLiteral("sheet%1.xlsx").arg(++m_count));
+    QString error;
+    if (!GridExport::writeWorkbook(request, maker, path, &error))
+        qWarning("write failed: %s", qPrintable(error));
+    return readXlsx(path);
+}
+
+void TestGridExport::placement_data()
+{
+    QTest::addColumn<ExportRequest>("request");
+    QTest::addColumn<Expected>("expected");
+
+    {
+        // Texts that look like numbers or dates stay texts; empty cells are still ruled; a
+        // hidden column keeps its width of 0.
+        Table table = grid(3, {1500, 700, 0, 1234});
+        table.setText(1, 1, QStringLiteral("0012"));
+        table.setText(1, 2, QStringLiteral("1/6/2024"));
+        table.setText(2, 3, QString());
+        const ExportRequest request = ExportCatalog::grid(QStringLiteral("frmbookingreportgrid"), table);
+        QTest::newRow("common") << request
+                                << Expected().heading("Booking Report").block(table, 6, true).widthsOf(table);
+    }
+    {
+        const Table table = grid(2, {1000, 2000});
+        QTest::newRow("common with subtitle")
+            << ExportCatalog::grid(QStringLiteral("frmSchMain"), table, QStringLiteral("From 1/1/2024"))
+            << Expected()
+                   .heading("Schedule")
+                   .text(3, 3, QStringLiteral("From 1/1/2024"))
+                   .block(table, 6, true)
+                   .widthsOf(table);
+        QTest::newRow("subtitle only where the screen has one")
+            << ExportCatalog::grid(QStringLiteral("frmreportgridofshift"), table, QStringLiteral("ignored"))
+            << Expected().heading("Shifts Report").block(table, 6, true).widthsOf(table);
+    }
+    {
+        const Table header = grid(1, {1500, 900});
+        QTest::newRow("header only") << ExportCatalog::grid(QStringLiteral("frmUserReport"), header)
+                                     << Expected().heading("List of User").block(header, 6, true).widthsOf(header);
+        const Table none = grid(0, {1500, 900});
+        QTest::newRow("zero rows") << ExportCatalog::grid(QStringLiteral("frmUserReport"), none)
+                                   << Expected().heading("List of User").widthsOf(none);
+    }
+    {
+        // Seven weekday columns and two more: only the seven are written, all nine lend widths.
+        const Table table = grid(3, {1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800});
+        QTest::newRow("monthly calendar")
+            << ExportCatalog::monthlyCalendar(table, QStringLiteral("January 2024"), QStringLiteral("Smith, Ann"))
+            << Expected()
+                   .heading("Employee Monthly Calender", 1, 2)
+                   .text(3, 1, QStringLiteral("January 2024"))
+                   .text(3, 4, QStringLiteral("Smith, Ann"))
+                   .block(table, 6, true, 7)
+                   .widthsOf(table);
+    }
+    {
+        const Table shifts = grid(2, {1000, 2000, 3000}, QStringLiteral("s"));
+        const Table records = grid(3, {500, 600}, QStringLiteral("r"));
+        const Table tracking = grid(2, {9900}, QStringLiteral("t"));
+        const Table comms = grid(2, {9900, 9900}, QStringLiteral("c"));
+        // Each heading sits below the previous section's last row, at the distances the report
+        // has always used; the records' widths replace the shifts' ones where both have a column.
+        Expected all;
+        all.heading("Employee's Shift Report").block(shifts, 6, true);
+        all.heading("Employee's Record Report", 12).text(15, 1, hyphens).block(records, 18, false);
+        all.heading("Employee's Tracking Report", 28).text(32, 1, hyphens).block(tracking, 35, false);
+        all.heading("Employee's Communication Report", 38).text(42, 1, hyphens).block(comms, 45, false);
+        all.widths = {{1, 5.0}, {2, 6.0}, {3, 30.0}};
+        QTest::newRow("stacked, all four") << ExportCatalog::employeeActivity(shifts, records, tracking, comms) << all;
+
+        Expected noShifts;
+        noShifts.heading("Employee's Record Report").text(4, 1, hyphens).block(records, 7, false).widthsOf(records);
+        noShifts.heading("Employee's Tracking Report", 17).text(21, 1, hyphens).block(tracking, 24, false);
+        noShifts.heading("Employee's Communication Report", 27).text(31, 1, hyphens).block(comms, 34, false);
+        QTest::newRow("stacked, empty shift grid")
+            << ExportCatalog::employeeActivity(grid(1, {1000}), records, tracking, comms) << noShifts;
+
+        // A grid with rows but an empty first data cell counts as empty too.
+        Table blankFirst = grid(3, {1000, 1000});
+        blankFirst.setText(1, 0, QString());
+        QTest::newRow("stacked, only communications")
+            << ExportCatalog::employeeActivity(Table(), blankFirst, grid(1, {100}), comms)
+            << Expected().heading("Employee's Communication Report").text(5, 1, hyphens).block(comms, 8, false);
+        QTest::newRow("stacked, nothing") << ExportCatalog::employeeActivity(Table(), Table(), Table(), Table())
+                                          << Expected();
+    }
+    {
+        const Table table = grid(3, {1200, 1300});
+        const auto roster = [&](int tab) {
+            return ExportCatalog::selectedTab(QStringLiteral("frmRosterTabbed1"), table, tab, QStringLiteral("Tue"));
+        };
+        const auto pending = [&](int tab) {
+            return ExportCatalog::selectedTab(QStringLiteral("frmupcomingshift1"), table, tab, QStringLiteral("Tue"));
+        };
+        const char *rosterTitle = "Employee's Roster on Tue";
+        const char *pendingTitle = "Employee's Pending Shifts on Tue";
+        QTest::newRow("roster tab 0") << roster(0)
+                                      << Expected().heading(rosterTitle).block(table, 6, true).widthsOf(table);
+        QTest::newRow("roster tab 1") << roster(1) << Expected().heading(rosterTitle).block(table, 7, true);
+        QTest::newRow("roster tab 3") << roster(3) << Expected().heading(rosterTitle).block(table, 8, true);
+        QTest::newRow("roster tab 4") << roster(4) << Expected().heading(rosterTitle).block(table, 8, true);
+        QTest::newRow("roster tab 6") << roster(6) << Expected().heading(rosterTitle).block(table, 7, true);
+        QTest::newRow("pending tab 0") << pending(0)
+                                       << Expected().heading(pendingTitle).block(table, 6, true).widthsOf(table);
+        QTest::newRow("pending tab 1")
+            << pending(1) << Expected().heading(pendingTitle).text(4, 1, hyphens).block(table, 7, false);
+        QTest::newRow("pending tab 5")
+            << pending(5) << Expected().heading(pendingTitle).text(5, 1, hyphens).block(table, 8, false);
+
+        Table emptyFirst = table;
+        emptyFirst.setText(1, 0, QString());
+        QTest::newRow("tab with empty first cell")
+            << ExportCatalog::selectedTab(QStringLiteral("frmRosterTabbed1"), emptyFirst, 0, QStringLiteral("Mon"))
+            << Expected();
+        QTest::newRow("tab with header only")
+            << ExportCatalog::selectedTab(QStringLiteral("frmupcomingshift1"), grid(1, {1000}), 2, QStringLiteral("Mon"))
+            << Expected();
+    }
+    {
+        const Table table = grid(3, {1500, 1500});
+        QTest::newRow("pending list") << ExportCatalog::grid(QStringLiteral("frmSftPending2"), table)
+                                      << Expected().block(table, 3, true);
+    }
+    {
+        const QStringList items{QStringLiteral("Halifax"), QStringLiteral("Moncton"), QStringLiteral("Truro")};
+        QTest::newRow("code list") << ExportCatalog::codeList(QStringLiteral("frmcitymain"), items)
+                                   << Expected()
+                                          .heading("List of City")
+                                          .text(6, 1, items[0], true)
+                                          .text(7, 1, items[1], true)
+                                          .text(8, 1, items[2], true);
+        QTest::newRow("code list without items")
+            << ExportCatalog::codeList(QStringLiteral("frmkeymain"), {}) << Expected().heading("List of Keys");
+    }
+}
+
+void TestGridExport::placement()
+{
+    QFETCH(ExportRequest, request);
+    QFETCH(Expected, expected);
+    const QString diff = difference(written(request), expected);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+void TestGridExport::timeCardMarksOnlyWeekendDateColumns()
+{
+    // Friday 5 to Monday 8 January 2024, then a column that is no date although its cells are.
+    Table table(3, 0);
+    table.setHeader({QStringLiteral("Sr.No"), QStringLiteral("Employee Name"), QStringLiteral("1/5/2024"),
+                     QStringLiteral("1/6/2024"), QStringLiteral("1/7/2024"), QStringLiteral("1/8/2024"),
+                     QStringLiteral("Saturday"), QStringLiteral("Total Count")});
+    const QList<int> widths{700, 3000, 1400, 1400, 1400, 1400, 1200, 1200};
+    for (int c = 0; c < table.cols(); ++c)
+        table.setColWidth(c, widths[c]);
+    table.setText(1, 0, QStringLiteral("1"));
+    table.setText(1, 1, QStringLiteral("1/6/2024"));
+    table.setText(1, 3, QStringLiteral("08:00*"));
+    table.setText(1, 6, QStringLiteral("1/7/2024"));
+    table.setText(2, 4, QStringLiteral("Vacation"));
+
+    const ExportRequest request =
+        ExportCatalog::timeCard(table, QDate(2024, 1, 5), QDate(2024, 1, 8));
+    QCOMPARE(request.title, QStringLiteral("Report Time Card From 1/5/2024  to  1/8/2024"));
+
+    Expected expected;
+    expected.heading(request.title).widthsOf(table);
+    for (int r = 0; r < table.rows(); ++r) {
+        for (int c = 0; c < table.cols(); ++c) {
+            const bool weekend = c == 3 || c == 4;
+            expected.cells[{r + 6, c + 1}] = XlsxCell{table.text(r, c), weekend, weekend, "left", "center"};
+        }
+    }
+    const QString diff = difference(written(request), expected);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+
+    QVERIFY(GridExport::dateFromText(QStringLiteral("2/29/2024")).isValid());
+    QVERIFY(!GridExport::dateFromText(QStringLiteral("Total Count")).isValid());
+    QCOMPARE(GridExport::dateFromText(GridExport::dateText(QDate(1999, 12, 31))), QDate(1999, 12, 31));
+}
+
+void TestGridExport::exportMakesAFreshFileAndLeavesTheGridAlone()
+{
+    Table table = grid(3, {1000, 1000});
+    table.setBackground(1, 1, 255);
+    const Table before = table;
+    const ExportRequest request = ExportCatalog::grid(QStringLiteral("frmreportgridofemp"), table);
+    RecordingOpener opener;
+
+    const ExportResult first = GridExport::exportToSpreadsheet(request, maker, opener);
+    const QByteArray firstBytes = [&] {
+        QFile f(first.path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const ExportResult second = GridExport::exportToSpreadsheet(request, maker, opener);
+
+    QVERIFY(first.written && first.opened && second.written && second.opened);
+    QVERIFY(first.message().isEmpty());
+    QVERIFY(first.path != second.path);
+    QCOMPARE(opener.paths, QStringList({first.path, second.path}));
+    for (const QString &path : opener.paths) {
+        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(GridExport::exportFolder()).absoluteFilePath());
+        QVERIFY(path.endsWith(QStringLiteral(".xlsx")));
+        QCOMPARE(readXlsx(path).text(2, 3), QStringLiteral("Employee's Report"));
+    }
+    QFile again(first.path);
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QCOMPARE(again.readAll(), firstBytes);
+    QCOMPARE(table, before);
+    QFile::remove(first.path);
+    QFile::remove(second.path);
+}
+
+void TestGridExport::unopenedWorkbookTellsWhereItWasSaved()
+{
+    RecordingOpener opener(false);
+    RecordingPrompter prompter;
+    const ExportResult result = GridExport::exportToSpreadsheet(
+        ExportCatalog::codeList(QStringLiteral("frmdeptmain"), {QStringLiteral("Sales")}), maker, opener, &prompter);
+
+    QVERIFY(result.written);
+    QVERIFY(!result.opened);
+    QCOMPARE(opener.paths, QStringList{result.path});
+    const QString expected = QStringLiteral("The spreadsheet could not be opened. It was saved as ")
+                             + QDir::toNativeSeparators(result.path);
+    QCOMPARE(result.message(), expected);
+    QCOMPARE(prompter.shown.size(), 1);
+    QCOMPARE(prompter.shown[0].first, expected);
+    QCOMPARE(prompter.shown[0].second, PromptIcon::Information);
+    // Nothing is lost: the workbook is complete where the message says.
+    QCOMPARE(readXlsx(result.path).text(6, 1), QStringLiteral("Sales"));
+    QFile::remove(result.path);
+}
+
+void TestGridExport::unwritableFolderIsReportedAndNothingOpened()
+{
+    // A temporary folder below a plain file cannot be made, even by an administrator.
+    const QString blocker = m_dir.filePath(QStringLiteral("not-a-folder"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(blocker));
+
+    RecordingOpener opener;
+    RecordingPrompter prompter;
+    const ExportResult result = GridExport::exportToSpreadsheet(
+        ExportCatalog::grid(QStringLiteral("frmOverTime1"), grid(2, {1000})), maker, opener, &prompter);
+    qputenv("TMPDIR", oldTemp);
+
+    QVERIFY(!result.written);
+    QVERIFY(!result.opened);
+    QVERIFY(opener.paths.isEmpty());
+    QCOMPARE(prompter.shown.size(), 1);
+    QVERIFY(prompter.shown[0].first.startsWith(QStringLiteral("The spreadsheet could not be written: ")));
+    QCOMPARE(prompter.shown[0].second, PromptIcon::Critical);
+
+    QString error;
+    QVERIFY(!GridExport::writeWorkbook(ExportRequest(), maker, blocker + QStringLiteral("/x.xlsx"), &error));
+    QVERIFY(!error.isEmpty());
+}
+
+void TestGridExport::catalogTitles_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("layout");
+    QTest::newRow("trailing blank kept") << "frmrepgridofholiday" << "List oF Holidays " << int(ExportLayout::Common);
+    QTest::newRow("seniority PT") << "frmreportofpt" << "Seniority Report for PT/Others " << int(ExportLayout::Common);
+    QTest::newRow("pending list has no title") << "frmSftPending2" << "" << int(ExportLayout::PendingList);
+    QTest::newRow("discipline codes") << "frmdisccodemain" << "List of Discipline Codes" << int(ExportLayout::CodeList);
+    QTest::newRow("calendar") << "frmEmployeeActivityCalendorgrid" << "Employee Monthly Calender"
+                              << int(ExportLayout::MonthlyCalendar);
+}
+
+void TestGridExport::catalogTitles()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, title);
+    QFETCH(int, layout);
+    const ExportEntry *entry = ExportCatalog::entry(screen);
+    QVERIFY(entry);
+    QCOMPARE(entry->title, title);
+    QCOMPARE(int(entry->layout), layout);
+    if (entry->layout == ExportLayout::Common) {
+        // The title reaches the sheet exactly, blanks included.
+        QCOMPARE(written(ExportCatalog::grid(screen, grid(2, {1000}))).text(2, 3), title);
+    }
+    QCOMPARE(ExportCatalog::entry(QStringLiteral("frmNoSuchScreen")), nullptr);
+}
+
+void TestGridExport::largeGridExportsInUnderASecond()
+{
+    QList<int> widths(40, 1200);
+    const Table table = grid(500, widths);
+    RecordingOpener opener;
+    QElapsedTimer timer;
+    timer.start();
+    const ExportResult result =
+        GridExport::exportToSpreadsheet(ExportCatalog::grid(QStringLiteral("frmSchMain"), table), maker, opener);
+    const qint64 elapsed = timer.elapsed();
+    qInfo("500 x 40 grid exported in %lld ms", elapsed);
+    QVERIFY(result.opened);
+    QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+
+    const XlsxSheet sheet = readXlsx(result.path);
+    QCOMPARE(sheet.cell(505, 40), (XlsxCell{QStringLiteral("499.39"), true, false, {}, {}}));
+    QCOMPARE(sheet.cells().size(), 2 + 500 * 40);
+    QFile::remove(result.path);
+}
+
+QTEST_GUILESS_MAIN(TestGridExport)
+#include "tst_gridexport.moc"

@@ -1,0 +1,60 @@
+#include "TestSupport.h"
+
+#include "shell/Passwords.h"
+
+#include <QLocale>
+#include <QTest>
+
+TestDb::TestDb()
+{
+    if (!m_dir.isValid())
+        qFatal("no temporary folder for the test database");
+    m_path = m_dir.filePath(QStringLiteral("test.db"));
+    m_db = Database::openSqlite(m_path);
+}
+
+int TestDb::addUser(const QString &name, const QString &password, const QString &type)
+{
+    return int(m_db->insert(QStringLiteral("tbluser"), {{QStringLiteral("us_UN"), name},
+                                                        {QStringLiteral("us_PW"), Passwords::hash(password)},
+                                                        {QStringLiteral("us_Type"), type}}));
+}
+
+void ScriptedPrompter::message(const QString &text, PromptIcon icon)
+{
+    shown.append({text, icon, {}});
+}
+
+int ScriptedPrompter::nextAnswer(const QString &text)
+{
+    if (m_answers.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected prompt: ") + text), __FILE__, __LINE__);
+        return -1;
+    }
+    return m_answers.dequeue();
+}
+
+bool ScriptedPrompter::confirm(const QString &text)
+{
+    shown.append({text, PromptIcon::Question, {QStringLiteral("Yes"), QStringLiteral("No")}});
+    return nextAnswer(text) == 1;
+}
+
+int ScriptedPrompter::choose(const QString &text, const QStringList &buttons, PromptIcon icon)
+{
+    shown.append({text, icon, buttons});
+    return nextAnswer(text);
+}
+
+QStringList ScriptedPrompter::texts() const
+{
+    QStringList all;
+    for (const Shown &s : shown)
+        all << s.text;
+    return all;
+}
+
+void useTestLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
