@@ -1,12 +1,11 @@
 #include "reports/GridExport.h"
 
+#include "shell/DateText.h"
 #include "shell/Platform.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QTemporaryFile>
-
 #include <xlsxwriter.h>
 
 namespace {
@@ -130,7 +129,7 @@ void writeCommon(SheetWriter &sheet, const ExportRequest &request, const QString
 
 bool isWeekendDate(const QString &text)
 {
-    const QDate date = GridExport::dateFromText(text);
+    const QDate date = DateText::parseShortDate(text);
     return date.isValid() && (date.dayOfWeek() == Qt::Saturday || date.dayOfWeek() == Qt::Sunday);
 }
 
@@ -147,7 +146,8 @@ void writeTimeCard(SheetWriter &sheet, const ExportRequest &request, const QStri
     }
     for (int r = 0; r < table.rows(); ++r) {
         for (int c = 0; c < table.cols(); ++c)
-            sheet.put(r + 6, c + 1, table.text(r, c), weekend[c] ? sheet.alignedBoldBoxed() : sheet.aligned());
+            sheet.put(
+                r + 6, c + 1, table.text(r, c), weekend[c] ? sheet.alignedBoldBoxed() : sheet.aligned());
     }
     writeWidths(sheet, table);
 }
@@ -236,14 +236,6 @@ QString fileNameStem(const QString &title)
     return stem.isEmpty() ? QStringLiteral("Rotaweave export") : stem;
 }
 
-QString shortDateFormat()
-{
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return format;
-}
-
 } // namespace
 
 QString ExportResult::message() const
@@ -291,13 +283,14 @@ bool writeWorkbook(const ExportRequest &request, const QString &maker, const QSt
     return sheet.finish(error);
 }
 
-ExportResult exportToSpreadsheet(const ExportRequest &request, const QString &maker, Opener &opener,
-                                 Prompter *prompter)
+ExportResult exportToSpreadsheet(
+    const ExportRequest &request, const QString &maker, Opener &opener, Prompter *prompter)
 {
     ExportResult result;
     const QString folder = exportFolder();
     if (!QDir().mkpath(folder)) {
-        result.error = QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder));
+        result.error
+            = QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder));
     } else {
         // The temporary file reserves a name no other export has; it stays as the workbook.
         QString title = request.title;
@@ -336,26 +329,13 @@ QString exportFolder()
 
 QString notOpenedMessage(const QString &path)
 {
-    return QStringLiteral("The spreadsheet could not be opened. It was saved as ") + QDir::toNativeSeparators(path);
+    return QStringLiteral("The spreadsheet could not be opened. It was saved as ")
+        + QDir::toNativeSeparators(path);
 }
 
 QString notWrittenMessage(const QString &reason)
 {
     return QStringLiteral("The spreadsheet could not be written: ") + reason;
-}
-
-QString dateText(QDate date)
-{
-    return QLocale().toString(date, shortDateFormat());
-}
-
-QDate dateFromText(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return {};
-    const QDate date = QLocale().toDate(trimmed, shortDateFormat());
-    return date.isValid() ? date : QDate::fromString(trimmed, Qt::ISODate);
 }
 
 } // namespace GridExport

@@ -2,7 +2,6 @@
 
 #include "shell/Table.h"
 
-#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,13 +11,13 @@ class Prompter;
 
 // How an exported grid is placed on the sheet.
 enum class ExportLayout {
-    Common,          // maker, title (and subtitle), the ruled grid from row 6, column widths
-    TimeCard,        // as common, but only the weekend day columns bold and ruled, every cell aligned
+    Common, // maker, title (and subtitle), the ruled grid from row 6, column widths
+    TimeCard, // as common, but only the weekend day columns bold and ruled, every cell aligned
     MonthlyCalendar, // month and employee captions, only the seven weekday columns ruled
     StackedSections, // up to four grids one below another
-    SelectedTab,     // the grid of the selected tab of a tabbed result screen
-    PendingList,     // the ruled grid from row 3, no heading
-    CodeList,        // maker, title and the items of a code list, one per row
+    SelectedTab, // the grid of the selected tab of a tabbed result screen
+    PendingList, // the ruled grid from row 3, no heading
+    CodeList, // maker, title and the items of a code list, one per row
 };
 
 // The two tabbed result screens place the grids of tabs 1 to 6 differently.
@@ -53,10 +52,10 @@ struct ExportRequest
 
 struct ExportResult
 {
-    QString path;         // the workbook written; empty when no file could be made
+    QString path; // the workbook written; empty when no file could be made
     bool written = false; // the workbook is complete on disk
-    bool opened = false;  // a spreadsheet application took it
-    QString error;        // why it could not be written
+    bool opened = false; // a spreadsheet application took it
+    QString error; // why it could not be written
 
     // What to tell the user; empty when the spreadsheet opened.
     QString message() const;
@@ -66,23 +65,19 @@ namespace GridExport {
 
 // Writes the workbook for the request to path, replacing that file. False (with the reason
 // in error) when the file could not be written. Reads the request only.
-bool writeWorkbook(const ExportRequest &request, const QString &maker, const QString &path,
-                   QString *error = nullptr);
+bool writeWorkbook(
+    const ExportRequest &request, const QString &maker, const QString &path, QString *error = nullptr);
 
 // Writes the workbook into a new file of its own in exportFolder() and hands it to the
 // opener. Every call makes a new file and never touches an earlier one, so a workbook the
 // user still has open is safe. With a prompter, a failure is told to the user.
-ExportResult exportToSpreadsheet(const ExportRequest &request, const QString &maker, Opener &opener,
-                                 Prompter *prompter = nullptr);
+ExportResult exportToSpreadsheet(
+    const ExportRequest &request, const QString &maker, Opener &opener, Prompter *prompter = nullptr);
 
 // The folder of the user's temporary files that holds the exported workbooks.
 QString exportFolder();
 
 QString notOpenedMessage(const QString &path);
 QString notWrittenMessage(const QString &reason);
-
-// Dates as the grids show them: the locale's short form with a four-digit year, and back.
-QString dateText(QDate date);
-QDate dateFromText(const QString &text);
 
 } // namespace GridExport

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -66,7 +67,7 @@ struct Expected
     Expected &text(int row, int col, const QString &text, bool boxed = false)
     {
         if (!text.isEmpty() || boxed)
-            cells[{row, col}] = XlsxCell{text, boxed, false, {}, {}};
+            cells[{row, col}] = XlsxCell {text, boxed, false, {}, {}};
         return *this;
     }
     Expected &heading(const QString &title, int row = 1, int col = 3)
@@ -94,6 +95,8 @@ struct Expected
 QString describe(const std::pair<int, int> &at, const XlsxCell &cell)
 {
     QString text = QStringLiteral("(%1,%2) \"%3\"").arg(at.first).arg(at.second).arg(cell.text.left(20));
+    if (cell.text.size() > 20)
+        text += QStringLiteral(" (%1 characters)").arg(cell.text.size());
     if (cell.boxed)
         text += QStringLiteral(" boxed");
     if (cell.bold)
@@ -113,14 +116,16 @@ QString difference(const XlsxSheet &sheet, const Expected &expected)
             return QStringLiteral("missing ") + describe(it.key(), it.value());
         if (sheet.cells().value(it.key()) != it.value())
             return QStringLiteral("expected ") + describe(it.key(), it.value()) + QStringLiteral(", found ")
-                   + describe(it.key(), sheet.cells().value(it.key()));
+                + describe(it.key(), sheet.cells().value(it.key()));
     }
     for (auto it = sheet.cells().cbegin(); it != sheet.cells().cend(); ++it) {
         if (!expected.cells.contains(it.key()))
             return QStringLiteral("unexpected ") + describe(it.key(), it.value());
     }
     if (sheet.widthCount() != expected.widths.size())
-        return QStringLiteral("%1 column widths, expected %2").arg(sheet.widthCount()).arg(expected.widths.size());
+        return QStringLiteral("%1 column widths, expected %2")
+            .arg(sheet.widthCount())
+            .arg(expected.widths.size());
     for (auto it = expected.widths.cbegin(); it != expected.widths.cend(); ++it) {
         const std::optional<double> width = sheet.columnWidth(it.key());
         // The sheet keeps widths in whole pixels of its font, 7 to a character.
@@ -165,6 +170,8 @@ void TestGridExport::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QVERIFY(m_dir.isValid());
+    // Exports land in a temporary folder of their own that goes away with the test.
+    qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
 }
 
 void TestGridExport::cleanupTestCase()
@@ -212,8 +219,8 @@ void TestGridExport::placement_data()
     }
     {
         const Table header = grid(1, {1500, 900});
-        QTest::newRow("header only") << ExportCatalog::grid(QStringLiteral("frmUserReport"), header)
-                                     << Expected().heading("List of User").block(header, 6, true).widthsOf(header);
+        QTest::newRow("header only") << ExportCatalog::grid(QStringLiteral("frmUserReport"),
+            header) << Expected().heading("List of User").block(header, 6, true).widthsOf(header);
         const Table none = grid(0, {1500, 900});
         QTest::newRow("zero rows") << ExportCatalog::grid(QStringLiteral("frmUserReport"), none)
                                    << Expected().heading("List of User").widthsOf(none);
@@ -221,14 +228,14 @@ void TestGridExport::placement_data()
     {
         // Seven weekday columns and two more: only the seven are written, all nine lend widths.
         const Table table = grid(3, {1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800});
-        QTest::newRow("monthly calendar")
-            << ExportCatalog::monthlyCalendar(table, QStringLiteral("January 2024"), QStringLiteral("Smith, Ann"))
-            << Expected()
-                   .heading("Employee Monthly Calender", 1, 2)
-                   .text(3, 1, QStringLiteral("January 2024"))
-                   .text(3, 4, QStringLiteral("Smith, Ann"))
-                   .block(table, 6, true, 7)
-                   .widthsOf(table);
+        QTest::newRow("monthly calendar") << ExportCatalog::monthlyCalendar(
+            table, QStringLiteral("January 2024"), QStringLiteral("Smith, Ann"))
+                                          << Expected()
+                                                 .heading("Employee Monthly Calender", 1, 2)
+                                                 .text(3, 1, QStringLiteral("January 2024"))
+                                                 .text(3, 4, QStringLiteral("Smith, Ann"))
+                                                 .block(table, 6, true, 7)
+                                                 .widthsOf(table);
     }
     {
         const Table shifts = grid(2, {1000, 2000, 3000}, QStringLiteral("s"));
@@ -243,10 +250,14 @@ void TestGridExport::placement_data()
         all.heading("Employee's Tracking Report", 28).text(32, 1, hyphens).block(tracking, 35, false);
         all.heading("Employee's Communication Report", 38).text(42, 1, hyphens).block(comms, 45, false);
         all.widths = {{1, 5.0}, {2, 6.0}, {3, 30.0}};
-        QTest::newRow("stacked, all four") << ExportCatalog::employeeActivity(shifts, records, tracking, comms) << all;
+        QTest::newRow("stacked, all four")
+            << ExportCatalog::employeeActivity(shifts, records, tracking, comms) << all;
 
         Expected noShifts;
-        noShifts.heading("Employee's Record Report").text(4, 1, hyphens).block(records, 7, false).widthsOf(records);
+        noShifts.heading("Employee's Record Report")
+            .text(4, 1, hyphens)
+            .block(records, 7, false)
+            .widthsOf(records);
         noShifts.heading("Employee's Tracking Report", 17).text(21, 1, hyphens).block(tracking, 24, false);
         noShifts.heading("Employee's Communication Report", 27).text(31, 1, hyphens).block(comms, 34, false);
         QTest::newRow("stacked, empty shift grid")
@@ -257,28 +268,33 @@ void TestGridExport::placement_data()
         blankFirst.setText(1, 0, QString());
         QTest::newRow("stacked, only communications")
             << ExportCatalog::employeeActivity(Table(), blankFirst, grid(1, {100}), comms)
-            << Expected().heading("Employee's Communication Report").text(5, 1, hyphens).block(comms, 8, false);
-        QTest::newRow("stacked, nothing") << ExportCatalog::employeeActivity(Table(), Table(), Table(), Table())
-                                          << Expected();
+            << Expected()
+                   .heading("Employee's Communication Report")
+                   .text(5, 1, hyphens)
+                   .block(comms, 8, false);
+        QTest::newRow("stacked, nothing")
+            << ExportCatalog::employeeActivity(Table(), Table(), Table(), Table()) << Expected();
     }
     {
         const Table table = grid(3, {1200, 1300});
         const auto roster = [&](int tab) {
-            return ExportCatalog::selectedTab(QStringLiteral("frmRosterTabbed1"), table, tab, QStringLiteral("Tue"));
+            return ExportCatalog::selectedTab(
+                QStringLiteral("frmRosterTabbed1"), table, tab, QStringLiteral("Tue"));
         };
         const auto pending = [&](int tab) {
-            return ExportCatalog::selectedTab(QStringLiteral("frmupcomingshift1"), table, tab, QStringLiteral("Tue"));
+            return ExportCatalog::selectedTab(
+                QStringLiteral("frmupcomingshift1"), table, tab, QStringLiteral("Tue"));
         };
         const char *rosterTitle = "Employee's Roster on Tue";
         const char *pendingTitle = "Employee's Pending Shifts on Tue";
-        QTest::newRow("roster tab 0") << roster(0)
-                                      << Expected().heading(rosterTitle).block(table, 6, true).widthsOf(table);
+        QTest::newRow("roster tab 0")
+            << roster(0) << Expected().heading(rosterTitle).block(table, 6, true).widthsOf(table);
         QTest::newRow("roster tab 1") << roster(1) << Expected().heading(rosterTitle).block(table, 7, true);
         QTest::newRow("roster tab 3") << roster(3) << Expected().heading(rosterTitle).block(table, 8, true);
         QTest::newRow("roster tab 4") << roster(4) << Expected().heading(rosterTitle).block(table, 8, true);
         QTest::newRow("roster tab 6") << roster(6) << Expected().heading(rosterTitle).block(table, 7, true);
-        QTest::newRow("pending tab 0") << pending(0)
-                                       << Expected().heading(pendingTitle).block(table, 6, true).widthsOf(table);
+        QTest::newRow("pending tab 0")
+            << pending(0) << Expected().heading(pendingTitle).block(table, 6, true).widthsOf(table);
         QTest::newRow("pending tab 1")
             << pending(1) << Expected().heading(pendingTitle).text(4, 1, hyphens).block(table, 7, false);
         QTest::newRow("pending tab 5")
@@ -286,12 +302,12 @@ void TestGridExport::placement_data()
 
         Table emptyFirst = table;
         emptyFirst.setText(1, 0, QString());
-        QTest::newRow("tab with empty first cell")
-            << ExportCatalog::selectedTab(QStringLiteral("frmRosterTabbed1"), emptyFirst, 0, QStringLiteral("Mon"))
-            << Expected();
-        QTest::newRow("tab with header only")
-            << ExportCatalog::selectedTab(QStringLiteral("frmupcomingshift1"), grid(1, {1000}), 2, QStringLiteral("Mon"))
-            << Expected();
+        QTest::newRow("tab with empty first cell") << ExportCatalog::selectedTab(
+            QStringLiteral("frmRosterTabbed1"), emptyFirst, 0, QStringLiteral("Mon"))
+                                                   << Expected();
+        QTest::newRow("tab with header only") << ExportCatalog::selectedTab(
+            QStringLiteral("frmupcomingshift1"), grid(1, {1000}), 2, QStringLiteral("Mon"))
+                                              << Expected();
     }
     {
         const Table table = grid(3, {1500, 1500});
@@ -299,15 +315,16 @@ void TestGridExport::placement_data()
                                       << Expected().block(table, 3, true);
     }
     {
-        const QStringList items{QStringLiteral("Halifax"), QStringLiteral("Moncton"), QStringLiteral("Truro")};
+        const QStringList items {
+            QStringLiteral("Halifax"), QStringLiteral("Moncton"), QStringLiteral("Truro")};
         QTest::newRow("code list") << ExportCatalog::codeList(QStringLiteral("frmcitymain"), items)
                                    << Expected()
                                           .heading("List of City")
                                           .text(6, 1, items[0], true)
                                           .text(7, 1, items[1], true)
                                           .text(8, 1, items[2], true);
-        QTest::newRow("code list without items")
-            << ExportCatalog::codeList(QStringLiteral("frmkeymain"), {}) << Expected().heading("List of Keys");
+        QTest::newRow("code list without items") << ExportCatalog::codeList(QStringLiteral("frmkeymain"), {})
+                                                 << Expected().heading("List of Keys");
     }
 }
 
@@ -324,9 +341,9 @@ void TestGridExport::timeCardMarksOnlyWeekendDateColumns()
     // Friday 5 to Monday 8 January 2024, then a column that is no date although its cells are.
     Table table(3, 0);
     table.setHeader({QStringLiteral("Sr.No"), QStringLiteral("Employee Name"), QStringLiteral("1/5/2024"),
-                     QStringLiteral("1/6/2024"), QStringLiteral("1/7/2024"), QStringLiteral("1/8/2024"),
-                     QStringLiteral("Saturday"), QStringLiteral("Total Count")});
-    const QList<int> widths{700, 3000, 1400, 1400, 1400, 1400, 1200, 1200};
+        QStringLiteral("1/6/2024"), QStringLiteral("1/7/2024"), QStringLiteral("1/8/2024"),
+        QStringLiteral("Saturday"), QStringLiteral("Total Count")});
+    const QList<int> widths {700, 3000, 1400, 1400, 1400, 1400, 1200, 1200};
     for (int c = 0; c < table.cols(); ++c)
         table.setColWidth(c, widths[c]);
     table.setText(1, 0, QStringLiteral("1"));
@@ -335,8 +352,7 @@ void TestGridExport::timeCardMarksOnlyWeekendDateColumns()
     table.setText(1, 6, QStringLiteral("1/7/2024"));
     table.setText(2, 4, QStringLiteral("Vacation"));
 
-    const ExportRequest request =
-        ExportCatalog::timeCard(table, QDate(2024, 1, 5), QDate(2024, 1, 8));
+    const ExportRequest request = ExportCatalog::timeCard(table, QDate(2024, 1, 5), QDate(2024, 1, 8));
     QCOMPARE(request.title, QStringLiteral("Report Time Card From 1/5/2024  to  1/8/2024"));
 
     Expected expected;
@@ -344,15 +360,11 @@ void TestGridExport::timeCardMarksOnlyWeekendDateColumns()
     for (int r = 0; r < table.rows(); ++r) {
         for (int c = 0; c < table.cols(); ++c) {
             const bool weekend = c == 3 || c == 4;
-            expected.cells[{r + 6, c + 1}] = XlsxCell{table.text(r, c), weekend, weekend, "left", "center"};
+            expected.cells[{r + 6, c + 1}] = XlsxCell {table.text(r, c), weekend, weekend, "left", "center"};
         }
     }
     const QString diff = difference(written(request), expected);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
-
-    QVERIFY(GridExport::dateFromText(QStringLiteral("2/29/2024")).isValid());
-    QVERIFY(!GridExport::dateFromText(QStringLiteral("Total Count")).isValid());
-    QCOMPARE(GridExport::dateFromText(GridExport::dateText(QDate(1999, 12, 31))), QDate(1999, 12, 31));
 }
 
 void TestGridExport::exportMakesAFreshFileAndLeavesTheGridAlone()
@@ -383,8 +395,6 @@ void TestGridExport::exportMakesAFreshFileAndLeavesTheGridAlone()
     QVERIFY(again.open(QIODevice::ReadOnly));
     QCOMPARE(again.readAll(), firstBytes);
     QCOMPARE(table, before);
-    QFile::remove(first.path);
-    QFile::remove(second.path);
 }
 
 void TestGridExport::unopenedWorkbookTellsWhereItWasSaved()
@@ -392,20 +402,20 @@ void TestGridExport::unopenedWorkbookTellsWhereItWasSaved()
     RecordingOpener opener(false);
     RecordingPrompter prompter;
     const ExportResult result = GridExport::exportToSpreadsheet(
-        ExportCatalog::codeList(QStringLiteral("frmdeptmain"), {QStringLiteral("Sales")}), maker, opener, &prompter);
+        ExportCatalog::codeList(QStringLiteral("frmdeptmain"), {QStringLiteral("Sales")}), maker, opener,
+        &prompter);
 
     QVERIFY(result.written);
     QVERIFY(!result.opened);
-    QCOMPARE(opener.paths, QStringList{result.path});
+    QCOMPARE(opener.paths, QStringList {result.path});
     const QString expected = QStringLiteral("The spreadsheet could not be opened. It was saved as ")
-                             + QDir::toNativeSeparators(result.path);
+        + QDir::toNativeSeparators(result.path);
     QCOMPARE(result.message(), expected);
     QCOMPARE(prompter.shown.size(), 1);
     QCOMPARE(prompter.shown[0].first, expected);
     QCOMPARE(prompter.shown[0].second, PromptIcon::Information);
     // Nothing is lost: the workbook is complete where the message says.
     QCOMPARE(readXlsx(result.path).text(6, 1), QStringLiteral("Sales"));
-    QFile::remove(result.path);
 }
 
 void TestGridExport::unwritableFolderIsReportedAndNothingOpened()
@@ -415,14 +425,20 @@ void TestGridExport::unwritableFolderIsReportedAndNothingOpened()
     QFile file(blocker);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
+    const bool hadTemp = qEnvironmentVariableIsSet("TMPDIR");
     const QByteArray oldTemp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(blocker));
+    const auto restoreTemp = qScopeGuard([&] {
+        if (hadTemp)
+            qputenv("TMPDIR", oldTemp);
+        else
+            qunsetenv("TMPDIR");
+    });
 
     RecordingOpener opener;
     RecordingPrompter prompter;
     const ExportResult result = GridExport::exportToSpreadsheet(
         ExportCatalog::grid(QStringLiteral("frmOverTime1"), grid(2, {1000})), maker, opener, &prompter);
-    qputenv("TMPDIR", oldTemp);
 
     QVERIFY(!result.written);
     QVERIFY(!result.opened);
@@ -441,12 +457,16 @@ void TestGridExport::catalogTitles_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("layout");
-    QTest::newRow("trailing blank kept") << "frmrepgridofholiday" << "List oF Holidays " << int(ExportLayout::Common);
-    QTest::newRow("seniority PT") << "frmreportofpt" << "Seniority Report for PT/Others " << int(ExportLayout::Common);
-    QTest::newRow("pending list has no title") << "frmSftPending2" << "" << int(ExportLayout::PendingList);
-    QTest::newRow("discipline codes") << "frmdisccodemain" << "List of Discipline Codes" << int(ExportLayout::CodeList);
-    QTest::newRow("calendar") << "frmEmployeeActivityCalendorgrid" << "Employee Monthly Calender"
-                              << int(ExportLayout::MonthlyCalendar);
+    QTest::newRow("trailing blank kept") << "frmrepgridofholiday"
+                                         << "List oF Holidays " << int(ExportLayout::Common);
+    QTest::newRow("seniority PT") << "frmreportofpt"
+                                  << "Seniority Report for PT/Others " << int(ExportLayout::Common);
+    QTest::newRow("pending list has no title") << "frmSftPending2"
+                                               << "" << int(ExportLayout::PendingList);
+    QTest::newRow("discipline codes") << "frmdisccodemain"
+                                      << "List of Discipline Codes" << int(ExportLayout::CodeList);
+    QTest::newRow("calendar") << "frmEmployeeActivityCalendorgrid"
+                              << "Employee Monthly Calender" << int(ExportLayout::MonthlyCalendar);
 }
 
 void TestGridExport::catalogTitles()
@@ -472,17 +492,16 @@ void TestGridExport::largeGridExportsInUnderASecond()
     RecordingOpener opener;
     QElapsedTimer timer;
     timer.start();
-    const ExportResult result =
-        GridExport::exportToSpreadsheet(ExportCatalog::grid(QStringLiteral("frmSchMain"), table), maker, opener);
+    const ExportResult result = GridExport::exportToSpreadsheet(
+        ExportCatalog::grid(QStringLiteral("frmSchMain"), table), maker, opener);
     const qint64 elapsed = timer.elapsed();
     qInfo("500 x 40 grid exported in %lld ms", elapsed);
     QVERIFY(result.opened);
     QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
 
     const XlsxSheet sheet = readXlsx(result.path);
-    QCOMPARE(sheet.cell(505, 40), (XlsxCell{QStringLiteral("499.39"), true, false, {}, {}}));
+    QCOMPARE(sheet.cell(505, 40), (XlsxCell {QStringLiteral("499.39"), true, false, {}, {}}));
     QCOMPARE(sheet.cells().size(), 2 + 500 * 40);
-    QFile::remove(result.path);
 }
 
 QTEST_GUILESS_MAIN(TestGridExport)

@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QList>
 #include <QXmlStreamReader>
-
 #include <cmath>
 #include <zlib.h>
 
@@ -53,7 +52,7 @@ public:
         if (it->method != 8)
             return {};
         QByteArray out(it->size, Qt::Uninitialized);
-        z_stream stream{};
+        z_stream stream {};
         if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
             return {};
         stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(packed.constData()));
@@ -80,7 +79,10 @@ private:
             return 0;
         return quint8(m_data[at]) | quint32(quint8(m_data[at + 1])) << 8;
     }
-    quint32 u32(qsizetype at) const { return at < 0 || at + 4 > m_data.size() ? 0 : u16(at) | u16(at + 2) << 16; }
+    quint32 u32(qsizetype at) const
+    {
+        return at < 0 || at + 4 > m_data.size() ? 0 : u16(at) | u16(at + 2) << 16;
+    }
 
     bool readDirectory(quint32 count, qsizetype at)
     {
@@ -180,7 +182,7 @@ QList<Style> readStyles(const QByteArray &data)
         } else if (section == u"borders" && name == u"border") {
             sidesThin = 0;
         } else if (section == u"borders"
-                   && (name == u"left" || name == u"right" || name == u"top" || name == u"bottom")) {
+            && (name == u"left" || name == u"right" || name == u"top" || name == u"bottom")) {
             if (attributes.value(QLatin1String("style")) == u"thin")
                 ++sidesThin;
         } else if (section == u"cellXfs" && name == u"xf") {
@@ -205,7 +207,7 @@ std::pair<int, int> parseReference(QStringView reference)
         col = col * 26 + (reference[i].toUpper().unicode() - 'A' + 1);
     bool ok = false;
     const int row = reference.mid(i).toInt(&ok);
-    return ok && col > 0 ? std::pair{row, col} : std::pair{0, 0};
+    return ok && col > 0 ? std::pair {row, col} : std::pair {0, 0};
 }
 
 // The file stores the width with the cell padding, rounded to whole pixels of the default
@@ -293,7 +295,8 @@ XlsxSheet readXlsx(const QString &path)
             for (int c = first; c <= last; ++c) {
                 if (attributes.hasAttribute(QLatin1String("width")))
                     sheet.m_widths[c] = shownWidth(attributes.value(QLatin1String("width")).toDouble());
-                sheet.m_hidden[c] = attributes.hasAttribute(QLatin1String("hidden")) && isTrue(attributes.value(QLatin1String("hidden")));
+                sheet.m_hidden[c] = attributes.hasAttribute(QLatin1String("hidden"))
+                    && isTrue(attributes.value(QLatin1String("hidden")));
             }
         } else if (name == u"c") {
             position = parseReference(attributes.value(QLatin1String("r")));

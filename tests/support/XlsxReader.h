@@ -2,18 +2,17 @@
 
 #include <QMap>
 #include <QString>
-
 #include <optional>
 #include <utility>
 
 // One cell of a produced workbook as a user would see it.
 struct XlsxCell
 {
-    QString text;       // shared and inline strings resolved; a number's text as stored
+    QString text; // shared and inline strings resolved; a number's text as stored
     bool boxed = false; // a thin line on all four sides
     bool bold = false;
     QString horizontal; // "left", "center", …; empty for the default (general)
-    QString vertical;   // "center", "top", …; empty for the default (bottom)
+    QString vertical; // "center", "top", …; empty for the default (bottom)
 
     bool operator==(const XlsxCell &other) const = default;
 };

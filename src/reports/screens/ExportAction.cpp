@@ -1,0 +1,32 @@
+#include "reports/screens/ExportAction.h"
+
+#include "reports/ExportCatalog.h"
+#include "shell/Platform.h"
+#include "shell/screens/MDIRotaweave.h"
+#include "shell/widgets/Grid.h"
+#include "shell/widgets/Screen.h"
+
+#include <QGuiApplication>
+
+namespace ExportAction {
+
+ExportResult run(Screen &screen, const ExportRequest &request)
+{
+    // A large grid takes a moment to write; the cursor says so, but not over the message box.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const ExportResult result
+        = GridExport::exportToSpreadsheet(request, screen.mainWindow().makerName(), screen.services().opener);
+    QGuiApplication::restoreOverrideCursor();
+    if (!result.opened)
+        screen.prompter().message(
+            result.message(), result.written ? PromptIcon::Information : PromptIcon::Critical);
+    return result;
+}
+
+ExportResult exportGrid(Screen &screen, const Grid &grid, const QString &subtitle)
+{
+    const QString screenName = QString::fromLatin1(screen.metaObject()->className());
+    return run(screen, ExportCatalog::grid(screenName, grid.toTable(), subtitle));
+}
+
+} // namespace ExportAction

@@ -1,0 +1,253 @@
+#include "shell/LoginService.h"
+#include "shell/screens/MDIRotaweave.h"
+#include "shell/screens/Startup.h"
+#include "shell/screens/frmlogin.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+class TestLogin : public QObject
+{
+    Q_OBJECT
+private slots:
+    void authenticate_data();
+    void authenticate();
+    void sessionsAreNumberedPerUser();
+    void closingTheMainWindowRecordsTheTimeOut();
+    void loginScreenKeepsTextsOnDenial();
+    void loginScreenOpensTheMainWindowAndRecordsTheSession();
+    void emptyDatabaseAsksForTheFirstAdmin();
+    void firstAdmin_data();
+    void firstAdmin();
+    void initAdminRunsWithoutAWindow();
+};
+
+void TestLogin::authenticate_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("message");
+    const int ok = int(LoginService::Outcome::LoggedIn);
+    const int denied = int(LoginService::Outcome::Denied);
+    const int empty = int(LoginService::Outcome::EmptyFields);
+    QTest::newRow("exact") << "manager" << "Secret1" << ok << "";
+    QTest::newRow("name in other case") << "MANAGER" << "Secret1" << ok << "";
+    QTest::newRow("password in other case") << "manager" << "secret1" << denied << "Access Denied";
+    QTest::newRow("wrong password") << "manager" << "nope!" << denied << "Access Denied";
+    QTest::newRow("unknown user") << "nobody" << "Secret1" << denied << "Access Denied";
+    QTest::newRow("quote in name") << "man'ager" << "Secret1" << denied << "Access Denied";
+    QTest::newRow("quote in password") << "manager" << "' OR '1'='1" << denied << "Access Denied";
+    QTest::newRow("blank name") << "" << "Secret1" << empty << "Please fill the details";
+    QTest::newRow("blank password") << "manager" << "" << empty << "Please fill the details";
+    QTest::newRow("blanks count as content") << "manager " << "Secret1" << denied << "Access Denied";
+}
+
+void TestLogin::authenticate()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, password);
+    QFETCH(int, outcome);
+    QFETCH(QString, message);
+    TestDb db;
+    const int id = db.addUser(QStringLiteral("manager"), QStringLiteral("Secret1"), QStringLiteral("Scheduler"));
+    FixedClock clock;
+    const LoginService::Result r = LoginService(*db, clock).authenticate(name, password);
+    QCOMPARE(int(r.outcome), outcome);
+    QCOMPARE(r.message, message);
+    if (r.outcome == LoginService::Outcome::LoggedIn) {
+        QCOMPARE(r.session.username, name);  // as typed, not as stored
+        QCOMPARE(r.session.usertype, QStringLiteral("Scheduler"));
+        QCOMPARE(r.session.userID, id);
+    }
+}
+
+void TestLogin::sessionsAreNumberedPerUser()
+{
+    TestDb db;
+    FixedClock clock(QDateTime(QDate(2026, 3, 1), QTime(8, 15, 0)));
+    LoginService login(*db, clock);
+    const int ann = db.addUser(QStringLiteral("annette"), QStringLiteral("pass1"));
+    const int bob = db.addUser(QStringLiteral("bobby"), QStringLiteral("pass2"));
+    // A session number is the user's largest + 1, whatever other users hold.
+    db->insert(QStringLiteral("tbluserlogs"), {{QStringLiteral("ul_UserID"), bob}, {QStringLiteral("ul_sessionID"), 41}});
+    QList<int> numbers;
+    for (int userId : {ann, ann, bob, ann}) {
+        Session s;
+        s.userID = userId;
+        login.openSession(s);
+        numbers << s.sessionid;
+    }
+    QCOMPARE(numbers, (QList<int>{1, 2, 42, 3}));
+    Query q = db->query(QStringLiteral("SELECT ul_Dt, ul_TimeIN, ul_TimeOut FROM tbluserlogs WHERE ul_UserID = ? AND "
+                                       "ul_sessionID = 1"),
+                        {ann});
+    QVERIFY(q.next());
+    QCOMPARE(q.date(0), QDate(2026, 3, 1));
+    QCOMPARE(q.time(1), QTime(8, 15));
+    QVERIFY(q.isNull(2));
+}
+
+void TestLogin::closingTheMainWindowRecordsTheTimeOut()
+{
+    TestServices t;
+    Session s{QStringLiteral("Admin1"), QStringLiteral("Admin"), t.db.addUser(QStringLiteral("admin1"), QStringLiteral("pw123")), 0};
+    LoginService(*t.db, t.clock).openSession(s);
+    LoginService(*t.db, t.clock).openSession(s);  // a second, still open session
+    {
+        MDIRotaweave main(t.services(), s, ScreenRegistry());
+        main.show();
+        t.clock.advanceSecs(3600);
+        main.close();  // the close box asks nothing
+    }
+    QVERIFY(t.prompter.shown.isEmpty());
+    Query q = t.db->query(QStringLiteral("SELECT ul_sessionID, ul_TimeOut FROM tbluserlogs ORDER BY ul_sessionID"));
+    QVERIFY(q.next());
+    QVERIFY(q.isNull(1));  // an earlier session keeps its empty time out
+    QVERIFY(q.next());
+    QCOMPARE(q.integer(0), 2);
+    QCOMPARE(q.time(1), QTime(10, 30));
+}
+
+void TestLogin::loginScreenKeepsTextsOnDenial()
+{
+    TestServices t;
+    t.db.addUser(QStringLiteral("manager"), QStringLiteral("Secret1"));
+    LoginService service(*t.db, t.clock);
+    frmlogin login(service, t.prompter);
+    QSignalSpy entered(&login, &frmlogin::loggedIn);
+    QTest::keyClicks(login.txtusername, QStringLiteral("manager"));
+    QTest::keyClick(login.txtusername, Qt::Key_Return);
+    QVERIFY(login.txtpassword->hasFocus() || !login.isActiveWindow());
+    QTest::keyClicks(login.txtpassword, QStringLiteral("wrong"));
+    QTest::keyClick(login.txtpassword, Qt::Key_Return);  // Enter logs in
+    QCOMPARE(t.prompter.texts(), QStringList{QStringLiteral("Access Denied")});
+    QCOMPARE(login.txtusername->text(), QStringLiteral("manager"));
+    QCOMPARE(login.txtpassword->text(), QStringLiteral("wrong"));
+    QCOMPARE(entered.count(), 0);
+    login.txtusername->clear();
+    QTest::mouseClick(login.cmdlogin, Qt::LeftButton);
+    QCOMPARE(t.prompter.last(), QStringLiteral("Please fill the details"));
+}
+
+void TestLogin::loginScreenOpensTheMainWindowAndRecordsTheSession()
+{
+    TestServices t;
+    const int id = t.db.addUser(QStringLiteral("Manager"), QStringLiteral("Secret1"), QStringLiteral("Scheduler"));
+    Startup startup(t.services(), ScreenRegistry(), 0);
+    startup.showLogin();
+    QVERIFY(startup.loginScreen());
+    startup.loginScreen()->txtusername->setText(QStringLiteral("MANAGER"));
+    startup.loginScreen()->txtpassword->setText(QStringLiteral("Secret1"));
+    QTest::mouseClick(startup.loginScreen()->cmdlogin, Qt::LeftButton);
+    MDIRotaweave *main = startup.mainWindow();
+    QVERIFY(main);
+    QCOMPARE(main->username(), QStringLiteral("MANAGER"));
+    QCOMPARE(main->usertype(), QStringLiteral("Scheduler"));
+    QCOMPARE(main->userID(), id);
+    QCOMPARE(main->sessionid(), 1);
+    QTRY_VERIFY(!startup.loginScreen());  // closed and gone
+    QSignalSpy finished(&startup, &Startup::finished);
+    main->close();
+    QTRY_COMPARE(finished.count(), 1);
+    QVERIFY(!t.db->scalar(QStringLiteral("SELECT ul_TimeOut FROM tbluserlogs WHERE ul_UserID = ?"), {id}).isNull());
+}
+
+void TestLogin::emptyDatabaseAsksForTheFirstAdmin()
+{
+    TestServices t;
+    Startup startup(t.services(), ScreenRegistry(), 0);
+    bool asked = false;
+    // The dialog runs its own event loop: answer it from a timer that looks for it.
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<frmfirstadmin *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.stop();
+        asked = true;
+        dialog->txtusername->setText(QStringLiteral("  chief  "));
+        dialog->txtpassword->setText(QStringLiteral("s3cret"));
+        dialog->txtretypepw->setText(QStringLiteral("s3cret"));
+        dialog->cmdSave->click();
+    });
+    answer.start();
+    startup.showLogin();
+    QTRY_VERIFY(asked);
+    QTRY_COMPARE(startup.loginScreen()->txtusername->text(), QStringLiteral("chief"));
+    QCOMPARE(t.prompter.texts(), QStringList{QStringLiteral("Record Saved")});
+    startup.loginScreen()->txtpassword->setText(QStringLiteral("s3cret"));
+    startup.loginScreen()->cmdlogin->click();
+    QVERIFY(startup.mainWindow());
+    QCOMPARE(startup.mainWindow()->usertype(), QStringLiteral("Admin"));
+    startup.mainWindow()->close();
+}
+
+void TestLogin::firstAdmin_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("retyped");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("accepted, exactly five") << "admin" << "12345" << "12345" << "";
+    QTest::newRow("blank") << "admin" << "   " << "12345" << " Please fill the Details";
+    QTest::newRow("short name") << "adm" << "123456" << "123456" << " Please type User name and Password above 5 charecter";
+    QTest::newRow("short password") << "admin" << "1234 " << "1234 " << " Please type User name and Password above 5 charecter";
+    QTest::newRow("retype differs in case") << "admin" << "Secret" << "secret" << "Re-type Password is not same";
+}
+
+void TestLogin::firstAdmin()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, password);
+    QFETCH(QString, retyped);
+    QFETCH(QString, refusal);
+    TestDb db;
+    QCOMPARE(UserSetup::createFirstAdmin(*db, name, password, retyped), refusal);
+    QCOMPARE(UserSetup::hasUsers(*db), refusal.isEmpty());
+    if (refusal.isEmpty()) {
+        FixedClock clock;
+        QCOMPARE(LoginService(*db, clock).authenticate(name, password).outcome, LoginService::Outcome::LoggedIn);
+        QVERIFY(!db->scalar(QStringLiteral("SELECT us_PW FROM tbluser")).toString().contains(password));
+        QVERIFY(!UserSetup::createFirstAdmin(*db, QStringLiteral("second"), password, password).isEmpty());
+    }
+}
+
+void TestLogin::initAdminRunsWithoutAWindow()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("new.db"));
+    auto run = [&](const QString &name, const QByteArray &input) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("DISPLAY"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(ROTAWEAVE_EXECUTABLE), {QStringLiteral("--database"), path, QStringLiteral("--init-admin"), name});
+        p.write(input);
+        p.closeWriteChannel();
+        p.waitForFinished(30000);
+        return std::pair{p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+    };
+    const auto [shortCode, shortErr] = run(QStringLiteral("boss"), "longenough\n");
+    QVERIFY(shortCode != 0);
+    QVERIFY(shortErr.contains(QStringLiteral("above 5 charecter")));
+    QCOMPARE(run(QStringLiteral("bossman"), "topsecret\n").first, 0);
+    const auto [againCode, againErr] = run(QStringLiteral("another"), "topsecret\n");
+    QVERIFY(againCode != 0);
+    QVERIFY(againErr.contains(QStringLiteral("already has users")));
+    auto db = Database::openSqlite(path);
+    FixedClock clock;
+    QCOMPARE(LoginService(*db, clock).authenticate(QStringLiteral("bossman"), QStringLiteral("topsecret")).session.usertype,
+             QStringLiteral("Admin"));
+}
+
+QTEST_MAIN(TestLogin)
+#include "tst_login.moc"
