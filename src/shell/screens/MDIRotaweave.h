@@ -114,3 +114,9 @@ T *MDIRotaweave::show()
     addScreen(screen);
     return screen;
 }
+
+template<class T>
+void ScreenRegistry::addScreen(const QString &name)
+{
+    addCommand(name, [](MDIRotaweave &main, const QVariant &) { main.show<T>(); });
+}

@@ -16,7 +16,8 @@ class ScreenRegistry
 public:
     using Command = std::function<void(MDIRotaweave &, const QVariant &argument)>;
 
-    // The screen opens through MDIRotaweave::show<T>(): one instance, brought forward.
+    // The screen opens through MDIRotaweave::show<T>(): one instance, brought forward
+    // (defined with the main window; include shell/screens/MDIRotaweave.h to use it).
     template<class T>
     void addScreen(const QString &name);
     void addCommand(const QString &name, Command command) { m_commands.insert(name, std::move(command)); }

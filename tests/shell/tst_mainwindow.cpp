@@ -1,0 +1,270 @@
+#include "reports/screens/ExportAction.h"
+#include "shell/screens/MDIRotaweave.h"
+#include "shell/widgets/Grid.h"
+#include "shell/widgets/Screen.h"
+#include "support/TestSupport.h"
+#include "support/XlsxReader.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QTimer>
+#include <QToolButton>
+
+// A stand-in screen, registered under the name of a real report so the export finds its title.
+class frmUserReport : public Screen
+{
+    Q_OBJECT
+public:
+    explicit frmUserReport(MDIRotaweave &main)
+        : Screen(main, Kind::Search)
+    {
+        setWindowTitle(QStringLiteral("User Report"));
+        txtname = new QLineEdit(this);
+        txtname->setObjectName(QStringLiteral("txtname"));
+        txtother = new QLineEdit(this);
+        txtother->setObjectName(QStringLiteral("txtother"));
+        grid = new Grid(this);
+        grid->setObjectName(QStringLiteral("MSHflexreport1"));
+        cmdExport = new QPushButton(QStringLiteral("&Export"), this);
+        cmdExport->setObjectName(QStringLiteral("cmdExport"));
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(txtname);
+        layout->addWidget(txtother);
+        layout->addWidget(grid);
+        layout->addWidget(cmdExport);
+        connect(cmdExport, &QPushButton::clicked, this, [this] { ExportAction::exportGrid(*this, *grid); });
+    }
+    int activations = 0;
+    QLineEdit *txtname;
+    QLineEdit *txtother;
+    Grid *grid;
+    QPushButton *cmdExport;
+
+protected:
+    void activated() override { ++activations; }
+};
+
+void fire(QTimer *timer)
+{
+    QMetaObject::invokeMethod(timer, "timeout");
+}
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { useTestLocale(); }
+    void menusHaveEveryItem();
+    void adminOnlyItemsDisabledForAScheduler_data();
+    void adminOnlyItemsDisabledForAScheduler();
+    void toolbarHasTwentyButtons();
+    void unregisteredScreensAreDisabled();
+    void showGivesOneInstanceAtTheTopLeft();
+    void escAsksAndEnterMovesOn();
+    void exitAsksFirst();
+    void timersHandOverEveryThirtySeconds();
+    void exportButtonWritesTheGridAndOpensIt();
+};
+
+void TestMainWindow::menusHaveEveryItem()
+{
+    TestServices t;
+    MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry());
+    QStringList top;
+    for (QAction *a : main.menuBar()->actions())
+        top << a->text();
+    QCOMPARE(top, (QStringList{QStringLiteral("Mas&ter"), QStringLiteral("&Communication "), QStringLiteral("Tr&acking"),
+                               QStringLiteral("Rec&ord"), QStringLiteral("&Late"), QStringLiteral("&Report"),
+                               QStringLiteral("Us&er"), QStringLiteral("&Help"), QStringLiteral("E&xit")}));
+    // Every screen the menus name, with its caption and shortcut.
+    const QList<std::tuple<const char *, const char *, const char *>> spots = {
+        {"frmcallmain", "&New", "Ctrl+U"},          {"frmsch1", "&Schedule", "Ctrl+L"},
+        {"frmrostermain", "&Roster", "Ctrl+S"},     {"frmempavail", "&Availibility", "Ctrl+Y"},
+        {"frmSftPending1", "&Pending Shifts", "Ctrl+G"}, {"frmcurrentemp", "&Current  Employees", "Ctrl+K"},
+        {"frmCommReport", "C&ommunication Report", "Ctrl+M"}, {"frmseniorityreportofFT", "Seniority Report Of &FT", "Ctrl+F"},
+        {"frmSpecificShiftReport", "Shift Report", "Ctrl+H"}, {"frmSftCanReport", "Search  Canceled Shift", ""},
+        {"frmuserlogs", "&User Log Histroy", ""},   {"frmGraphCommm", "Graph", ""},
+        {"payday", "Pa&yday", ""},                  {"frmcommtype", "Communication &Output", ""},
+    };
+    for (const auto &[command, caption, shortcut] : spots) {
+        QAction *a = main.menuAction(QString::fromLatin1(command));
+        QVERIFY2(a, command);
+        QCOMPARE(a->text(), QString::fromLatin1(caption));
+        QCOMPARE(a->shortcut(), QKeySequence(QString::fromLatin1(shortcut)));
+    }
+    QCOMPARE(main.findChildren<QAction *>(QRegularExpression(QStringLiteral("^mnu_frm"))).size(), 66);
+    QCOMPARE(main.makerName(), QStringLiteral("Quorrin"));
+}
+
+void TestMainWindow::adminOnlyItemsDisabledForAScheduler_data()
+{
+    QTest::addColumn<bool>("admin");
+    QTest::newRow("Admin") << true;
+    QTest::newRow("Scheduler") << false;
+}
+
+void TestMainWindow::adminOnlyItemsDisabledForAScheduler()
+{
+    QFETCH(bool, admin);
+    TestServices t;
+    // Register every menu command, so only the user type can disable an item.
+    ScreenRegistry registry;
+    MDIRotaweave probe(t.services(), TestServices::admin(), ScreenRegistry());
+    for (QAction *a : probe.findChildren<QAction *>(QRegularExpression(QStringLiteral("^mnu_"))))
+        registry.addCommand(a->objectName().mid(4), [](MDIRotaweave &, const QVariant &) {});
+    MDIRotaweave main(t.services(), admin ? TestServices::admin() : TestServices::scheduler(), registry);
+    const QStringList adminOnly = {QStringLiteral("frmModifyEmp"), QStringLiteral("frmtrainedmodify"),
+                                   QStringLiteral("frmNewUser"), QStringLiteral("frmuserdelete"),
+                                   QStringLiteral("frmUserReport"), QStringLiteral("frmuserlogs")};
+    int enabled = 0;
+    for (QAction *a : main.findChildren<QAction *>(QRegularExpression(QStringLiteral("^mnu_")))) {
+        const bool shouldBe = admin || !adminOnly.contains(a->objectName().mid(4));
+        QVERIFY2(a->isEnabled() == shouldBe, qPrintable(a->objectName()));
+        enabled += a->isEnabled();
+    }
+    QVERIFY(enabled > 60);
+}
+
+void TestMainWindow::toolbarHasTwentyButtons()
+{
+    TestServices t;
+    MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry());
+    const QList<std::tuple<int, const char *, const char *>> expected = {
+        {0, "Call", "Communication Log"}, {4, "V", "Vacation"},           {10, "ThisWKR", "Roster(This Week) "},
+        {19, "P TWK", "Pending Shift(This Week)"}, {14, "Activity", "Employee Activity hart"}, {12, "Search", "Search Communication"}};
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(main.findChild<QToolButton *>(QStringLiteral("cmdTool_%1").arg(i)));
+    for (const auto &[index, label, tip] : expected) {
+        QCOMPARE(main.toolButton(index)->text(), QString::fromLatin1(label));
+        QCOMPARE(main.toolButton(index)->toolTip(), QString::fromLatin1(tip));
+    }
+}
+
+void TestMainWindow::unregisteredScreensAreDisabled()
+{
+    TestServices t;
+    ScreenRegistry registry;
+    QDate weekStart;
+    registry.addScreen<frmUserReport>(QStringLiteral("frmUserReport"));
+    registry.addCommand(Commands::weeklyRosterFrom, [&](MDIRotaweave &, const QVariant &date) { weekStart = date.toDate(); });
+    MDIRotaweave main(t.services(), TestServices::admin(), registry);
+    QVERIFY(main.menuAction(QStringLiteral("frmUserReport"))->isEnabled());
+    QVERIFY(!main.menuAction(QStringLiteral("frmcallmain"))->isEnabled());
+    QVERIFY(!main.toolButton(0)->isEnabled());
+    QVERIFY(main.toolButton(11)->isEnabled());
+    main.toolButton(11)->click();  // next week's roster
+    QCOMPARE(weekStart, t.clock.today().addDays(7));
+    main.menuAction(QStringLiteral("frmUserReport"))->trigger();
+    QVERIFY(main.find<frmUserReport>());
+}
+
+void TestMainWindow::showGivesOneInstanceAtTheTopLeft()
+{
+    TestServices t;
+    MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry());
+    main.show();
+    frmUserReport *first = main.show<frmUserReport>();
+    QCOMPARE(first->objectName(), QStringLiteral("frmUserReport"));
+    QCOMPARE(first->parentWidget()->pos(), QPoint(0, 0));
+    QCOMPARE(main.show<frmUserReport>(), first);
+    QCOMPARE(main.mdiArea()->subWindowList().size(), 1);
+    QVERIFY(first->activations >= 1);
+    QPointer<frmUserReport> gone(first);
+    first->closeScreen();
+    QTRY_VERIFY(!gone);
+    QVERIFY(!main.find<frmUserReport>());
+}
+
+void TestMainWindow::escAsksAndEnterMovesOn()
+{
+    TestServices t;
+    MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry());
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    frmUserReport *screen = main.show<frmUserReport>();
+    screen->txtname->setFocus();
+    QTRY_VERIFY(screen->txtname->hasFocus());
+    // The search screen's pale green while focused, white again after.
+    QCOMPARE(screen->txtname->palette().color(QPalette::Base), QColor(0xE4, 0xFC, 0xE9));
+    QTest::keyClick(screen->txtname, Qt::Key_Return);
+    QTRY_VERIFY(screen->txtother->hasFocus());
+    QCOMPARE(screen->txtname->palette().color(QPalette::Base), QColor(Qt::white));
+
+    t.prompter.answerNo();
+    QTest::keyClick(screen->txtother, Qt::Key_Escape);
+    QCOMPARE(t.prompter.last(), QStringLiteral("Do you want to Exit"));
+    QVERIFY(main.find<frmUserReport>());
+    t.prompter.answerYes();
+    QTest::keyClick(screen->txtother, Qt::Key_Escape);
+    QTRY_VERIFY(!main.find<frmUserReport>());
+}
+
+void TestMainWindow::exitAsksFirst()
+{
+    TestServices t;
+    MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry());
+    main.show();
+    t.prompter.answerNo();
+    main.findChild<QAction *>(QStringLiteral("mnu_exit"))->trigger();
+    QCOMPARE(t.prompter.last(), QStringLiteral("Do you want to Exit?? "));
+    QVERIFY(main.isVisible());
+    t.prompter.answerYes();
+    main.findChild<QAction *>(QStringLiteral("mnu_exit"))->trigger();
+    QVERIFY(!main.isVisible());
+}
+
+void TestMainWindow::timersHandOverEveryThirtySeconds()
+{
+    TestServices t;
+    ScreenRegistry registry;
+    int rebuilt = 0;
+    int checks = 0;
+    registry.addCommand(Commands::rebuildReminders, [&](MDIRotaweave &, const QVariant &) { ++rebuilt; });
+    registry.addCommand(Commands::checkReminders, [&](MDIRotaweave &, const QVariant &) { ++checks; });
+    MDIRotaweave main(t.services(), TestServices::admin(), registry);
+    QCOMPARE(rebuilt, 1);
+    auto *timer1 = main.findChild<QTimer *>(QStringLiteral("Timer1"));
+    auto *timer5 = main.findChild<QTimer *>(QStringLiteral("Timer5"));
+    QCOMPARE(timer1->interval(), 15000);
+    QVERIFY(timer1->isActive() && timer5->isActive());
+    // Fire them by hand in the order the clock would: 15 s (both), 30 s (Timer1), 45 s (Timer5) …
+    fire(timer1);
+    fire(timer5);
+    QCOMPARE(checks, 1);
+    QVERIFY(timer1->isActive() && !timer5->isActive());
+    fire(timer1);
+    QVERIFY(!timer1->isActive() && timer5->isActive());
+    fire(timer5);
+    QCOMPARE(checks, 2);
+}
+
+void TestMainWindow::exportButtonWritesTheGridAndOpensIt()
+{
+    TestServices t;
+    MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry());
+    frmUserReport *screen = main.show<frmUserReport>();
+    Table table;
+    table.setHeader({QStringLiteral("Sr.No"), QStringLiteral("User Name")});
+    table.setColWidth(0, 700);
+    table.setColWidth(1, 2500);
+    const int r = table.appendRow();
+    table.setText(r, 0, QStringLiteral("1"));
+    table.setText(r, 1, QStringLiteral("O'Brien"));
+    screen->grid->setTable(table);
+    QTest::mouseClick(screen->cmdExport, Qt::LeftButton);
+    QCOMPARE(t.opener.opened.size(), 1);
+    const XlsxSheet sheet = readXlsx(t.opener.opened.first());
+    QCOMPARE(sheet.text(1, 3), QStringLiteral("Quorrin"));
+    QCOMPARE(sheet.text(2, 3), QStringLiteral("List of User"));
+    QCOMPARE(sheet.text(6, 2), QStringLiteral("User Name"));
+    QCOMPARE(sheet.text(7, 2), QStringLiteral("O'Brien"));
+    QCOMPARE(screen->grid->toTable(), table);
+    QVERIFY(t.prompter.shown.isEmpty());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
