@@ -173,7 +173,9 @@ qint64 Database::insert(const QString &table, const Fields &fields)
         marks << QStringLiteral("?");
         values << value;
     }
-    QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u','));
+    QString sql = fields.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u','));
     if (m_dialect->engine() == SqlDialect::Engine::Postgres) {
         // The first column of every table with an auto-number is its id.
         const QSqlRecord rec = connection().record(table);
