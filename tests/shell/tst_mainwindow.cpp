@@ -1,3 +1,4 @@
+#include "reports/ExportCatalog.h"
 #include "reports/screens/ExportAction.h"
 #include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/Grid.h"
@@ -14,12 +15,12 @@
 #include <QTimer>
 #include <QToolButton>
 
-// A stand-in screen, registered under the name of a real report so the export finds its title.
-class frmUserReport : public Screen
+// A stand-in report screen; its Export button exports as the user report does.
+class TestReportScreen : public Screen
 {
     Q_OBJECT
 public:
-    explicit frmUserReport(MDIRotaweave &main)
+    explicit TestReportScreen(MDIRotaweave &main)
         : Screen(main, Kind::Search)
     {
         setWindowTitle(QStringLiteral("User Report"));
@@ -36,7 +37,9 @@ public:
         layout->addWidget(txtother);
         layout->addWidget(grid);
         layout->addWidget(cmdExport);
-        connect(cmdExport, &QPushButton::clicked, this, [this] { ExportAction::exportGrid(*this, *grid); });
+        connect(cmdExport, &QPushButton::clicked, this, [this] {
+            ExportAction::run(*this, ExportCatalog::grid(QStringLiteral("frmUserReport"), grid->toTable()));
+        });
     }
     int activations = 0;
     QLineEdit *txtname;
@@ -149,7 +152,7 @@ void TestMainWindow::unregisteredScreensAreDisabled()
     TestServices t;
     ScreenRegistry registry;
     QDate weekStart;
-    registry.addScreen<frmUserReport>(QStringLiteral("frmUserReport"));
+    registry.addScreen<TestReportScreen>(QStringLiteral("frmUserReport"));
     registry.addCommand(Commands::weeklyRosterFrom, [&](MDIRotaweave &, const QVariant &date) { weekStart = date.toDate(); });
     MDIRotaweave main(t.services(), TestServices::admin(), registry);
     QVERIFY(main.menuAction(QStringLiteral("frmUserReport"))->isEnabled());
@@ -159,7 +162,7 @@ void TestMainWindow::unregisteredScreensAreDisabled()
     main.toolButton(11)->click();  // next week's roster
     QCOMPARE(weekStart, t.clock.today().addDays(7));
     main.menuAction(QStringLiteral("frmUserReport"))->trigger();
-    QVERIFY(main.find<frmUserReport>());
+    QVERIFY(main.find<TestReportScreen>());
 }
 
 void TestMainWindow::showGivesOneInstanceAtTheTopLeft()
@@ -167,16 +170,16 @@ void TestMainWindow::showGivesOneInstanceAtTheTopLeft()
     TestServices t;
     MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry());
     main.show();
-    frmUserReport *first = main.show<frmUserReport>();
-    QCOMPARE(first->objectName(), QStringLiteral("frmUserReport"));
+    TestReportScreen *first = main.show<TestReportScreen>();
+    QCOMPARE(first->objectName(), QStringLiteral("TestReportScreen"));
     QCOMPARE(first->parentWidget()->pos(), QPoint(0, 0));
-    QCOMPARE(main.show<frmUserReport>(), first);
+    QCOMPARE(main.show<TestReportScreen>(), first);
     QCOMPARE(main.mdiArea()->subWindowList().size(), 1);
     QVERIFY(first->activations >= 1);
-    QPointer<frmUserReport> gone(first);
+    QPointer<TestReportScreen> gone(first);
     first->closeScreen();
     QTRY_VERIFY(!gone);
-    QVERIFY(!main.find<frmUserReport>());
+    QVERIFY(!main.find<TestReportScreen>());
 }
 
 void TestMainWindow::escAsksAndEnterMovesOn()
@@ -185,7 +188,7 @@ void TestMainWindow::escAsksAndEnterMovesOn()
     MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry());
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
-    frmUserReport *screen = main.show<frmUserReport>();
+    TestReportScreen *screen = main.show<TestReportScreen>();
     screen->txtname->setFocus();
     QTRY_VERIFY(screen->txtname->hasFocus());
     // The search screen's pale green while focused, white again after.
@@ -197,10 +200,10 @@ void TestMainWindow::escAsksAndEnterMovesOn()
     t.prompter.answerNo();
     QTest::keyClick(screen->txtother, Qt::Key_Escape);
     QCOMPARE(t.prompter.last(), QStringLiteral("Do you want to Exit"));
-    QVERIFY(main.find<frmUserReport>());
+    QVERIFY(main.find<TestReportScreen>());
     t.prompter.answerYes();
     QTest::keyClick(screen->txtother, Qt::Key_Escape);
-    QTRY_VERIFY(!main.find<frmUserReport>());
+    QTRY_VERIFY(!main.find<TestReportScreen>());
 }
 
 void TestMainWindow::exitAsksFirst()
@@ -246,7 +249,7 @@ void TestMainWindow::exportButtonWritesTheGridAndOpensIt()
 {
     TestServices t;
     MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry());
-    frmUserReport *screen = main.show<frmUserReport>();
+    TestReportScreen *screen = main.show<TestReportScreen>();
     Table table;
     table.setHeader({QStringLiteral("Sr.No"), QStringLiteral("User Name")});
     table.setColWidth(0, 700);
