@@ -152,6 +152,20 @@ int deleteReminders(Database &db, const QString &userName, const QList<int> &ids
     return deleted;
 }
 
+std::optional<QString> firstMemoStartingWith(Database &db, const QString &userName, const QString &typed)
+{
+    if (typed.trimmed().isEmpty())
+        return std::nullopt;
+    // Only the user's own memos: other users' reminders are private.
+    Query q = db.query(QStringLiteral("SELECT Rem_Memo FROM tblRem WHERE Rem_UserName = ? AND ")
+            + db.dialect().likeClause(QStringLiteral("Rem_Memo"))
+            + QStringLiteral(" ORDER BY Rem_Memo LIMIT 1"),
+        {userName, SqlDialect::likePrefix(typed)});
+    if (!q.next())
+        return std::nullopt;
+    return q.text(0);
+}
+
 QStringList years(Database &db, const QString &userName, int currentYear)
 {
     Query q = db.query(

@@ -54,6 +54,9 @@ int deleteReminders(Database &db, const QString &userName, const QList<int> &ids
 // The years to offer: every year that holds one of the user's reminders and the current one.
 QStringList years(Database &db, const QString &userName, int currentYear);
 
+// Type-ahead for the memo box: the first of the user's own memos starting with typed.
+std::optional<QString> firstMemoStartingWith(Database &db, const QString &userName, const QString &typed);
+
 // The status texts offered.
 QStringList statusTexts();
 
