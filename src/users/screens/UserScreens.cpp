@@ -1,7 +1,16 @@
 #include "shell/screens/MDIRotaweave.h"
 #include "shell/screens/ScreenRegistry.h"
+#include "users/screens/frmNewUser.h"
+#include "users/screens/frmUserModify.h"
+#include "users/screens/frmUserReport.h"
+#include "users/screens/frmuserdelete.h"
+#include "users/screens/frmuserlogs.h"
 
 void registerUserScreens(ScreenRegistry &registry)
 {
-    Q_UNUSED(registry);
+    registry.addScreen<frmNewUser>(QStringLiteral("frmNewUser"));
+    registry.addScreen<frmUserModify>(QStringLiteral("frmUserModify"));
+    registry.addScreen<frmuserdelete>(QStringLiteral("frmuserdelete"));
+    registry.addScreen<frmUserReport>(QStringLiteral("frmUserReport"));
+    registry.addScreen<frmuserlogs>(QStringLiteral("frmuserlogs"));
 }

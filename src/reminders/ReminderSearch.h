@@ -1,0 +1,63 @@
+#pragma once
+
+#include "shell/Table.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <optional>
+
+class Database;
+class Prompter;
+
+// The search over a user's own reminders, its result list and deleting from it.
+namespace ReminderSearch {
+
+enum class Period { ParticularDate, Between, Month, Year, Complete };
+
+struct Request
+{
+    Period period = Period::ParticularDate;
+    QDate date;
+    QDate from, to;
+    int month = 0; // 1 = January; 0 = no month chosen
+    QString monthYear; // year of the month option, as shown in its list
+    QString year; // year option
+    bool byMemo = false;
+    QString memo; // the memo starts with it
+    bool byStatus = false;
+    QString status; // "Active" = pending, anything else = closed
+    bool byTime = false;
+    QTime time1, time2; // invalid when the box is not complete
+};
+
+// Runs the search for the user. A ticked memo left empty stops it ("Please fill the Memo");
+// an empty status or an incomplete time range is told and left out, and cleared from the
+// request, so running it again asks nothing. The grid shows "Sr.No.", "Rem_ID", "Date",
+// "Time", "Reminder Memo", then one empty row. nullopt when the search was stopped.
+struct Result
+{
+    Table table;
+    int reminders = 0;
+};
+std::optional<Result> search(Database &db, Prompter &prompter, const QString &userName, Request &request);
+
+inline constexpr int idColumn = 1;
+
+// The numbers in column col of the rows from row to rowSel, in either direction.
+QList<int> idsInRows(const Table &table, int col, int row, int rowSel);
+// Deletes these reminders of the user; other users' reminders are never touched.
+int deleteReminders(Database &db, const QString &userName, const QList<int> &ids);
+
+// The years to offer: every year that holds one of the user's reminders and the current one.
+QStringList years(Database &db, const QString &userName, int currentYear);
+
+// Type-ahead for the memo box: the first of the user's own memos starting with typed.
+std::optional<QString> firstMemoStartingWith(Database &db, const QString &userName, const QString &typed);
+
+// The status texts offered.
+QStringList statusTexts();
+
+} // namespace ReminderSearch

@@ -1,0 +1,142 @@
+#include "reminders/Reminders.h"
+
+#include "data/Database.h"
+#include "shell/DateText.h"
+#include "shell/FormData.h"
+#include "shell/Platform.h"
+
+#include <QDateTime>
+#include <algorithm>
+
+namespace Reminders {
+namespace {
+
+// Reminders are kept to the minute.
+QTime minuteOf(const QTime &time)
+{
+    return QTime(time.hour(), time.minute());
+}
+
+} // namespace
+
+std::optional<QString> refusal(const Entry &entry, const QDateTime &now)
+{
+    if (entry.memo.trimmed().isEmpty())
+        return QStringLiteral("Please fill the Reminder Memo");
+    if (!entry.date.isValid())
+        return QStringLiteral("Please fill the Reminder Date");
+    if (!entry.time.isValid())
+        return QStringLiteral("Please fill the Reminder Time");
+    const QDate today = now.date();
+    if (entry.date < today || (entry.date == today && minuteOf(entry.time) <= minuteOf(now.time())))
+        return QStringLiteral("You are Entering the Reminder in the Previous Date or Time.");
+    return std::nullopt;
+}
+
+std::optional<QString> save(Database &db, const Clock &clock, const QString &userName, const Entry &entry,
+    std::optional<int> modifyId)
+{
+    if (auto refused = refusal(entry, clock.now()))
+        return refused;
+    const Fields fields = {{QStringLiteral("Rem_DT"), entry.date},
+        {QStringLiteral("Rem_Time"), minuteOf(entry.time)}, {QStringLiteral("Rem_Memo"), entry.memo},
+        {QStringLiteral("Rem_UserName"), userName}, {QStringLiteral("Rem_Status"), 1}};
+    Transaction tx(db);
+    if (modifyId)
+        db.update(QStringLiteral("tblRem"), fields, QStringLiteral("Rem_ID = ?"), {*modifyId});
+    else
+        db.insert(QStringLiteral("tblRem"), fields);
+    // A reminder saved for later today must reach the working copy before its minute.
+    rebuildToday(db, clock, userName);
+    tx.commit();
+    return std::nullopt;
+}
+
+void rebuildToday(Database &db, const Clock &clock, const QString &userName)
+{
+    Transaction tx(db);
+    db.execute(QStringLiteral("DELETE FROM tblRemTemp WHERE Rem_UserName = ?"), {userName});
+    db.execute(QStringLiteral(
+                   "INSERT INTO tblRemTemp (Rem_RemID, Rem_DT, Rem_Time, Rem_Memo, Rem_UserName, Rem_Status) "
+                   "SELECT Rem_ID, Rem_DT, Rem_Time, Rem_Memo, Rem_UserName, Rem_Status FROM tblRem "
+                   "WHERE Rem_DT = ? AND Rem_UserName = ? AND Rem_Status = 1 ORDER BY Rem_ID"),
+        {clock.today(), userName});
+    tx.commit();
+}
+
+QList<Due> dueNow(Database &db, const Clock &clock, const QString &userName)
+{
+    const QDateTime now = clock.now();
+    Query q
+        = db.query(QStringLiteral("SELECT Rem_ID, Rem_RemID, Rem_DT, Rem_Time, Rem_Memo FROM tblRemTemp "
+                                  "WHERE Rem_DT = ? AND Rem_Time = ? AND Rem_Status = 1 AND Rem_UserName = ? "
+                                  "ORDER BY Rem_ID"),
+            {now.date(), minuteOf(now.time()), userName});
+    QList<Due> due;
+    while (q.next())
+        due.append(Due {q.integer(0), q.integer(1), q.date(2), q.time(3), q.text(4)});
+    return due;
+}
+
+void close(Database &db, int reminderId, int tempId)
+{
+    Transaction tx(db);
+    db.execute(QStringLiteral("UPDATE tblRem SET Rem_Status = 0 WHERE Rem_ID = ?"), {reminderId});
+    // The working copy may have been rebuilt since the pop-up opened: its row is found by the
+    // reminder it copies as well.
+    db.execute(QStringLiteral("UPDATE tblRemTemp SET Rem_Status = 0 WHERE Rem_ID = ? OR Rem_RemID = ?"),
+        {tempId, reminderId});
+    tx.commit();
+}
+
+QTime snoozedTime(const QTime &now, int minutes)
+{
+    constexpr int day = 24 * 60;
+    const int total = ((now.hour() * 60 + now.minute() + minutes) % day + day) % day;
+    return QTime(total / 60, total % 60);
+}
+
+void snooze(Database &db, int reminderId, int tempId, const QTime &time)
+{
+    Transaction tx(db);
+    db.execute(QStringLiteral("UPDATE tblRemTemp SET Rem_Time = ? WHERE Rem_ID = ? OR Rem_RemID = ?"),
+        {minuteOf(time), tempId, reminderId});
+    db.execute(
+        QStringLiteral("UPDATE tblRem SET Rem_Time = ? WHERE Rem_ID = ?"), {minuteOf(time), reminderId});
+    tx.commit();
+}
+
+int snoozeMinutes(const QString &text)
+{
+    const double value = FormData::leadingNumber(text);
+    // A day's worth is enough for any snooze; more wraps the same way.
+    return value < 0 ? 0 : int(std::min(value, 1.0e6));
+}
+
+Table forthcoming(Database &db, const Clock &clock, const QString &userName)
+{
+    Table table;
+    table.setHeader({QStringLiteral("Sr. No."), QStringLiteral("Date"), QStringLiteral("Time"),
+        QStringLiteral("Reminder Memo ")});
+    const int widths[] = {700, 1000, 1000, 3400};
+    for (int c = 0; c < 4; ++c)
+        table.setColWidth(c, widths[c]);
+    table.setColAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    table.setColAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
+    Query q = db.query(QStringLiteral("SELECT Rem_DT, Rem_Time, Rem_Memo FROM tblRem "
+                                      "WHERE Rem_DT >= ? AND Rem_Status = 1 AND Rem_UserName = ? "
+                                      "ORDER BY Rem_DT, Rem_Time, Rem_ID"),
+        {clock.today(), userName});
+    int n = 0;
+    while (q.next()) {
+        const int r = table.appendRow();
+        table.setText(r, 0, QString::number(++n));
+        table.setText(r, 1, DateText::shortDate(q.date(0)));
+        table.setText(r, 2, DateText::hhmm(q.time(1)));
+        table.setText(r, 3, q.text(2));
+    }
+    table.appendRow();
+    return table;
+}
+
+} // namespace Reminders

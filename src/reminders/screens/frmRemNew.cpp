@@ -1,0 +1,136 @@
+#include "reminders/screens/frmRemNew.h"
+
+#include "reminders/Reminders.h"
+#include "shell/Platform.h"
+#include "shell/screens/MDIRotaweave.h"
+#include "shell/widgets/Grid.h"
+#include "shell/widgets/Inputs.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace {
+const QString saveCaption = QStringLiteral("&Save");
+const QString modifyCaption = QStringLiteral("&Modify");
+} // namespace
+
+frmRemNew::frmRemNew(MDIRotaweave &main)
+    : Screen(main, Kind::Entry)
+{
+    setWindowTitle(QStringLiteral("Reminder ( Mannual Reminder )   "));
+    DTPDate = new DatePicker(this, true);
+    DTPDate->setObjectName(QStringLiteral("DTPDate"));
+    DTPTime = new QTimeEdit(this);
+    DTPTime->setObjectName(QStringLiteral("DTPTime"));
+    DTPTime->setDisplayFormat(QStringLiteral("HH:mm"));
+    txtRemMemo = new QLineEdit(this);
+    txtRemMemo->setObjectName(QStringLiteral("txtRemMemo"));
+    txtRemMemo->installEventFilter(this);
+    ReminderGrid = new Grid(this);
+    ReminderGrid->setObjectName(QStringLiteral("ReminderGrid"));
+    cmdSave = new QPushButton(saveCaption, this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdAddNew = new QPushButton(QStringLiteral("&Add New"), this);
+    cmdAddNew->setObjectName(QStringLiteral("cmdAddNew"));
+    cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    Label4 = new QLabel(this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->hide();
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Date"), DTPDate);
+    form->addRow(QStringLiteral("Time"), DTPTime);
+    form->addRow(QStringLiteral("Reminder Memo"), txtRemMemo);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdAddNew);
+    buttons->addWidget(cmdExit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(new QLabel(QStringLiteral("List of ForthComming Reminder "), this));
+    layout->addWidget(ReminderGrid);
+    layout->addLayout(buttons);
+    resize(560, 420);
+
+    connect(cmdSave, &QPushButton::clicked, this, &frmRemNew::save);
+    connect(cmdAddNew, &QPushButton::clicked, this, &frmRemNew::addNew);
+    connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
+    reload();
+}
+
+bool frmRemNew::modifyMode() const
+{
+    return cmdSave->text() == modifyCaption;
+}
+
+bool frmRemNew::eventFilter(QObject *watched, QEvent *event)
+{
+    // "&" typed into the memo is written out as " and" at its end.
+    if (watched == txtRemMemo && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->text() == QLatin1String("&")) {
+        txtRemMemo->setText(txtRemMemo->text() + QStringLiteral(" and"));
+        txtRemMemo->setCursorPosition(int(txtRemMemo->text().size()));
+        return true;
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+void frmRemNew::activated()
+{
+    reload();
+}
+
+void frmRemNew::reload()
+{
+    if (cmdSave->text() == saveCaption) {
+        const QDateTime now = clock().now();
+        DTPDate->setValue(now.date());
+        DTPTime->setTime(QTime(now.time().hour(), now.time().minute()));
+    }
+    guarded([&] { ReminderGrid->setTable(Reminders::forthcoming(db(), clock(), session().username)); });
+}
+
+void frmRemNew::addNew()
+{
+    reload();
+    txtRemMemo->clear();
+    DTPDate->setFocus();
+}
+
+void frmRemNew::editReminder(int id, const QDate &date, const QTime &time, const QString &memo)
+{
+    Label4->setText(QString::number(id));
+    cmdSave->setText(modifyCaption);
+    cmdSave->setEnabled(true);
+    cmdAddNew->setEnabled(false);
+    DTPDate->setValue(date);
+    DTPTime->setTime(time);
+    txtRemMemo->setText(memo);
+}
+
+void frmRemNew::save()
+{
+    const bool modifying = modifyMode();
+    const std::optional<int> id = modifying ? std::optional<int>(Label4->text().toInt()) : std::nullopt;
+    const Reminders::Entry entry {DTPDate->value(), DTPTime->time(), txtRemMemo->text()};
+    guarded([&] {
+        if (const auto refused = Reminders::save(db(), clock(), session().username, entry, id)) {
+            prompter().message(*refused);
+            return;
+        }
+        prompter().message(QStringLiteral("Reminder Saved"));
+        reload();
+        if (modifying)
+            cmdSave->setEnabled(false);
+        else
+            txtRemMemo->clear();
+    });
+}

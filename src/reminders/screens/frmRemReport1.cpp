@@ -1,0 +1,120 @@
+#include "reminders/screens/frmRemReport1.h"
+
+#include "reminders/screens/ReminderExport.h"
+#include "reminders/screens/frmRemNew.h"
+#include "shell/DateText.h"
+#include "shell/Platform.h"
+#include "shell/screens/MDIRotaweave.h"
+#include "shell/widgets/Grid.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// Searching again on activation asks nothing: the request's empty boxes were already told.
+class SilentPrompter final : public Prompter
+{
+public:
+    void message(const QString &, PromptIcon) override { }
+    bool confirm(const QString &) override { return false; }
+    int choose(const QString &, const QStringList &, PromptIcon) override { return -1; }
+};
+} // namespace
+
+frmRemReport1::frmRemReport1(MDIRotaweave &main)
+    : Screen(main, Kind::Search)
+{
+    setWindowTitle(QStringLiteral("Report of Reminder"));
+    setOpensMaximised(true);
+    lblTitle = new QLabel(QStringLiteral("List of Reminder "), this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    QFont big = lblTitle->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.3);
+    lblTitle->setFont(big);
+    ReminderGrid = new Grid(this);
+    ReminderGrid->setObjectName(QStringLiteral("ReminderGrid"));
+    cmdModify = new QPushButton(QStringLiteral("&Modify"), this);
+    cmdModify->setObjectName(QStringLiteral("cmdModify"));
+    cmdDelete = new QPushButton(QStringLiteral("&Delete"), this);
+    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
+    cmdExport = new QPushButton(QStringLiteral("&Export"), this);
+    cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdModify->setEnabled(session().isAdmin());
+    cmdDelete->setEnabled(session().isAdmin());
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdModify);
+    buttons->addWidget(cmdDelete);
+    buttons->addWidget(cmdExport);
+    buttons->addWidget(cmdExit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblTitle, 0, Qt::AlignHCenter);
+    layout->addWidget(ReminderGrid);
+    layout->addLayout(buttons);
+
+    connect(cmdModify, &QPushButton::clicked, this, &frmRemReport1::modify);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmRemReport1::deleteSelected);
+    connect(cmdExport, &QPushButton::clicked, this,
+        [this] { ReminderExport::exportGrid(*this, *ReminderGrid, QStringLiteral("List of Reminder")); });
+    connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
+}
+
+void frmRemReport1::showResult(const ReminderSearch::Request &request, const Table &table)
+{
+    m_request = request;
+    m_hasRequest = true;
+    ReminderGrid->setTable(table);
+}
+
+void frmRemReport1::activated()
+{
+    refresh();
+}
+
+void frmRemReport1::refresh()
+{
+    if (!m_hasRequest)
+        return;
+    guarded([&] {
+        SilentPrompter silent;
+        auto result = ReminderSearch::search(db(), silent, session().username, m_request);
+        if (!result)
+            return;
+        // An unchanged list keeps the user's selection.
+        if (!(result->table == ReminderGrid->toTable()))
+            ReminderGrid->setTable(std::move(result->table));
+    });
+}
+
+void frmRemReport1::modify()
+{
+    const int row = ReminderGrid->row();
+    bool ok = false;
+    const int id = ReminderGrid->text(row, ReminderSearch::idColumn).toInt(&ok);
+    if (row < 1 || !ok)
+        return;
+    const QDate date = DateText::parseShortDate(ReminderGrid->text(row, 2));
+    const QTime time = DateText::parseHhmm(ReminderGrid->text(row, 3));
+    const QString memo = ReminderGrid->text(row, 4);
+    mainWindow().show<frmRemNew>()->editReminder(id, date, time, memo);
+}
+
+void frmRemReport1::deleteSelected()
+{
+    if (prompter().confirm(QStringLiteral("Are you want to Delete?"))) {
+        // The rows from the current one to the end of the selection, whichever way it was made.
+        const QList<int> ids = ReminderSearch::idsInRows(
+            ReminderGrid->toTable(), ReminderSearch::idColumn, ReminderGrid->row(), ReminderGrid->rowSel());
+        guarded([&] {
+            ReminderSearch::deleteReminders(db(), session().username, ids);
+            prompter().message(QStringLiteral("Records Deleted"));
+        });
+    }
+    refresh();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "shell/Platform.h"
+#include "shell/Table.h"
+
+#include <QString>
+
+class Database;
+
+// The user table: creating, changing, deleting and listing the accounts that may log in.
+// Names and passwords are kept trimmed; passwords only as hashes.
+namespace UserAccounts {
+
+// What a refused or finished action tells the user, and where the focus should go.
+struct Outcome
+{
+    enum class Focus { None, OldPassword, Retype, Exit };
+    bool ok = false;
+    QString message;
+    PromptIcon icon = PromptIcon::None;
+    Focus focus = Focus::None;
+};
+
+struct NewUser
+{
+    QString userName;
+    QString password;
+    QString retyped;
+    QString userType;
+};
+Outcome createUser(Database &db, const NewUser &user);
+
+struct UserChange
+{
+    QString userName; // finds the row, letter case ignored
+    QString oldPassword;
+    QString newPassword;
+    QString retyped;
+    QString userType;
+};
+// Changes the password (and name spelling and type) of the user found by name. The row keeps
+// its id, so its login history stays with it.
+Outcome modifyUser(Database &db, const UserChange &change);
+
+bool userExists(Database &db, const QString &userName);
+// The stored type of the named user; empty when there is none.
+QString userType(Database &db, const QString &userName);
+
+// Deleting is refused while the table holds fewer than two Admins, whichever user is chosen,
+// so the last Admin can never go. confirm asks the user; nothing is deleted on No.
+Outcome deleteUser(Database &db, Prompter &prompter, const QString &userName);
+
+// Every user by id: "Sr.No", "ID", "User Name", "User Type". Passwords are never read.
+Table userReport(Database &db);
+
+} // namespace UserAccounts

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "shell/Table.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+class Database;
+class Prompter;
+
+// The login sessions of the user log, searched by period, user name and user type.
+namespace UserLogs {
+
+enum class Period { ParticularDate, Between, Month, Year, Complete };
+
+struct Search
+{
+    Period period = Period::Year;
+    QDate date; // particular date
+    QDate from, to; // between two dates
+    int month = 0; // 1 = January; 0 = no month chosen
+    QString monthYear; // year of the month option, as typed in its list
+    QString year; // year option, as typed in its list
+    bool byName = false;
+    QString userName;
+    bool byType = false;
+    QString userType;
+};
+
+// The result grid: "Sr. NO", "Date ", "ID", "User Name", "User Type", "Time In", "Time Out",
+// "Diff", "LogID", one row per session ordered by date and time in, then one empty row.
+// A ticked name or type box left empty is told to the user ("Please Fill " + column) and
+// the search goes on without it; the search is then cleared of it, so running it again asks
+// nothing.
+struct Result
+{
+    Table table;
+    int sessions = 0;
+};
+Result search(Database &db, Prompter &prompter, Search &request);
+
+inline constexpr int logIdColumn = 8;
+
+// The time between two "HH:MM" texts as "HH:MM"; a session past midnight wraps, days are
+// ignored. No time out gives a single blank.
+QString duration(const QString &timeIn, const QString &timeOut);
+
+// The numbers in column col of the rows from one row to another, whichever comes first;
+// empty and non-numeric cells are passed over.
+QList<int> idsInRows(const Table &table, int col, int row, int rowSel);
+
+// Deletes the sessions with these log ids, together; returns how many went.
+int deleteSessions(Database &db, const QList<int> &logIds);
+
+} // namespace UserLogs

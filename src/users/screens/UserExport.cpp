@@ -1,0 +1,16 @@
+#include "users/screens/UserExport.h"
+
+#include "shell/widgets/Grid.h"
+#include "shell/widgets/Screen.h"
+
+namespace UserExport {
+
+void exportGrid(Screen &screen, const Grid &grid, const QString &title)
+{
+    // export: wired by the lead
+    Q_UNUSED(screen);
+    Q_UNUSED(grid);
+    Q_UNUSED(title);
+}
+
+} // namespace UserExport

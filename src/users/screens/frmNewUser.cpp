@@ -1,0 +1,67 @@
+#include "users/screens/frmNewUser.h"
+
+#include "shell/Platform.h"
+#include "users/UserAccounts.h"
+#include "users/screens/EnterKey.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmNewUser::frmNewUser(MDIRotaweave &main)
+    : Screen(main, Kind::Entry)
+{
+    setWindowTitle(QStringLiteral("New User"));
+    txtusername = new QLineEdit(this);
+    txtusername->setObjectName(QStringLiteral("txtusername"));
+    txtpassword = new QLineEdit(this);
+    txtpassword->setObjectName(QStringLiteral("txtpassword"));
+    txtpassword->setEchoMode(QLineEdit::Password);
+    txtretypepw = new QLineEdit(this);
+    txtretypepw->setObjectName(QStringLiteral("txtretypepw"));
+    txtretypepw->setEchoMode(QLineEdit::Password);
+    cmbusertype = new QComboBox(this);
+    cmbusertype->setObjectName(QStringLiteral("cmbusertype"));
+    cmbusertype->setEditable(true);
+    cmbusertype->addItems({QStringLiteral("Admin"), QStringLiteral("Scheduler")});
+    cmbusertype->setCurrentIndex(-1);
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdexit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdexit->setObjectName(QStringLiteral("cmdexit"));
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("User Name"), txtusername);
+    form->addRow(QStringLiteral("Password"), txtpassword);
+    form->addRow(QStringLiteral("Re-Type Pw"), txtretypepw);
+    form->addRow(QStringLiteral("User Type"), cmbusertype);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdexit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+
+    UserScreenKeys::onEnter(cmbusertype, [this] { save(); });
+    connect(cmdSave, &QPushButton::clicked, this, &frmNewUser::save);
+    connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
+}
+
+void frmNewUser::save()
+{
+    guarded([&] {
+        const UserAccounts::Outcome out = UserAccounts::createUser(db(),
+            {txtusername->text(), txtpassword->text(), txtretypepw->text(), cmbusertype->currentText()});
+        prompter().message(out.message, out.icon);
+        if (out.ok) {
+            txtusername->clear();
+            txtpassword->clear();
+            txtretypepw->clear();
+            txtusername->setFocus();
+        }
+    });
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "shell/widgets/Screen.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+// Changes a password; an Admin may also change another user's type. A Scheduler only ever
+// reaches his own account.
+class frmUserModify : public Screen
+{
+    Q_OBJECT
+public:
+    explicit frmUserModify(MDIRotaweave &main);
+
+    QComboBox *cmbusername;
+    QLineEdit *txtoldpassword;
+    QLineEdit *txtnewpassword;
+    QLineEdit *txtretypepw;
+    QComboBox *cmbusertype;
+    QPushButton *cmdModify;
+    QPushButton *cmdexit;
+
+protected:
+    void activated() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showTypeOfUser();
+    void modify();
+
+    // "Access Denied" is told once while the logged-in user is missing, not at every activation.
+    bool m_deniedShown = false;
+};

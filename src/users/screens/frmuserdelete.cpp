@@ -1,0 +1,113 @@
+#include "users/screens/frmuserdelete.h"
+
+#include "shell/Platform.h"
+#include "shell/screens/MDIRotaweave.h"
+#include "shell/widgets/FormHelpers.h"
+#include "users/UserAccounts.h"
+#include "users/screens/EnterKey.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+frmuserdelete::frmuserdelete(MDIRotaweave &main)
+    : Screen(main, Kind::Entry)
+{
+    setWindowTitle(QStringLiteral("Delete User"));
+    lstUser = new QListWidget(this);
+    lstUser->setObjectName(QStringLiteral("lstUser"));
+    txtusername = new QLineEdit(this);
+    txtusername->setObjectName(QStringLiteral("txtusername"));
+    txtusername->setReadOnly(true);
+    cmbusertype = new QLineEdit(this);
+    cmbusertype->setObjectName(QStringLiteral("cmbusertype"));
+    cmbusertype->setReadOnly(true);
+    cmdDelete = new QPushButton(QStringLiteral("&Delete"), this);
+    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
+    cmdexit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdexit->setObjectName(QStringLiteral("cmdexit"));
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("User Name"), txtusername);
+    form->addRow(QStringLiteral("User Type"), cmbusertype);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdDelete);
+    buttons->addWidget(cmdexit);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(lstUser);
+    auto *right = new QVBoxLayout;
+    right->addLayout(form);
+    right->addStretch();
+    right->addLayout(buttons);
+    layout->addLayout(right);
+
+    fillUsers();
+    connect(lstUser, &QListWidget::currentRowChanged, this, &frmuserdelete::showChosenUser);
+    UserScreenKeys::onEnter(lstUser, [this] { cmdDelete->setFocus(); });
+    connect(cmdDelete, &QPushButton::clicked, this, &frmuserdelete::deleteUser);
+    connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
+}
+
+void frmuserdelete::fillUsers()
+{
+    lstUser->clear();
+    txtusername->clear();
+    cmbusertype->clear();
+    guarded([&] {
+        FormHelpers::FillListColumn(db(), QStringLiteral("tbluser"), lstUser, QStringLiteral("us_UN"));
+    });
+}
+
+void frmuserdelete::activated()
+{
+    if (!session().isAdmin()) {
+        prompter().message(QStringLiteral("Access Denied"));
+        // Closed once the activation has finished, not in the middle of it.
+        QTimer::singleShot(0, this, &Screen::closeScreen);
+        return;
+    }
+    guarded([&] {
+        if (UserAccounts::userExists(db(), session().username)) {
+            m_deniedShown = false;
+        } else if (!m_deniedShown) {
+            m_deniedShown = true;
+            prompter().message(QStringLiteral("Access Denied"));
+        }
+    });
+}
+
+void frmuserdelete::showChosenUser()
+{
+    const QListWidgetItem *item = lstUser->currentItem();
+    if (!item)
+        return;
+    const QString name = item->text();
+    guarded([&] {
+        cmbusertype->setText(UserAccounts::userType(db(), name));
+        txtusername->setText(name);
+    });
+}
+
+void frmuserdelete::deleteUser()
+{
+    if (!session().isAdmin()) {
+        prompter().message(QStringLiteral("Access Denied"));
+        return;
+    }
+    const QString name = txtusername->text();
+    if (name.isEmpty())
+        return;
+    guarded([&] {
+        const UserAccounts::Outcome out = UserAccounts::deleteUser(db(), prompter(), name);
+        if (!out.message.isEmpty())
+            prompter().message(out.message, out.icon);
+        if (out.ok)
+            fillUsers();
+    });
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shell/widgets/Screen.h"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// Deletes a user; the last Admin always stays.
+class frmuserdelete : public Screen
+{
+    Q_OBJECT
+public:
+    explicit frmuserdelete(MDIRotaweave &main);
+
+    QListWidget *lstUser;
+    QLineEdit *txtusername;
+    QLineEdit *cmbusertype;
+    QPushButton *cmdDelete;
+    QPushButton *cmdexit;
+
+protected:
+    void activated() override;
+
+private:
+    void fillUsers();
+    void showChosenUser();
+    void deleteUser();
+
+    bool m_deniedShown = false;
+};

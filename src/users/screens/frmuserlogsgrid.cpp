@@ -1,0 +1,98 @@
+#include "users/screens/frmuserlogsgrid.h"
+
+#include "shell/Platform.h"
+#include "shell/widgets/Grid.h"
+#include "users/screens/UserExport.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// Searching again after a change asks nothing: the request's empty boxes were already told.
+class SilentPrompter final : public Prompter
+{
+public:
+    void message(const QString &, PromptIcon) override { }
+    bool confirm(const QString &) override { return false; }
+    int choose(const QString &, const QStringList &, PromptIcon) override { return -1; }
+};
+} // namespace
+
+frmuserlogsgrid::frmuserlogsgrid(MDIRotaweave &main)
+    : Screen(main, Kind::Search)
+{
+    setWindowTitle(QStringLiteral("User Logs Report "));
+    setOpensMaximised(true);
+    lblTitle = new QLabel(QStringLiteral("User Logs Report "), this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    QFont big = lblTitle->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.3);
+    lblTitle->setFont(big);
+    MSHflexreport1 = new Grid(this);
+    MSHflexreport1->setObjectName(QStringLiteral("MSHflexreport1"));
+    cmdDelete = new QPushButton(QStringLiteral("&Delete"), this);
+    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
+    cmdExport = new QPushButton(QStringLiteral("&Export"), this);
+    cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    cmdexit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdexit->setObjectName(QStringLiteral("cmdexit"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdDelete);
+    buttons->addWidget(cmdExport);
+    buttons->addWidget(cmdexit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblTitle, 0, Qt::AlignHCenter);
+    layout->addWidget(MSHflexreport1);
+    layout->addLayout(buttons);
+
+    connect(cmdDelete, &QPushButton::clicked, this, &frmuserlogsgrid::deleteSelected);
+    connect(cmdExport, &QPushButton::clicked, this,
+        [this] { UserExport::exportGrid(*this, *MSHflexreport1, QStringLiteral("User Logs Report")); });
+    connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
+}
+
+void frmuserlogsgrid::showResult(const UserLogs::Search &search, const Table &table)
+{
+    m_search = search;
+    m_hasSearch = true;
+    MSHflexreport1->setTable(table);
+}
+
+void frmuserlogsgrid::activated()
+{
+    refresh();
+}
+
+void frmuserlogsgrid::refresh()
+{
+    if (!m_hasSearch)
+        return;
+    guarded([&] {
+        SilentPrompter silent;
+        Table table = UserLogs::search(db(), silent, m_search).table;
+        // An unchanged list keeps the user's selection.
+        if (!(table == MSHflexreport1->toTable()))
+            MSHflexreport1->setTable(std::move(table));
+    });
+}
+
+void frmuserlogsgrid::deleteSelected()
+{
+    // The rows from the current one to the end of the selection, whichever way it was made.
+    const QList<int> ids = UserLogs::idsInRows(
+        MSHflexreport1->toTable(), UserLogs::logIdColumn, MSHflexreport1->row(), MSHflexreport1->rowSel());
+    if (ids.isEmpty())
+        return;
+    if (!prompter().confirm(QStringLiteral("Do you want to Delete Selected Records")))
+        return;
+    guarded([&] {
+        UserLogs::deleteSessions(db(), ids);
+        prompter().message(QStringLiteral("Records Deleted"));
+    });
+    refresh();
+}

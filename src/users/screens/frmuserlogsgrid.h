@@ -1,0 +1,35 @@
+#pragma once
+
+#include "shell/widgets/Screen.h"
+#include "users/UserLogs.h"
+
+class Grid;
+class QLabel;
+class QPushButton;
+
+// The sessions found by the user-log search; selected rows can be deleted.
+class frmuserlogsgrid : public Screen
+{
+    Q_OBJECT
+public:
+    explicit frmuserlogsgrid(MDIRotaweave &main);
+
+    QLabel *lblTitle;
+    Grid *MSHflexreport1;
+    QPushButton *cmdDelete;
+    QPushButton *cmdExport;
+    QPushButton *cmdexit;
+
+    // Shows a result and keeps its search, which runs again after a delete and on activation.
+    void showResult(const UserLogs::Search &search, const Table &table);
+
+protected:
+    void activated() override;
+
+private:
+    void refresh();
+    void deleteSelected();
+
+    UserLogs::Search m_search;
+    bool m_hasSearch = false;
+};
