@@ -1,6 +1,6 @@
 #include "reminders/screens/frmRemReport1.h"
 
-#include "reminders/screens/ReminderExport.h"
+#include "reports/screens/ExportAction.h"
 #include "reminders/screens/frmRemNew.h"
 #include "shell/DateText.h"
 #include "shell/Platform.h"
@@ -61,7 +61,7 @@ frmRemReport1::frmRemReport1(MDIRotaweave &main)
     connect(cmdModify, &QPushButton::clicked, this, &frmRemReport1::modify);
     connect(cmdDelete, &QPushButton::clicked, this, &frmRemReport1::deleteSelected);
     connect(cmdExport, &QPushButton::clicked, this,
-        [this] { ReminderExport::exportGrid(*this, *ReminderGrid, QStringLiteral("List of Reminder")); });
+        [this] { ExportAction::exportGrid(*this, *ReminderGrid); });
     connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
 

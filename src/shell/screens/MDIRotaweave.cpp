@@ -239,7 +239,8 @@ void MDIRotaweave::buildToolbar()
     QToolBar *toolbar = addToolBar(QStringLiteral("Toolbar"));
     toolbar->setObjectName(QStringLiteral("toolbar"));
     toolbar->setMovable(false);
-    const QSize buttonSize(Colours::twipsToPixels(615, this) + 24, Colours::twipsToPixels(495, this));
+    // 615 x 495 twips at least; wider where the label needs it.
+    const QSize buttonSize(Colours::twipsToPixels(615, this), Colours::twipsToPixels(495, this));
     for (const Tool &tool : tools) {
         auto *button = new QToolButton(toolbar);
         button->setObjectName(QStringLiteral("cmdTool_%1").arg(tool.index));

@@ -46,7 +46,8 @@ void Startup::showLogin()
     QTimer::singleShot(0, this, [this] {
         if (!m_login)
             return;
-        frmfirstadmin dialog(m_services.db, m_services.prompter, m_login);
+        // Its own window, centred on the screen, so the login screen stays visible beside it.
+        frmfirstadmin dialog(m_services.db, m_services.prompter);
         if (dialog.exec() == QDialog::Accepted) {
             m_login->txtusername->setText(dialog.createdName());
             m_login->txtpassword->setFocus();
@@ -62,7 +63,7 @@ void Startup::enter(const Session &session)
     m_main = new MDIRotaweave(m_services, session, m_registry);
     m_main->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_main, &QObject::destroyed, this, &Startup::finished);
-    m_main->show();
+    m_main->showMaximized();
     try {
         Session recorded = session;
         m_loginService.openSession(recorded);

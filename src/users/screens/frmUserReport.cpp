@@ -2,7 +2,7 @@
 
 #include "shell/widgets/Grid.h"
 #include "users/UserAccounts.h"
-#include "users/screens/UserExport.h"
+#include "reports/screens/ExportAction.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,6 +38,6 @@ frmUserReport::frmUserReport(MDIRotaweave &main)
 
     guarded([&] { MSHflexreport1->setTable(UserAccounts::userReport(db())); });
     connect(cmdExport, &QPushButton::clicked, this,
-        [this] { UserExport::exportGrid(*this, *MSHflexreport1, QStringLiteral("List of User")); });
+        [this] { ExportAction::exportGrid(*this, *MSHflexreport1); });
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 }

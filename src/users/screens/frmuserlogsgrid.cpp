@@ -2,7 +2,7 @@
 
 #include "shell/Platform.h"
 #include "shell/widgets/Grid.h"
-#include "users/screens/UserExport.h"
+#include "reports/screens/ExportAction.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,7 +52,7 @@ frmuserlogsgrid::frmuserlogsgrid(MDIRotaweave &main)
 
     connect(cmdDelete, &QPushButton::clicked, this, &frmuserlogsgrid::deleteSelected);
     connect(cmdExport, &QPushButton::clicked, this,
-        [this] { UserExport::exportGrid(*this, *MSHflexreport1, QStringLiteral("User Logs Report")); });
+        [this] { ExportAction::exportGrid(*this, *MSHflexreport1); });
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
 
