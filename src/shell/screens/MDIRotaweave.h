@@ -114,3 +114,10 @@ T *MDIRotaweave::show()
     addScreen(screen);
     return screen;
 }
+
+// Defined here, where show<T>() is known: the command opens the one instance of the screen.
+template<class T>
+void ScreenRegistry::addScreen(const QString &name)
+{
+    addCommand(name, [](MDIRotaweave &main, const QVariant &) { main.show<T>(); });
+}
