@@ -106,11 +106,11 @@ ShiftSearchResult searchShifts(Database &db, Prompter &prompter, const ShiftSear
         for (int col = 12; col <= 18; ++col)
             table.setText(row, col, yesNo(q, col - 1));
     }
-    ShiftSearchResult result;
-    if (n > 0) {
+    // Nothing found leaves the heading row alone.
+    if (n > 0)
         table.appendRow();
-        result.table = std::move(table);
-    }
+    ShiftSearchResult result;
+    result.table = std::move(table);
     return result;
 }
 

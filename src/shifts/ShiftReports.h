@@ -37,7 +37,7 @@ struct ShiftSearchResult
 {
     bool refused = false; // a criterion was told to the user; nothing was searched
     ShiftDefinitions::Field focus = ShiftDefinitions::Field::None;
-    Table table; // no rows when nothing matched
+    Table table; // the heading row alone when nothing matched
     bool found() const { return table.rows() > 1; }
 };
 

@@ -282,8 +282,8 @@ SearchResult search(Database &db, Prompter &prompter, const SearchRequest &r)
     if (n > 0) {
         table.appendRow();
         FormData::colourRowsByEmployeeType(db, table, 2);
-        result.table = std::move(table);
     }
+    result.table = std::move(table);
     return result;
 }
 

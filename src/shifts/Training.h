@@ -111,7 +111,7 @@ struct SearchRequest
 struct SearchResult
 {
     bool refused = false;
-    Table table; // no rows when nothing matched
+    Table table; // the heading row alone when nothing matched
     bool found() const { return table.rows() > 1; }
 };
 // Trainings ordered by employee: header, one row each, one empty row; painted by employee type.
