@@ -1,7 +1,18 @@
 #include "shell/screens/MDIRotaweave.h"
 #include "shell/screens/ScreenRegistry.h"
+#include "shifts/screens/CancelScreens.h"
+#include "shifts/screens/ShiftSearchScreens.h"
+#include "shifts/screens/TrainingScreens.h"
+#include "shifts/screens/frmNewShift.h"
 
 void registerShiftScreens(ScreenRegistry &registry)
 {
-    Q_UNUSED(registry);
+    registry.addScreen<frmNewShift>(QStringLiteral("frmNewShift"));
+    registry.addScreen<frmSftCancel>(QStringLiteral("frmSftCancel"));
+    registry.addScreen<frmshiftsearch>(QStringLiteral("frmshiftsearch"));
+    registry.addScreen<frmSftCanReport>(QStringLiteral("frmSftCanReport"));
+    registry.addScreen<frmtrainedmain>(QStringLiteral("frmtrainedmain"));
+    registry.addScreen<frmtrainedmodify>(QStringLiteral("frmtrainedmodify"));
+    registry.addScreen<frmTrainingReport>(QStringLiteral("frmTrainingReport"));
+    registry.addScreen<frmSpecificShiftReport>(QStringLiteral("frmSpecificShiftReport"));
 }

@@ -1,0 +1,187 @@
+#include "shifts/ShiftCancellation.h"
+
+#include "data/Criteria.h"
+#include "data/Database.h"
+#include "shell/DateText.h"
+#include "shell/Platform.h"
+#include "shifts/Periods.h"
+#include "shifts/ShiftTimes.h"
+
+#include <QSet>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ShiftCancellation {
+namespace {
+
+// Shift codes compare without regard to case, as the database compares them.
+QString pairKey(const QString &shift, const QDate &date)
+{
+    return shift.toLower() + u'\n' + date.toString(Qt::ISODate);
+}
+
+std::optional<int> yearNumber(const QString &text)
+{
+    bool ok = false;
+    const int y = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(y) : std::nullopt;
+}
+
+} // namespace
+
+int save(Database &db, Prompter &prompter, const QDate &from, const QDate &to, const QStringList &shifts)
+{
+    if (to < from) {
+        prompter.information(u"FROM DATE should be less than or equal to TO DATE"_s);
+        return -1;
+    }
+    QSet<QString> taken;
+    {
+        Query q = db.query(
+            u"SELECT can_shiftid, can_date FROM tblSftCancel WHERE can_date >= ? AND can_date <= ?"_s,
+            {from, to});
+        while (q.next())
+            taken.insert(pairKey(q.text(0), q.date(1)));
+    }
+    QList<std::pair<QString, QDate>> toAdd;
+    for (QDate date = from; date <= to; date = date.addDays(1)) {
+        for (const QString &shift : shifts) {
+            const QString key = pairKey(shift, date);
+            if (taken.contains(key)) {
+                prompter.information(
+                    u"ShiftID "_s + shift + u" already Cancelled for Date :: "_s + DateText::shortDate(date));
+                continue;
+            }
+            taken.insert(key);
+            toAdd.append({shift, date});
+        }
+    }
+    if (toAdd.isEmpty())
+        return 0;
+    Transaction tx(db);
+    for (const auto &[shift, date] : toAdd)
+        db.insert(u"tblSftCancel"_s, {{u"can_shiftid"_s, shift}, {u"can_date"_s, date}});
+    tx.commit();
+    prompter.message(u"Record Saved"_s);
+    return int(toAdd.size());
+}
+
+std::optional<SearchResult> search(Database &db, Prompter &prompter, const SearchRequest &request)
+{
+    QString tables = u" FROM tblSftCancel c, tblshift s"_s;
+    Criteria where(prompter, db.dialect());
+    where.addClause(u"s.sft_shiftid = c.can_shiftid"_s);
+
+    switch (request.period) {
+    case Period::ParticularDate:
+        where.addClause(u"c.can_date = ?"_s, {request.date});
+        break;
+    case Period::BetweenDates:
+        where.addClause(u"c.can_date >= ? AND c.can_date <= ?"_s, {request.from, request.to});
+        break;
+    case Period::Month:
+        // Without a month or a numeric year the option adds nothing.
+        if (const auto y = yearNumber(request.monthYear); y && request.month >= 1 && request.month <= 12) {
+            const auto [first, last] = Periods::month(*y, request.month);
+            if (first.isValid())
+                where.addClause(u"c.can_date >= ? AND c.can_date <= ?"_s, {first, last});
+        }
+        break;
+    case Period::Year:
+        if (const auto y = yearNumber(request.year)) {
+            const auto [first, last] = Periods::year(*y);
+            if (first.isValid())
+                where.addClause(u"c.can_date >= ? AND c.can_date <= ?"_s, {first, last});
+        }
+        break;
+    case Period::Complete:
+        break;
+    }
+
+    if (request.byShift) {
+        if (request.shiftId.isEmpty())
+            prompter.message(u"Please select the Shift"_s);
+        else
+            where.addClause(u"c.can_shiftid = ?"_s, {request.shiftId});
+    }
+    if (request.byDepartment) {
+        if (request.departmentId.isNull()) {
+            prompter.message(u"Please select the Department"_s);
+        } else {
+            tables += u", tbldepartment d"_s;
+            where.addClause(u"s.sft_departmentid = d.dpt_departmentid AND d.dpt_departmentid = ?"_s,
+                {request.departmentId});
+        }
+    }
+    if (request.byTeamLeader) {
+        if (request.teamLeaderId.isNull()) {
+            prompter.message(u"Please select the Team Leader"_s);
+        } else {
+            tables += u", tblteamleader tl"_s;
+            where.addClause(
+                u"s.sft_departmentid = tl.tl_Departmentid AND tl.tl_id = ?"_s, {request.teamLeaderId});
+        }
+    }
+    if (request.byTime) {
+        if (!request.timeFrom.isValid() || !request.timeTo.isValid()) {
+            prompter.message(u"Please Insert the Time"_s);
+        } else {
+            // Compared to the minute, as the boxes show them.
+            const QTime first(request.timeFrom.hour(), request.timeFrom.minute());
+            const QTime last(request.timeTo.hour(), request.timeTo.minute());
+            where.addClause(u"s.sft_starttime >= ? AND s.sft_starttime <= ?"_s, {first, last});
+        }
+    }
+
+    Query q = db.query(
+        u"SELECT c.can_id, c.can_shiftid, c.can_date, s.sft_starttime, s.sft_endtime, s.sft_totalhours"_s
+            + tables + where.where() + u" ORDER BY c.can_date, c.can_id"_s,
+        where.values());
+    SearchResult result;
+    Table &table = result.table;
+    table.setHeader(
+        {u"Sr.No."_s, u"ID"_s, u"ShiftID"_s, u"Date"_s, u"Start Time"_s, u"End Time"_s, u"Total Time"_s});
+    const int widths[] = {700, 700, 1000, 1000, 1200, 1200, 1200};
+    for (int col = 0; col < table.cols(); ++col) {
+        table.setColWidth(col, widths[col]);
+        table.setColAlignment(col, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    QStringList totals;
+    int n = 0;
+    while (q.next()) {
+        const int row = table.appendRow();
+        table.setText(row, 0, QString::number(++n));
+        table.setText(row, 1, q.text(0));
+        table.setText(row, 2, q.text(1));
+        table.setText(row, 3, DateText::shortDate(q.date(2)));
+        table.setText(row, 4, DateText::hhmm(q.time(3)));
+        table.setText(row, 5, DateText::hhmm(q.time(4)));
+        const QString total = DateText::hhmm(q.time(5));
+        table.setText(row, 6, total);
+        totals << total;
+    }
+    if (n == 0) {
+        prompter.message(u"No Record"_s);
+        return std::nullopt;
+    }
+    table.appendRow();
+    result.totalRow = table.appendRow();
+    table.setText(result.totalRow, 5, u"Total Time"_s);
+    table.setText(result.totalRow, 6, ShiftTimes::sumHoursMinutes(totals));
+    return result;
+}
+
+bool remove(Database &db, Prompter &prompter, const QString &idText)
+{
+    bool ok = false;
+    const qint64 id = idText.trimmed().toLongLong(&ok);
+    if (!ok)
+        return false;
+    if (!prompter.confirm(u"Are you want to Delete?"_s))
+        return false;
+    db.execute(u"DELETE FROM tblSftCancel WHERE can_id = ?"_s, {id});
+    prompter.message(u"Record Deleted"_s);
+    return true;
+}
+
+} // namespace ShiftCancellation

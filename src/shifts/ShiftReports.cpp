@@ -1,0 +1,171 @@
+#include "shifts/ShiftReports.h"
+
+#include "data/Criteria.h"
+#include "data/Database.h"
+#include "shell/DateText.h"
+#include "shell/FormData.h"
+#include "shell/Platform.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ShiftReports {
+namespace {
+
+ShiftSearchResult refused(
+    Prompter &prompter, const QString &text, ShiftDefinitions::Field focus = ShiftDefinitions::Field::None)
+{
+    prompter.message(text);
+    ShiftSearchResult result;
+    result.refused = true;
+    result.focus = focus;
+    return result;
+}
+
+QString yesNo(const Query &q, int column)
+{
+    return q.integer(column) == 1 ? u"Yes"_s : u"No"_s;
+}
+
+} // namespace
+
+ShiftSearchResult searchShifts(Database &db, Prompter &prompter, const ShiftSearchRequest &request)
+{
+    using ShiftDefinitions::Field;
+    Criteria c(prompter, db.dialect());
+    c.addClause(
+        u"s.sft_departmentid = d.dpt_departmentid AND s.sft_keyid = k.ky_keyid AND s.sft_pagerid = p.pg_ID "
+        "AND s.sft_teamleaderid = tl.tl_id"_s);
+    if (request.byShiftId) {
+        if (request.shiftId.isEmpty())
+            return refused(prompter, u"Please Insert Shift ID."_s);
+        c.addClause(u"s.sft_shiftid = ?"_s, {request.shiftId});
+    }
+    if (request.byDescription) {
+        c.addLike(u"sft_Description"_s, request.description);
+        if (c.hasError()) {
+            ShiftSearchResult result;
+            result.refused = true;
+            return result;
+        }
+    }
+    if (request.byTeamLeader) {
+        if (request.teamLeaderId.isNull())
+            return refused(prompter, u"Please fill Teamleader"_s, Field::TeamLeader);
+        c.addClause(u"s.sft_teamleaderid = ?"_s, {request.teamLeaderId});
+    }
+    if (request.byDepartment) {
+        if (request.departmentId.isNull())
+            return refused(prompter, u"Please Select the Department"_s, Field::Department);
+        c.addClause(u"d.dpt_departmentid = ?"_s, {request.departmentId});
+    }
+    if (request.byKey) {
+        if (request.keyId.isNull())
+            return refused(prompter, u"Please Select key"_s, Field::Key);
+        c.addClause(u"k.ky_keyid = ?"_s, {request.keyId});
+    }
+    if (request.byPager) {
+        if (request.pagerId.isNull())
+            return refused(prompter, u"Please Select Pager"_s, Field::Pager);
+        c.addClause(u"p.pg_ID = ?"_s, {request.pagerId});
+    }
+    for (std::size_t i = 0; i < request.days.size(); ++i) {
+        if (request.days[i])
+            c.addClause(u"s.%1 = 1"_s.arg(QString::fromLatin1(ShiftDefinitions::dayColumns[i])));
+    }
+
+    Query q = db.query(
+        u"SELECT s.sft_shiftid, s.sft_description, d.dpt_departmentname, tl.tl_lastname, "
+        "s.sft_starttime, s.sft_endtime, s.sft_totalhours, s.sft_timecard, k.ky_key, p.pg_PagerID, "
+        "s.sft_score, s.sft_mon, s.sft_tue, s.sft_wed, s.sft_thu, s.sft_fri, s.sft_sat, s.sft_sun "
+        "FROM tblshift s, tbldepartment d, tblteamleader tl, tblKey k, tblPager p"_s
+            + c.where() + u" ORDER BY s.sft_shiftid"_s,
+        c.values());
+
+    Table table;
+    table.setHeader({u"Sr.No."_s, u"Shift ID"_s, u"Description"_s, u"Department"_s, u"Team Leader"_s,
+        u"Start Time"_s, u"End Time"_s, u"Total Hours"_s, u"TCHrs."_s, u"Key"_s, u"Pager"_s, u"Score"_s,
+        u"Mon"_s, u"Tue"_s, u"Wed"_s, u"Thu"_s, u"Fri"_s, u"Sat"_s, u"Sun"_s});
+    const int widths[] = {600, 1200, 2000, 1500, 1200, 1000, 1000, 1000, 1000, 800, 800, 800, 800, 800, 800,
+        800, 800, 800, 800};
+    for (int col = 0; col < table.cols(); ++col)
+        table.setColWidth(col, widths[col]);
+    for (int col = 5; col < table.cols(); ++col)
+        table.setColAlignment(col, Qt::AlignLeft | Qt::AlignVCenter);
+
+    int n = 0;
+    while (q.next()) {
+        const int row = table.appendRow();
+        table.setText(row, 0, QString::number(++n));
+        for (int col = 1; col <= 4; ++col)
+            table.setText(row, col, q.text(col - 1));
+        for (int col = 5; col <= 8; ++col)
+            table.setText(row, col, DateText::hhmm(q.time(col - 1)));
+        table.setText(row, 9, q.text(8));
+        table.setText(row, 10, q.text(9));
+        table.setText(row, 11, q.text(10));
+        for (int col = 12; col <= 18; ++col)
+            table.setText(row, col, yesNo(q, col - 1));
+    }
+    // Nothing found leaves the heading row alone.
+    if (n > 0)
+        table.appendRow();
+    ShiftSearchResult result;
+    result.table = std::move(table);
+    return result;
+}
+
+std::optional<Table> bookingSheet(Database &db, Prompter &prompter, const BookingSheetRequest &request)
+{
+    Criteria c(prompter, db.dialect());
+    c.addClause(u"sc.sc_EmpID = e.emp_empid AND sc.sc_ShiftID = s.sft_shiftid AND s.sft_keyid = k.ky_keyid "
+                "AND s.sft_pagerid = p.pg_ID AND sc.sc_status = 1"_s);
+    if (request.byShiftId)
+        c.addLike(u"sft_shiftid"_s, request.shiftId);
+    if (request.byFirstName)
+        c.addLike(u"emp_empfirstname"_s, request.firstName);
+    if (request.byLastName)
+        c.addLike(u"emp_emplastname"_s, request.lastName);
+    if (request.byDate)
+        c.addClause(u"sc.sc_Dt >= ? AND sc.sc_Dt <= ?"_s, {request.from, request.to});
+    if (c.hasError())
+        return std::nullopt;
+
+    Query q = db.query(
+        u"SELECT sc.sc_Dt, s.sft_description, s.sft_shiftid, k.ky_key, p.pg_PagerID, s.sft_starttime, "
+        "s.sft_endtime, s.sft_totalhours, e.emp_emplastname, e.emp_empfirstname, e.emp_empid "
+        "FROM tblemployee e, tblSchedule sc, tblshift s, tblPager p, tblKey k"_s
+            + c.where() + u" ORDER BY sc.sc_Dt, sc.sc_ID"_s,
+        c.values());
+    Table table;
+    table.setHeader({u"Date"_s, u"Description"_s, u"ShiftID"_s, u"Key"_s, u"Pager"_s, u"StartTime"_s,
+        u"EndTime"_s, u"TotalHrs"_s, u"Name"_s, u"EmpID"_s, u"Sign-In"_s, u"Sign-Out"_s});
+    const int widths[] = {1000, 1900, 1000, 1200, 1000, 1000, 1000, 1000, 2500, 1000, 1500, 1500};
+    for (int col = 0; col < table.cols(); ++col) {
+        table.setColWidth(col, widths[col]);
+        table.setColAlignment(col, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    int n = 0;
+    while (q.next()) {
+        const int row = table.appendRow();
+        ++n;
+        table.setText(row, 0, DateText::shortDate(q.date(0)));
+        for (int col = 1; col <= 4; ++col)
+            table.setText(row, col, q.text(col));
+        for (int col = 5; col <= 7; ++col)
+            table.setText(row, col, DateText::hhmm(q.time(col)));
+        table.setText(row, 8, q.text(8) + u' ' + q.text(9));
+        table.setText(row, 9, q.text(10));
+    }
+    if (n == 0) {
+        prompter.message(u"No Record"_s);
+        return std::nullopt;
+    }
+    table.appendRow();
+    const int total = table.appendRow();
+    table.setText(total, 1, u"Total Shift"_s);
+    table.setText(total, 2, QString::number(n));
+    FormData::colourRowsByEmployeeType(db, table, 9);
+    return table;
+}
+
+} // namespace ShiftReports

@@ -1,0 +1,290 @@
+#include "shifts/Training.h"
+
+#include "data/Criteria.h"
+#include "data/Database.h"
+#include "shell/DateText.h"
+#include "shell/FormData.h"
+#include "shell/Platform.h"
+
+#include <QSet>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace Training {
+namespace {
+
+// The employee checks both screens share; Field::None when the employee may be used.
+Field checkEmployee(Prompter &prompter, const QString &text)
+{
+    if (text.trimmed().isEmpty()) {
+        prompter.information(u"Please fill Employee Name"_s);
+        return Field::Employee;
+    }
+    return Field::None;
+}
+
+Field checkEmployeeListed(Prompter &prompter, const QVariant &id)
+{
+    if (id.isNull()) {
+        prompter.information(u"Sorry, Selected item not available"_s);
+        return Field::Employee;
+    }
+    return Field::None;
+}
+
+SaveOutcome stop(Field focus)
+{
+    return SaveOutcome {0, focus};
+}
+
+Field checkChange(Prompter &prompter, const ChangeRequest &request, bool needDate)
+{
+    if (Field f = checkEmployee(prompter, request.employeeText); f != Field::None)
+        return f;
+    if (request.shift.trimmed().isEmpty()) {
+        prompter.information(u"Please fill ShiftID "_s);
+        return Field::Shift;
+    }
+    if (needDate && !request.date.isValid()) {
+        prompter.information(u"Please fill Date "_s);
+        return Field::Date;
+    }
+    return checkEmployeeListed(prompter, request.employeeId);
+}
+
+} // namespace
+
+EmployeeList employees(Database &db, bool activeOnly)
+{
+    EmployeeList list;
+    Query q = db.query(u"SELECT emp_empid, emp_empfirstname, emp_emplastname FROM tblemployee"_s
+        + (activeOnly ? u" WHERE emp_Active = 1"_s : QString()) + u" ORDER BY emp_emplastname"_s);
+    while (q.next()) {
+        list.names << q.text(2) + u' ' + q.text(1);
+        list.ids << q.value(0);
+    }
+    return list;
+}
+
+SaveOutcome save(Database &db, Prompter &prompter, const SaveRequest &request)
+{
+    if (Field f = checkEmployee(prompter, request.employeeText); f != Field::None)
+        return stop(f);
+    if (request.currentShift.trimmed().isEmpty()) {
+        prompter.information(u"Please fill ShiftID "_s);
+        return stop(Field::Shift);
+    }
+    if (Field f = checkEmployeeListed(prompter, request.employeeId); f != Field::None)
+        return stop(f);
+
+    QSet<QString> trained;
+    {
+        Query q = db.query(u"SELECT tr_ShiftID FROM tblTrained WHERE tr_EmpID = ?"_s, {request.employeeId});
+        while (q.next())
+            trained.insert(q.text(0).toLower());
+    }
+    QStringList toAdd;
+    for (const QString &shift : request.shifts) {
+        if (trained.contains(shift.toLower())) {
+            prompter.information(
+                u"Employee :: "_s + request.employeeText + u" already trained for ShiftID :: "_s + shift);
+            continue;
+        }
+        trained.insert(shift.toLower());
+        toAdd << shift;
+    }
+    if (toAdd.isEmpty()) {
+        prompter.information(u"Please Select atleast one Shiftid"_s);
+        return stop(Field::Shift);
+    }
+    Transaction tx(db);
+    for (const QString &shift : toAdd)
+        db.insert(u"tblTrained"_s,
+            {{u"tr_EmpID"_s, request.employeeId}, {u"tr_ShiftID"_s, shift}, {u"tr_Dt"_s, request.date}});
+    tx.commit();
+    prompter.message(u"Record Saved"_s);
+    return SaveOutcome {int(toAdd.size()), Field::None};
+}
+
+QStringList trainedShifts(Database &db, int employeeId)
+{
+    QStringList shifts;
+    Query q
+        = db.query(u"SELECT tr_ShiftID FROM tblTrained WHERE tr_EmpID = ? ORDER BY tr_ID"_s, {employeeId});
+    while (q.next())
+        shifts << q.text(0);
+    return shifts;
+}
+
+QDate trainedDate(Database &db, int employeeId, const QString &shift)
+{
+    return Query::toDate(db.scalar(
+        u"SELECT tr_Dt FROM tblTrained WHERE tr_EmpID = ? AND tr_ShiftID = ?"_s, {employeeId, shift}));
+}
+
+SaveOutcome modify(Database &db, Prompter &prompter, const ChangeRequest &request)
+{
+    if (Field f = checkChange(prompter, request, true); f != Field::None)
+        return stop(f);
+    const int changed = db.update(u"tblTrained"_s, {{u"tr_Dt"_s, request.date}},
+        u"tr_EmpID = ? AND tr_ShiftID = ?"_s, {request.employeeId, request.shift});
+    if (changed == 0)
+        return stop(Field::None);
+    prompter.message(u"Record Modified"_s);
+    return SaveOutcome {changed, Field::None};
+}
+
+SaveOutcome remove(Database &db, Prompter &prompter, const ChangeRequest &request)
+{
+    if (Field f = checkChange(prompter, request, false); f != Field::None)
+        return stop(f);
+    if (!prompter.confirm(u"Do you want to Delete the Employee's Shift :: "_s + request.shift))
+        return stop(Field::None);
+    const int deleted = db.execute(u"DELETE FROM tblTrained WHERE tr_EmpID = ? AND tr_ShiftID = ?"_s,
+        {request.employeeId, request.shift});
+    prompter.message(u"Record Deleted"_s);
+    return SaveOutcome {deleted, Field::None};
+}
+
+std::optional<TrainingRecord> load(Database &db, int trainingId)
+{
+    Query q = db.query(
+        u"SELECT tr_ID, tr_EmpID, tr_ShiftID, tr_Dt FROM tblTrained WHERE tr_ID = ?"_s, {trainingId});
+    if (!q.next())
+        return std::nullopt;
+    return TrainingRecord {q.integer(0), q.integer(1), q.text(2), q.date(3)};
+}
+
+bool removeById(Database &db, Prompter &prompter, const QString &idText)
+{
+    bool ok = false;
+    const qint64 id = idText.trimmed().toLongLong(&ok);
+    if (!ok)
+        return false;
+    if (!prompter.confirm(u"Do you want to delete"_s))
+        return false;
+    db.execute(u"DELETE FROM tblTrained WHERE tr_ID = ?"_s, {id});
+    return true;
+}
+
+SearchResult search(Database &db, Prompter &prompter, const SearchRequest &r)
+{
+    SearchResult refusedResult;
+    refusedResult.refused = true;
+    auto refuse = [&](const QString &text) {
+        prompter.message(text);
+        return refusedResult;
+    };
+    auto number = [](const QString &text) { return FormData::leadingNumber(text); };
+
+    QString tables = u" FROM tblemployee e, tblTrained t, tblshift s"_s;
+    Criteria c(prompter, db.dialect());
+    c.addClause(u"e.emp_empid = t.tr_EmpID AND s.sft_shiftid = t.tr_ShiftID"_s);
+    if (r.byTrainingId) {
+        if (r.trainingIdFrom.isEmpty() || r.trainingIdTo.isEmpty())
+            return refuse(u"Please Insert Trained ID."_s);
+        c.addClause(u"t.tr_ID >= ? AND t.tr_ID <= ?"_s, {number(r.trainingIdFrom), number(r.trainingIdTo)});
+    }
+    if (r.byEmployeeId) {
+        if (r.employeeIdFrom.isEmpty() || r.employeeIdTo.isEmpty())
+            return refuse(u"Please Insert Employee ID."_s);
+        c.addClause(
+            u"e.emp_empid >= ? AND e.emp_empid <= ?"_s, {number(r.employeeIdFrom), number(r.employeeIdTo)});
+    }
+    // An empty name is told and left out; the search goes on.
+    if (r.byFirstName)
+        c.addLike(u"emp_empfirstname"_s, r.firstName);
+    if (r.byLastName)
+        c.addLike(u"emp_emplastname"_s, r.lastName);
+    if (r.byShiftId) {
+        if (r.shiftId.isEmpty())
+            return refuse(u"Please Insert Shift ID"_s);
+        c.addClause(u"s.sft_shiftid = ?"_s, {r.shiftId});
+    }
+    if (r.byDate) {
+        if (!r.dateFrom.isValid() || !r.dateTo.isValid())
+            return refuse(u"Please Insert Date"_s);
+        c.addClause(u"t.tr_Dt >= ? AND t.tr_Dt <= ?"_s, {r.dateFrom, r.dateTo});
+    }
+    if (r.byCity) {
+        if (r.cityId.isNull())
+            return refuse(u"Please Insert city"_s);
+        tables += u", tblcity ci"_s;
+        c.addClause(u"e.emp_cityid = ci.ci_cityid AND ci.ci_cityid = ?"_s, {r.cityId});
+    }
+    if (r.byProvince) {
+        if (r.provinceId.isNull())
+            return refuse(u"Please Insert province"_s);
+        tables += u", tblProvince pr"_s;
+        c.addClause(u"e.emp_provinceid = pr.pr_provinceid AND pr.pr_provinceid = ?"_s, {r.provinceId});
+    }
+    if (r.byGender) {
+        if (r.gender.isEmpty())
+            return refuse(u"Please Insert Gender"_s);
+        c.addLike(u"e.emp_gender"_s, r.gender);
+    }
+    if (r.byEmployeeType) {
+        if (r.employeeTypeId.isNull())
+            return refuse(u"Please Insert Employee Type"_s);
+        tables += u", tblEmpType et"_s;
+        c.addClause(u"e.emp_emptype = et.typ_emptypecode AND e.emp_emptype = ?"_s, {r.employeeTypeId});
+    }
+    if (r.byStatus) {
+        if (r.status.isEmpty())
+            return refuse(u"Please Insert Status"_s);
+        c.addClause(r.status == u"Active"_s ? u"e.emp_Active = 1"_s : u"e.emp_Active = 0"_s);
+    }
+    if (r.byCallCenter) {
+        if (r.callCenterId.isNull())
+            return refuse(u"Please Insert Call Center"_s);
+        tables += u", tblposition po"_s;
+        c.addClause(u"e.emp_positionid = po.po_positionid AND po.po_positionid = ?"_s, {r.callCenterId});
+    }
+    if (r.byPostalCode)
+        c.addLike(u"e.emp_postalcode"_s, r.postalCode);
+    if (r.byTeamLeader) {
+        if (r.teamLeaderId.isNull())
+            return refuse(u"Please Insert Team Leader"_s);
+        tables += u", tblteamleader tl"_s;
+        c.addClause(u"s.sft_teamleaderid = tl.tl_id AND tl.tl_id = ?"_s, {r.teamLeaderId});
+    }
+    if (r.byDepartment) {
+        if (r.departmentId.isNull())
+            return refuse(u"Please Insert Department"_s);
+        tables += u", tbldepartment d"_s;
+        c.addClause(
+            u"s.sft_departmentid = d.dpt_departmentid AND d.dpt_departmentid = ?"_s, {r.departmentId});
+    }
+    if (r.byShiftDescription)
+        c.addLike(u"s.sft_description"_s, r.shiftDescription);
+
+    Query q = db.query(
+        u"SELECT t.tr_ID, e.emp_empid, e.emp_emplastname, e.emp_empfirstname, s.sft_shiftid, t.tr_Dt"_s
+            + tables + c.where() + u" ORDER BY e.emp_empid, t.tr_ID"_s,
+        c.values());
+    SearchResult result;
+    Table table;
+    table.setHeader({u"Sr.No."_s, u"Trained ID"_s, u"Employee ID"_s, u"Employee Name"_s, u"Shift ID"_s,
+        u"Trained Date"_s});
+    const int widths[] = {800, 1500, 1300, 2600, 1000, 1500};
+    for (int col = 0; col < table.cols(); ++col)
+        table.setColWidth(col, widths[col]);
+    int n = 0;
+    while (q.next()) {
+        const int row = table.appendRow();
+        table.setText(row, 0, QString::number(++n));
+        table.setText(row, 1, q.text(0));
+        table.setText(row, 2, q.text(1));
+        table.setText(row, 3, q.text(2) + u' ' + q.text(3));
+        table.setText(row, 4, q.text(4));
+        table.setText(row, 5, DateText::shortDate(q.date(5)));
+    }
+    if (n > 0) {
+        table.appendRow();
+        FormData::colourRowsByEmployeeType(db, table, 2);
+    }
+    result.table = std::move(table);
+    return result;
+}
+
+} // namespace Training

@@ -1,0 +1,297 @@
+#include "shifts/screens/CancelScreens.h"
+
+#include "data/Database.h"
+#include "shell/screens/MDIRotaweave.h"
+#include "shell/widgets/FormHelpers.h"
+#include "shell/widgets/Grid.h"
+#include "shell/widgets/Inputs.h"
+#include "shifts/screens/ShiftExport.h"
+#include "shifts/screens/ShiftScreenKit.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace ShiftScreenKit;
+
+namespace {
+QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton *b : buttons)
+        row->addWidget(b);
+    return row;
+}
+
+QStringList years()
+{
+    QStringList list;
+    for (int y = 2000; y <= 2050; ++y)
+        list << QString::number(y);
+    return list;
+}
+} // namespace
+
+// ---- frmSftCancel ----
+
+frmSftCancel::frmSftCancel(MDIRotaweave &main)
+    : Screen(main, Kind::Entry)
+{
+    setWindowTitle(u"Cancel Shift"_s);
+    DTPicker1 = named(new DatePicker(this), "DTPicker1");
+    DTPicker2 = named(new DatePicker(this), "DTPicker2");
+    DTPicker1->setValue(clock().today());
+    DTPicker2->setValue(clock().today());
+    lstShiftID = named(new QListWidget(this), "lstShiftID");
+    cmdSelect = button(this, "cmdSelect", u"S&elect All"_s);
+    cmdClear = button(this, "cmdClear", u"&Clear All"_s);
+    cmdSave = button(this, "cmdSave", u"&Save"_s);
+    cmdAddNew = button(this, "cmdAddNew", u"&Add New"_s);
+    cmdExit = button(this, "cmdExit", u"E&xit"_s);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(new QLabel(u"From Date"_s, this), 0, 0);
+    grid->addWidget(DTPicker1, 0, 1);
+    grid->addWidget(new QLabel(u"To Date"_s, this), 1, 0);
+    grid->addWidget(DTPicker2, 1, 1);
+    grid->addWidget(new QLabel(u"Shift"_s, this), 2, 0, Qt::AlignTop);
+    grid->addWidget(lstShiftID, 2, 1);
+    auto *side = new QVBoxLayout;
+    side->addWidget(cmdSelect);
+    side->addWidget(cmdClear);
+    side->addStretch();
+    grid->addLayout(side, 2, 2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttonRow({cmdSave, cmdAddNew, cmdExit}));
+
+    guarded([this] {
+        FormHelpers::FillListColumn(db(), u"tblshift"_s, lstShiftID, u"sft_shiftid"_s);
+        for (int i = 0; i < lstShiftID->count(); ++i) {
+            QListWidgetItem *item = lstShiftID->item(i);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+    });
+    connect(cmdSelect, &QPushButton::clicked, this, [this] { tickAll(true); });
+    connect(cmdClear, &QPushButton::clicked, this, [this] { tickAll(false); });
+    connect(cmdAddNew, &QPushButton::clicked, this, [this] { tickAll(false); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });
+    connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
+}
+
+void frmSftCancel::tickAll(bool ticked)
+{
+    for (int i = 0; i < lstShiftID->count(); ++i)
+        lstShiftID->item(i)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+void frmSftCancel::save()
+{
+    QStringList shifts;
+    for (int i = 0; i < lstShiftID->count(); ++i) {
+        if (lstShiftID->item(i)->checkState() == Qt::Checked)
+            shifts << lstShiftID->item(i)->text();
+    }
+    ShiftCancellation::save(db(), prompter(), DTPicker1->value(), DTPicker2->value(), shifts);
+}
+
+// ---- frmSftCanReport ----
+
+frmSftCanReport::frmSftCanReport(MDIRotaweave &main)
+    : Screen(main, Kind::Search)
+{
+    setWindowTitle(u"Report of Cancel Shift"_s);
+    const char *const captions[]
+        = {" &Particular Date", " &Between 2 Dates from", " &Month", " &Year", " &Complete"};
+    auto *group = new QButtonGroup(this);
+    for (int i = 0; i < 5; ++i) {
+        Option1[std::size_t(i)] = new QRadioButton(QString::fromLatin1(captions[i]), this);
+        Option1[std::size_t(i)]->setObjectName(u"Option1_%1"_s.arg(i));
+        group->addButton(Option1[std::size_t(i)], i);
+    }
+    Option1[4]->setChecked(true);
+    DTPicker1 = named(new DatePicker(this), "DTPicker1");
+    DTPicker2 = named(new DatePicker(this), "DTPicker2");
+    DTPicker3 = named(new DatePicker(this), "DTPicker3");
+    for (DatePicker *p : {DTPicker1, DTPicker2, DTPicker3})
+        p->setValue(clock().today());
+    Combo1 = combo(this, "Combo1", false);
+    Combo1->addItems({u"Jan"_s, u"Feb"_s, u"Mar"_s, u"Apr"_s, u"May"_s, u"Jun"_s, u"Jul"_s, u"Aug"_s,
+        u"Sep"_s, u"Oct"_s, u"Nov"_s, u"Dec"_s});
+    Combo1->setCurrentIndex(-1);
+    Combo6 = combo(this, "Combo6", true);
+    Combo2 = combo(this, "Combo2", true);
+    for (QComboBox *box : {Combo6, Combo2}) {
+        box->addItems(years());
+        box->setCurrentIndex(-1);
+        box->setEditText(QString());
+    }
+    chkShiftID = checkBox(this, "chkShiftID", u"S&hiftID"_s);
+    cmbShiftID = combo(this, "cmbShiftID", false);
+    chkDept = checkBox(this, "chkDept", u"&Department"_s);
+    cmbDept = combo(this, "cmbDept", false);
+    chkTl = checkBox(this, "chkTl", u"Team &Leader"_s);
+    cmbtl = combo(this, "cmbtl", false);
+    chkTime = checkBox(this, "chkTime", u"Start &Time"_s);
+    time1 = named(new QTimeEdit(this), "time1");
+    time2 = named(new QTimeEdit(this), "time2");
+    for (QTimeEdit *t : {time1, time2})
+        t->setDisplayFormat(u"HH:mm"_s);
+    cmdSearch = button(this, "cmdSearch", u"&Search"_s);
+    cmdExit = button(this, "cmdExit", u"E&xit"_s);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(Option1[0], 0, 0);
+    grid->addWidget(DTPicker1, 0, 1);
+    grid->addWidget(Option1[1], 1, 0);
+    grid->addWidget(DTPicker2, 1, 1);
+    grid->addWidget(new QLabel(u"  to"_s, this), 1, 2);
+    grid->addWidget(DTPicker3, 1, 3);
+    grid->addWidget(Option1[2], 2, 0);
+    grid->addWidget(Combo1, 2, 1);
+    grid->addWidget(Combo6, 2, 3);
+    grid->addWidget(Option1[3], 3, 0);
+    grid->addWidget(Combo2, 3, 1);
+    grid->addWidget(new QLabel(u" year"_s, this), 3, 2);
+    grid->addWidget(Option1[4], 4, 0);
+    grid->addWidget(chkShiftID, 5, 0);
+    grid->addWidget(cmbShiftID, 5, 1);
+    grid->addWidget(chkDept, 6, 0);
+    grid->addWidget(cmbDept, 6, 1);
+    grid->addWidget(chkTl, 7, 0);
+    grid->addWidget(cmbtl, 7, 1);
+    grid->addWidget(chkTime, 8, 0);
+    grid->addWidget(time1, 8, 1);
+    grid->addWidget(new QLabel(u"  to"_s, this), 8, 2);
+    grid->addWidget(time2, 8, 3);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttonRow({cmdSearch, cmdExit}));
+
+    guarded([this] {
+        Database &d = db();
+        FormHelpers::FillListColumn(d, u"tblshift"_s, cmbShiftID, u"sft_shiftid"_s);
+        cmbShiftID->setCurrentIndex(-1);
+        FormHelpers::FillTwoLists(
+            d, u"tbldepartment"_s, cmbDept, u"dpt_departmentname"_s, u"dpt_departmentid"_s);
+        FormHelpers::FillTwoLists(d, u"tblteamleader"_s, cmbtl, u"tl_lastname"_s, u"tl_id"_s);
+    });
+    connect(cmdSearch, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
+    connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
+}
+
+ShiftCancellation::SearchRequest frmSftCanReport::request() const
+{
+    ShiftCancellation::SearchRequest r;
+    for (std::size_t i = 0; i < Option1.size(); ++i) {
+        if (Option1[i]->isChecked())
+            r.period = ShiftCancellation::Period(int(i));
+    }
+    r.date = DTPicker1->value();
+    r.from = DTPicker2->value();
+    r.to = DTPicker3->value();
+    r.month = Combo1->currentIndex() + 1;
+    r.monthYear = Combo6->currentText();
+    r.year = Combo2->currentText();
+    r.byShift = chkShiftID->isChecked();
+    r.shiftId = cmbShiftID->currentIndex() >= 0 ? cmbShiftID->currentText() : QString();
+    r.byDepartment = chkDept->isChecked();
+    r.departmentId = FormHelpers::SelectedId(cmbDept);
+    r.byTeamLeader = chkTl->isChecked();
+    r.teamLeaderId = FormHelpers::SelectedId(cmbtl);
+    r.byTime = chkTime->isChecked();
+    r.timeFrom = time1->time();
+    r.timeTo = time2->time();
+    return r;
+}
+
+void frmSftCanReport::search()
+{
+    const auto result = ShiftCancellation::search(db(), prompter(), request());
+    if (!result)
+        return;
+    mainWindow().show<frmSftCanReport1>()->showResult(*result);
+}
+
+// ---- frmSftCanReport1 ----
+
+frmSftCanReport1::frmSftCanReport1(MDIRotaweave &main)
+    : Screen(main, Kind::Search)
+{
+    setWindowTitle(u"Report of  Canceled Shift"_s);
+    lblheading = named(new QLabel(u"List of Canceled Shift"_s, this), "lblheading");
+    QFont font = lblheading->font();
+    font.setBold(true);
+    font.setPointSize(font.pointSize() + 4);
+    lblheading->setFont(font);
+    lblheading->setAlignment(Qt::AlignCenter);
+    sftcanGrid = named(new Grid(this), "sftcanGrid");
+    cmdDelete = button(this, "cmdDelete", u"&Delete"_s);
+    cmdExport = button(this, "cmdExport", u"&Export"_s);
+    cmdExit = button(this, "cmdExit", u"E&xit"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblheading);
+    layout->addWidget(sftcanGrid);
+    layout->addLayout(buttonRow({cmdDelete, cmdExport, cmdExit}));
+    resize(800, 500);
+    connect(cmdDelete, &QPushButton::clicked, this, [this] { guarded([this] { deleteCurrent(); }); });
+    connect(cmdExport, &QPushButton::clicked, this, [this] {
+        exportShiftGrid(*this, u"frmSftCanReport1"_s, u"List of Canceled Shift"_s, sftcanGrid->toTable());
+    });
+    connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
+}
+
+void frmSftCanReport1::showResult(const ShiftCancellation::SearchResult &result)
+{
+    sftcanGrid->setTable(result.table);
+    sftcanGrid->setCurrent(result.totalRow, 6);
+}
+
+void frmSftCanReport1::refresh()
+{
+    auto *searchScreen = mainWindow().find<frmSftCanReport>();
+    if (!searchScreen || m_refreshing)
+        return;
+    m_refreshing = true;
+    guarded([&] {
+        QuietPrompter quiet;
+        const auto result = ShiftCancellation::search(db(), quiet, searchScreen->request());
+        if (result) {
+            showResult(*result);
+        } else {
+            // Nothing left: the heading row alone.
+            Table table = sftcanGrid->toTable();
+            table.setRows(qMin(table.rows(), 1));
+            sftcanGrid->setTable(table);
+        }
+    });
+    m_refreshing = false;
+}
+
+void frmSftCanReport1::activated()
+{
+    refresh();
+}
+
+void frmSftCanReport1::deleteCurrent()
+{
+    const int row = sftcanGrid->row();
+    bool isCancellation = false;
+    (row > 0 ? sftcanGrid->text(row, 1) : QString()).toLongLong(&isCancellation);
+    // The heading, the empty row and the total row hold no cancellation: nothing to delete.
+    if (!isCancellation)
+        return;
+    ShiftCancellation::remove(db(), prompter(), sftcanGrid->text(row, 1));
+    refresh();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "shell/Platform.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+// Small pieces the shift, cancellation and training screens share.
+namespace ShiftScreenKit {
+
+// Gives a control its established name, as the objectName tests find it by.
+template<class W> W *named(W *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+inline QPushButton *button(QWidget *parent, const char *name, const QString &caption)
+{
+    return named(new QPushButton(caption, parent), name);
+}
+
+inline QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption)
+{
+    return named(new QCheckBox(caption, parent), name);
+}
+
+// A combo for a code list: typing allowed or not; no completer or insertion of its own, so
+// only the shared type-ahead and the list decide what it holds.
+inline QComboBox *combo(QWidget *parent, const char *name, bool editable)
+{
+    auto *box = named(new QComboBox(parent), name);
+    box->setEditable(editable);
+    if (editable) {
+        box->setCompleter(nullptr);
+        box->setInsertPolicy(QComboBox::NoInsert);
+    }
+    return box;
+}
+
+// A result list searching again when it becomes active tells nothing: a refusal or an empty
+// result was already told by the search itself, and a box shown on activation would come
+// back each time the list is activated again.
+class QuietPrompter final : public Prompter
+{
+public:
+    void message(const QString &, PromptIcon) override { }
+    bool confirm(const QString &) override { return false; }
+    int choose(const QString &, const QStringList &, PromptIcon) override { return -1; }
+};
+
+} // namespace ShiftScreenKit

@@ -1,0 +1,316 @@
+#include "shifts/screens/ShiftSearchScreens.h"
+
+#include "data/Database.h"
+#include "shell/screens/MDIRotaweave.h"
+#include "shell/widgets/FormHelpers.h"
+#include "shell/widgets/Grid.h"
+#include "shell/widgets/Inputs.h"
+#include "shifts/ShiftDefinitions.h"
+#include "shifts/screens/ShiftExport.h"
+#include "shifts/screens/ShiftScreenKit.h"
+#include "shifts/screens/frmNewShift.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace ShiftScreenKit;
+
+namespace {
+const char *const dayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
+QLabel *heading(QWidget *parent, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSize(font.pointSize() + 4);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton *b : buttons)
+        row->addWidget(b);
+    return row;
+}
+} // namespace
+
+// ---- frmshiftsearch ----
+
+frmshiftsearch::frmshiftsearch(MDIRotaweave &main)
+    : Screen(main, Kind::Search)
+{
+    setWindowTitle(u"Shifts Report"_s);
+    chkshiftID = checkBox(this, "chkshiftID", u"S&hift ID"_s);
+    cmbShiftId = combo(this, "cmbShiftId", false);
+    chkdescription = checkBox(this, "chkdescription", u"&Description"_s);
+    cmbdescription = combo(this, "cmbdescription", true);
+    chktl = checkBox(this, "chktl", u"Team &Leader"_s);
+    cmbtl = combo(this, "cmbtl", false);
+    chkDepartment = checkBox(this, "chkDepartment", u"Depar&tment"_s);
+    cmbDepartment = combo(this, "cmbDepartment", false);
+    chkkey = checkBox(this, "chkkey", u"&Key"_s);
+    cmbkey = combo(this, "cmbkey", false);
+    chkpager = checkBox(this, "chkpager", u"&Pager"_s);
+    cmbpager = combo(this, "cmbpager", false);
+    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
+    cmdexit = button(this, "cmdexit", u" E&xit"_s);
+    // Only the boxes named for it take the search colour.
+    for (QWidget *w : std::initializer_list<QWidget *> {cmbShiftId, cmbtl})
+        w->setProperty(FormHelpers::noFocusColourProperty, true);
+
+    auto *grid = new QGridLayout;
+    const std::pair<QCheckBox *, QComboBox *> rows[]
+        = {{chkshiftID, cmbShiftId}, {chkdescription, cmbdescription}, {chktl, cmbtl},
+            {chkDepartment, cmbDepartment}, {chkkey, cmbkey}, {chkpager, cmbpager}};
+    int r = 0;
+    for (const auto &[check, box] : rows) {
+        grid->addWidget(check, r, 0);
+        grid->addWidget(box, r++, 1);
+    }
+    auto *days = new QHBoxLayout;
+    for (int i = 0; i < 7; ++i) {
+        chkDay[std::size_t(i)] = new QCheckBox(QString::fromLatin1(dayNames[i]), this);
+        chkDay[std::size_t(i)]->setObjectName(u"chkDay_%1"_s.arg(i));
+        days->addWidget(chkDay[std::size_t(i)]);
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(named(heading(this, u"Shifts Report"_s), "lblheading"));
+    layout->addLayout(grid);
+    layout->addLayout(days);
+    layout->addLayout(buttonRow({cmdsearch, cmdexit}));
+
+    guarded([this] {
+        Database &d = db();
+        FormHelpers::FillListDistinct(d, u"tblshift"_s, cmbShiftId, u"sft_shiftid"_s);
+        FormHelpers::FillListDistinct(d, u"tblshift"_s, cmbdescription, u"sft_description"_s);
+        FormHelpers::FillTwoLists(d, u"tblteamleader"_s, cmbtl, u"tl_lastname"_s, u"tl_ID"_s);
+        FormHelpers::FillTwoLists(
+            d, u"tbldepartment"_s, cmbDepartment, u"dpt_departmentname"_s, u"dpt_departmentID"_s);
+        FormHelpers::FillTwoLists(d, u"tblKey"_s, cmbkey, u"ky_key"_s, u"ky_keyID"_s);
+        FormHelpers::FillTwoLists(d, u"tblPager"_s, cmbpager, u"pg_PagerID"_s, u"pg_ID"_s);
+        cmbShiftId->setCurrentIndex(-1);
+        cmbdescription->setCurrentIndex(-1);
+        cmbdescription->setEditText(QString());
+    });
+    connect(cmdsearch, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
+    connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
+}
+
+ShiftReports::ShiftSearchResult frmshiftsearch::runSearch(Prompter &prompter)
+{
+    ShiftReports::ShiftSearchRequest r;
+    r.byShiftId = chkshiftID->isChecked();
+    r.shiftId = cmbShiftId->currentIndex() >= 0 ? cmbShiftId->currentText() : QString();
+    r.byDescription = chkdescription->isChecked();
+    r.description = cmbdescription->currentText();
+    r.byTeamLeader = chktl->isChecked();
+    r.teamLeaderId = FormHelpers::SelectedId(cmbtl);
+    r.byDepartment = chkDepartment->isChecked();
+    r.departmentId = FormHelpers::SelectedId(cmbDepartment);
+    r.byKey = chkkey->isChecked();
+    r.keyId = FormHelpers::SelectedId(cmbkey);
+    r.byPager = chkpager->isChecked();
+    r.pagerId = FormHelpers::SelectedId(cmbpager);
+    for (std::size_t i = 0; i < chkDay.size(); ++i)
+        r.days[i] = chkDay[i]->isChecked();
+    return ShiftReports::searchShifts(db(), prompter, r);
+}
+
+void frmshiftsearch::search()
+{
+    const ShiftReports::ShiftSearchResult result = runSearch(prompter());
+    if (result.refused) {
+        if (result.focus == ShiftDefinitions::Field::TeamLeader)
+            cmbtl->setFocus();
+        return;
+    }
+    if (!result.found())
+        return;
+    auto *report = mainWindow().show<frmreportgridofshift>();
+    report->showResult(result.table);
+}
+
+// ---- frmreportgridofshift ----
+
+frmreportgridofshift::frmreportgridofshift(MDIRotaweave &main)
+    : Screen(main, Kind::Search)
+{
+    setWindowTitle(u"Shifts Report"_s);
+    setOpensMaximised(true);
+    MSHFlexGrid1 = named(new Grid(this), "MSHFlexGrid1");
+    cmdmodify = button(this, "cmdmodify", u"&Modify"_s);
+    cmdDelete = button(this, "cmdDelete", u"&Delete"_s);
+    cmdExport = button(this, "cmdExport", u"&Export"_s);
+    cmdExit = button(this, "cmdExit", u"E&xit"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(MSHFlexGrid1);
+    layout->addLayout(buttonRow({cmdmodify, cmdDelete, cmdExport, cmdExit}));
+
+    const bool admin = session().isAdmin();
+    cmdmodify->setEnabled(admin);
+    cmdDelete->setEnabled(admin);
+    connect(cmdmodify, &QPushButton::clicked, this, [this] { guarded([this] { modify(); }); });
+    connect(cmdDelete, &QPushButton::clicked, this, [this] { guarded([this] { deleteShift(); }); });
+    connect(MSHFlexGrid1, &Grid::cellDoubleClicked, this, [this] {
+        if (session().isAdmin())
+            guarded([this] { modify(); });
+    });
+    connect(cmdExport, &QPushButton::clicked, this, [this] {
+        exportShiftGrid(*this, u"frmreportgridofshift"_s, u"Shifts Report"_s, MSHFlexGrid1->toTable());
+    });
+    connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
+}
+
+void frmreportgridofshift::showResult(const Table &table)
+{
+    MSHFlexGrid1->setTable(table);
+    MSHFlexGrid1->setFocus();
+}
+
+void frmreportgridofshift::refresh()
+{
+    // With the search screen closed there are no criteria to repeat: the list stays as it is.
+    auto *searchScreen = mainWindow().find<frmshiftsearch>();
+    if (!searchScreen || m_refreshing)
+        return;
+    m_refreshing = true;
+    guarded([&] {
+        QuietPrompter quiet;
+        const ShiftReports::ShiftSearchResult result = searchScreen->runSearch(quiet);
+        // Nothing matching any more (the last one deleted) leaves only the heading row.
+        if (!result.refused)
+            MSHFlexGrid1->setTable(result.table);
+    });
+    m_refreshing = false;
+}
+
+void frmreportgridofshift::activated()
+{
+    if (auto *sub = qobject_cast<QWidget *>(parentWidget()); sub && !sub->isMaximized())
+        sub->showMaximized();
+    refresh();
+}
+
+void frmreportgridofshift::modify()
+{
+    const int row = MSHFlexGrid1->row();
+    const QString shiftId = row > 0 ? MSHFlexGrid1->text(row, 1) : QString();
+    if (shiftId.isEmpty())
+        return;
+    auto *screen = mainWindow().show<frmNewShift>();
+    screen->openForModify(shiftId);
+}
+
+void frmreportgridofshift::deleteShift()
+{
+    const int row = MSHFlexGrid1->row();
+    const QString shiftId = row > 0 ? MSHFlexGrid1->text(row, 1) : QString();
+    if (ShiftDefinitions::remove(db(), prompter(), shiftId))
+        refresh();
+}
+
+// ---- frmSpecificShiftReport ----
+
+frmSpecificShiftReport::frmSpecificShiftReport(MDIRotaweave &main)
+    : Screen(main, Kind::Search)
+{
+    setWindowTitle(u" Shift Report"_s);
+    chksftid = checkBox(this, "chksftid", u"S&hift ID"_s);
+    cmbshiftid = combo(this, "cmbshiftid", true);
+    chkfirstname = checkBox(this, "chkfirstname", u"&First Name"_s);
+    txtfirstname = named(new QLineEdit(this), "txtfirstname");
+    chklastname = checkBox(this, "chklastname", u"&Last Name"_s);
+    txtlastname = named(new QLineEdit(this), "txtlastname");
+    chkdate = checkBox(this, "chkdate", u"D&ate"_s);
+    dtp1 = named(new DatePicker(this), "dtp1");
+    dtp2 = named(new DatePicker(this), "dtp2");
+    dtp1->setValue(clock().today());
+    dtp2->setValue(clock().today());
+    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
+    cmdexit = button(this, "cmdexit", u" E&xit"_s);
+    dtp1->setProperty(FormHelpers::noFocusColourProperty, true);
+    dtp2->setProperty(FormHelpers::noFocusColourProperty, true);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(chksftid, 0, 0);
+    grid->addWidget(cmbshiftid, 0, 1, 1, 3);
+    grid->addWidget(chkfirstname, 1, 0);
+    grid->addWidget(txtfirstname, 1, 1, 1, 3);
+    grid->addWidget(chklastname, 2, 0);
+    grid->addWidget(txtlastname, 2, 1, 1, 3);
+    grid->addWidget(chkdate, 3, 0);
+    grid->addWidget(dtp1, 3, 1);
+    grid->addWidget(new QLabel(u"To"_s, this), 3, 2);
+    grid->addWidget(dtp2, 3, 3);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(named(heading(this, u" Shift Report"_s), "lblheading"));
+    layout->addLayout(grid);
+    layout->addLayout(buttonRow({cmdsearch, cmdexit}));
+
+    guarded([this] {
+        Database &d = db();
+        FormHelpers::FillTwoLists(d, u"tblshift"_s, cmbshiftid, u"sft_shiftid"_s, u"sft_DepartmentID"_s);
+        cmbshiftid->setCurrentIndex(-1);
+        cmbshiftid->setEditText(QString());
+        FormHelpers::AutoCompleteColumn(cmbshiftid->lineEdit(), d, u"sft_ShiftID"_s, u"tblshift"_s);
+        FormHelpers::AutoCompleteColumn(txtfirstname, d, u"emp_empfirstname"_s, u"tblemployee"_s);
+        FormHelpers::AutoCompleteColumn(txtlastname, d, u"emp_emplastname"_s, u"tblemployee"_s);
+    });
+    connect(cmdsearch, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
+    connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
+}
+
+void frmSpecificShiftReport::search()
+{
+    ShiftReports::BookingSheetRequest r;
+    r.byShiftId = chksftid->isChecked();
+    r.shiftId = cmbshiftid->currentText();
+    r.byFirstName = chkfirstname->isChecked();
+    r.firstName = txtfirstname->text();
+    r.byLastName = chklastname->isChecked();
+    r.lastName = txtlastname->text();
+    r.byDate = chkdate->isChecked();
+    r.from = dtp1->value();
+    r.to = dtp2->value();
+    const std::optional<Table> table = ShiftReports::bookingSheet(db(), prompter(), r);
+    if (!table)
+        return;
+    mainWindow().show<frmspecificshiftreportgrid>()->showResult(*table);
+}
+
+// ---- frmspecificshiftreportgrid ----
+
+frmspecificshiftreportgrid::frmspecificshiftreportgrid(MDIRotaweave &main)
+    : Screen(main, Kind::Search)
+{
+    setWindowTitle(u" Shift Report"_s);
+    Flex1 = named(new Grid(this), "Flex1");
+    cmdexport = button(this, "cmdexport", u"&Export"_s);
+    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Flex1);
+    layout->addLayout(buttonRow({cmdexport, cmdexit}));
+    resize(1100, 500);
+    connect(cmdexport, &QPushButton::clicked, this, [this] {
+        exportShiftGrid(*this, u"frmspecificshiftreportgrid"_s, u"Shift Report"_s, Flex1->toTable());
+    });
+    connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
+}
+
+void frmspecificshiftreportgrid::showResult(const Table &table)
+{
+    Flex1->setTable(table);
+    Flex1->setFocus();
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "shell/widgets/Screen.h"
+#include "shifts/Training.h"
+
+class DatePicker;
+class Grid;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// Records the training of one employee for several shifts at once.
+class frmtrainedmain : public Screen
+{
+    Q_OBJECT
+public:
+    explicit frmtrainedmain(MDIRotaweave &main);
+    void save();
+
+    QComboBox *cmbemptype; // the employees; their ids are the entries' data
+    QListWidget *lstShiftID;
+    DatePicker *DTPdate;
+    QPushButton *cmdsave;
+    QPushButton *cmdadd;
+    QPushButton *cmdexit;
+};
+
+// Changes the date of a training or deletes it.
+class frmtrainedmodify : public Screen
+{
+    Q_OBJECT
+public:
+    explicit frmtrainedmodify(MDIRotaweave &main);
+
+    // Opens the training with this number: its employee, shift and date chosen.
+    bool openTraining(int trainingId);
+    void search();
+    void modify();
+    void deleteTraining();
+
+    QComboBox *cmbemptype;
+    QPushButton *cmdSearch;
+    QComboBox *cmbshiftid;
+    DatePicker *DTPdate;
+    QPushButton *cmdmodify;
+    QPushButton *cmddelete;
+    QPushButton *cmdexit;
+
+private:
+    Training::ChangeRequest change() const;
+    void shiftChosen();
+};
+
+// Criteria of the training list.
+class frmTrainingReport : public Screen
+{
+    Q_OBJECT
+public:
+    explicit frmTrainingReport(MDIRotaweave &main);
+
+    Training::SearchRequest request() const;
+    void search();
+
+    QCheckBox *chktrID;
+    QLineEdit *txttrID1;
+    QLineEdit *txttrID2;
+    QCheckBox *chkempID;
+    QLineEdit *txtempID1;
+    QLineEdit *txtempID2;
+    QCheckBox *chkfirstname;
+    QLineEdit *txtfirstname;
+    QCheckBox *chklastname;
+    QLineEdit *txtlastname;
+    QCheckBox *chkshiftID;
+    QComboBox *cmbShiftID;
+    QCheckBox *chktrdate;
+    DatePicker *dtptr1;
+    DatePicker *dtptr2;
+    QCheckBox *Chkcity;
+    QComboBox *cmbcity;
+    QCheckBox *ChkProvince;
+    QComboBox *cmbprovince;
+    QCheckBox *ChkGender;
+    QComboBox *cmbgender;
+    QCheckBox *chkemptype;
+    QComboBox *cmbemptype;
+    QCheckBox *chkstatuseck3;
+    QComboBox *cmbstatus;
+    QCheckBox *chkposition;
+    QComboBox *cmbposition;
+    QCheckBox *chkpc;
+    QLineEdit *txtpc;
+    QCheckBox *chkteamleader;
+    QComboBox *cmbteamleader;
+    QCheckBox *chkdepartment;
+    QComboBox *cmbdepartment;
+    QCheckBox *chkshift;
+    QComboBox *cmbshift;
+    QPushButton *cmdsearch;
+    QPushButton *cmdexit;
+};
+
+// The trainings found; delete, or open one on the modify screen.
+class frmreportgridoftrained : public Screen
+{
+    Q_OBJECT
+public:
+    explicit frmreportgridoftrained(MDIRotaweave &main);
+
+    void showResult(const Table &table);
+    void refresh();
+    void modify();
+    void deleteCurrent();
+
+    Grid *MSHFlexGrid1;
+    QPushButton *CmdDelete;
+    QPushButton *cmdModify;
+    QPushButton *cmdExport;
+    QPushButton *cmdExit;
+
+protected:
+    void activated() override;
+
+private:
+    bool m_refreshing = false;
+};
