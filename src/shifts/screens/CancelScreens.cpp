@@ -5,7 +5,7 @@
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
-#include "shifts/screens/ShiftExport.h"
+#include "reports/screens/ExportAction.h"
 #include "shifts/screens/ShiftScreenKit.h"
 
 #include <QButtonGroup>
@@ -247,7 +247,7 @@ frmSftCanReport1::frmSftCanReport1(MDIRotaweave &main)
     resize(800, 500);
     connect(cmdDelete, &QPushButton::clicked, this, [this] { guarded([this] { deleteCurrent(); }); });
     connect(cmdExport, &QPushButton::clicked, this, [this] {
-        exportShiftGrid(*this, u"frmSftCanReport1"_s, u"List of Canceled Shift"_s, sftcanGrid->toTable());
+        ExportAction::exportGrid(*this, *sftcanGrid);
     });
     connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
 }

@@ -6,7 +6,7 @@
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "shifts/ShiftDefinitions.h"
-#include "shifts/screens/ShiftExport.h"
+#include "reports/screens/ExportAction.h"
 #include "shifts/screens/ShiftScreenKit.h"
 #include "shifts/screens/frmNewShift.h"
 
@@ -168,7 +168,7 @@ frmreportgridofshift::frmreportgridofshift(MDIRotaweave &main)
             guarded([this] { modify(); });
     });
     connect(cmdExport, &QPushButton::clicked, this, [this] {
-        exportShiftGrid(*this, u"frmreportgridofshift"_s, u"Shifts Report"_s, MSHFlexGrid1->toTable());
+        ExportAction::exportGrid(*this, *MSHFlexGrid1);
     });
     connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
@@ -304,7 +304,7 @@ frmspecificshiftreportgrid::frmspecificshiftreportgrid(MDIRotaweave &main)
     layout->addLayout(buttonRow({cmdexport, cmdexit}));
     resize(1100, 500);
     connect(cmdexport, &QPushButton::clicked, this, [this] {
-        exportShiftGrid(*this, u"frmspecificshiftreportgrid"_s, u"Shift Report"_s, Flex1->toTable());
+        ExportAction::exportGrid(*this, *Flex1);
     });
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 }

@@ -5,7 +5,7 @@
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
-#include "shifts/screens/ShiftExport.h"
+#include "reports/screens/ExportAction.h"
 #include "shifts/screens/ShiftScreenKit.h"
 #include "shifts/screens/frmNewShift.h"
 
@@ -464,7 +464,7 @@ frmreportgridoftrained::frmreportgridoftrained(MDIRotaweave &main)
             guarded([this] { modify(); });
     });
     connect(cmdExport, &QPushButton::clicked, this, [this] {
-        exportShiftGrid(*this, u"frmreportgridoftrained"_s, u"Training Report"_s, MSHFlexGrid1->toTable());
+        ExportAction::exportGrid(*this, *MSHFlexGrid1);
     });
     connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
