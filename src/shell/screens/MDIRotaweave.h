@@ -114,3 +114,10 @@ T *MDIRotaweave::show()
     addScreen(screen);
     return screen;
 }
+
+// Defined here, where the main window is complete: a registered screen opens through show<T>().
+template<class T>
+void ScreenRegistry::addScreen(const QString &name)
+{
+    addCommand(name, [](MDIRotaweave &main, const QVariant &) { main.show<T>(); });
+}
