@@ -1,7 +1,20 @@
+#include "refdata/screens/CodeListScreens.h"
 #include "shell/screens/MDIRotaweave.h"
 #include "shell/screens/ScreenRegistry.h"
 
 void registerRefdataScreens(ScreenRegistry &registry)
 {
-    Q_UNUSED(registry);
+    registry.addScreen<frmcitymain>(QStringLiteral("frmcitymain"));
+    registry.addScreen<frmprovincemain>(QStringLiteral("frmprovincemain"));
+    registry.addScreen<frmpositionmain>(QStringLiteral("frmpositionmain"));
+    registry.addScreen<frmemptypemain>(QStringLiteral("frmemptypemain"));
+    registry.addScreen<frmkeymain>(QStringLiteral("frmkeymain"));
+    registry.addScreen<frmdeptmain>(QStringLiteral("frmdeptmain"));
+    registry.addScreen<frmreasonmain>(QStringLiteral("frmreasonmain"));
+    registry.addScreen<frmdisccodemain>(QStringLiteral("frmdisccodemain"));
+    registry.addScreen<frmdisctypemain>(QStringLiteral("frmdisctypemain"));
+    registry.addScreen<frmcommunicationmain>(QStringLiteral("frmcommunicationmain"));
+    registry.addScreen<frmpaydaymain>(QStringLiteral("frmpaydaymain"));
+    registry.addCommand(
+        Commands::payday, [](MDIRotaweave &main, const QVariant &) { main.show<frmpaydaymain>(); });
 }
