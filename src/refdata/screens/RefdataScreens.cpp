@@ -1,4 +1,9 @@
 #include "refdata/screens/CodeListScreens.h"
+#include "refdata/screens/HolidayScreens.h"
+#include "refdata/screens/OutputScreens.h"
+#include "refdata/screens/PagerScreens.h"
+#include "refdata/screens/ReferenceReportScreens.h"
+#include "refdata/screens/TrackingCodeScreens.h"
 #include "shell/screens/MDIRotaweave.h"
 #include "shell/screens/ScreenRegistry.h"
 

@@ -136,7 +136,34 @@ private:
     std::function<void()> m_action;
 };
 
+class KeyFilter final : public QObject
+{
+public:
+    KeyFilter(QObject *parent, std::function<bool(int)> filter)
+        : QObject(parent)
+        , m_filter(std::move(filter))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress
+            && (static_cast<QKeyEvent *>(event)->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+            return m_filter(static_cast<QKeyEvent *>(event)->key());
+        return false;
+    }
+
+private:
+    std::function<bool(int)> m_filter;
+};
+
 } // namespace
+
+void onKey(QWidget *widget, std::function<bool(int key)> filter)
+{
+    widget->installEventFilter(new KeyFilter(widget, std::move(filter)));
+}
 
 void onEnter(QWidget *widget, std::function<void()> action)
 {

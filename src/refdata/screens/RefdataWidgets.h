@@ -60,6 +60,8 @@ namespace RefdataWidgets {
 
 // Runs action when Enter is pressed in widget, instead of moving to the next field.
 void onEnter(QWidget *widget, std::function<void()> action);
+// Calls filter with each key pressed in widget; a true answer swallows the key.
+void onKey(QWidget *widget, std::function<bool(int key)> filter);
 // Code-list windows have a fixed border and no minimise or maximise button.
 void fixedBorder(QWidget *screen);
 
