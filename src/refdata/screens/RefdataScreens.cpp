@@ -20,6 +20,18 @@ void registerRefdataScreens(ScreenRegistry &registry)
     registry.addScreen<frmdisctypemain>(QStringLiteral("frmdisctypemain"));
     registry.addScreen<frmcommunicationmain>(QStringLiteral("frmcommunicationmain"));
     registry.addScreen<frmpaydaymain>(QStringLiteral("frmpaydaymain"));
+    registry.addScreen<frmmodifydelofholiday>(QStringLiteral("frmmodifydelofholiday"));
+    registry.addScreen<frmholiday>(QStringLiteral("frmholiday"));
+    registry.addScreen<frmmodifydelpager>(QStringLiteral("frmmodifydelpager"));
+    registry.addScreen<frmpagermain>(QStringLiteral("frmpagermain"));
+    registry.addScreen<frmmodifydelAbcode>(QStringLiteral("frmmodifydelAbcode"));
+    registry.addScreen<frmabsentcode>(QStringLiteral("frmabsentcode"));
+    registry.addScreen<frmcommtype>(QStringLiteral("frmcommtype"));
+    registry.addScreen<frmcommtypenew>(QStringLiteral("frmcommtypenew"));
+    registry.addScreen<frmreportofholiday>(QStringLiteral("frmreportofholiday"));
+    registry.addScreen<frmreportofpager>(QStringLiteral("frmreportofpager"));
+    registry.addScreen<frmreportofcommtype>(QStringLiteral("frmreportofcommtype"));
+    registry.addScreen<frmreportAbCode>(QStringLiteral("frmreportAbCode"));
     registry.addCommand(
         Commands::payday, [](MDIRotaweave &main, const QVariant &) { main.show<frmpaydaymain>(); });
 }
