@@ -99,6 +99,17 @@ private slots:
             (QStringList {
                 QStringLiteral("Do you want to Delete city :: Boston"), QStringLiteral("Record Deleted")}));
         QCOMPARE(names->items(), QStringList {QStringLiteral(" Zürich")});
+
+        // Export hands over the list as shown; Esc closes the list at once, without a question.
+        QCOMPARE(city->exportItems(), QStringList {QStringLiteral(" Zürich")});
+        click(city, "cmdexport");
+        t.prompter.clear();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        names->setFocus();
+        QTest::keyClick(names->lineEdit(), Qt::Key_Escape);
+        QTRY_VERIFY(!main.find<frmcitymain>());
+        QVERIFY(t.prompter.shown.isEmpty());
     }
 
     void employeeTypeDialog()

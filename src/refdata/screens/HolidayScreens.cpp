@@ -33,6 +33,7 @@ frmmodifydelofholiday::frmmodifydelofholiday(MDIRotaweave &main)
     setWindowTitle(QStringLiteral("Holiday "));
     txtdescription1 = named(new QLineEdit(this), "txtdescription1");
     dtpholidate = named(new DatePicker(this), "dtpholidate");
+    dtpholidate->setValue(clock().today());
     txtdescription = named(new QLineEdit(this), "txtdescription");
     Label3 = named(new QLabel(this), "Label3");
     cmdnew = named(new QPushButton(QStringLiteral("&New"), this), "cmdnew");
