@@ -63,7 +63,7 @@ void Screen::escape()
 {
     if (!m_escEnabled)
         return;
-    if (prompter().confirm(m_escPrompt))
+    if (!m_escAsks || prompter().confirm(m_escPrompt))
         closeScreen();
 }
 

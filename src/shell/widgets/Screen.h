@@ -45,8 +45,19 @@ protected:
 
     // The question Esc asks; std::nullopt closes without asking is not wanted here — use
     // setEscClosesWithoutAsking() or setEscDoesNothing() for those screens.
-    void setEscPrompt(const QString &question) { m_escPrompt = question; m_escEnabled = true; }
+    void setEscPrompt(const QString &question)
+    {
+        m_escPrompt = question;
+        m_escEnabled = true;
+        m_escAsks = true;
+    }
     void setEscDoesNothing() { m_escEnabled = false; }
+    // Esc closes the screen at once, without a question.
+    void setEscClosesWithoutAsking()
+    {
+        m_escEnabled = true;
+        m_escAsks = false;
+    }
     void setEnterSendsTab(bool on) { m_enterSendsTab = on; }
     void setOpensMaximised(bool on) { m_maximised = on; }
     // Children created after the screen was first shown get the focus colour through this.
@@ -67,6 +78,7 @@ private:
     Kind m_kind;
     QString m_escPrompt = QStringLiteral("Do you want to Exit");
     bool m_escEnabled = true;
+    bool m_escAsks = true;
     bool m_enterSendsTab = true;
     bool m_maximised = false;
     bool m_watching = false;

@@ -1,0 +1,461 @@
+#include "refdata/CodeLists.h"
+
+#include "data/Database.h"
+#include "refdata/NameCheck.h"
+#include "shell/DateText.h"
+#include "shell/Platform.h"
+
+namespace CodeLists {
+namespace {
+
+using S = DeleteStep;
+
+const QList<DeleteStep> confirmFirst = {S::Confirm, S::Check, S::Dependants, S::Delete};
+
+CodeListInfo make(CodeListKind kind, const char *screen, const char *caption, const char *table,
+    const char *id, const char *name)
+{
+    CodeListInfo list;
+    list.kind = kind;
+    list.screen = QString::fromLatin1(screen);
+    list.caption = QString::fromLatin1(caption);
+    list.table = QString::fromLatin1(table);
+    list.idColumn = QString::fromLatin1(id);
+    list.nameColumn = QString::fromLatin1(name);
+    return list;
+}
+
+QList<CodeListInfo> build()
+{
+    QList<CodeListInfo> lists;
+
+    CodeListInfo city = make(CodeListKind::City, "frmcitymain", "City", "tblcity", "ci_cityid", "ci_city");
+    city.headingLabel = "lblcity";
+    city.heading = "City Name";
+    city.nameList = "cmbcity";
+    city.idList = "cmbcityid";
+    city.addCaption = "New City";
+    city.addLabel = "City Name";
+    city.addExists = "Sorry, City already Exist !!";
+    city.renameCaption = "Modify City";
+    city.oldLabel = "Old City Name";
+    city.newLabel = "New City Name";
+    city.renameExists = "Sorry, City name already exist";
+    city.deleteOrder = confirmFirst;
+    city.confirmText = "Do you want to Delete city :: ";
+    city.dependants = {
+        {"tblteamleader", "tl_cityid",
+            "Sorry, Can't delete the city as some Team Leader is registered for city :: "},
+        {"tblemployee", "emp_cityid",
+            "Sorry, Can't delete the city as some employee is registered for city :: "},
+    };
+    city.exportTitle = "List of City";
+    lists << city;
+
+    CodeListInfo province = make(
+        CodeListKind::Province, "frmprovincemain", "Province", "tblProvince", "pr_provinceid", "pr_province");
+    province.headingLabel = "lblcity";
+    province.heading = "Province Name";
+    province.nameList = "cmbprovince";
+    province.idList = "cmbprovinceid";
+    province.addCaption = "New Province";
+    province.addLabel = "Province Name";
+    province.addExists = "Sorry, Province already Exist !!";
+    province.renameCaption = "Modify Province";
+    province.oldLabel = "Old Province Name";
+    province.newLabel = "New Province Name";
+    province.renameExists = "Sorry, Province Name already exist";
+    province.deleteOrder = confirmFirst;
+    province.confirmText = "Do you want to Delete Province :: ";
+    province.dependants = {{"tblemployee", "emp_provinceid",
+        "Sorry, Can't delete the Province as some Employee is registered for Province:: "}};
+    province.exportTitle = "List of Province";
+    lists << province;
+
+    CodeListInfo centre = make(CodeListKind::CallCenter, "frmpositionmain", "Call Center", "tblposition",
+        "po_positionid", "po_position");
+    centre.headingLabel = "lblcity";
+    centre.heading = "Call Center Name";
+    centre.nameList = "cmbposition";
+    centre.idList = "cmbpositionid";
+    centre.addCaption = "New Call Center";
+    centre.addLabel = "Call Center Name";
+    centre.addExists = "Sorry, Call Center already Exist !!";
+    centre.renameCaption = "Modify Call Center";
+    centre.oldLabel = "Old Call Center Name";
+    centre.newLabel = "New Call Center Name";
+    centre.renameExists = "Sorry, Call Center Type already exist";
+    centre.deleteOrder = confirmFirst;
+    centre.confirmText = "Do you want to Delete Call Center :: ";
+    centre.dependants = {{"tblemployee", "emp_positionid",
+        "Sorry, Can't delete the PositionID as some Employee is registered for Call Center:: "}};
+    centre.exportTitle = "List of Call Centers";
+    centre.emptyModifyMessage = "Please select position";
+    centre.emptyDeleteMessage = "Please select Call Center";
+    lists << centre;
+
+    CodeListInfo type = make(CodeListKind::EmployeeType, "frmemptypemain", "Employee Type ", "tblEmpType",
+        "typ_emptypecode", "typ_emptype");
+    type.headingLabel = "lblcity";
+    type.heading = "Employee Type";
+    type.nameList = "cmbemptype";
+    type.idList = "cmbempcode";
+    type.addCaption = "New Employee Type";
+    type.addLabel = "Employee Type";
+    type.addExists = "Sorry, Employee Type already Exist !!";
+    type.renameCaption = "Modify Employee Type";
+    type.oldLabel = "Old Employee Type";
+    type.newLabel = "New Employee Type";
+    type.renameExists = "Sorry, Employee Type already exist";
+    type.deleteOrder = confirmFirst;
+    type.confirmText = "Do you want to Delete Employee Type :: ";
+    type.dependants = {{"tblemployee", "emp_emptype",
+        "Sorry, Can't delete the Employee Type as some employee is registered for Employee Type :: "}};
+    type.exportTitle = "List of Employee Types";
+    type.hasColour = true;
+    type.refreshAfterRefusedDelete = true;
+    lists << type;
+
+    CodeListInfo key = make(CodeListKind::Key, "frmkeymain", "Key", "tblKey", "ky_keyid", "ky_key");
+    key.headingLabel = "lblkey";
+    key.heading = "Key ";
+    key.nameList = "cmbkey";
+    key.idList = "cmbkeyid";
+    key.addCaption = "New Key";
+    key.addLabel = "Key Name";
+    key.addExists = "Sorry, Key already Exist !!";
+    key.renameCaption = "Modify Key";
+    key.oldLabel = "Old Key";
+    key.newLabel = "New Key";
+    key.renameExists = "Sorry, Key already exist";
+    key.deleteOrder = confirmFirst;
+    key.confirmText = "Do you want to Delete Key :: ";
+    key.dependants
+        = {{"tblshift", "sft_keyid", "Sorry, Can't delete the Key as some Shift is registered for key :: "}};
+    key.exportTitle = "List of Keys";
+    lists << key;
+
+    CodeListInfo dept = make(CodeListKind::Department, "frmdeptmain", "Department", "tbldepartment",
+        "dpt_departmentid", "dpt_departmentname");
+    dept.headingLabel = "lblcity";
+    dept.heading = "Department Name";
+    dept.nameList = "cmbdepartmentname";
+    dept.idList = "cmbdepartmentid";
+    dept.addCaption = "New Department";
+    dept.addLabel = "Department Name";
+    dept.addExists = "Sorry, Department already Exist !!";
+    dept.renameCaption = "Modify Department";
+    dept.oldLabel = "Old Department Name";
+    dept.newLabel = "New Department Name";
+    dept.renameExists = "Sorry, Department already exist";
+    dept.deleteOrder = confirmFirst;
+    dept.confirmText = "Do you want to Delete Department :: ";
+    dept.dependants = {{"tblshift", "sft_departmentid",
+        "Sorry, Can't delete the Department as some Shift is registered for Department :: "}};
+    dept.exportTitle = "List of Departments";
+    lists << dept;
+
+    CodeListInfo reason
+        = make(CodeListKind::LateReason, "frmreasonmain", "Reason", "tblltreason", "ltr_id", "ltr_reason");
+    reason.headingLabel = "lblcity";
+    reason.heading = "Reason";
+    reason.nameList = "cmbreason";
+    reason.idList = "cmbreasonid";
+    reason.addCaption = "New Reason";
+    reason.addLabel = "Reason";
+    reason.addExists = "Sorry, Reason already Exist !!";
+    reason.renameCaption = "Modify Reason";
+    reason.oldLabel = "Old Reason";
+    reason.newLabel = "New Reason";
+    reason.renameExists = "Sorry, Reason Name already exist";
+    reason.deleteOrder = confirmFirst;
+    reason.confirmText = "Do you want to Delete Reason :: ";
+    reason.dependants = {{"tbllateemp", "lt_reasonid",
+        "Sorry, Can't delete the Reason as Employee is registered for this Reason :: "}};
+    reason.exportTitle = "List of Late Reasons";
+    reason.everyoneMayChange = true;
+    lists << reason;
+
+    CodeListInfo code = make(CodeListKind::RecordCode, "frmdisccodemain", "Employee's Record Code ",
+        "tblDiscCode", "dc_ID", "dc_Reason");
+    code.headingLabel = "lblcity";
+    code.heading = "Employee's  Record Code";
+    code.nameList = "cmbreason";
+    code.idList = "cmbdisccodeid";
+    code.addCaption = "Emp Record Code";
+    code.addLabel = "Emp Record Code";
+    code.addExists = "Sorry, Employee's Record Code already Exist !!";
+    code.renameCaption = "Modify Discipline";
+    code.oldLabel = "Old Emp Record code";
+    code.newLabel = "New Emp Record Code";
+    code.renameExists = "Sorry, Emp Record Code already exist";
+    code.deleteOrder = {S::Check, S::Confirm, S::Dependants, S::Delete};
+    code.confirmText = "Do you want to Delete Discipline code :: ";
+    code.dependants = {{"tblEmpDisc", "edi_Dc_ID",
+        "Sorry, Can't delete the Discipline code as some Employee is registered for Discipline code:: "}};
+    code.exportTitle = "List of Discipline Codes";
+    lists << code;
+
+    CodeListInfo discType = make(CodeListKind::RecordType, "frmdisctypemain", "Employee's Record Type",
+        "tblDiscType", "dt_ID", "dt_DiscType");
+    discType.headingLabel = "lblcity";
+    discType.heading = "Employee's Record Type";
+    discType.nameList = "cmbdisctype";
+    discType.idList = "cmbdiscid";
+    discType.addCaption = "Emp Record Type";
+    discType.addLabel = "Emp Record Type";
+    discType.addExists = "Sorry, Emp Record Type already Exist !!";
+    discType.renameCaption = "Modify Emp Record Type";
+    discType.oldLabel = "Old Emp Record Type";
+    discType.newLabel = "New Emp Record Type";
+    discType.renameExists = "Sorry, Emp Record Type already exist";
+    discType.deleteOrder = confirmFirst;
+    discType.confirmText = "Do you want to Delete Disciplinary Type :: ";
+    discType.dependants = {{"tblEmpDisc", "edi_Dt_ID",
+        "Sorry, Can't delete the Emp Record Type as some Employee is registered for Disciplinary Type:: "}};
+    discType.exportTitle = "List of Emp Record Type";
+    lists << discType;
+
+    CodeListInfo comm = make(CodeListKind::CommunicationType, "frmcommunicationmain", "Communication Type",
+        "tblcommunication", "com_id", "com_commtype");
+    comm.orderedByName = false;
+    comm.headingLabel = "lblcomm";
+    comm.heading = "Communication Type";
+    comm.nameList = "cmbcomm";
+    comm.idList = "cmbcommid";
+    comm.addCaption = "New Communication Type";
+    comm.addLabel = "CommunicationType Name";
+    comm.addExists = "Sorry, communication Type already Exist !!";
+    comm.renameCaption = "Modify Communication Type";
+    comm.oldLabel = "Old Communication Type";
+    comm.newLabel = "New Communication Type";
+    comm.renameExists = "Sorry, Communication Type already exist";
+    comm.deleteOrder = {S::Check, S::Dependants, S::Confirm, S::Delete};
+    comm.confirmText = "Do you want to Delete Communication Type :: ";
+    comm.dependants = {{"tblcall", "ca_commtype",
+        "You can't delete the Communication Type as some Call is registered for Type :: "}};
+    comm.exportTitle = "List of Communication Type";
+    lists << comm;
+
+    // Pay days: a list of dates, edited through the dialogs' date mode. They have nothing
+    // depending on them and no export title.
+    CodeListInfo payday
+        = make(CodeListKind::PayDay, "frmpaydaymain", "Pay Day", "tblPayday", "pd_ID", "pd_Dt");
+    payday.headingLabel = "lblpayday";
+    payday.heading = "Pay Day";
+    payday.nameList = "cmbpayday";
+    payday.idList = "cmbpaydayid";
+    payday.addCaption = "New Pay Day";
+    payday.addLabel = "PayDay";
+    payday.addExists = "Sorry, PayDay already Exist !!";
+    payday.renameCaption = "Modify Pay Day";
+    payday.oldLabel = "Old Pay Day";
+    payday.newLabel = "New Pay Day";
+    payday.renameExists = "Sorry, Pay Day already exist";
+    payday.deleteOrder = confirmFirst;
+    payday.confirmText = "Do you want to Delete Pay Day :: ";
+    payday.isDate = true;
+    lists << payday;
+
+    return lists;
+}
+
+} // namespace
+
+const QList<CodeListInfo> &all()
+{
+    static const QList<CodeListInfo> lists = build();
+    return lists;
+}
+
+const CodeListInfo &info(CodeListKind kind)
+{
+    for (const CodeListInfo &list : all()) {
+        if (list.kind == kind)
+            return list;
+    }
+    return all().first();
+}
+
+const CodeListInfo *byScreen(const QString &screen)
+{
+    for (const CodeListInfo &list : all()) {
+        if (list.screen == screen)
+            return &list;
+    }
+    return nullptr;
+}
+
+Items load(Database &db, const CodeListInfo &list)
+{
+    Items items;
+    QString sql = QStringLiteral("select %1, %2 from %3").arg(list.idColumn, list.nameColumn, list.table);
+    if (list.orderedByName)
+        sql += QStringLiteral(" order by ") + list.nameColumn;
+    else
+        sql += QStringLiteral(" order by ") + list.idColumn; // the order the rows were stored in
+    Query q = db.query(sql);
+    while (q.next()) {
+        items.ids << q.value(0).toLongLong();
+        if (list.isDate) {
+            const QDate date = q.date(1);
+            items.dates << date;
+            items.names << DateText::shortDate(date);
+        } else {
+            items.names << q.text(1);
+        }
+    }
+    return items;
+}
+
+int checkSelection(Prompter &prompter, const Items &items, const QString &typed)
+{
+    const int index = items.indexOf(typed);
+    if (index < 0)
+        prompter.information(QStringLiteral("Sorry, Selected item not available"));
+    return index;
+}
+
+bool nameExists(Database &db, const CodeListInfo &list, const QString &name, std::optional<qint64> except)
+{
+    return NameCheck::exists(db, list.table, list.nameColumn, name, list.idColumn, except);
+}
+
+bool dateExists(Database &db, const QDate &date)
+{
+    return db.exists(QStringLiteral("select pd_ID from tblPayday where pd_Dt = ?"), {date});
+}
+
+bool isLockedName(const CodeListInfo &list, const QString &name)
+{
+    return list.kind == CodeListKind::EmployeeType
+        && (name == QLatin1String("FT") || name == QLatin1String("PT"));
+}
+
+std::optional<int> storedColour(Database &db, qint64 id)
+{
+    Query q = db.query(QStringLiteral("select typ_color from tblEmpType where typ_emptypecode = ?"), {id});
+    if (!q.next() || q.isNull(0))
+        return std::nullopt;
+    return q.integer(0);
+}
+
+SaveResult add(Database &db, Prompter &prompter, const CodeListInfo &list, const QString &name,
+    const QDate &date, int colour)
+{
+    if (list.isDate) {
+        if (!date.isValid()) {
+            prompter.information(QStringLiteral("Please fill details"));
+            return SaveResult::Blank;
+        }
+        if (dateExists(db, date)) {
+            prompter.information(list.addExists);
+            return SaveResult::Exists;
+        }
+        db.insert(list.table, {{list.nameColumn, date}});
+    } else {
+        if (name.trimmed().isEmpty()) {
+            prompter.information(QStringLiteral("Please fill details"));
+            return SaveResult::Blank;
+        }
+        if (nameExists(db, list, name)) {
+            prompter.information(list.addExists);
+            return SaveResult::Exists;
+        }
+        Fields fields {{list.nameColumn, name}};
+        if (list.hasColour)
+            fields.append({QStringLiteral("typ_color"), colour});
+        db.insert(list.table, fields);
+    }
+    prompter.message(QStringLiteral("Record Saved"));
+    return SaveResult::Saved;
+}
+
+SaveResult rename(Database &db, Prompter &prompter, const CodeListInfo &list, qint64 id,
+    const QString &oldName, const QString &newName, const QDate &date, int colour)
+{
+    if (list.isDate) {
+        if (!date.isValid()) {
+            prompter.message(QStringLiteral("Please fill New Name"));
+            return SaveResult::Blank;
+        }
+        // The item itself is not left out: keeping the same date is refused like any other.
+        if (dateExists(db, date)) {
+            prompter.information(list.renameExists);
+            return SaveResult::Exists;
+        }
+        db.update(list.table, {{list.nameColumn, date}}, list.idColumn + QStringLiteral(" = ?"), {id});
+        prompter.message(QStringLiteral("Record Modified"));
+        return SaveResult::Saved;
+    }
+
+    // The built-in types keep their names whatever the box says; only their colour changes.
+    const QString name = isLockedName(list, oldName) ? oldName : newName;
+    if (name.trimmed().isEmpty()) {
+        prompter.message(QStringLiteral("Please fill New Name"));
+        return SaveResult::Blank;
+    }
+    // Employee types leave the item itself out, so a type can keep its name while its colour
+    // changes; every other list refuses the item's own name too.
+    const std::optional<qint64> except = list.hasColour ? std::optional<qint64>(id) : std::nullopt;
+    if (nameExists(db, list, name, except)) {
+        prompter.information(list.renameExists);
+        return SaveResult::Exists;
+    }
+    Fields fields {{list.nameColumn, name}};
+    if (list.hasColour)
+        fields.append({QStringLiteral("typ_color"), colour});
+    db.update(list.table, fields, list.idColumn + QStringLiteral(" = ?"), {id});
+    prompter.message(QStringLiteral("Record Modified"));
+    return SaveResult::Saved;
+}
+
+int pickForRename(Prompter &prompter, const CodeListInfo &list, const Items &items, const QString &typed)
+{
+    if (!list.emptyModifyMessage.isEmpty() && typed.isEmpty()) {
+        prompter.information(list.emptyModifyMessage);
+        return -1;
+    }
+    return checkSelection(prompter, items, typed);
+}
+
+DeleteResult remove(
+    Database &db, Prompter &prompter, const CodeListInfo &list, const Items &items, const QString &typed)
+{
+    if (!list.emptyDeleteMessage.isEmpty() && typed.isEmpty()) {
+        prompter.information(list.emptyDeleteMessage);
+        return DeleteResult::NotSelected;
+    }
+    int index = -1;
+    for (DeleteStep step : list.deleteOrder) {
+        switch (step) {
+        case DeleteStep::Confirm:
+            if (!prompter.confirm(list.confirmText + typed))
+                return DeleteResult::Cancelled;
+            break;
+        case DeleteStep::Check:
+            index = checkSelection(prompter, items, typed);
+            if (index < 0)
+                return DeleteResult::NotSelected;
+            break;
+        case DeleteStep::Dependants:
+            for (const DependantTest &test : list.dependants) {
+                const qint64 id = items.ids.at(index);
+                if (db.exists(QStringLiteral("select %1 from %2 where %1 = ?").arg(test.column, test.table),
+                        {id})) {
+                    prompter.information(test.refusal + typed);
+                    return DeleteResult::InUse;
+                }
+            }
+            break;
+        case DeleteStep::Delete:
+            db.execute(QStringLiteral("delete from %1 where %2 = ?").arg(list.table, list.idColumn),
+                {items.ids.at(index)});
+            prompter.message(QStringLiteral("Record Deleted"));
+            return DeleteResult::Deleted;
+        }
+    }
+    return DeleteResult::Cancelled;
+}
+
+} // namespace CodeLists

@@ -1,0 +1,103 @@
+#include "refdata/CommOutputs.h"
+
+#include "data/Database.h"
+#include "refdata/NameCheck.h"
+#include "shell/Platform.h"
+
+namespace CommOutputs {
+namespace {
+
+const QString notAvailable = QStringLiteral("Sorry, Selected item not available");
+
+} // namespace
+
+const QStringList &categories()
+{
+    static const QStringList all {QStringLiteral("Acceptance"), QStringLiteral("Rejection"),
+        QStringLiteral("Leave"), QStringLiteral("Other")};
+    return all;
+}
+
+bool isCategory(const QString &text)
+{
+    return categories().contains(text);
+}
+
+Table list(Database &db, const QString &typed)
+{
+    Table table = EntryLists::startingWith(db, QStringLiteral("tblcommoutput"),
+        {QStringLiteral("comm_type"), QStringLiteral("comm_category"), QStringLiteral("comm_id"),
+            QStringLiteral("comm_color")},
+        QStringLiteral("comm_type"), typed, QStringLiteral("comm_type"), {1500, 1700, 550, 800});
+    for (int row = 1; row < table.rows(); ++row) {
+        if (table.text(row, 3).isEmpty())
+            table.setText(row, 3, QStringLiteral("0"));
+    }
+    return table;
+}
+
+AddResult add(Database &db, Prompter &prompter, const QString &output, const QString &category, int colour)
+{
+    if (!isCategory(category)) {
+        prompter.information(notAvailable);
+        return AddResult::BadCategory;
+    }
+    if (output.trimmed().isEmpty()) {
+        prompter.information(QStringLiteral("Please fill Communication Type"));
+        return AddResult::NoName;
+    }
+    if (NameCheck::exists(db, QStringLiteral("tblcommoutput"), QStringLiteral("comm_type"), output)) {
+        prompter.information(QStringLiteral("Sorry, Communication Type already exist"));
+        return AddResult::Exists;
+    }
+    db.insert(QStringLiteral("tblcommoutput"),
+        {{QStringLiteral("comm_type"), output}, {QStringLiteral("comm_category"), category},
+            {QStringLiteral("comm_color"), colour}});
+    prompter.message(QStringLiteral("Record Saved"));
+    return AddResult::Saved;
+}
+
+ModifyResult modify(Database &db, Prompter &prompter, const std::optional<LoadedEntry> &loaded,
+    const QString &output, const QString &category, int colour)
+{
+    if (!isCategory(category)) {
+        prompter.information(notAvailable);
+        return ModifyResult::BadCategory;
+    }
+    if (!loaded) {
+        prompter.information(QStringLiteral("Please Selected any item From grid "));
+        return ModifyResult::NotLoaded;
+    }
+    if (output.isEmpty() || category.isEmpty()) {
+        prompter.message(QStringLiteral("Please fill the details "));
+        return ModifyResult::Blank;
+    }
+    db.update(QStringLiteral("tblcommoutput"),
+        {{QStringLiteral("comm_type"), output}, {QStringLiteral("comm_category"), category},
+            {QStringLiteral("comm_color"), colour}},
+        QStringLiteral("comm_id = ?"), {loaded->id});
+    prompter.message(QStringLiteral("Record Updated"));
+    return ModifyResult::Updated;
+}
+
+DeleteResult remove(Database &db, Prompter &prompter, const std::optional<LoadedEntry> &loaded)
+{
+    if (!loaded) {
+        prompter.message(QStringLiteral("Please select Communication Type"));
+        return DeleteResult::NotLoaded;
+    }
+    if (db.exists(QStringLiteral("select ca_id from tblcall where ca_output = ?"), {loaded->id})) {
+        prompter.information(
+            QStringLiteral(
+                "Sorry, You can't delete communication Output as some Call is registered for Output :: ")
+            + loaded->name);
+        return DeleteResult::InUse;
+    }
+    if (!prompter.confirm(QStringLiteral("Do you Want to Delete")))
+        return DeleteResult::Cancelled;
+    db.execute(QStringLiteral("delete from tblcommoutput where comm_id = ?"), {loaded->id});
+    prompter.message(QStringLiteral("Record Deleted"));
+    return DeleteResult::Deleted;
+}
+
+} // namespace CommOutputs

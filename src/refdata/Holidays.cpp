@@ -1,0 +1,67 @@
+#include "refdata/Holidays.h"
+
+#include "data/Database.h"
+#include "shell/Platform.h"
+
+namespace Holidays {
+
+Table list(Database &db, const QString &typed)
+{
+    return EntryLists::startingWith(db, QStringLiteral("tblHoliday"),
+        {QStringLiteral("ho_Description"), QStringLiteral("ho_Dt"), QStringLiteral("ho_ID")},
+        QStringLiteral("ho_Description"), typed, QStringLiteral("ho_ID"), {1800, 1200, 700}, {1});
+}
+
+AddResult add(Database &db, Prompter &prompter, const QDate &date, const QString &name)
+{
+    if (!date.isValid()) {
+        prompter.information(QStringLiteral("Please fill the Holiday date"));
+        return AddResult::NoDate;
+    }
+    if (name.trimmed().isEmpty()) {
+        prompter.information(QStringLiteral("Please fill Description"));
+        return AddResult::NoName;
+    }
+    if (db.exists(QStringLiteral("select ho_ID from tblHoliday where ho_Dt = ?"), {date})) {
+        prompter.information(QStringLiteral("Sorry, Holiday date is  already exist"));
+        return AddResult::DateExists;
+    }
+    db.insert(QStringLiteral("tblHoliday"),
+        {{QStringLiteral("ho_Dt"), date}, {QStringLiteral("ho_Description"), name}});
+    prompter.message(QStringLiteral("Record Saved"));
+    return AddResult::Saved;
+}
+
+ModifyResult modify(Database &db, Prompter &prompter, const std::optional<LoadedEntry> &loaded,
+    const QDate &date, const QString &name)
+{
+    if (name.isEmpty()) {
+        prompter.message(QStringLiteral("Please fill the Details"));
+        return ModifyResult::NoName;
+    }
+    if (!loaded || !date.isValid())
+        return ModifyResult::NotLoaded;
+    const int changed = db.update(QStringLiteral("tblHoliday"),
+        {{QStringLiteral("ho_Dt"), date}, {QStringLiteral("ho_Description"), name}},
+        QStringLiteral("ho_ID = ?"), {loaded->id});
+    if (changed == 0)
+        return ModifyResult::NotLoaded;
+    prompter.message(QStringLiteral("Record Update"));
+    return ModifyResult::Updated;
+}
+
+DeleteResult remove(
+    Database &db, Prompter &prompter, const std::optional<LoadedEntry> &loaded, const QString &name)
+{
+    if (name.trimmed().isEmpty() || !loaded) {
+        prompter.message(QStringLiteral("Please select Holiday"));
+        return DeleteResult::NotLoaded;
+    }
+    if (!prompter.confirm(QStringLiteral("Do you Want to Delete")))
+        return DeleteResult::Cancelled;
+    db.execute(QStringLiteral("delete from tblHoliday where ho_ID = ?"), {loaded->id});
+    prompter.message(QStringLiteral("Record Deleted"));
+    return DeleteResult::Deleted;
+}
+
+} // namespace Holidays

@@ -1,0 +1,90 @@
+#include "refdata/Pagers.h"
+
+#include "data/Database.h"
+#include "refdata/NameCheck.h"
+#include "shell/Platform.h"
+
+namespace Pagers {
+namespace {
+
+const QString exists = QStringLiteral("Sorry, PagerID is  already exist");
+
+bool identifierExists(Database &db, const QString &identifier)
+{
+    return NameCheck::exists(db, QStringLiteral("tblPager"), QStringLiteral("pg_PagerID"), identifier);
+}
+
+} // namespace
+
+Table list(Database &db, const QString &typed)
+{
+    return EntryLists::startingWith(db, QStringLiteral("tblPager"),
+        {QStringLiteral("pg_PagerID"), QStringLiteral("pg_PagerNr"), QStringLiteral("pg_ID")},
+        QStringLiteral("pg_PagerID"), typed, QStringLiteral("pg_ID"), {1575, 1575, 850});
+}
+
+AddResult add(Database &db, Prompter &prompter, const QString &identifier, const QString &number)
+{
+    if (identifier.trimmed().isEmpty()) {
+        prompter.information(QStringLiteral("Please fill details"));
+        return AddResult::NoIdentifier;
+    }
+    if (number.trimmed().isEmpty()) {
+        prompter.information(QStringLiteral("Please fill details"));
+        return AddResult::NoNumber;
+    }
+    if (identifierExists(db, identifier)) {
+        prompter.information(exists);
+        return AddResult::Exists;
+    }
+    db.insert(QStringLiteral("tblPager"),
+        {{QStringLiteral("pg_PagerID"), identifier}, {QStringLiteral("pg_PagerNr"), number}});
+    prompter.message(QStringLiteral("Record Saved"));
+    return AddResult::Saved;
+}
+
+ModifyResult modify(Database &db, Prompter &prompter, const std::optional<LoadedEntry> &loaded,
+    const QString &identifier, const QString &number)
+{
+    if (identifier.isEmpty() || number.isEmpty()) {
+        prompter.message(QStringLiteral("Please Fill Details"));
+        return ModifyResult::Blank;
+    }
+    const bool changed = identifier.trimmed() != (loaded ? loaded->name.trimmed() : QString());
+    if (changed && identifierExists(db, identifier)) {
+        prompter.information(exists);
+        return ModifyResult::Exists;
+    }
+    const int rows = loaded ? db.update(QStringLiteral("tblPager"),
+                         {{QStringLiteral("pg_PagerID"), identifier}, {QStringLiteral("pg_PagerNr"), number}},
+                         QStringLiteral("pg_ID = ?"), {loaded->id})
+                            : 0;
+    if (rows == 0) {
+        if (changed)
+            prompter.message(QStringLiteral("Record not found"));
+        return ModifyResult::NotFound;
+    }
+    prompter.message(QStringLiteral("Record Updated"));
+    return ModifyResult::Updated;
+}
+
+DeleteResult remove(Database &db, Prompter &prompter, const std::optional<LoadedEntry> &loaded)
+{
+    if (!prompter.confirm(QStringLiteral("Do you Want to Delete")))
+        return DeleteResult::Cancelled;
+    if (!loaded || loaded->name.trimmed().isEmpty()) {
+        prompter.message(QStringLiteral("Please select the Pager"));
+        return DeleteResult::NotLoaded;
+    }
+    if (db.exists(QStringLiteral("select sft_pagerid from tblshift where sft_pagerid = ?"), {loaded->id})) {
+        prompter.information(
+            QStringLiteral("Sorry, You can't delete Pager as some Shift is assign by Pager :: ")
+            + loaded->name);
+        return DeleteResult::InUse;
+    }
+    db.execute(QStringLiteral("delete from tblPager where pg_ID = ?"), {loaded->id});
+    prompter.message(QStringLiteral("Record Deleted"));
+    return DeleteResult::Deleted;
+}
+
+} // namespace Pagers

@@ -1,0 +1,88 @@
+#include "refdata/TrackingCodes.h"
+
+#include "data/Database.h"
+#include "refdata/NameCheck.h"
+#include "shell/Platform.h"
+
+namespace TrackingCodes {
+namespace {
+
+const QString exists = QStringLiteral("Sorry, Absent Code is  already exist");
+
+bool codeExists(Database &db, const QString &code)
+{
+    return NameCheck::exists(db, QStringLiteral("tblAbsentCode"), QStringLiteral("abco_AbCode"), code);
+}
+
+} // namespace
+
+Table list(Database &db, const QString &typed)
+{
+    return EntryLists::startingWith(db, QStringLiteral("tblAbsentCode"),
+        {QStringLiteral("abco_AbCode"), QStringLiteral("abco_AbDescription"), QStringLiteral("abco_ID")},
+        QStringLiteral("abco_AbCode"), typed, QStringLiteral("abco_ID"), {1200, 1850, 700});
+}
+
+AddResult add(Database &db, Prompter &prompter, const QString &code, const QString &description)
+{
+    if (code.trimmed().isEmpty()) {
+        prompter.information(QStringLiteral("Please fill Absent Code"));
+        return AddResult::NoCode;
+    }
+    if (description.trimmed().isEmpty()) {
+        prompter.information(QStringLiteral("Please fill Description"));
+        return AddResult::NoDescription;
+    }
+    if (codeExists(db, code)) {
+        prompter.information(exists);
+        return AddResult::Exists;
+    }
+    db.insert(QStringLiteral("tblAbsentCode"),
+        {{QStringLiteral("abco_AbCode"), code}, {QStringLiteral("abco_AbDescription"), description}});
+    prompter.message(QStringLiteral("Record Saved"));
+    return AddResult::Saved;
+}
+
+ModifyResult modify(Database &db, Prompter &prompter, const std::optional<LoadedEntry> &loaded,
+    const QString &code, const QString &description)
+{
+    if (code.isEmpty() || description.isEmpty() || !loaded) {
+        prompter.message(QStringLiteral("Please Fill Details"));
+        return ModifyResult::Blank;
+    }
+    if (code.trimmed() != loaded->name.trimmed() && codeExists(db, code)) {
+        prompter.information(exists);
+        return ModifyResult::Exists;
+    }
+    db.update(QStringLiteral("tblAbsentCode"),
+        {{QStringLiteral("abco_AbCode"), code}, {QStringLiteral("abco_AbDescription"), description}},
+        QStringLiteral("abco_ID = ?"), {loaded->id});
+    prompter.message(QStringLiteral("Record Update"));
+    return ModifyResult::Updated;
+}
+
+DeleteResult remove(Database &db, Prompter &prompter, const std::optional<LoadedEntry> &loaded)
+{
+    if (loaded) {
+        const QString stored = Query::toText(db.scalar(
+            QStringLiteral("select abco_AbCode from tblAbsentCode where abco_ID = ?"), {loaded->id}));
+        if (!stored.isEmpty()
+            && db.exists(QStringLiteral("select eab_ID from tblEmpAbsense where eab_AbCode = ?"), {stored})) {
+            prompter.information(
+                QStringLiteral("Sorry, Can't Delete as some Employee are Registered by Absence Code ")
+                + stored);
+            return DeleteResult::InUse;
+        }
+    }
+    if (!loaded || loaded->name.trimmed().isEmpty()) {
+        prompter.message(QStringLiteral("Please select the Absent Code"));
+        return DeleteResult::NotLoaded;
+    }
+    if (!prompter.confirm(QStringLiteral("Do you Want to Delete")))
+        return DeleteResult::Cancelled;
+    db.execute(QStringLiteral("delete from tblAbsentCode where abco_ID = ?"), {loaded->id});
+    prompter.message(QStringLiteral("Record Deleted"));
+    return DeleteResult::Deleted;
+}
+
+} // namespace TrackingCodes

@@ -1,0 +1,324 @@
+#include "refdata/screens/CodeListScreens.h"
+
+#include "data/Database.h"
+#include "refdata/screens/RefdataExport.h"
+#include "refdata/screens/RefdataWidgets.h"
+#include "shell/DateText.h"
+#include "shell/Platform.h"
+#include "shell/screens/MDIRotaweave.h"
+#include "shell/widgets/Inputs.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+} // namespace
+
+// ---- list screen ----
+
+CodeListScreen::CodeListScreen(MDIRotaweave &main, CodeListKind kind)
+    : Screen(main, Screen::Kind::Entry)
+    , m_list(CodeLists::info(kind))
+{
+    setWindowTitle(m_list.caption);
+    setEscClosesWithoutAsking();
+
+    heading = new QLabel(m_list.heading, this);
+    heading->setObjectName(m_list.headingLabel);
+    names = new SimpleCombo(this);
+    names->setObjectName(m_list.nameList);
+    numbers = new QComboBox(this);
+    numbers->setObjectName(m_list.idList);
+    numbers->setVisible(false);
+    cmdnew = button(this, QStringLiteral("cmdnew"), QStringLiteral("&New"));
+    cmdmodify = button(this, QStringLiteral("cmdmodify"), QStringLiteral("&Modify"));
+    cmddelete = button(this, QStringLiteral("cmddelete"), QStringLiteral("&Delete"));
+    cmdexport = button(this, QStringLiteral("cmdexport"), QStringLiteral("&Export"));
+    cmdexit = button(this, QStringLiteral("cmdexit"), QStringLiteral("E&xit"));
+    // Pay days have no export title: there is nothing to export them under.
+    cmdexport->setVisible(!m_list.exportTitle.isEmpty());
+
+    auto *layout = new QHBoxLayout(this);
+    auto *left = new QVBoxLayout;
+    left->addWidget(heading);
+    left->addWidget(names);
+    left->addWidget(numbers);
+    auto *buttons = new QVBoxLayout;
+    for (QPushButton *b : {cmdnew, cmdmodify, cmddelete, cmdexport, cmdexit})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    layout->addLayout(left);
+    layout->addLayout(buttons);
+
+    connect(cmdnew, &QPushButton::clicked, this, &CodeListScreen::newItem);
+    connect(cmdmodify, &QPushButton::clicked, this, &CodeListScreen::modifyItem);
+    connect(cmddelete, &QPushButton::clicked, this, &CodeListScreen::deleteItem);
+    connect(cmdexport, &QPushButton::clicked, this, &CodeListScreen::exportList);
+    connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
+    // Enter in an empty text box adds a new item.
+    RefdataWidgets::onEnter(names->lineEdit(), [this] {
+        if (names->currentText().isEmpty())
+            newItem();
+    });
+
+    if (!session().isAdmin() && !m_list.everyoneMayChange) {
+        cmdmodify->setEnabled(false);
+        cmddelete->setEnabled(false);
+    }
+    RefdataWidgets::fixedBorder(this);
+    refreshList();
+}
+
+void CodeListScreen::refreshList()
+{
+    guarded([&] {
+        m_items = CodeLists::load(db(), m_list);
+        names->clear();
+        numbers->clear();
+        names->addItems(m_items.names);
+        for (qint64 id : std::as_const(m_items.ids))
+            numbers->addItem(QString::number(id));
+    });
+    if (m_refreshed)
+        names->setFocus();
+    m_refreshed = true;
+}
+
+QStringList CodeListScreen::exportItems() const
+{
+    return names->items();
+}
+
+void CodeListScreen::newItem()
+{
+    auto *dialog = mainWindow().show<frmnew>();
+    dialog->setMode(this);
+}
+
+void CodeListScreen::modifyItem()
+{
+    const int index = CodeLists::pickForRename(prompter(), m_list, m_items, names->currentText());
+    if (index < 0) {
+        names->setFocus();
+        return;
+    }
+    auto *dialog = mainWindow().show<frmmodify>();
+    guarded([&] { dialog->setMode(this, index); });
+}
+
+void CodeListScreen::deleteItem()
+{
+    CodeLists::DeleteResult result = CodeLists::DeleteResult::Cancelled;
+    const bool finished = guarded(
+        [&] { result = CodeLists::remove(db(), prompter(), m_list, m_items, names->currentText()); });
+    if (!finished)
+        return;
+    if (result == CodeLists::DeleteResult::Deleted
+        || (result == CodeLists::DeleteResult::InUse && m_list.refreshAfterRefusedDelete))
+        refreshList();
+    else if (result == CodeLists::DeleteResult::NotSelected)
+        names->setFocus();
+}
+
+void CodeListScreen::exportList()
+{
+    RefdataExport::exportCodeList(mainWindow(), exportItems(), m_list.screen);
+}
+
+// ---- add dialog ----
+
+frmnew::frmnew(MDIRotaweave &main)
+    : Screen(main, Screen::Kind::Entry)
+{
+    setWindowTitle(QStringLiteral("New City"));
+    setEscClosesWithoutAsking();
+    lblname = new QLabel(QStringLiteral("City Name"), this);
+    lblname->setObjectName(QStringLiteral("lblname"));
+    txtname = new QLineEdit(this);
+    txtname->setObjectName(QStringLiteral("txtname"));
+    DTPDate = new DatePicker(this);
+    DTPDate->setObjectName(QStringLiteral("DTPDate"));
+    DTPDate->setVisible(false);
+    cmdcolor = new ColourButton(this);
+    cmdcolor->setObjectName(QStringLiteral("cmdcolor"));
+    cmdcolor->setVisible(false);
+    cmdsave = button(this, QStringLiteral("cmdsave"), QStringLiteral("&Save"));
+    cmdExit = button(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(lblname, 0, 0, 1, 2);
+    layout->addWidget(txtname, 1, 0);
+    layout->addWidget(DTPDate, 1, 0);
+    layout->addWidget(cmdcolor, 1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdsave);
+    buttons->addWidget(cmdExit);
+    layout->addLayout(buttons, 2, 0, 1, 2);
+
+    connect(cmdsave, &QPushButton::clicked, this, &frmnew::save);
+    connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
+    RefdataWidgets::onEnter(txtname, [this] { save(); });
+    RefdataWidgets::onEnter(DTPDate, [this] { save(); });
+    RefdataWidgets::fixedBorder(this);
+}
+
+void frmnew::setMode(CodeListScreen *opener)
+{
+    const CodeListInfo &list = opener->list();
+    m_mode = list.kind;
+    m_opener = opener;
+    setWindowTitle(list.addCaption);
+    if (auto *sub = parentWidget())
+        sub->setWindowTitle(list.addCaption);
+    lblname->setText(list.addLabel);
+    txtname->clear();
+    txtname->setVisible(!list.isDate);
+    DTPDate->setVisible(list.isDate);
+    DTPDate->setValue(clock().today());
+    cmdcolor->setVisible(list.hasColour);
+    cmdcolor->setColour(CodeLists::white);
+    if (list.isDate)
+        DTPDate->setFocus();
+    else
+        txtname->setFocus();
+}
+
+void frmnew::save()
+{
+    if (!m_mode)
+        return;
+    const CodeListInfo &list = CodeLists::info(*m_mode);
+    CodeLists::SaveResult result = CodeLists::SaveResult::Blank;
+    if (!guarded([&] {
+            result = CodeLists::add(
+                db(), prompter(), list, txtname->text(), DTPDate->value(), cmdcolor->colour());
+        }))
+        return;
+    if (result != CodeLists::SaveResult::Saved)
+        return;
+    QPointer<CodeListScreen> opener = m_opener;
+    closeScreen();
+    if (opener)
+        opener->refreshList();
+}
+
+// ---- rename dialog ----
+
+frmmodify::frmmodify(MDIRotaweave &main)
+    : Screen(main, Screen::Kind::Entry)
+{
+    setWindowTitle(QStringLiteral("Modify City"));
+    setEscClosesWithoutAsking();
+    lbloldname = new QLabel(QStringLiteral("Old City Name"), this);
+    lbloldname->setObjectName(QStringLiteral("lbloldname"));
+    txtOldName = new QLineEdit(this);
+    txtOldName->setObjectName(QStringLiteral("txtOldName"));
+    txtOldName->setEnabled(false);
+    lblnewname = new QLabel(QStringLiteral("New City Name"), this);
+    lblnewname->setObjectName(QStringLiteral("lblnewname"));
+    txtNewName = new QLineEdit(this);
+    txtNewName->setObjectName(QStringLiteral("txtNewName"));
+    DTPDate = new DatePicker(this);
+    DTPDate->setObjectName(QStringLiteral("DTPDate"));
+    DTPDate->setVisible(false);
+    cmdcolor = new ColourButton(this);
+    cmdcolor->setObjectName(QStringLiteral("cmdcolor"));
+    cmdcolor->setVisible(false);
+    lblID = new QLabel(this);
+    lblID->setObjectName(QStringLiteral("lblID"));
+    lblID->setVisible(false);
+    cmdModify = button(this, QStringLiteral("cmdModify"), QStringLiteral("&Modify"));
+    Command2 = button(this, QStringLiteral("Command2"), QStringLiteral("E&xit"));
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(lbloldname, 0, 0, 1, 2);
+    layout->addWidget(txtOldName, 1, 0);
+    layout->addWidget(lblnewname, 2, 0, 1, 2);
+    layout->addWidget(txtNewName, 3, 0);
+    layout->addWidget(DTPDate, 3, 0);
+    layout->addWidget(cmdcolor, 3, 1);
+    layout->addWidget(lblID, 4, 0);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdModify);
+    buttons->addWidget(Command2);
+    layout->addLayout(buttons, 5, 0, 1, 2);
+
+    connect(cmdModify, &QPushButton::clicked, this, &frmmodify::modify);
+    connect(Command2, &QPushButton::clicked, this, &Screen::closeScreen);
+    // Enter modifies; in the name box it also moves on, as every key there passes through the
+    // shared Enter handling.
+    connect(txtNewName, &QLineEdit::returnPressed, this, &frmmodify::modify);
+    RefdataWidgets::onEnter(DTPDate, [this] { modify(); });
+    RefdataWidgets::fixedBorder(this);
+}
+
+void frmmodify::setMode(CodeListScreen *opener, int index)
+{
+    const CodeListInfo &list = opener->list();
+    const CodeLists::Items &items = opener->items();
+    m_mode = list.kind;
+    m_opener = opener;
+    setWindowTitle(list.renameCaption);
+    if (auto *sub = parentWidget())
+        sub->setWindowTitle(list.renameCaption);
+    lbloldname->setText(list.oldLabel);
+    lblnewname->setText(list.newLabel);
+    const QString oldName = items.names.value(index);
+    const qint64 id = items.ids.value(index);
+    txtOldName->setText(oldName);
+    lblID->setText(QString::number(id));
+    txtNewName->clear();
+    txtNewName->setEnabled(true);
+    txtNewName->setVisible(!list.isDate);
+    DTPDate->setVisible(list.isDate);
+    if (list.isDate)
+        DTPDate->setValue(items.dates.value(index));
+    cmdcolor->setVisible(list.hasColour);
+    cmdcolor->setColour(CodeLists::white);
+    if (list.hasColour) {
+        if (CodeLists::isLockedName(list, oldName)) {
+            txtNewName->setText(oldName);
+            txtNewName->setEnabled(false);
+        }
+        if (const auto colour = CodeLists::storedColour(db(), id))
+            cmdcolor->setColour(*colour);
+    }
+    if (list.isDate)
+        DTPDate->setFocus();
+    else if (txtNewName->isEnabled())
+        txtNewName->setFocus();
+}
+
+void frmmodify::modify()
+{
+    if (!m_mode)
+        return;
+    const CodeListInfo &list = CodeLists::info(*m_mode);
+    CodeLists::SaveResult result = CodeLists::SaveResult::Blank;
+    if (!guarded([&] {
+            result = CodeLists::rename(db(), prompter(), list, lblID->text().toLongLong(), txtOldName->text(),
+                txtNewName->text(), DTPDate->value(), cmdcolor->colour());
+        }))
+        return;
+    if (result != CodeLists::SaveResult::Saved)
+        return;
+    QPointer<CodeListScreen> opener = m_opener;
+    closeScreen();
+    if (opener)
+        opener->refreshList();
+}

@@ -1,0 +1,225 @@
+#pragma once
+
+#include "refdata/CodeLists.h"
+#include "shell/widgets/Screen.h"
+
+#include <QPointer>
+#include <optional>
+
+class ColourButton;
+class DatePicker;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SimpleCombo;
+
+// One screen for every code list: its description decides the table, the captions, the
+// messages and the rules. The lists' own classes below only name the list they serve.
+class CodeListScreen : public Screen
+{
+    Q_OBJECT
+public:
+    CodeListScreen(MDIRotaweave &main, CodeListKind kind);
+
+    const CodeListInfo &list() const { return m_list; }
+    const CodeLists::Items &items() const { return m_items; }
+    // Refills the name and number lists; the dialogs call it after a save.
+    void refreshList();
+    // What Export writes: the names in the order shown.
+    QStringList exportItems() const;
+
+    QLabel *heading; // lblcity, lblkey, lblcomm, lblpayday
+    SimpleCombo *names; // cmbcity, cmbprovince, … (the list's name list)
+    QComboBox *numbers; // cmbcityid, … (hidden, the numbers in the same order)
+    QPushButton *cmdnew;
+    QPushButton *cmdmodify;
+    QPushButton *cmddelete;
+    QPushButton *cmdexport;
+    QPushButton *cmdexit;
+
+private:
+    void newItem();
+    void modifyItem();
+    void deleteItem();
+    void exportList();
+
+    const CodeListInfo &m_list;
+    CodeLists::Items m_items;
+    bool m_refreshed = false;
+};
+
+class frmcitymain : public CodeListScreen
+{
+    Q_OBJECT
+public:
+    explicit frmcitymain(MDIRotaweave &main)
+        : CodeListScreen(main, CodeListKind::City)
+    {
+    }
+    void city_pop() { refreshList(); }
+};
+
+class frmprovincemain : public CodeListScreen
+{
+    Q_OBJECT
+public:
+    explicit frmprovincemain(MDIRotaweave &main)
+        : CodeListScreen(main, CodeListKind::Province)
+    {
+    }
+    void province_pop() { refreshList(); }
+};
+
+class frmpositionmain : public CodeListScreen
+{
+    Q_OBJECT
+public:
+    explicit frmpositionmain(MDIRotaweave &main)
+        : CodeListScreen(main, CodeListKind::CallCenter)
+    {
+    }
+    void position_pop() { refreshList(); }
+};
+
+class frmemptypemain : public CodeListScreen
+{
+    Q_OBJECT
+public:
+    explicit frmemptypemain(MDIRotaweave &main)
+        : CodeListScreen(main, CodeListKind::EmployeeType)
+    {
+    }
+    void emptype_pop() { refreshList(); }
+};
+
+class frmkeymain : public CodeListScreen
+{
+    Q_OBJECT
+public:
+    explicit frmkeymain(MDIRotaweave &main)
+        : CodeListScreen(main, CodeListKind::Key)
+    {
+    }
+    void key_pop() { refreshList(); }
+};
+
+class frmdeptmain : public CodeListScreen
+{
+    Q_OBJECT
+public:
+    explicit frmdeptmain(MDIRotaweave &main)
+        : CodeListScreen(main, CodeListKind::Department)
+    {
+    }
+    void dept_pop() { refreshList(); }
+};
+
+class frmreasonmain : public CodeListScreen
+{
+    Q_OBJECT
+public:
+    explicit frmreasonmain(MDIRotaweave &main)
+        : CodeListScreen(main, CodeListKind::LateReason)
+    {
+    }
+    void reason_pop() { refreshList(); }
+};
+
+class frmdisccodemain : public CodeListScreen
+{
+    Q_OBJECT
+public:
+    explicit frmdisccodemain(MDIRotaweave &main)
+        : CodeListScreen(main, CodeListKind::RecordCode)
+    {
+    }
+    void disccode_pop() { refreshList(); }
+};
+
+class frmdisctypemain : public CodeListScreen
+{
+    Q_OBJECT
+public:
+    explicit frmdisctypemain(MDIRotaweave &main)
+        : CodeListScreen(main, CodeListKind::RecordType)
+    {
+    }
+    void disctype_pop() { refreshList(); }
+};
+
+class frmcommunicationmain : public CodeListScreen
+{
+    Q_OBJECT
+public:
+    explicit frmcommunicationmain(MDIRotaweave &main)
+        : CodeListScreen(main, CodeListKind::CommunicationType)
+    {
+    }
+    void comm_pop() { refreshList(); }
+};
+
+// The pay days: the same list screen over dates, opened by the "Pa&yday" menu item.
+class frmpaydaymain : public CodeListScreen
+{
+    Q_OBJECT
+public:
+    explicit frmpaydaymain(MDIRotaweave &main)
+        : CodeListScreen(main, CodeListKind::PayDay)
+    {
+    }
+    void payday_pop() { refreshList(); }
+};
+
+// The add dialog shared by every code list; the opening screen sets its mode.
+class frmnew : public Screen
+{
+    Q_OBJECT
+public:
+    explicit frmnew(MDIRotaweave &main);
+
+    // Serves the opener's list: captions, table, messages; the opener is refreshed after a save.
+    void setMode(CodeListScreen *opener);
+    std::optional<CodeListKind> mode() const { return m_mode; }
+
+    QLabel *lblname;
+    QLineEdit *txtname;
+    DatePicker *DTPDate;
+    ColourButton *cmdcolor;
+    QPushButton *cmdsave;
+    QPushButton *cmdExit;
+
+private:
+    void save();
+
+    std::optional<CodeListKind> m_mode;
+    QPointer<CodeListScreen> m_opener;
+};
+
+// The rename dialog shared by every code list.
+class frmmodify : public Screen
+{
+    Q_OBJECT
+public:
+    explicit frmmodify(MDIRotaweave &main);
+
+    // Serves the opener's list for the item at index of its lists.
+    void setMode(CodeListScreen *opener, int index);
+    std::optional<CodeListKind> mode() const { return m_mode; }
+
+    QLabel *lbloldname;
+    QLineEdit *txtOldName;
+    QLabel *lblnewname;
+    QLineEdit *txtNewName;
+    DatePicker *DTPDate;
+    ColourButton *cmdcolor;
+    QLabel *lblID;
+    QPushButton *cmdModify;
+    QPushButton *Command2;
+
+private:
+    void modify();
+
+    std::optional<CodeListKind> m_mode;
+    QPointer<CodeListScreen> m_opener;
+};
