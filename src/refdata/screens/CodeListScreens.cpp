@@ -1,7 +1,8 @@
 #include "refdata/screens/CodeListScreens.h"
 
 #include "data/Database.h"
-#include "refdata/screens/RefdataExport.h"
+#include "reports/ExportCatalog.h"
+#include "reports/screens/ExportAction.h"
 #include "refdata/screens/RefdataWidgets.h"
 #include "shell/DateText.h"
 #include "shell/Platform.h"
@@ -135,7 +136,7 @@ void CodeListScreen::deleteItem()
 
 void CodeListScreen::exportList()
 {
-    RefdataExport::exportCodeList(mainWindow(), exportItems(), m_list.screen);
+    ExportAction::run(*this, ExportCatalog::codeList(m_list.screen, exportItems()));
 }
 
 // ---- add dialog ----

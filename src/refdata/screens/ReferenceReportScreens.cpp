@@ -2,7 +2,7 @@
 
 #include "data/Database.h"
 #include "refdata/CommOutputs.h"
-#include "refdata/screens/RefdataExport.h"
+#include "reports/screens/ExportAction.h"
 #include "shell/Platform.h"
 #include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/FormHelpers.h"
@@ -56,8 +56,7 @@ ReferenceResultScreen::ReferenceResultScreen(
     layout->addWidget(MSHflexreport1);
     layout->addLayout(buttonRow(exportButton, cmdexit));
     connect(exportButton, &QPushButton::clicked, this, [this] {
-        RefdataExport::exportTable(
-            mainWindow(), MSHflexreport1->toTable(), QString::fromLatin1(metaObject()->className()));
+        ExportAction::exportGrid(*this, *MSHflexreport1);
     });
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
