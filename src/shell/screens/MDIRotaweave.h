@@ -114,3 +114,10 @@ T *MDIRotaweave::show()
     addScreen(screen);
     return screen;
 }
+
+// Declared with the registry; defined here, where show<T>() is known.
+template<class T>
+void ScreenRegistry::addScreen(const QString &name)
+{
+    addCommand(name, [](MDIRotaweave &main, const QVariant &) { main.show<T>(); });
+}
