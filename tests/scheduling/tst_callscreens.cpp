@@ -10,6 +10,7 @@
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -97,6 +98,8 @@ private slots:
     void presentBlinksOnlyDuringADayShift();
     void shortcutNeedsAListedEmployee();
     void selectedDaysTicksTheDailyBoxes();
+    void typingCompletesTheEmployee();
+    void modifyModeUpdatesTheCommunication();
     void bookingQuestionWindows();
 };
 
@@ -218,6 +221,40 @@ void tst_CallScreens::selectedDaysTicksTheDailyBoxes()
     for (int i = 0; i < 7; ++i)
         QVERIFY(s->findChild<QCheckBox *>(QStringLiteral("chkDay_%1").arg(i))->isChecked());
     QVERIFY(!s->chkDay[9]->isChecked());
+}
+
+void tst_CallScreens::typingCompletesTheEmployee()
+{
+    Fixture f;
+    f.main->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+    auto *s = f.main->show<frmcallmain>();
+    s->cmbemptype->setFocus();
+    QVERIFY(QApplication::focusWidget());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Smi"));
+    QCOMPARE(s->cmbemptype->currentText(), QStringLiteral("Smith Ann"));
+}
+
+void tst_CallScreens::modifyModeUpdatesTheCommunication()
+{
+    Fixture f;
+    auto *s = f.fill(QStringLiteral("V"));
+    QTest::mouseClick(s->cmdsave, Qt::LeftButton);
+    const qint64 id = f.t.db->scalar(QStringLiteral("SELECT ca_id FROM tblcall")).toLongLong();
+    s->cmdadd->click();
+    QCOMPARE(s->cmbemptype->currentText(), QString());
+    QVERIFY(s->enterModifyMode(id));
+    QCOMPARE(s->cmdsave->text(), QStringLiteral("&Modify"));
+    QCOMPARE(s->cmbemptype->currentText(), QStringLiteral("Smith Ann"));
+    s->txtmemo->setText(QStringLiteral("changed"));
+    s->dtpfrom->setValue(f.t.clock.today().addDays(1));
+    s->dtpto->setValue(f.t.clock.today().addDays(1));
+    QTest::mouseClick(s->cmdsave, Qt::LeftButton);
+    QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM tblcall")), 1);
+    QCOMPARE(
+        f.t.db->scalar(QStringLiteral("SELECT ca_Memo FROM tblcall")).toString(), QStringLiteral("changed"));
+    s->cmdadd->click();
+    QCOMPARE(s->cmdsave->text(), QStringLiteral("&Save"));
 }
 
 void tst_CallScreens::bookingQuestionWindows()
