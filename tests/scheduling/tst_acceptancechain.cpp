@@ -67,6 +67,7 @@ private slots:
     void changeRemovesTheOtherBookingAndItsCommunications();
     void overtimeKeepsBothBookings();
     void checkRunGoesOnAfterAskingTexts();
+    void endAfterReadsPastTheFirstRange();
 };
 
 void tst_AcceptanceChain::everythingPassesBooksBothRows()
@@ -398,6 +399,26 @@ void tst_AcceptanceChain::checkRunGoesOnAfterAskingTexts()
             QStringLiteral("Record Saved")}));
     QCOMPARE(c.calls(), 1);
     QCOMPARE(c.bookings(1), 1);
+}
+
+void tst_AcceptanceChain::endAfterReadsPastTheFirstRange()
+{
+    // Every date of the first expected range is held by someone else, so the series has to read
+    // on; the week limits still see the bookings already there and the ones just written.
+    Chain c({{QStringLiteral("emp_ConsecutiveDays"), 2}});
+    const int other = c.addEmployee(QStringLiteral("Jones"), QStringLiteral("Bob"));
+    for (int i = 0; i < 3; ++i)
+        c.book(other, shift, monday.addDays(i));
+    c.addShift(QStringLiteral("N1"), QTime(22, 0), QTime(23, 0));
+    c.book(c.emp, QStringLiteral("N1"), saturday);
+    BookingRequest r = c.req(monday);
+    r.recurrence.end = Recurrence::End::AfterCount;
+    r.recurrence.count = 3;
+    c.prompter.answerButton(No); // Saturday: Thursday, Friday and the Saturday night shift are three
+    QCOMPARE(c.save(r).written, 3);
+    QCOMPARE(c.bookedDates(c.emp, shift),
+        (QList<QDate> {monday.addDays(3), monday.addDays(4), saturday.addDays(1)}));
+    QCOMPARE(c.prompter.texts().at(3), daysQuestion);
 }
 
 QTEST_GUILESS_MAIN(tst_AcceptanceChain)
