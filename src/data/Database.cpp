@@ -97,6 +97,9 @@ std::unique_ptr<Database> Database::openSqlite(const QString &path)
         throw DbError(QStringLiteral("The database %1 cannot be opened: %2").arg(path, c.lastError().text()));
     db->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
     db->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+    // With WAL, NORMAL keeps the file consistent after a crash and spares a disk flush per commit,
+    // which actions that commit date by date (a booking series) would otherwise pay hundreds of times.
+    db->execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
     Schema::upgrade(*db);
     return db;
 }

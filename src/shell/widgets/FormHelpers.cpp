@@ -66,7 +66,12 @@ void completeWith(QLineEdit *box, const std::optional<QString> &match)
 
 void autoComplete(QLineEdit *box, std::function<std::optional<QString>(const QString &)> lookUp)
 {
-    new KeyFilter(box, QEvent::KeyRelease, [box, lookUp = std::move(lookUp)](QKeyEvent *key) {
+    // An editable combo keeps the focus and hands its keys straight to its line edit, past any
+    // filter there: watch the combo instead.
+    QWidget *keys = box;
+    if (auto *combo = qobject_cast<QComboBox *>(box->parentWidget()); combo && combo->lineEdit() == box)
+        keys = combo;
+    new KeyFilter(keys, QEvent::KeyRelease, [box, lookUp = std::move(lookUp)](QKeyEvent *key) {
         if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete || key->text().isEmpty()
             || !key->text().at(0).isPrint())
             return false;

@@ -1,0 +1,46 @@
+#include "scheduling/screens/frmCallInfo.h"
+
+#include "scheduling/screens/frmcallmain.h"
+#include "shell/screens/MDIRotaweave.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmCallInfo::frmCallInfo(MDIRotaweave &main)
+    : Screen(main, Kind::Entry)
+{
+    setWindowTitle(QStringLiteral("Communication Information"));
+    txtInfo = new QPlainTextEdit(this);
+    txtInfo->setObjectName(QStringLiteral("txtInfo"));
+    txtInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdExit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(txtInfo);
+    layout->addLayout(buttons);
+    setFixedSize(560, 360);
+
+    connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
+    connect(cmdSave, &QPushButton::clicked, this, [this] {
+        QPointer<MDIRotaweave> owner(&mainWindow());
+        closeScreen();
+        if (auto *log = owner->find<frmcallmain>())
+            log->cmdsave->click();
+    });
+}
+
+void frmCallInfo::appendCollected(const QString &text)
+{
+    txtInfo->setPlainText(txtInfo->toPlainText() + text);
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "scheduling/BookingRequest.h"
+#include "shell/widgets/Screen.h"
+
+#include <QDate>
+#include <array>
+
+class DatePicker;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimeEdit;
+class QTimer;
+
+// Values other screens hand to the communication log before the scheduler finishes it.
+struct CallPrefill
+{
+    QString employee; // as listed: last name, a blank, first name
+    QString shift;
+    QDate from;
+    QDate to;
+    QString communication;
+    QString output;
+};
+
+// The communication log: the scheduler records a call with an employee and its output; Save
+// books, releases or notes the shift for every date of the series.
+class frmcallmain : public Screen
+{
+    Q_OBJECT
+public:
+    explicit frmcallmain(MDIRotaweave &main);
+
+    // Command names other screens register to be filled from the log's shortcuts; a shortcut
+    // whose screen is not there does nothing. Arguments are QVariantMaps with the keys named.
+    static const QString commSearchCommand; // employeeId, from, to
+    static const QString rosterMonthCommand; // employeeId, month, year
+    static const QString availabilityCommand; // shift, date
+    static const QString pendingCommand; // date
+    static const QString performanceCommand; // name, employeeId
+    // Registered by the schedule screen: fills the log from its selection (argument: the letter).
+    static const QString scheduleQuickCommand;
+
+    // The toolbar's V / F / LOA / B / S without a schedule open: today, "Incomming Call", the letter.
+    void quickCommunication(const QString &letter);
+    void prefill(const CallPrefill &values);
+    // Opens the stored communication for change: Save becomes "&Modify" and updates that row.
+    bool enterModifyMode(qint64 callId);
+
+    // The four list checks: does the typed text name an entry of its list?
+    bool cmbChk(); // shows "Sorry, Selected item not available" when not
+    bool cmbChkShiftid() const;
+    bool cmbChkComm() const;
+    bool cmbChkType() const;
+
+    BookingRequest request() const;
+    void save();
+    void check();
+
+    QComboBox *cmbemptype;
+    QComboBox *cmbempcode;
+    DatePicker *DTPDate;
+    QTimeEdit *DTPTime;
+    QComboBox *cmbcomm;
+    QComboBox *cmbCommID;
+    QComboBox *cmbtype;
+    QComboBox *cmbTypeID;
+    QComboBox *cmbTypeCat;
+    QComboBox *cmbshiftid;
+    QLineEdit *txtmemo;
+    QLineEdit *txtTelHome;
+    QLineEdit *txtTelCell;
+    QLineEdit *txtEmpType;
+    QLineEdit *txtPosition;
+    QLineEdit *txthours;
+    QLineEdit *txtCons;
+    QLabel *lblpresent;
+    QLabel *lblTrained;
+    DatePicker *dtpfrom;
+    QRadioButton *Opttodate;
+    DatePicker *dtpto;
+    QRadioButton *Optenddate;
+    QLineEdit *txtretimes;
+    QRadioButton *Optdailyr;
+    QRadioButton *optweekly;
+    QRadioButton *optmothly;
+    QGroupBox *FraDaily;
+    QRadioButton *optevery;
+    QLineEdit *txtdailydays;
+    QRadioButton *Optselected;
+    std::array<QCheckBox *, 14> chkDay {};
+    QGroupBox *Fraweek;
+    QLineEdit *txtweek;
+    QGroupBox *FraMonthly;
+    QRadioButton *Optday;
+    QLineEdit *txtmonthday;
+    QLineEdit *txtmonth;
+    QRadioButton *optsel;
+    QComboBox *CmbDay;
+    QComboBox *cmbDay1;
+    QLineEdit *txtmonth1;
+    QPushButton *cmdChk;
+    QPushButton *cmdsave;
+    QPushButton *cmdadd;
+    QPushButton *cmdexit;
+    QGroupBox *Frame1;
+    std::array<QPushButton *, 7> cmdShortcut {};
+    QLabel *Label17;
+    QLabel *Label1;
+    QTimer *Timer1;
+    QTimer *Timer2;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildForm();
+    void installKeyPreview();
+    QWidget *buildRecurrence();
+    void connectControls();
+    void setDefaults();
+    void load();
+    void fillEmployees();
+    void fillCommunicationTypes();
+    void fillOutputs();
+    void fillShifts();
+    void selectEmployee();
+    void chooseShift();
+    void showPattern();
+    void resetToNew();
+    void prepareLists();
+    void focusField(BookingField field);
+    static bool shortcutKey(int key);
+    bool controlKey(QWidget *widget, QKeyEvent *key);
+    void runShortcut(int index);
+    std::optional<int> listedId(const QComboBox *visible, const QComboBox *ids) const;
+
+    QObject *m_keyPreview = nullptr;
+};

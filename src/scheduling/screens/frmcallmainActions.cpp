@@ -1,0 +1,255 @@
+// The communication log's commands: Save, Check, the shortcuts, and the ways other screens
+// fill it.
+#include "data/Database.h"
+#include "scheduling/BookingEngine.h"
+#include "scheduling/CallLog.h"
+#include "scheduling/screens/CallPrompter.h"
+#include "scheduling/screens/frmCallInfo.h"
+#include "scheduling/screens/frmcallmain.h"
+#include "shell/FormData.h"
+#include "shell/Platform.h"
+#include "shell/screens/MDIRotaweave.h"
+#include "shell/widgets/FormHelpers.h"
+#include "shell/widgets/Inputs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimeEdit>
+#include <QVariantMap>
+
+const QString frmcallmain::commSearchCommand = QStringLiteral("frmreportofcall.searchEmployee");
+const QString frmcallmain::rosterMonthCommand = QStringLiteral("frmrostermain.searchEmployeeMonth");
+const QString frmcallmain::availabilityCommand = QStringLiteral("frmempavail.searchShift");
+const QString frmcallmain::pendingCommand = QStringLiteral("frmSftPending1.searchDate");
+const QString frmcallmain::performanceCommand = QStringLiteral("frmEmployeeactivityReport0.searchEmployee");
+const QString frmcallmain::scheduleQuickCommand = QStringLiteral("frmSchMain.quickCommunication");
+
+namespace {
+
+int number(const QLineEdit *box)
+{
+    return int(FormData::leadingNumber(box->text()));
+}
+
+} // namespace
+
+BookingRequest frmcallmain::request() const
+{
+    BookingRequest r;
+    r.employeeText = cmbemptype->currentText();
+    r.employeeId = listedId(cmbemptype, cmbempcode);
+    r.shiftId = cmbshiftid->currentText();
+    r.shiftListed = cmbChkShiftid();
+    r.commTypeText = cmbcomm->currentText();
+    r.commTypeId = listedId(cmbcomm, cmbCommID);
+    r.outputText = cmbtype->currentText();
+    r.outputId = listedId(cmbtype, cmbTypeID);
+    const int output = cmbtype->findText(r.outputText, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (output >= 0)
+        r.outputCategory = cmbTypeCat->itemText(output);
+    r.commDate = DTPDate->value();
+    r.commTime = QTime(DTPTime->time().hour(), DTPTime->time().minute());
+    r.memo = txtmemo->text();
+
+    Recurrence &rec = r.recurrence;
+    if (Optdailyr->isChecked()) {
+        rec.pattern
+            = optevery->isChecked() ? Recurrence::Pattern::DailyEvery : Recurrence::Pattern::DailySelected;
+    } else if (optweekly->isChecked()) {
+        rec.pattern = Recurrence::Pattern::Weekly;
+    } else {
+        rec.pattern
+            = Optday->isChecked() ? Recurrence::Pattern::MonthlyDay : Recurrence::Pattern::MonthlyOrdinal;
+    }
+    rec.everyDays = number(txtdailydays);
+    rec.everyWeeks = number(txtweek);
+    rec.monthDay = number(txtmonthday);
+    rec.everyMonths = number(txtmonth);
+    rec.everyMonthsOrdinal = number(txtmonth1);
+    rec.ordinal = CmbDay->currentText();
+    rec.weekday = cmbDay1->currentText();
+    for (std::size_t w = 0; w < 7; ++w) {
+        rec.dailyDays[w] = chkDay[w]->isChecked();
+        rec.weeklyDays[w] = chkDay[w + 7]->isChecked();
+    }
+    rec.from = dtpfrom->value();
+    rec.to = dtpto->value();
+    rec.end = Opttodate->isChecked() ? Recurrence::End::ToDate : Recurrence::End::AfterCount;
+    rec.count = number(txtretimes);
+    if (cmdsave->text() == QLatin1String("&Modify"))
+        r.modifyCallId = Label1->text().toLongLong();
+    return r;
+}
+
+void frmcallmain::prepareLists()
+{
+    // The chosen entries become the list selections, as typed names are taken over.
+    for (QComboBox *box : {cmbemptype, cmbcomm, cmbtype, cmbshiftid})
+        FormHelpers::SelectMatchingListEntry(box);
+    cmbempcode->setCurrentIndex(cmbemptype->currentIndex());
+    cmbCommID->setCurrentIndex(cmbcomm->currentIndex());
+    cmbTypeID->setCurrentIndex(cmbtype->currentIndex());
+    cmbTypeCat->setCurrentIndex(cmbtype->currentIndex());
+}
+
+void frmcallmain::focusField(BookingField field)
+{
+    switch (field) {
+    case BookingField::Employee:
+        cmbemptype->setFocus();
+        break;
+    case BookingField::DailyDays:
+        txtdailydays->setFocus();
+        break;
+    case BookingField::MonthDay:
+        txtmonthday->setFocus();
+        break;
+    case BookingField::Month:
+        txtmonth->setFocus();
+        break;
+    case BookingField::MonthOrdinal:
+        txtmonth1->setFocus();
+        break;
+    case BookingField::Week:
+        txtweek->setFocus();
+        break;
+    case BookingField::None:
+        break;
+    }
+}
+
+void frmcallmain::save()
+{
+    guarded([this] {
+        const BookingRequest r = request();
+        if (!validateBooking(r))
+            prepareLists();
+        CallPrompter prompts(prompter(), this);
+        const BookingOutcome outcome = BookingEngine(db(), prompts).save(r);
+        focusField(outcome.focus);
+    });
+}
+
+void frmcallmain::check()
+{
+    guarded([this] {
+        const BookingRequest r = request();
+        if (!validateBooking(r))
+            prepareLists();
+        const BookingOutcome outcome = BookingEngine(db(), prompter()).check(r);
+        focusField(outcome.focus);
+        if (outcome.refusal && outcome.refusal->employeeNotListed)
+            return;
+        frmCallInfo *info = mainWindow().show<frmCallInfo>();
+        info->appendCollected(outcome.collected);
+    });
+}
+
+void frmcallmain::quickCommunication(const QString &letter)
+{
+    Opttodate->setChecked(true);
+    const QDate today = clock().today();
+    dtpfrom->setValue(today);
+    dtpto->setValue(today);
+    cmbcomm->setEditText(QStringLiteral("Incomming Call"));
+    FormHelpers::SelectMatchingListEntry(cmbcomm);
+    cmbtype->setEditText(letter);
+    FormHelpers::SelectMatchingListEntry(cmbtype);
+}
+
+void frmcallmain::prefill(const CallPrefill &values)
+{
+    Opttodate->setChecked(true);
+    dtpfrom->setValue(values.from);
+    dtpto->setValue(values.to);
+    cmbtype->setEditText(values.output);
+    FormHelpers::SelectMatchingListEntry(cmbtype);
+    cmbcomm->setEditText(values.communication);
+    FormHelpers::SelectMatchingListEntry(cmbcomm);
+    cmbshiftid->setEditText(values.shift);
+    FormHelpers::SelectMatchingListEntry(cmbshiftid);
+    cmbemptype->setEditText(values.employee);
+    FormHelpers::SelectMatchingListEntry(cmbemptype);
+}
+
+bool frmcallmain::enterModifyMode(qint64 callId)
+{
+    std::optional<CallLog::Call> call;
+    guarded([&] { call = CallLog::call(db(), callId); });
+    if (!call)
+        return false;
+    cmdsave->setText(QStringLiteral("&Modify"));
+    Label1->setText(QString::number(callId));
+    cmbemptype->setEditText(call->employeeName);
+    FormHelpers::SelectMatchingListEntry(cmbemptype);
+    cmbcomm->setEditText(call->commType);
+    FormHelpers::SelectMatchingListEntry(cmbcomm);
+    cmbtype->setEditText(call->output);
+    FormHelpers::SelectMatchingListEntry(cmbtype);
+    cmbshiftid->setEditText(call->shiftId);
+    FormHelpers::SelectMatchingListEntry(cmbshiftid);
+    if (call->commDate.isValid())
+        DTPDate->setValue(call->commDate);
+    if (call->commTime.isValid())
+        DTPTime->setTime(call->commTime);
+    txtmemo->setText(call->memo);
+    Opttodate->setChecked(true);
+    Optdailyr->setChecked(true);
+    optevery->setChecked(true);
+    txtdailydays->setText(QStringLiteral("1"));
+    dtpfrom->setValue(call->date);
+    dtpto->setValue(call->date);
+    return true;
+}
+
+void frmcallmain::runShortcut(int index)
+{
+    MDIRotaweave &main = mainWindow();
+    const QDate today = clock().today();
+    const auto employee = [this]() { return listedId(cmbemptype, cmbempcode); };
+    switch (index) {
+    case 0: // Comm Search: this employee's communications around this month
+        if (cmbChk()) {
+            const QDate from = CallLog::commSearchFrom(today);
+            main.runCommand(commSearchCommand,
+                QVariantMap {{QStringLiteral("employeeId"), *employee()}, {QStringLiteral("from"), from},
+                    {QStringLiteral("to"), from.addDays(30)}});
+        }
+        break;
+    case 1:
+        main.runCommand(QStringLiteral("frmsch1"));
+        break;
+    case 2: // Roster of this month
+        if (cmbChk())
+            main.runCommand(rosterMonthCommand,
+                QVariantMap {{QStringLiteral("employeeId"), *employee()},
+                    {QStringLiteral("month"), today.month()}, {QStringLiteral("year"), today.year()}});
+        break;
+    case 3: // Availability for the chosen shift from the From Date
+        if (!cmbChkShiftid()
+            || !main.runCommand(availabilityCommand,
+                QVariantMap {{QStringLiteral("shift"), cmbshiftid->currentText()},
+                    {QStringLiteral("date"), dtpfrom->value()}}))
+            main.runCommand(QStringLiteral("frmempavail"));
+        break;
+    case 4:
+        main.runCommand(pendingCommand, QVariantMap {{QStringLiteral("date"), dtpfrom->value()}});
+        break;
+    case 5:
+        main.runCommand(QStringLiteral("frmcurrentemp"));
+        break;
+    case 6: // Performance: shown first, then searched for a valid employee
+        main.runCommand(QStringLiteral("frmEmployeeactivityReport0"));
+        if (cmbChk())
+            main.runCommand(performanceCommand,
+                QVariantMap {{QStringLiteral("name"), cmbemptype->currentText()},
+                    {QStringLiteral("employeeId"), *employee()}});
+        break;
+    default:
+        break;
+    }
+}
