@@ -9,11 +9,9 @@
 #include <QXmlStreamReader>
 #include <filesystem>
 #include <functional>
+#include <minizip/unzip.h>
+#include <minizip/zip.h>
 #include <optional>
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipfileinfo.h>
-#include <quazip/quazipnewinfo.h>
 #include <system_error>
 
 namespace {
@@ -233,6 +231,52 @@ private:
     QString m_path;
 };
 
+// Closes the archives on every way out.
+struct ZipReader
+{
+    unzFile handle = nullptr;
+    ~ZipReader()
+    {
+        if (handle)
+            unzClose(handle);
+    }
+};
+struct ZipWriter
+{
+    zipFile handle = nullptr;
+    ~ZipWriter()
+    {
+        if (handle)
+            zipClose(handle, nullptr);
+    }
+    // Closes with the archive comment; false when the archive could not be completed.
+    bool finish(const QByteArray &comment)
+    {
+        const int result = zipClose(handle, comment.isEmpty() ? nullptr : comment.constData());
+        handle = nullptr;
+        return result == ZIP_OK;
+    }
+};
+
+QByteArray readCurrent(unzFile zip, qint64 size, bool *ok)
+{
+    QByteArray data;
+    data.reserve(size > 0 ? qsizetype(size) : 0);
+    char buffer[65536];
+    for (;;) {
+        const int n = unzReadCurrentFile(zip, buffer, sizeof buffer);
+        if (n < 0) {
+            *ok = false;
+            return {};
+        }
+        if (n == 0)
+            break;
+        data.append(buffer, n);
+    }
+    *ok = true;
+    return data;
+}
+
 QString rewrite(const QString &path, const QString &partName, const QString &kind, const QStringList &lines,
     const Locator &locate)
 {
@@ -244,11 +288,19 @@ QString rewrite(const QString &path, const QString &partName, const QString &kin
         = QStringLiteral("The address could not be written into \"%1\". The document was not changed.")
               .arg(name);
 
-    QuaZip in(path);
-    if (!in.open(QuaZip::mdUnzip))
+    ZipReader in;
+    in.handle = unzOpen64(QFile::encodeName(path).constData());
+    if (!in.handle)
         return unreadable;
-    if (!in.setCurrentFile(partName))
+    if (unzLocateFile(in.handle, partName.toUtf8().constData(), 1) != UNZ_OK)
         return unreadable;
+    unz_global_info64 global {};
+    if (unzGetGlobalInfo64(in.handle, &global) != UNZ_OK)
+        return unreadable;
+    QByteArray comment(int(global.size_comment) + 1, '\0');
+    if (global.size_comment > 0 && unzGetGlobalComment(in.handle, comment.data(), uLong(comment.size())) < 0)
+        return unreadable;
+    comment.truncate(int(global.size_comment));
 
     // A complete new copy is written next to the document, then takes its place.
     const QFileInfo info(path);
@@ -262,57 +314,83 @@ QString rewrite(const QString &path, const QString &partName, const QString &kin
         tempPath = temp.fileName();
     }
     TempFileRemover remover(tempPath);
-
-    QuaZip out(tempPath);
-    if (!out.open(QuaZip::mdCreate))
+    ZipWriter out;
+    out.handle = zipOpen64(QFile::encodeName(tempPath).constData(), APPEND_STATUS_CREATE);
+    if (!out.handle)
         return unwritable;
-    out.setComment(in.getComment());
 
     bool edited = false;
-    for (bool more = in.goToFirstFile(); more; more = in.goToNextFile()) {
-        QuaZipFileInfo64 entry;
-        if (!in.getCurrentFileInfo(&entry))
+    int status = unzGoToFirstFile(in.handle);
+    for (; status == UNZ_OK; status = unzGoToNextFile(in.handle)) {
+        unz_file_info64 entry {};
+        if (unzGetCurrentFileInfo64(in.handle, &entry, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
             return unreadable;
-        QuaZipFile source(&in);
-        QuaZipFile target(&out);
-        const QuaZipNewInfo newInfo(entry);
-        if (entry.name == partName) {
-            if (!source.open(QIODevice::ReadOnly))
-                return unreadable;
-            const QByteArray original = source.readAll();
-            source.close();
-            if (source.getZipError() != UNZ_OK)
-                return unreadable;
-            const std::optional<QByteArray> changed = editPart(original, lines, locate);
+        QByteArray entryName(int(entry.size_filename) + 1, '\0');
+        QByteArray extraGlobal(int(entry.size_file_extra), '\0');
+        QByteArray entryComment(int(entry.size_file_comment) + 1, '\0');
+        if (unzGetCurrentFileInfo64(in.handle, &entry, entryName.data(), uLong(entryName.size()),
+                extraGlobal.data(), uLong(extraGlobal.size()), entryComment.data(),
+                uLong(entryComment.size()))
+            != UNZ_OK)
+            return unreadable;
+        entryName.truncate(int(entry.size_filename));
+        entryComment.truncate(int(entry.size_file_comment));
+
+        zip_fileinfo fileInfo {};
+        fileInfo.dosDate = entry.dosDate;
+        fileInfo.internal_fa = entry.internal_fa;
+        fileInfo.external_fa = entry.external_fa;
+        const int zip64
+            = entry.uncompressed_size >= 0xffffffffu || entry.compressed_size >= 0xffffffffu ? 1 : 0;
+        const bool isPart = QString::fromUtf8(entryName) == partName;
+
+        int method = 0;
+        int level = 0;
+        if (unzOpenCurrentFile2(in.handle, &method, &level, isPart ? 0 : 1) != UNZ_OK)
+            return unreadable;
+        QByteArray extraLocal(unzGetLocalExtrafield(in.handle, nullptr, 0), '\0');
+        if (!extraLocal.isEmpty()
+            && unzGetLocalExtrafield(in.handle, extraLocal.data(), unsigned(extraLocal.size())) < 0)
+            return unreadable;
+        bool ok = false;
+        const QByteArray data
+            = readCurrent(in.handle, qint64(isPart ? entry.uncompressed_size : entry.compressed_size), &ok);
+        // Closing checks the contents against their CRC (for the part that is unpacked).
+        if (unzCloseCurrentFile(in.handle) != UNZ_OK || !ok)
+            return unreadable;
+
+        const char *commentText = entryComment.isEmpty() ? nullptr : entryComment.constData();
+        const void *localData = extraLocal.isEmpty() ? nullptr : extraLocal.constData();
+        const void *globalData = extraGlobal.isEmpty() ? nullptr : extraGlobal.constData();
+        if (isPart) {
+            const std::optional<QByteArray> changed = editPart(data, lines, locate);
             if (!changed)
                 return unreadable;
-            if (!target.open(QIODevice::WriteOnly, newInfo, nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION))
+            if (zipOpenNewFileInZip2_64(out.handle, entryName.constData(), &fileInfo, localData,
+                    uInt(extraLocal.size()), globalData, uInt(extraGlobal.size()), commentText, Z_DEFLATED,
+                    Z_DEFAULT_COMPRESSION, 0, zip64)
+                != ZIP_OK)
                 return unwritable;
-            if (target.write(*changed) != changed->size())
+            if (zipWriteInFileInZip(out.handle, changed->constData(), unsigned(changed->size())) != ZIP_OK
+                || zipCloseFileInZip(out.handle) != ZIP_OK)
                 return unwritable;
-            target.close();
             edited = true;
         } else {
-            int method = 0;
-            int level = 0;
-            if (!source.open(QIODevice::ReadOnly, &method, &level, true))
-                return unreadable;
-            const QByteArray raw = source.readAll();
-            source.close();
-            if (!target.open(QIODevice::WriteOnly, newInfo, nullptr, entry.crc, method, level, true))
+            // Every other part is copied as it is stored, byte for byte.
+            if (zipOpenNewFileInZip2_64(out.handle, entryName.constData(), &fileInfo, localData,
+                    uInt(extraLocal.size()), globalData, uInt(extraGlobal.size()), commentText, method, level,
+                    1, zip64)
+                != ZIP_OK)
                 return unwritable;
-            if (target.write(raw) != raw.size())
+            if ((!data.isEmpty()
+                    && zipWriteInFileInZip(out.handle, data.constData(), unsigned(data.size())) != ZIP_OK)
+                || zipCloseFileInZipRaw64(out.handle, entry.uncompressed_size, entry.crc) != ZIP_OK)
                 return unwritable;
-            target.close();
         }
-        if (target.getZipError() != ZIP_OK)
-            return unwritable;
     }
-    if (in.getZipError() != UNZ_OK || !edited)
+    if (status != UNZ_END_OF_LIST_OF_FILE || !edited)
         return unreadable;
-    in.close();
-    out.close();
-    if (out.getZipError() != ZIP_OK)
+    if (!out.finish(comment))
         return unwritable;
 
     QFile::setPermissions(tempPath, QFile::permissions(path));

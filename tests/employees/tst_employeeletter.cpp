@@ -1,55 +1,21 @@
+#include "ZipFiles.h"
 #include "employees/EmployeeLetter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
 
 namespace {
 
-struct Entry
+void writeZip(const QString &path, const QList<ZipFiles::Entry> &entries)
 {
-    QString name;
-    QByteArray data;
-    bool stored = false; // no compression (the .odt mimetype must be so)
-};
-
-void writeZip(const QString &path, const QList<Entry> &entries)
-{
-    QuaZip zip(path);
-    QVERIFY(zip.open(QuaZip::mdCreate));
-    for (const Entry &e : entries) {
-        QuaZipFile file(&zip);
-        QVERIFY(
-            file.open(QIODevice::WriteOnly, QuaZipNewInfo(e.name), nullptr, 0, e.stored ? 0 : Z_DEFLATED));
-        file.write(e.data);
-        file.close();
-    }
-    zip.close();
+    QVERIFY(ZipFiles::write(path, entries));
 }
 
-// name → (uncompressed data, raw compressed bytes), in the order of the archive.
 QList<std::tuple<QString, QByteArray, QByteArray>> readZip(const QString &path)
 {
-    QList<std::tuple<QString, QByteArray, QByteArray>> entries;
-    QuaZip zip(path);
-    if (!zip.open(QuaZip::mdUnzip))
-        return entries;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        QuaZipFile file(&zip);
-        file.open(QIODevice::ReadOnly);
-        const QByteArray data = file.readAll();
-        file.close();
-        int method = 0, level = 0;
-        QuaZipFile raw(&zip);
-        raw.open(QIODevice::ReadOnly, &method, &level, true);
-        const QByteArray bytes = raw.readAll();
-        raw.close();
-        entries.append({zip.getCurrentFileName(), data, bytes});
-    }
-    return entries;
+    return ZipFiles::read(path);
 }
 
 QByteArray fileBytes(const QString &path)

@@ -1,4 +1,5 @@
 #include "EmployeeFixture.h"
+#include "ZipFiles.h"
 #include "employees/screens/frmEmployeeSearch.h"
 #include "employees/screens/frmModifyEmp.h"
 #include "employees/screens/frmNewEmp.h"
@@ -22,8 +23,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
 
 class TestEmployeeScreens : public QObject
 {
@@ -273,16 +272,10 @@ void TestEmployeeScreens::letterWritesIntoChosenDocument()
     f.add(QStringLiteral("Ann"), QStringLiteral("Lee"));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("letter.docx"));
-    {
-        QuaZip zip(path);
-        QVERIFY(zip.open(QuaZip::mdCreate));
-        QuaZipFile file(&zip);
-        QVERIFY(file.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("word/document.xml"))));
-        file.write("<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
-                   "<w:body><w:p/></w:body></w:document>");
-        file.close();
-        zip.close();
-    }
+    QVERIFY(ZipFiles::write(path,
+        {{QStringLiteral("word/document.xml"),
+            "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/"
+            "main\"><w:body><w:p/></w:body></w:document>"}}));
     MDIRotaweave main(t.services(), TestServices::scheduler(), ScreenRegistry::withAllScreens());
     auto *report = searchByLastName(main, QStringLiteral("Lee"));
 
@@ -294,12 +287,7 @@ void TestEmployeeScreens::letterWritesIntoChosenDocument()
     t.fileChooser.next = path;
     report->cmdletter->click();
     QCOMPARE(t.opener.opened, QStringList {path});
-    QuaZip zip(path);
-    QVERIFY(zip.open(QuaZip::mdUnzip));
-    QVERIFY(zip.setCurrentFile(QStringLiteral("word/document.xml")));
-    QuaZipFile file(&zip);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray xml = file.readAll();
+    const QByteArray xml = ZipFiles::entry(path, QStringLiteral("word/document.xml"));
     QVERIFY2(xml.contains("<w:body><w:p><w:r><w:t xml:space=\"preserve\">Lee Ann</w:t></w:r></w:p>"
                           "<w:p><w:r><w:t xml:space=\"preserve\">1 Main St</w:t></w:r></w:p>"
                           "<w:p><w:r><w:t xml:space=\"preserve\">Montreal,Quebec</w:t></w:r></w:p>"),
