@@ -1,0 +1,240 @@
+#include "employees/Employee.h"
+
+#include "data/Database.h"
+#include "shell/Platform.h"
+
+namespace {
+
+bool blank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
+
+QVariant orNull(const std::optional<int> &value)
+{
+    return value ? QVariant(*value) : QVariant();
+}
+
+QVariant orNull(const QDate &date)
+{
+    return date.isValid() ? QVariant(date) : QVariant();
+}
+
+std::optional<int> optionalInt(const Query &q, const char *column)
+{
+    const QString name = QString::fromLatin1(column);
+    return q.isNull(name) ? std::nullopt : std::optional<int>(q.integer(name));
+}
+
+std::optional<double> optionalNumber(const Query &q, const char *column)
+{
+    const QString name = QString::fromLatin1(column);
+    return q.isNull(name) ? std::nullopt : std::optional<double>(q.number(name));
+}
+
+bool flag(const Query &q, const char *column)
+{
+    return q.integer(QString::fromLatin1(column)) == 1;
+}
+
+const char *const dayColumns[7]
+    = {"emp_av_sun", "emp_av_mon", "emp_av_tue", "emp_av_wed", "emp_av_thr", "emp_av_fri", "emp_av_sat"};
+
+} // namespace
+
+namespace Employees {
+
+std::optional<FieldRefusal> validate(const Employee &e, Form form)
+{
+    using F = EmployeeField;
+    QList<std::pair<bool, FieldRefusal>> checks = {
+        {blank(e.firstName), {F::FirstName, QStringLiteral("Please, Fill First Name")}},
+        {blank(e.lastName), {F::LastName, QStringLiteral("Please, Fill Last Name")}},
+        {!e.cityId, {F::City, QStringLiteral("Please, Fill City Name")}},
+        {!e.provinceId, {F::Province, QStringLiteral("Please, Fill Province Name")}},
+        {blank(e.gender), {F::Gender, QStringLiteral("Please, Fill Gender")}},
+        {!e.typeCode, {F::EmployeeType, QStringLiteral("Please, Fill Employee Type")}},
+        {!e.teamLeaderId, {F::TeamLeader, QStringLiteral("Please, Fill Team Leader")}},
+        {!e.positionId, {F::CallCenter, QStringLiteral("Please, Fill Call Center")}},
+        {!e.consecutiveDays,
+            {F::ConsecutiveDays, QStringLiteral("Please, Fill Team Consecutive Working Days")}},
+        {!e.maxHoursPerWeek, {F::MaxHours, QStringLiteral("Please, fill Maximum working hours per week")}},
+    };
+    const std::pair<bool, FieldRefusal> deptCode {
+        blank(e.deptCode), {F::DeptCode, QStringLiteral("Please, fill Department Code")}};
+    const std::pair<bool, FieldRefusal> empNo {
+        blank(e.empNo), {F::EmpNo, QStringLiteral("Please, fill Employee No.")}};
+    const std::pair<bool, FieldRefusal> sickCode {
+        blank(e.sickCode), {F::SickCode, QStringLiteral("Please, fill Sick Code")}};
+    if (form == Form::NewEmployee) {
+        checks << deptCode << empNo << sickCode;
+    } else {
+        checks << std::pair<bool, FieldRefusal> {
+            !e.openingHours, {F::OpeningHours, QStringLiteral("Please, fill Opening Hours ")}};
+        checks << empNo << sickCode << deptCode;
+    }
+    for (const auto &[refused, refusal] : checks) {
+        if (refused)
+            return refusal;
+    }
+    return std::nullopt;
+}
+
+std::optional<Employee> load(Database &db, int id)
+{
+    Query q = db.query(QStringLiteral("SELECT * FROM tblemployee WHERE emp_empid=?"), {id});
+    if (!q.next())
+        return std::nullopt;
+    Employee e;
+    e.id = q.integer(QStringLiteral("emp_empid"));
+    e.firstName = q.text(QStringLiteral("emp_empfirstname"));
+    e.lastName = q.text(QStringLiteral("emp_emplastname"));
+    e.address = q.text(QStringLiteral("emp_Address"));
+    e.cityId = optionalInt(q, "emp_cityid");
+    e.provinceId = optionalInt(q, "emp_provinceid");
+    e.postalCode = q.text(QStringLiteral("emp_postalcode"));
+    e.telHome = q.text(QStringLiteral("emp_TelHome"));
+    e.telCell = q.text(QStringLiteral("emp_TelCell"));
+    e.birthDate = q.date(QStringLiteral("emp_birthdate"));
+    e.gender = q.text(QStringLiteral("emp_gender"));
+    e.typeCode = optionalInt(q, "emp_emptype");
+    e.teamLeaderId = optionalInt(q, "emp_teamleaderid");
+    e.positionId = optionalInt(q, "emp_positionid");
+    e.hireDate = q.date(QStringLiteral("emp_HireDate"));
+    e.termDate = q.date(QStringLiteral("emp_Etermdate"));
+    e.ftDate = q.date(QStringLiteral("emp_FTDate"));
+    e.consecutiveDays = optionalNumber(q, "emp_ConsecutiveDays");
+    e.maxHoursPerWeek = optionalNumber(q, "emp_MaxHourPerWeek");
+    e.openingHours = optionalNumber(q, "emp_openinghrs");
+    e.openingShifts = optionalNumber(q, "emp_openingsft");
+    e.empNo = q.text(QStringLiteral("emp_empno"));
+    e.sickCode = q.text(QStringLiteral("emp_sickcode"));
+    e.deptCode = q.text(QStringLiteral("emp_deptcode"));
+    e.active = flag(q, "emp_Active");
+    e.probation = flag(q, "emp_ppb");
+    e.attendance = flag(q, "emp_pa");
+    e.dateWindow = flag(q, "emp_av_2dtstatus");
+    e.availStart = q.date(QStringLiteral("emp_av_startdt"));
+    e.availEnd = q.date(QStringLiteral("emp_av_enddt"));
+    e.fullAvail = flag(q, "emp_av_fullavail");
+    e.morning = flag(q, "emp_av_morning");
+    e.noon = flag(q, "emp_av_noon");
+    e.night = flag(q, "emp_av_night");
+    e.workingOther = flag(q, "emp_av_workingother");
+    for (int d = 0; d < 7; ++d)
+        e.days[std::size_t(d)] = flag(q, dayColumns[d]);
+    e.restriction = q.text(QStringLiteral("emp_av_restriction"));
+    e.memo = q.text(QStringLiteral("emp_av_memo"));
+    return e;
+}
+
+int save(Database &db, const Employee &e)
+{
+    Fields fields = {
+        {QStringLiteral("emp_empfirstname"), e.firstName},
+        {QStringLiteral("emp_emplastname"), e.lastName},
+        {QStringLiteral("emp_Address"), e.address},
+        {QStringLiteral("emp_cityid"), orNull(e.cityId)},
+        {QStringLiteral("emp_provinceid"), orNull(e.provinceId)},
+        {QStringLiteral("emp_postalcode"), e.postalCode},
+        {QStringLiteral("emp_TelHome"), e.telHome},
+        {QStringLiteral("emp_TelCell"), e.telCell},
+        {QStringLiteral("emp_birthdate"), orNull(e.birthDate)},
+        {QStringLiteral("emp_gender"), e.gender},
+        {QStringLiteral("emp_emptype"), orNull(e.typeCode)},
+        {QStringLiteral("emp_teamleaderid"), orNull(e.teamLeaderId)},
+        {QStringLiteral("emp_positionid"), orNull(e.positionId)},
+        {QStringLiteral("emp_HireDate"), orNull(e.hireDate)},
+        {QStringLiteral("emp_Etermdate"), orNull(e.termDate)},
+        {QStringLiteral("emp_FTDate"), orNull(e.ftDate)},
+        {QStringLiteral("emp_ConsecutiveDays"), e.consecutiveDays.value_or(0)},
+        {QStringLiteral("emp_MaxHourPerWeek"), e.maxHoursPerWeek.value_or(0)},
+        // A blank opening box counts as none.
+        {QStringLiteral("emp_openinghrs"), e.openingHours.value_or(0)},
+        {QStringLiteral("emp_openingsft"), e.openingShifts.value_or(0)},
+        {QStringLiteral("emp_empno"), e.empNo},
+        {QStringLiteral("emp_sickcode"), e.sickCode},
+        {QStringLiteral("emp_deptcode"), e.deptCode},
+        {QStringLiteral("emp_Active"), int(e.active)},
+        {QStringLiteral("emp_ppb"), int(e.probation)},
+        {QStringLiteral("emp_pa"), int(e.attendance)},
+        {QStringLiteral("emp_av_2dtstatus"), int(e.dateWindow)},
+        {QStringLiteral("emp_av_fullavail"), int(e.fullAvail)},
+        {QStringLiteral("emp_av_morning"), int(e.morning)},
+        {QStringLiteral("emp_av_noon"), int(e.noon)},
+        {QStringLiteral("emp_av_night"), int(e.night)},
+        {QStringLiteral("emp_av_workingother"), int(e.workingOther)},
+        {QStringLiteral("emp_av_restriction"), e.restriction},
+        {QStringLiteral("emp_av_memo"), e.memo},
+    };
+    for (int d = 0; d < 7; ++d)
+        fields.append({QString::fromLatin1(dayColumns[d]), int(e.days[std::size_t(d)])});
+    if (e.dateWindow) {
+        fields.append({QStringLiteral("emp_av_startdt"), orNull(e.availStart)});
+        fields.append({QStringLiteral("emp_av_enddt"), orNull(e.availEnd)});
+    }
+    if (e.id == 0)
+        return int(db.insert(QStringLiteral("tblemployee"), fields));
+    db.update(QStringLiteral("tblemployee"), fields, QStringLiteral("emp_empid=?"), {e.id});
+    return e.id;
+}
+
+std::optional<QString> deleteRefusal(Database &db, int id)
+{
+    static const std::pair<const char *, const char *> dependants[] = {
+        {"SELECT 1 FROM tblTrained WHERE tr_EmpID=?",
+            "Sorry, Can't delete this Employee is registered as trained employee"},
+        {"SELECT 1 FROM tblcall WHERE ca_EmpID=?",
+            "Sorry, Can't delete this Employee as some Call(s) are registered for this Employee"},
+        {"SELECT 1 FROM tblSchedule WHERE sc_EmpID=?",
+            "Sorry, Can't delete this Employee as this Employee is registered for Schedule"},
+        {"SELECT 1 FROM tblEmpAbsense WHERE eab_EmpID=?",
+            "Sorry, Can't delete as this Employee is registered as Absent"},
+        {"SELECT 1 FROM tblEmpDisc WHERE edi_EmpID=?",
+            "Sorry, Can't delete as this Employee is registered in Disciplinary"},
+    };
+    for (const auto &[sql, message] : dependants) {
+        if (db.exists(QString::fromLatin1(sql), {id}))
+            return QString::fromLatin1(message);
+    }
+    return std::nullopt;
+}
+
+bool confirmAndDelete(Database &db, Prompter &prompter, int id)
+{
+    if (!prompter.confirm(QStringLiteral("Do you want to Delete this Record")))
+        return false;
+    Transaction tx(db);
+    if (const auto refusal = deleteRefusal(db, id)) {
+        prompter.information(*refusal);
+        return false;
+    }
+    db.execute(QStringLiteral("DELETE FROM tblemployee WHERE emp_empid=?"), {id});
+    tx.commit();
+    prompter.message(QStringLiteral("Record Deleted"));
+    return true;
+}
+
+QList<NameEntry> namesByLastName(Database &db)
+{
+    QList<NameEntry> names;
+    Query q = db.query(QStringLiteral("SELECT emp_empid, emp_empfirstname, emp_emplastname FROM tblemployee "
+                                      "ORDER BY emp_emplastname, emp_empid"));
+    while (q.next())
+        names.append({q.integer(0), q.text(2) + u' ' + q.text(1)});
+    return names;
+}
+
+} // namespace Employees
+
+DayParts DayParts::withFull(bool ticked) const
+{
+    if (!ticked)
+        return {false, morning, noon, night};
+    return {true, true, true, true};
+}
+
+DayParts DayParts::withParts(bool m, bool n, bool ni) const
+{
+    return {m && n && ni, m, n, ni};
+}

@@ -1,0 +1,429 @@
+#include "employees/screens/EmployeeForm.h"
+
+#include "employees/screens/EntryWidgets.h"
+#include "shell/FormData.h"
+#include "shell/Platform.h"
+#include "shell/widgets/FormHelpers.h"
+#include "shell/widgets/Inputs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+std::optional<int> chosenId(const QComboBox *combo)
+{
+    const QVariant id = FormHelpers::SelectedId(combo);
+    return id.isNull() ? std::nullopt : std::optional<int>(id.toInt());
+}
+
+std::optional<double> numberIn(const QLineEdit *box)
+{
+    const QString text = box->text().trimmed();
+    return text.isEmpty() ? std::nullopt : std::optional<double>(FormData::leadingNumber(text));
+}
+
+QString numberText(const std::optional<double> &value)
+{
+    return value ? QString::number(*value, 'g', 15) : QString();
+}
+
+void choose(QComboBox *combo, const std::optional<int> &id)
+{
+    FormHelpers::SelectId(combo, id ? QVariant(*id) : QVariant());
+}
+
+} // namespace
+
+EmployeeForm::EmployeeForm(MDIRotaweave &main, Variant variant)
+    : Screen(main, Screen::Kind::Entry)
+    , m_variant(variant)
+{
+    build();
+}
+
+void EmployeeForm::build()
+{
+    const bool modifyScreen = m_variant == Variant::ModifyEmployee;
+    auto *outer = new QVBoxLayout(this);
+    m_top = new QVBoxLayout;
+    outer->addLayout(m_top);
+
+    // Personal information
+    auto *personal = new QGroupBox(QStringLiteral("Personal Information"), this);
+    auto *pf = new QFormLayout(personal);
+    txtfn = EntryWidgets::lineEdit(this, "txtfn");
+    txtln = EntryWidgets::lineEdit(this, "txtln");
+    txtadd = EntryWidgets::lineEdit(this, "txtadd");
+    cmbcity = EntryWidgets::codeList(this, "cmbcity");
+    cmbProvince = EntryWidgets::codeList(this, "cmbProvince");
+    MaskEdBox3 = EntryWidgets::masked(this, "MaskEdBox3", MaskedEdit::Kind::PostalCode);
+    MaskEdBox1 = EntryWidgets::masked(this, "MaskEdBox1", MaskedEdit::Kind::Phone);
+    MaskEdBox2 = EntryWidgets::masked(this, "MaskEdBox2", MaskedEdit::Kind::Phone);
+    DTPDOB = EntryWidgets::datePicker(this, "DTPDOB", false);
+    cmbGender = EntryWidgets::codeList(this, "cmbGender");
+    pf->addRow(QStringLiteral("First Name*"), txtfn);
+    pf->addRow(QStringLiteral("Last Name*"), txtln);
+    pf->addRow(QStringLiteral("Address"), txtadd);
+    pf->addRow(QStringLiteral("City*"), cmbcity);
+    pf->addRow(QStringLiteral("Province*"), cmbProvince);
+    pf->addRow(QStringLiteral("Postal Code"), MaskEdBox3);
+    pf->addRow(QStringLiteral("Home Phone"), MaskEdBox1);
+    pf->addRow(QStringLiteral("Cell Phone"), MaskEdBox2);
+    pf->addRow(QStringLiteral("Birth Date*"), DTPDOB);
+    pf->addRow(QStringLiteral("Gender*"), cmbGender);
+
+    // Job details
+    auto *job = new QGroupBox(QStringLiteral("Job Details"), this);
+    auto *jf = new QFormLayout(job);
+    cmbEmpType = EntryWidgets::codeList(this, "cmbEmpType");
+    cmbempleader = EntryWidgets::codeList(this, "cmbempleader");
+    cmbempposition = EntryWidgets::codeList(this, "cmbempposition");
+    DtpHire = EntryWidgets::datePicker(this, "DtpHire", true);
+    DtpTermination = EntryWidgets::datePicker(this, "DtpTermination", true);
+    dtpftdate = EntryWidgets::datePicker(this, "dtpftdate", true);
+    txtCons = EntryWidgets::lineEdit(this, "txtCons");
+    txtMaxHours = EntryWidgets::lineEdit(this, "txtMaxHours");
+    txtopeninghrs = EntryWidgets::lineEdit(this, "txtopeninghrs");
+    txtopeningsht = EntryWidgets::lineEdit(this, "txtopeningsht");
+    txtempno = EntryWidgets::lineEdit(this, "txtempno");
+    txtsickcode = EntryWidgets::lineEdit(this, "txtsickcode");
+    txtdeptcode = EntryWidgets::lineEdit(this, "txtdeptcode");
+    chkActive = EntryWidgets::checkBox(this, "chkActive", QStringLiteral("&Active"));
+    chkProbation = EntryWidgets::checkBox(this, "chkProbation", QStringLiteral("Passed &Probation"));
+    chkAttendance = EntryWidgets::checkBox(this, "chkAttendance", QStringLiteral("Pe&Rfect Attendance"));
+    jf->addRow(QStringLiteral("Employee Type*"), cmbEmpType);
+    jf->addRow(QStringLiteral("Team Leader*"), cmbempleader);
+    jf->addRow(QStringLiteral("Call Center*"), cmbempposition);
+    jf->addRow(QStringLiteral("Hire Date"), DtpHire);
+    jf->addRow(QStringLiteral("Termination Date"), DtpTermination);
+    jf->addRow(QStringLiteral("Full Timer Date"), dtpftdate);
+    jf->addRow(QStringLiteral("Consecutive Working Days*"), txtCons);
+    jf->addRow(QStringLiteral("Max. Hours Per Week*"), txtMaxHours);
+    jf->addRow(QStringLiteral("Opening Hours"), txtopeninghrs);
+    jf->addRow(QStringLiteral("Opening Shifts"), txtopeningsht);
+    jf->addRow(QStringLiteral("Employee Number*"), txtempno);
+    jf->addRow(QStringLiteral("Sick Code*"), txtsickcode);
+    jf->addRow(QStringLiteral("Department Code*"), txtdeptcode);
+    jf->addRow(chkActive);
+    jf->addRow(chkProbation);
+    jf->addRow(chkAttendance);
+
+    // Availability
+    auto *dates = new QGroupBox(QStringLiteral("Avail-Dates"), this);
+    auto *df = new QFormLayout(dates);
+    chkavaildt = EntryWidgets::checkBox(this, "chkavaildt", QStringLiteral("Avail Between Two Dates Only"));
+    dtpdt1 = EntryWidgets::datePicker(this, "dtpdt1", true);
+    dtpdt2 = EntryWidgets::datePicker(this, "dtpdt2", true);
+    df->addRow(chkavaildt);
+    df->addRow(QStringLiteral("Start Date"), dtpdt1);
+    df->addRow(QStringLiteral("End Date"), dtpdt2);
+
+    auto *shifts = new QGroupBox(QStringLiteral("Avail-Shifts"), this);
+    auto *sl = new QVBoxLayout(shifts);
+    chkfullavail = EntryWidgets::checkBox(this, "chkfullavail", QStringLiteral("Full-Available"));
+    chkmorn = EntryWidgets::checkBox(this, "chkmorn",
+        modifyScreen ? QStringLiteral("Morning Shift (04:00 to12:00)")
+                     : QStringLiteral("Morning  (04:00 to12:00)"));
+    chknoon = EntryWidgets::checkBox(this, "chknoon",
+        modifyScreen ? QStringLiteral("Noon Shift (12 :00 to 21:00)")
+                     : QStringLiteral("Noon (12 :00 to 21:00)"));
+    chknight = EntryWidgets::checkBox(this, "chknight",
+        modifyScreen ? QStringLiteral("Night Shift (21:00 to 03:00)")
+                     : QStringLiteral("Night (21:00 to 03:00)"));
+    for (QCheckBox *box : {chkfullavail, chkmorn, chknoon, chknight})
+        sl->addWidget(box);
+
+    auto *others = new QGroupBox(QStringLiteral("Avail-Others"), this);
+    auto *of = new QFormLayout(others);
+    chkworking = EntryWidgets::checkBox(this, "chkworking", QStringLiteral("Working At Other Loc"));
+    txtrest = EntryWidgets::lineEdit(this, "txtrest");
+    txtmemo = new QPlainTextEdit(this);
+    txtmemo->setObjectName(QStringLiteral("txtmemo"));
+    txtmemo->setTabChangesFocus(true);
+    txtmemo->setMaximumHeight(60);
+    of->addRow(chkworking);
+    of->addRow(QStringLiteral("Restriction"), txtrest);
+    of->addRow(QStringLiteral("Memo"), txtmemo);
+
+    auto *days = new QGroupBox(QStringLiteral("Avail-Days"), this);
+    auto *dl = new QVBoxLayout(days);
+    static const char *const dayNames[7]
+        = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    for (int d = 0; d < 7; ++d) {
+        chkDay[std::size_t(d)] = EntryWidgets::checkBox(this,
+            QStringLiteral("chkDay_%1").arg(d).toLatin1().constData(), QString::fromLatin1(dayNames[d]));
+        dl->addWidget(chkDay[std::size_t(d)]);
+    }
+
+    if (!modifyScreen)
+        outer->addWidget(
+            new QLabel(QStringLiteral("Press CTRL+N to add new record and F5 to Refresh at City, "
+                                      "Province, Employee Type, Position && Team Leader."),
+                this));
+    auto *columns = new QHBoxLayout;
+    columns->addWidget(personal);
+    columns->addWidget(job);
+    auto *avail = new QVBoxLayout;
+    avail->addWidget(dates);
+    avail->addWidget(shifts);
+    avail->addWidget(others);
+    columns->addLayout(avail);
+    columns->addWidget(days, 0, Qt::AlignTop);
+    outer->addLayout(columns);
+
+    m_bottom = new QVBoxLayout;
+    outer->addLayout(m_bottom);
+    auto *buttons = new QHBoxLayout;
+    cmdsave = EntryWidgets::button(
+        this, "cmdsave", modifyScreen ? QStringLiteral("&Modify") : QStringLiteral("&Save"));
+    cmdAddNew = EntryWidgets::button(
+        this, "cmdAddNew", modifyScreen ? QStringLiteral("&Delete") : QStringLiteral("A&dd New"));
+    cmdexit = EntryWidgets::button(this, "cmdexit", QStringLiteral("E&xit"));
+    buttons->addStretch();
+    buttons->addWidget(cmdsave);
+    buttons->addWidget(cmdAddNew);
+    buttons->addWidget(cmdexit);
+    outer->addLayout(buttons);
+
+    FormHelpers::DigitsOnlyKey(txtopeninghrs);
+    FormHelpers::DigitsOnlyKey(txtopeningsht);
+    FormHelpers::DigitsOnlyKey(txtMaxHours);
+    if (!modifyScreen)
+        FormHelpers::DigitsOnlyKey(txtCons);
+
+    cmbGender->addItems({QStringLiteral("Male"), QStringLiteral("Female")});
+    cmbGender->setCurrentIndex(-1);
+
+    MDIRotaweave &main = mainWindow();
+    FormHelpers::AttachCodeListKeys(cmbcity, main, QStringLiteral("frmcitymain"), QStringLiteral("tblcity"),
+        QStringLiteral("ci_city"), QStringLiteral("ci_cityid"));
+    FormHelpers::AttachCodeListKeys(cmbProvince, main, QStringLiteral("frmprovincemain"),
+        QStringLiteral("tblProvince"), QStringLiteral("pr_province"), QStringLiteral("pr_provinceid"));
+    FormHelpers::AttachCodeListKeys(cmbempleader, main, QStringLiteral("frmNewTL"),
+        QStringLiteral("tblteamleader"), QStringLiteral("tl_firstname"), QStringLiteral("tl_id"));
+    FormHelpers::AttachCodeListKeys(cmbempposition, main, QStringLiteral("frmpositionmain"),
+        QStringLiteral("tblposition"), QStringLiteral("po_position"), QStringLiteral("po_positionid"));
+    FormHelpers::AttachCodeListKeys(cmbEmpType, main, QStringLiteral("frmemptypemain"),
+        QStringLiteral("tblEmpType"), QStringLiteral("typ_emptype"), QStringLiteral("typ_emptypecode"));
+
+    connect(chkfullavail, &QCheckBox::clicked, this, &EmployeeForm::onFullAvailableClicked);
+    for (QCheckBox *part : {chkmorn, chknoon, chknight})
+        connect(part, &QCheckBox::clicked, this, &EmployeeForm::onDayPartClicked);
+    if (!modifyScreen)
+        connect(chkavaildt, &QCheckBox::clicked, this, &EmployeeForm::onDateWindowClicked);
+    connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
+}
+
+void EmployeeForm::fillCodeLists()
+{
+    guarded([&] {
+        Database &database = db();
+        FormHelpers::FillTwoLists(database, QStringLiteral("tblcity"), cmbcity, QStringLiteral("ci_city"),
+            QStringLiteral("ci_cityid"));
+        FormHelpers::FillTwoLists(database, QStringLiteral("tblProvince"), cmbProvince,
+            QStringLiteral("pr_province"), QStringLiteral("pr_provinceid"));
+        FormHelpers::FillTwoLists(database, QStringLiteral("tblteamleader"), cmbempleader,
+            QStringLiteral("tl_firstname"), QStringLiteral("tl_id"));
+        FormHelpers::FillTwoLists(database, QStringLiteral("tblposition"), cmbempposition,
+            QStringLiteral("po_position"), QStringLiteral("po_positionid"));
+        FormHelpers::FillTwoLists(database, QStringLiteral("tblEmpType"), cmbEmpType,
+            QStringLiteral("typ_emptype"), QStringLiteral("typ_emptypecode"));
+    });
+}
+
+void EmployeeForm::applyDefaults()
+{
+    const QDate today = clock().today();
+    const bool modifyScreen = m_variant == Variant::ModifyEmployee;
+    m_employeeId = 0;
+    for (QLineEdit *box :
+        {txtfn, txtln, txtadd, txtopeninghrs, txtopeningsht, txtempno, txtsickcode, txtdeptcode, txtrest})
+        box->clear();
+    txtmemo->clear();
+    for (MaskedEdit *box : {MaskEdBox1, MaskEdBox2, MaskEdBox3})
+        box->clear();
+    for (QComboBox *combo : {cmbcity, cmbProvince, cmbGender, cmbEmpType, cmbempleader, cmbempposition})
+        combo->setCurrentIndex(-1);
+    DTPDOB->setValue(today);
+    DtpHire->setValue(today);
+    DtpTermination->setValue(modifyScreen ? today : QDate());
+    dtpftdate->setValue(QDate());
+    dtpdt1->setValue(QDate());
+    dtpdt2->setValue(QDate());
+    chkavaildt->setChecked(false);
+    for (QCheckBox *box : chkDay)
+        box->setChecked(true);
+    for (QCheckBox *box : {chkfullavail, chkmorn, chknoon, chknight, chkActive, chkProbation, chkAttendance})
+        box->setChecked(true);
+    chkworking->setChecked(false);
+    txtMaxHours->setText(modifyScreen ? QStringLiteral("37.5") : QStringLiteral("40"));
+    txtCons->setText(modifyScreen ? QStringLiteral("7") : QStringLiteral(" 7"));
+    fillCodeLists();
+}
+
+Employee EmployeeForm::record() const
+{
+    Employee e;
+    e.id = m_employeeId;
+    e.firstName = txtfn->text();
+    e.lastName = txtln->text();
+    e.address = txtadd->text();
+    e.cityId = chosenId(cmbcity);
+    e.provinceId = chosenId(cmbProvince);
+    e.postalCode = MaskEdBox3->maskedText();
+    e.telHome = MaskEdBox1->maskedText();
+    e.telCell = MaskEdBox2->maskedText();
+    e.birthDate = DTPDOB->value();
+    e.gender = cmbGender->currentText();
+    e.typeCode = chosenId(cmbEmpType);
+    e.teamLeaderId = chosenId(cmbempleader);
+    e.positionId = chosenId(cmbempposition);
+    e.hireDate = DtpHire->value();
+    e.termDate = DtpTermination->value();
+    e.ftDate = dtpftdate->value();
+    e.consecutiveDays = numberIn(txtCons);
+    e.maxHoursPerWeek = numberIn(txtMaxHours);
+    e.openingHours = numberIn(txtopeninghrs);
+    e.openingShifts = numberIn(txtopeningsht);
+    e.empNo = txtempno->text();
+    e.sickCode = txtsickcode->text();
+    e.deptCode = txtdeptcode->text();
+    e.active = chkActive->isChecked();
+    e.probation = chkProbation->isChecked();
+    e.attendance = chkAttendance->isChecked();
+    e.dateWindow = chkavaildt->isChecked();
+    e.availStart = dtpdt1->value();
+    e.availEnd = dtpdt2->value();
+    e.fullAvail = chkfullavail->isChecked();
+    e.morning = chkmorn->isChecked();
+    e.noon = chknoon->isChecked();
+    e.night = chknight->isChecked();
+    e.workingOther = chkworking->isChecked();
+    for (std::size_t d = 0; d < 7; ++d)
+        e.days[d] = chkDay[d]->isChecked();
+    e.restriction = txtrest->text();
+    e.memo = txtmemo->toPlainText();
+    return e;
+}
+
+void EmployeeForm::showRecord(const Employee &e)
+{
+    m_employeeId = e.id;
+    txtfn->setText(e.firstName);
+    txtln->setText(e.lastName);
+    txtadd->setText(e.address);
+    choose(cmbcity, e.cityId);
+    choose(cmbProvince, e.provinceId);
+    MaskEdBox3->setMaskedText(e.postalCode);
+    MaskEdBox1->setMaskedText(e.telHome);
+    MaskEdBox2->setMaskedText(e.telCell);
+    if (e.birthDate.isValid())
+        DTPDOB->setValue(e.birthDate);
+    cmbGender->setCurrentIndex(cmbGender->findText(e.gender));
+    choose(cmbEmpType, e.typeCode);
+    choose(cmbempleader, e.teamLeaderId);
+    choose(cmbempposition, e.positionId);
+    DtpHire->setValue(e.hireDate);
+    DtpTermination->setValue(e.termDate);
+    dtpftdate->setValue(e.ftDate);
+    txtCons->setText(numberText(e.consecutiveDays));
+    txtMaxHours->setText(numberText(e.maxHoursPerWeek));
+    txtopeninghrs->setText(numberText(e.openingHours));
+    txtopeningsht->setText(numberText(e.openingShifts));
+    txtempno->setText(e.empNo);
+    txtsickcode->setText(e.sickCode);
+    txtdeptcode->setText(e.deptCode);
+    chkActive->setChecked(e.active);
+    chkProbation->setChecked(e.probation);
+    chkAttendance->setChecked(e.attendance);
+    chkavaildt->setChecked(e.dateWindow);
+    dtpdt1->setValue(e.availStart);
+    dtpdt2->setValue(e.availEnd);
+    chkfullavail->setChecked(e.fullAvail);
+    chkmorn->setChecked(e.morning);
+    chknoon->setChecked(e.noon);
+    chknight->setChecked(e.night);
+    chkworking->setChecked(e.workingOther);
+    for (std::size_t d = 0; d < 7; ++d)
+        chkDay[d]->setChecked(e.days[d]);
+    txtrest->setText(e.restriction);
+    txtmemo->setPlainText(e.memo);
+}
+
+void EmployeeForm::refuse(const FieldRefusal &refusal)
+{
+    prompter().message(refusal.message);
+    if (QWidget *field = fieldWidget(refusal.field))
+        field->setFocus();
+}
+
+QWidget *EmployeeForm::fieldWidget(EmployeeField field) const
+{
+    using F = EmployeeField;
+    switch (field) {
+    case F::FirstName:
+        return txtfn;
+    case F::LastName:
+        return txtln;
+    case F::City:
+        return cmbcity;
+    case F::Province:
+        return cmbProvince;
+    case F::Gender:
+        return cmbGender;
+    case F::EmployeeType:
+        return cmbEmpType;
+    case F::TeamLeader:
+        return cmbempleader;
+    case F::CallCenter:
+        return cmbempposition;
+    case F::ConsecutiveDays:
+        return txtCons;
+    case F::MaxHours:
+        return txtMaxHours;
+    case F::OpeningHours:
+        return txtopeninghrs;
+    case F::DeptCode:
+        return txtdeptcode;
+    case F::EmpNo:
+        return txtempno;
+    case F::SickCode:
+        return txtsickcode;
+    }
+    return nullptr;
+}
+
+void EmployeeForm::onFullAvailableClicked(bool ticked)
+{
+    const DayParts parts
+        = DayParts {!ticked, chkmorn->isChecked(), chknoon->isChecked(), chknight->isChecked()}.withFull(
+            ticked);
+    for (QCheckBox *box : {chkmorn, chknoon, chknight})
+        box->setEnabled(true);
+    chkmorn->setChecked(parts.morning);
+    chknoon->setChecked(parts.noon);
+    chknight->setChecked(parts.night);
+}
+
+void EmployeeForm::onDayPartClicked()
+{
+    const DayParts parts = DayParts {chkfullavail->isChecked(), true, true, true}.withParts(
+        chkmorn->isChecked(), chknoon->isChecked(), chknight->isChecked());
+    chkfullavail->setChecked(parts.full);
+}
+
+void EmployeeForm::onDateWindowClicked(bool ticked)
+{
+    const QDate date = ticked ? clock().today() : QDate();
+    dtpdt1->setValue(date);
+    dtpdt2->setValue(date);
+}

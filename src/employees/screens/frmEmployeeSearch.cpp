@@ -1,0 +1,276 @@
+#include "employees/screens/frmEmployeeSearch.h"
+
+#include "employees/screens/EntryWidgets.h"
+#include "employees/screens/frmreportgridofemp.h"
+#include "shell/Platform.h"
+#include "shell/screens/MDIRotaweave.h"
+#include "shell/widgets/FormHelpers.h"
+#include "shell/widgets/Inputs.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+EmployeeSearchRequest::Text text(const QCheckBox *box, const QString &value)
+{
+    return {box->isChecked(), value};
+}
+
+EmployeeSearchRequest::Range range(const QCheckBox *box, const DatePicker *from, const DatePicker *to)
+{
+    return {box->isChecked(), from->value(), to->value()};
+}
+
+EmployeeSearchRequest::Id id(const QCheckBox *box, const QComboBox *combo)
+{
+    const QVariant chosen = FormHelpers::SelectedId(combo);
+    return {box->isChecked(), chosen.isNull() ? std::nullopt : std::optional<int>(chosen.toInt())};
+}
+
+} // namespace
+
+frmEmployeeSearch::frmEmployeeSearch(MDIRotaweave &main)
+    : Screen(main, Screen::Kind::Search)
+{
+    setWindowTitle(QStringLiteral("Search Empolyees"));
+    auto *outer = new QVBoxLayout(this);
+    auto *criteria = new QGridLayout;
+    outer->addLayout(criteria);
+    int row = 0;
+    int column = 0;
+    // Each criterion: its check box, then its inputs, in two columns of the grid.
+    auto place = [&](QCheckBox *box, std::initializer_list<QWidget *> inputs) {
+        criteria->addWidget(box, row, column * 2);
+        auto *cell = new QHBoxLayout;
+        bool first = true;
+        for (QWidget *input : inputs) {
+            if (!first && qobject_cast<DatePicker *>(input))
+                cell->addWidget(new QLabel(QStringLiteral("To"), this));
+            cell->addWidget(input);
+            first = false;
+        }
+        criteria->addLayout(cell, row, column * 2 + 1);
+        if (++row == 16) {
+            row = 0;
+            ++column;
+        }
+    };
+    auto check = [this](const char *name, const QString &caption) {
+        return EntryWidgets::checkBox(this, name, caption);
+    };
+    auto line = [this](const char *name) { return EntryWidgets::lineEdit(this, name); };
+    auto dates = [this](const char *name) { return EntryWidgets::datePicker(this, name, false); };
+    auto list = [this](const char *name, const QStringList &items = {}) {
+        QComboBox *combo = EntryWidgets::codeList(this, name);
+        combo->addItems(items);
+        combo->setCurrentIndex(-1);
+        return combo;
+    };
+    const QStringList yesNo = {QStringLiteral("Yes"), QStringLiteral("No")};
+    const QStringList noYes = {QStringLiteral("No"), QStringLiteral("Yes")};
+
+    place(chkempid = check("chkempid", QStringLiteral("&Employee ID")),
+        {txtempID1 = line("txtempID1"), txtempID2 = line("txtempID2")});
+    place(chkempno = check("chkempno", QStringLiteral("Employee No")), {txtempno = line("txtempno")});
+    place(chkfirstname = check("chkfirstname", QStringLiteral("&First Name")),
+        {txtfirstname = line("txtfirstname")});
+    place(chklastname = check("chklastname", QStringLiteral("&Last Name")),
+        {txtlastname = line("txtlastname")});
+    place(
+        chksickcode = check("chksickcode", QStringLiteral("Sick Code")), {txtsickcode = line("txtsickcode")});
+    place(chkdeptcode = check("chkdeptcode", QStringLiteral("Department Code")),
+        {txtdeptcode = line("txtdeptcode")});
+    place(chkhiredate = check("chkhiredate", QStringLiteral("&Hire Date")),
+        {dtphd1 = dates("dtphd1"), dtphd2 = dates("dtphd2")});
+    place(chkbirthdate = check("chkbirthdate", QStringLiteral("&Birth Date")),
+        {dtpbd1 = dates("dtpbd1"), dtpbd2 = dates("dtpbd2")});
+    place(chktermdate = check("chktermdate", QStringLiteral("Termination &Date")),
+        {dtptd1 = dates("dtptd1"), dtptd2 = dates("dtptd2")});
+    place(chkfullavaildt = check("chkfullavaildt", QStringLiteral("Full Availability Date")),
+        {dtpavaildt1 = dates("dtpavaildt1"), dtpavaildt2 = dates("dtpavaildt2")});
+    place(Chkemptype = check("Chkemptype", QStringLiteral("Employee T&ype")),
+        {cmbemptype = list("cmbemptype")});
+    place(Chkgender = check("Chkgender", QStringLiteral("&Gender")),
+        {cmbgender = list("cmbgender", {QStringLiteral("Male"), QStringLiteral("Female")})});
+    place(chkpp = check("chkpp", QStringLiteral("Passed Proba&tion")), {cmbpp = list("cmbpp", noYes)});
+    place(Chkpc = check("Chkpc", QStringLiteral("&Pc")), {txtpc = line("txtpc")});
+    place(chkpositions = check("chkpositions", QStringLiteral("Call Ce&nter")),
+        {cmbpositions = list("cmbpositions")});
+    place(chkaddress = check("chkaddress", QStringLiteral("A&ddress")), {cmbaddress = list("cmbaddress")});
+    place(chkcity = check("chkcity", QStringLiteral("C&ity")), {cmbcity = list("cmbcity")});
+    place(chkteamleader = check("chkteamleader", QStringLiteral("Tea&m Leader")),
+        {cmbteamleader = list("cmbteamleader")});
+    place(chktelehome = check("chktelehome", QStringLiteral("Tel H&ome")), {txttelhome = line("txttelhome")});
+    place(chktelecell = check("chktelecell", QStringLiteral("Tel &Cell")), {txttelcell = line("txttelcell")});
+    place(chkperAtted = check("chkperAtted", QStringLiteral("Perfect &Attendance")),
+        {cmbpa = list("cmbpa", noYes)});
+    place(
+        chkprovince = check("chkprovince", QStringLiteral("Pro&vince")), {cmbprovince = list("cmbprovince")});
+    place(chkstatus = check("chkstatus", QStringLiteral("Stat&us")),
+        {cmbstatus = list("cmbstatus", {QStringLiteral("Active"), QStringLiteral("Non-Active")})});
+    place(chkftdate = check("chkftdate", QStringLiteral("Full Timer Date")),
+        {dtpftdate1 = dates("dtpftdate1"), dtpftdate2 = dates("dtpftdate2")});
+    place(chkMemo = check("chkMemo", QStringLiteral("Memo")), {txtmemo = line("txtmemo")});
+    place(chkfullavail = check("chkfullavail", QStringLiteral("Full Availability")),
+        {cmbfullavail = list("cmbfullavail", yesNo)});
+    place(chkmorn = check("chkmorn", QStringLiteral("Morning shift")), {cmbmorn = list("cmbmorn", yesNo)});
+    place(chknoon = check("chknoon", QStringLiteral("Noon shift")), {cmbnoon = list("cmbnoon", yesNo)});
+    place(chknight = check("chknight", QStringLiteral("Night shift")), {cmbnight = list("cmbnight", yesNo)});
+    place(chkrest = check("chkrest", QStringLiteral("Restriction")), {txtrest = line("txtrest")});
+    place(chkworking = check("chkworking", QStringLiteral("Working At other Loc")),
+        {cmbwork = list("cmbwork", yesNo)});
+    cmbaddress->setEditable(true);
+    cmbaddress->setInsertPolicy(QComboBox::NoInsert);
+
+    auto *days = new QHBoxLayout;
+    static const char *const dayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thr", "Fri", "Sat"};
+    for (int d = 0; d < 7; ++d) {
+        chkDay[std::size_t(d)] = check(
+            QStringLiteral("chkDay_%1").arg(d).toLatin1().constData(), QString::fromLatin1(dayNames[d]));
+        days->addWidget(chkDay[std::size_t(d)]);
+    }
+    days->addStretch();
+    outer->addLayout(days);
+
+    auto *order = new QGroupBox(QStringLiteral("Order by"), this);
+    auto *orderLayout = new QGridLayout(order);
+    auto *orderGroup = new QButtonGroup(this);
+    static const char *const orderCaptions[16] = {"Employee ID", "First Name", "Last Name", "Birth Date",
+        "Hire Date", "Termination Date", "Passed Probation", "Perfect Attendance", "Team Leader",
+        "Employee Type", "Address", "City", "Province", nullptr, "Positions", "Full Timer Date"};
+    int shown = 0;
+    for (int i = 0; i < 16; ++i) {
+        if (!orderCaptions[i])
+            continue;
+        auto *option = new QRadioButton(QString::fromLatin1(orderCaptions[i]), order);
+        option->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        orderGroup->addButton(option, i);
+        orderLayout->addWidget(option, shown / 5, shown % 5);
+        Option1[std::size_t(i)] = option;
+        ++shown;
+    }
+    Option1[0]->setChecked(true);
+    outer->addWidget(order);
+
+    auto *buttons = new QHBoxLayout;
+    cmdsearch = EntryWidgets::button(this, "cmdsearch", QStringLiteral("&Search"));
+    cmdexit = EntryWidgets::button(this, "cmdexit", QStringLiteral(" E&xit"));
+    buttons->addStretch();
+    buttons->addWidget(cmdsearch);
+    buttons->addWidget(cmdexit);
+    outer->addLayout(buttons);
+    connect(cmdsearch, &QPushButton::clicked, this, [this] { search(); });
+    connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
+
+    // The ranges start at today; Status is on, with "Active".
+    const QDate today = clock().today();
+    for (DatePicker *picker :
+        {dtphd1, dtphd2, dtpbd1, dtpbd2, dtptd1, dtptd2, dtpavaildt1, dtpavaildt2, dtpftdate1, dtpftdate2})
+        picker->setValue(today);
+    chkstatus->setChecked(true);
+    cmbstatus->setCurrentIndex(0);
+    guarded([&] {
+        Database &database = db();
+        FormHelpers::FillListDistinct(
+            database, QStringLiteral("tblemployee"), cmbaddress, QStringLiteral("emp_Address"));
+        cmbaddress->setCurrentIndex(-1);
+        FormHelpers::FillTwoLists(database, QStringLiteral("tblcity"), cmbcity, QStringLiteral("ci_city"),
+            QStringLiteral("ci_cityid"));
+        FormHelpers::FillTwoLists(database, QStringLiteral("tblProvince"), cmbprovince,
+            QStringLiteral("pr_province"), QStringLiteral("pr_provinceid"));
+        FormHelpers::FillTwoLists(database, QStringLiteral("tblposition"), cmbpositions,
+            QStringLiteral("po_position"), QStringLiteral("po_positionid"));
+        FormHelpers::FillTwoLists(database, QStringLiteral("tblteamleader"), cmbteamleader,
+            QStringLiteral("tl_lastname"), QStringLiteral("tl_id"));
+        FormHelpers::FillTwoLists(database, QStringLiteral("tblEmpType"), cmbemptype,
+            QStringLiteral("typ_emptype"), QStringLiteral("typ_emptypecode"));
+        FormHelpers::AutoCompleteColumn(
+            txtfirstname, database, QStringLiteral("emp_empfirstname"), QStringLiteral("tblemployee"));
+        FormHelpers::AutoCompleteColumn(
+            txtlastname, database, QStringLiteral("emp_emplastname"), QStringLiteral("tblemployee"));
+    });
+}
+
+EmployeeSearchRequest frmEmployeeSearch::request() const
+{
+    EmployeeSearchRequest r;
+    r.empIdOn = chkempid->isChecked();
+    r.empIdFrom = txtempID1->text();
+    r.empIdTo = txtempID2->text();
+    r.empNo = text(chkempno, txtempno->text());
+    r.firstName = text(chkfirstname, txtfirstname->text());
+    r.lastName = text(chklastname, txtlastname->text());
+    r.sickCode = text(chksickcode, txtsickcode->text());
+    r.deptCode = text(chkdeptcode, txtdeptcode->text());
+    r.hireDate = range(chkhiredate, dtphd1, dtphd2);
+    r.birthDate = range(chkbirthdate, dtpbd1, dtpbd2);
+    r.termDate = range(chktermdate, dtptd1, dtptd2);
+    r.availDates = range(chkfullavaildt, dtpavaildt1, dtpavaildt2);
+    r.employeeType = text(Chkemptype, cmbemptype->currentText());
+    r.gender = text(Chkgender, cmbgender->currentText());
+    r.probation = text(chkpp, cmbpp->currentText());
+    r.postalCode = text(Chkpc, txtpc->text());
+    r.callCenter = id(chkpositions, cmbpositions);
+    r.address = text(chkaddress, cmbaddress->currentText());
+    r.city = text(chkcity, cmbcity->currentText());
+    r.teamLeader = id(chkteamleader, cmbteamleader);
+    r.telHome = text(chktelehome, txttelhome->text());
+    r.telCell = text(chktelecell, txttelcell->text());
+    r.attendance = text(chkperAtted, cmbpa->currentText());
+    r.province = id(chkprovince, cmbprovince);
+    r.status = text(chkstatus, cmbstatus->currentText());
+    r.ftDate = range(chkftdate, dtpftdate1, dtpftdate2);
+    r.memo = text(chkMemo, txtmemo->text());
+    r.fullAvail = text(chkfullavail, cmbfullavail->currentText());
+    r.morning = text(chkmorn, cmbmorn->currentText());
+    r.noon = text(chknoon, cmbnoon->currentText());
+    r.night = text(chknight, cmbnight->currentText());
+    r.restriction = text(chkrest, txtrest->text());
+    r.workingOther = text(chkworking, cmbwork->currentText());
+    for (std::size_t d = 0; d < 7; ++d)
+        r.days[d] = chkDay[d]->isChecked();
+    for (std::size_t i = 0; i < Option1.size(); ++i) {
+        if (Option1[i] && Option1[i]->isChecked()) {
+            static const EmployeeSearchRequest::Order orders[16] = {EmployeeSearchRequest::Order::EmployeeId,
+                EmployeeSearchRequest::Order::FirstName, EmployeeSearchRequest::Order::LastName,
+                EmployeeSearchRequest::Order::BirthDate, EmployeeSearchRequest::Order::HireDate,
+                EmployeeSearchRequest::Order::TerminationDate, EmployeeSearchRequest::Order::PassedProbation,
+                EmployeeSearchRequest::Order::PerfectAttendance, EmployeeSearchRequest::Order::TeamLeader,
+                EmployeeSearchRequest::Order::EmployeeType, EmployeeSearchRequest::Order::Address,
+                EmployeeSearchRequest::Order::City, EmployeeSearchRequest::Order::Province,
+                EmployeeSearchRequest::Order::EmployeeId, EmployeeSearchRequest::Order::Positions,
+                EmployeeSearchRequest::Order::FullTimerDate};
+            r.order = orders[i];
+        }
+    }
+    return r;
+}
+
+void frmEmployeeSearch::search()
+{
+    const EmployeeSearchRequest r = request();
+    guarded([&] {
+        const auto built = EmployeeSearch::build(r, db(), prompter());
+        if (const auto *refusal = std::get_if<SearchRefusal>(&built)) {
+            if (auto *input = findChild<QWidget *>(refusal->control))
+                input->setFocus();
+            return;
+        }
+        Table table = EmployeeSearch::report(db(), std::get<EmployeeSearch::Statement>(built));
+        // Nothing found: nothing happens, an open report keeps its list.
+        if (EmployeeSearch::employeeCount(table) == 0)
+            return;
+        frmreportgridofemp *report = mainWindow().show<frmreportgridofemp>();
+        report->showResult(r, std::move(table));
+    });
+}

@@ -1,0 +1,96 @@
+#include "employees/screens/frmModifyEmp.h"
+
+#include "shell/Platform.h"
+#include "shell/widgets/FormHelpers.h"
+#include "shell/widgets/Inputs.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmModifyEmp::frmModifyEmp(MDIRotaweave &main)
+    : EmployeeForm(main, Variant::ModifyEmployee)
+{
+    setWindowTitle(QStringLiteral("Modify Employee"));
+    cmbemp = new QComboBox(this);
+    cmbemp->setObjectName(QStringLiteral("cmbemp"));
+    cmbemp->setEditable(true);
+    cmbemp->setInsertPolicy(QComboBox::NoInsert);
+    cmbemp->setMinimumContentsLength(30);
+    auto *row = new QFormLayout;
+    row->addRow(QStringLiteral("Employee"), cmbemp);
+    topLayout()->addLayout(row);
+    FormHelpers::AutoCompleteTwoColumns(cmbemp->lineEdit(), db(), QStringLiteral("emp_emplastname"),
+        QStringLiteral("emp_empfirstname"), QStringLiteral("tblemployee"));
+    connect(cmbemp, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0)
+            pick(cmbemp->itemData(index).toInt());
+    });
+    connect(cmdsave, &QPushButton::clicked, this, [this] { save(); });
+    connect(cmdAddNew, &QPushButton::clicked, this, [this] { remove(); });
+    // Enter in the termination date goes on to the consecutive days.
+    setTabOrder(DtpTermination, txtCons);
+    startAgain();
+}
+
+void frmModifyEmp::startAgain()
+{
+    applyDefaults();
+    // Availability dates start empty; the termination date shows today until one is picked.
+    guarded([&] {
+        const QSignalBlocker block(cmbemp);
+        cmbemp->clear();
+        for (const Employees::NameEntry &entry : Employees::namesByLastName(db()))
+            cmbemp->addItem(entry.name, entry.id);
+        cmbemp->setCurrentIndex(-1);
+        cmbemp->setEditText(QString());
+    });
+}
+
+void frmModifyEmp::pick(int employeeId)
+{
+    guarded([&] {
+        if (const auto employee = Employees::load(db(), employeeId)) {
+            showRecord(*employee);
+            const int index = cmbemp->findData(employeeId);
+            if (index >= 0 && cmbemp->currentIndex() != index) {
+                const QSignalBlocker block(cmbemp);
+                cmbemp->setCurrentIndex(index);
+            }
+        }
+    });
+}
+
+void frmModifyEmp::save()
+{
+    if (m_employeeId == 0) {
+        prompter().message(QStringLiteral("Please select an employee first."));
+        cmbemp->setFocus();
+        return;
+    }
+    const Employee employee = record();
+    if (const auto refusal = Employees::validate(employee, Employees::Form::ModifyEmployee)) {
+        refuse(*refusal);
+        return;
+    }
+    if (!guarded([&] { Employees::save(db(), employee); }))
+        return;
+    prompter().message(QStringLiteral("Record Modified"));
+    startAgain();
+}
+
+void frmModifyEmp::remove()
+{
+    if (m_employeeId == 0) {
+        prompter().message(QStringLiteral("Please select an employee first."));
+        cmbemp->setFocus();
+        return;
+    }
+    const int id = m_employeeId;
+    bool deleted = false;
+    guarded([&] { deleted = Employees::confirmAndDelete(db(), prompter(), id); });
+    if (deleted)
+        startAgain();
+}

@@ -1,0 +1,354 @@
+#include "EmployeeFixture.h"
+#include "ZipFiles.h"
+#include "employees/screens/frmEmployeeSearch.h"
+#include "employees/screens/frmModifyEmp.h"
+#include "employees/screens/frmNewEmp.h"
+#include "employees/screens/frmNewTL.h"
+#include "employees/screens/frmreportgridofemp.h"
+#include "employees/screens/frmreportgridoftl.h"
+#include "employees/screens/frmteamldsearch.h"
+#include "reports/screens/EmployeeShortcutPanel.h"
+#include "shell/screens/MDIRotaweave.h"
+#include "shell/widgets/FormHelpers.h"
+#include "shell/widgets/Grid.h"
+#include "shell/widgets/Inputs.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestEmployeeScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { useTestLocale(); }
+
+    void newEmployeeSavedAndFoundBySearch();
+    void refusedSaveNamesTheField();
+    void availabilityBoxes();
+    void modifyFromReportLoadsRecordById();
+    void schedulerCannotModifyOrDelete();
+    void deleteFromReportListsAgain();
+    void letterWritesIntoChosenDocument();
+    void teamLeaderModifiedFromReport();
+    void fiveThousandEmployeesPaintFast();
+};
+
+namespace {
+
+template<class T> T *child(QObject *screen, const char *name)
+{
+    auto *found = screen->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+void chooseText(QComboBox *combo, const QString &text)
+{
+    combo->setCurrentIndex(combo->findText(text));
+}
+
+frmreportgridofemp *searchByLastName(MDIRotaweave &main, const QString &lastName)
+{
+    auto *search = main.show<frmEmployeeSearch>();
+    search->chklastname->setChecked(true);
+    search->txtlastname->setText(lastName);
+    search->cmdsearch->click();
+    return main.find<frmreportgridofemp>();
+}
+
+} // namespace
+
+void TestEmployeeScreens::newEmployeeSavedAndFoundBySearch()
+{
+    TestServices t;
+    EmployeeFixture f(*t.db);
+    MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
+    main.show();
+    QVERIFY(main.runCommand(QStringLiteral("frmNewEmp")));
+    auto *s = main.find<frmNewEmp>();
+    QVERIFY(s);
+    QCOMPARE(s->txtCons->text(), QStringLiteral(" 7"));
+    QCOMPARE(s->txtMaxHours->text(), QStringLiteral("40"));
+    QVERIFY(s->chkDay[3]->isChecked());
+    QVERIFY(!s->dtpdt1->value().isValid());
+    QCOMPARE(s->DtpHire->value(), t.clock.today());
+
+    child<QLineEdit>(s, "txtfn")->setText(QStringLiteral("Mary Ann"));
+    child<QLineEdit>(s, "txtln")->setText(QStringLiteral("van O'Dyke"));
+    chooseText(child<QComboBox>(s, "cmbcity"), QStringLiteral("Montreal"));
+    chooseText(child<QComboBox>(s, "cmbProvince"), QStringLiteral("Quebec"));
+    chooseText(child<QComboBox>(s, "cmbGender"), QStringLiteral("Female"));
+    chooseText(child<QComboBox>(s, "cmbEmpType"), QStringLiteral("PT"));
+    chooseText(child<QComboBox>(s, "cmbempleader"), QStringLiteral("Tom"));
+    chooseText(child<QComboBox>(s, "cmbempposition"), QStringLiteral("North"));
+    child<QLineEdit>(s, "txtempno")->setText(QStringLiteral("77"));
+    child<QLineEdit>(s, "txtsickcode")->setText(QStringLiteral("S"));
+    child<QLineEdit>(s, "txtdeptcode")->setText(QStringLiteral("D"));
+    QTest::keyClicks(child<MaskedEdit>(s, "MaskEdBox3"), QStringLiteral("h2x1y4"));
+    child<QPushButton>(s, "cmdsave")->click();
+
+    QCOMPARE(t.prompter.last(), QStringLiteral("Record Saved "));
+    QVERIFY(s->txtfn->text().isEmpty()); // ready for the next employee
+    QCOMPARE(t.db->scalar(QStringLiteral("SELECT emp_postalcode FROM tblemployee")).toString(),
+        QStringLiteral("H2X 1Y4"));
+    QCOMPARE(t.db->scalar(QStringLiteral("SELECT emp_TelHome FROM tblemployee")).toString(),
+        QStringLiteral("(___)___-____"));
+    QCOMPARE(t.db->scalar(QStringLiteral("SELECT emp_ConsecutiveDays FROM tblemployee")).toDouble(), 7.0);
+    QCOMPARE(t.db->scalar(QStringLiteral("SELECT emp_av_2dtstatus FROM tblemployee")).toInt(), 0);
+
+    auto *report = searchByLastName(main, QStringLiteral("van O'"));
+    QVERIFY(report);
+    QCOMPARE(report->MSHFlexGrid1->rows(), 3);
+    QCOMPARE(report->MSHFlexGrid1->text(1, 3), QStringLiteral("van O'Dyke Mary Ann"));
+    QVERIFY(report->opensMaximised());
+
+    // The shortcut buttons are there; with nothing registered behind them they are disabled.
+    auto *panel = report->findChild<EmployeeShortcutPanel *>();
+    QVERIFY(panel);
+    QCOMPARE(
+        panel->button(EmployeeShortcutPanel::Shortcut::Performance)->text(), QStringLiteral("&Performance"));
+    for (int i = 0; i < EmployeeShortcutPanel::count; ++i) {
+        const auto shortcut = EmployeeShortcutPanel::Shortcut(i);
+        QCOMPARE(panel->button(shortcut)->isEnabled(),
+            main.registry().has(EmployeeShortcutPanel::target(shortcut)));
+    }
+}
+
+void TestEmployeeScreens::refusedSaveNamesTheField()
+{
+    TestServices t;
+    EmployeeFixture f(*t.db);
+    MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
+    auto *s = main.show<frmNewEmp>();
+    s->txtfn->setText(QStringLiteral("Ann"));
+    s->cmdsave->click();
+    QCOMPARE(t.prompter.texts(), QStringList {"Please, Fill Last Name"});
+
+    auto *m = main.show<frmModifyEmp>();
+    QCOMPARE(m->txtMaxHours->text(), QStringLiteral("37.5"));
+    t.prompter.clear();
+    m->cmdsave->click(); // nobody picked: nothing is written
+    QCOMPARE(t.prompter.texts().size(), 1);
+    QCOMPARE(t.db->scalar(QStringLiteral("SELECT COUNT(*) FROM tblemployee")).toInt(), 0);
+}
+
+void TestEmployeeScreens::availabilityBoxes()
+{
+    TestServices t;
+    MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
+    auto *s = main.show<frmNewEmp>();
+    s->chknoon->click();
+    QVERIFY(!s->chkfullavail->isChecked());
+    s->chknoon->click();
+    QVERIFY(s->chkfullavail->isChecked());
+    s->chkmorn->click();
+    s->chkfullavail->click();
+    QVERIFY(s->chkmorn->isChecked());
+
+    s->chkavaildt->click();
+    QCOMPARE(s->dtpdt1->value(), t.clock.today());
+    QCOMPARE(s->dtpdt2->value(), t.clock.today());
+    s->chkavaildt->click();
+    QVERIFY(!s->dtpdt1->value().isValid());
+}
+
+void TestEmployeeScreens::modifyFromReportLoadsRecordById()
+{
+    TestServices t;
+    EmployeeFixture f(*t.db);
+    Employee e = f.employee(QStringLiteral("Jean Paul"), QStringLiteral("de la Tour"));
+    e.dateWindow = true;
+    e.availStart = QDate(2025, 1, 1);
+    e.availEnd = QDate(2025, 3, 1);
+    e.ftDate = QDate();
+    e.days[2] = false;
+    const int id = f.add(e);
+    f.addLeader(QStringLiteral("Tom"), QStringLiteral("Other")); // same first name: chosen by id
+
+    MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
+    auto *report = searchByLastName(main, QStringLiteral("de la"));
+    QVERIFY(report);
+    report->MSHFlexGrid1->setCurrent(1, 4);
+    report->cmdModify->click();
+
+    auto *entry = main.find<frmNewEmp>();
+    QVERIFY(entry);
+    QCOMPARE(entry->Label1->text(), QString::number(id));
+    QCOMPARE(entry->cmdsave->text(), QStringLiteral("&Modify"));
+    QCOMPARE(entry->txtln->text(), QStringLiteral("de la Tour"));
+    QCOMPARE(entry->txtfn->text(), QStringLiteral("Jean Paul"));
+    QCOMPARE(FormHelpers::SelectedId(entry->cmbempleader).toInt(), f.leader);
+    QVERIFY(entry->chkavaildt->isChecked());
+    QCOMPARE(entry->dtpdt2->value(), QDate(2025, 3, 1));
+    QVERIFY(!entry->chkDay[2]->isChecked());
+
+    entry->txtsickcode->setText(QStringLiteral("S7"));
+    entry->cmdsave->click();
+    QCOMPARE(t.prompter.last(), QStringLiteral("Record Saved "));
+    const auto stored = Employees::load(*t.db, id);
+    QCOMPARE(stored->lastName, QStringLiteral("de la Tour"));
+    QCOMPARE(stored->firstName, QStringLiteral("Jean Paul"));
+    QCOMPARE(stored->sickCode, QStringLiteral("S7"));
+    QCOMPARE(stored->availStart, QDate(2025, 1, 1));
+    QCOMPARE(t.db->scalar(QStringLiteral("SELECT COUNT(*) FROM tblemployee")).toInt(), 1);
+
+    // The report lists the stored data once it is active again.
+    report->notifyActivated();
+    QCOMPARE(report->MSHFlexGrid1->text(1, 25), QStringLiteral("S7"));
+}
+
+void TestEmployeeScreens::schedulerCannotModifyOrDelete()
+{
+    TestServices t;
+    EmployeeFixture f(*t.db);
+    f.add(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    const int leader = f.leader;
+    MDIRotaweave main(t.services(), TestServices::scheduler(), ScreenRegistry::withAllScreens());
+    QVERIFY(!main.menuAction(QStringLiteral("frmModifyEmp"))->isEnabled());
+
+    auto *report = searchByLastName(main, QStringLiteral("Lee"));
+    QVERIFY(report);
+    report->notifyActivated();
+    QVERIFY(!report->cmdModify->isEnabled());
+    QVERIFY(!report->cmdDelete->isEnabled());
+    QVERIFY(report->cmdExport->isEnabled());
+    QVERIFY(report->cmdletter->isEnabled());
+    report->MSHFlexGrid1->setCurrent(1, 1);
+    emit report->MSHFlexGrid1->cellDoubleClicked(1, 1);
+    QVERIFY(!main.find<frmNewEmp>());
+
+    auto *tlSearch = main.show<frmteamldsearch>();
+    tlSearch->cmdsearch->click();
+    auto *tlReport = main.find<frmreportgridoftl>();
+    QVERIFY(tlReport);
+    tlReport->notifyActivated();
+    QVERIFY(!tlReport->cmdModify->isEnabled());
+    QVERIFY(!tlReport->cmdDelete->isEnabled());
+    tlReport->MSHFlexGrid1->setCurrent(1, 1);
+    emit tlReport->MSHFlexGrid1->cellDoubleClicked(1, 1);
+    QVERIFY(!main.find<frmNewTL>());
+    QVERIFY(TeamLeaders::load(*t.db, leader));
+}
+
+void TestEmployeeScreens::deleteFromReportListsAgain()
+{
+    TestServices t;
+    EmployeeFixture f(*t.db);
+    const int keep = f.add(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    f.add(QStringLiteral("Bob"), QStringLiteral("Leed"));
+    t.db->insert(QStringLiteral("tblSchedule"), {{QStringLiteral("sc_EmpID"), keep}});
+    MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
+    auto *report = searchByLastName(main, QStringLiteral("Lee"));
+    QCOMPARE(report->MSHFlexGrid1->rows(), 4);
+
+    report->MSHFlexGrid1->setCurrent(1, 0);
+    t.prompter.answerYes();
+    report->cmdDelete->click();
+    QCOMPARE(t.prompter.last(),
+        QStringLiteral("Sorry, Can't delete this Employee as this Employee is registered for Schedule"));
+
+    report->MSHFlexGrid1->setCurrent(2, 0);
+    t.prompter.answerYes();
+    report->cmdDelete->click();
+    QCOMPARE(t.prompter.last(), QStringLiteral("Record Deleted"));
+    QCOMPARE(report->MSHFlexGrid1->rows(), 3);
+    QCOMPARE(report->MSHFlexGrid1->text(1, 3), QStringLiteral("Lee Ann"));
+}
+
+void TestEmployeeScreens::letterWritesIntoChosenDocument()
+{
+    TestServices t;
+    EmployeeFixture f(*t.db);
+    f.add(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("letter.docx"));
+    QVERIFY(ZipFiles::write(path,
+        {{QStringLiteral("word/document.xml"),
+            "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/"
+            "main\"><w:body><w:p/></w:body></w:document>"}}));
+    MDIRotaweave main(t.services(), TestServices::scheduler(), ScreenRegistry::withAllScreens());
+    auto *report = searchByLastName(main, QStringLiteral("Lee"));
+
+    report->MSHFlexGrid1->setCurrent(2, 0); // the empty row after the last
+    report->cmdletter->click();
+    QCOMPARE(t.prompter.last(), QStringLiteral("Please select proper Employee"));
+
+    report->MSHFlexGrid1->setCurrent(1, 0);
+    t.fileChooser.next = path;
+    report->cmdletter->click();
+    QCOMPARE(t.opener.opened, QStringList {path});
+    const QByteArray xml = ZipFiles::entry(path, QStringLiteral("word/document.xml"));
+    QVERIFY2(xml.contains("<w:body><w:p><w:r><w:t xml:space=\"preserve\">Lee Ann</w:t></w:r></w:p>"
+                          "<w:p><w:r><w:t xml:space=\"preserve\">1 Main St</w:t></w:r></w:p>"
+                          "<w:p><w:r><w:t xml:space=\"preserve\">Montreal,Quebec</w:t></w:r></w:p>"),
+        xml.constData());
+}
+
+void TestEmployeeScreens::teamLeaderModifiedFromReport()
+{
+    TestServices t;
+    EmployeeFixture f(*t.db);
+    t.db->update(QStringLiteral("tblteamleader"),
+        {{QStringLiteral("tl_firstname"), QStringLiteral("Tom Henry")}}, QStringLiteral("tl_id=?"),
+        {f.leader});
+    MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
+    auto *search = main.show<frmteamldsearch>();
+    search->cmdsearch->click();
+    auto *report = main.find<frmreportgridoftl>();
+    QVERIFY(report);
+    QCOMPARE(report->MSHFlexGrid1->text(1, 2), QStringLiteral("Lead Tom Henry"));
+    report->MSHFlexGrid1->setCurrent(1, 2);
+    report->cmdModify->click();
+    auto *entry = main.find<frmNewTL>();
+    QVERIFY(entry);
+    QCOMPARE(entry->txtfn->text(), QStringLiteral("Tom Henry"));
+    QCOMPARE(entry->cmdsave->text(), QStringLiteral("&Modify"));
+    entry->chkActive->setChecked(false);
+    entry->cmdsave->click();
+    QCOMPARE(t.prompter.last(), QStringLiteral("Record Saved"));
+    QCOMPARE(TeamLeaders::load(*t.db, f.leader)->firstName, QStringLiteral("Tom Henry"));
+    QCOMPARE(TeamLeaders::load(*t.db, f.leader)->active, false);
+
+    // Searching again (default: active ones) now lists nobody.
+    report->notifyActivated();
+    QCOMPARE(report->MSHFlexGrid1->rows(), 2);
+}
+
+void TestEmployeeScreens::fiveThousandEmployeesPaintFast()
+{
+    TestServices t;
+    EmployeeFixture f(*t.db);
+    t.db->execute(QStringLiteral("UPDATE tblEmpType SET typ_color=65535 WHERE typ_emptype='FT'"));
+    {
+        Transaction tx(*t.db);
+        for (int i = 0; i < 5000; ++i)
+            f.add(QStringLiteral("F%1").arg(i), QStringLiteral("L%1").arg(i));
+        tx.commit();
+    }
+    MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
+    main.show();
+    auto *search = main.show<frmEmployeeSearch>();
+    QElapsedTimer timer;
+    timer.start();
+    search->cmdsearch->click();
+    auto *report = main.find<frmreportgridofemp>();
+    QVERIFY(report);
+    report->MSHFlexGrid1->viewport()->repaint();
+    const qint64 elapsed = timer.elapsed();
+    QCOMPARE(report->MSHFlexGrid1->rows(), 5002);
+    QCOMPARE(report->MSHFlexGrid1->cellBackground(4999, 7), std::optional<int>(65535));
+    QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+}
+
+QTEST_MAIN(TestEmployeeScreens)
+#include "tst_employeescreens.moc"
