@@ -8,19 +8,11 @@
 #include "shell/screens/MDIRotaweave.h"
 #include "shell/screens/ScreenRegistry.h"
 
-namespace {
-// Opening a screen by name: its one instance, shown and brought forward.
-template<class T> void addScreen(ScreenRegistry &registry, const QString &name)
-{
-    registry.addCommand(name, [](MDIRotaweave &main, const QVariant &) { main.show<T>(); });
-}
-} // namespace
-
 void registerEmployeeScreens(ScreenRegistry &registry)
 {
-    addScreen<frmNewEmp>(registry, QStringLiteral("frmNewEmp"));
-    addScreen<frmModifyEmp>(registry, QStringLiteral("frmModifyEmp"));
-    addScreen<frmEmployeeSearch>(registry, QStringLiteral("frmEmployeeSearch"));
-    addScreen<frmNewTL>(registry, QStringLiteral("frmNewTL"));
-    addScreen<frmteamldsearch>(registry, QStringLiteral("frmteamldsearch"));
+    registry.addScreen<frmNewEmp>(QStringLiteral("frmNewEmp"));
+    registry.addScreen<frmModifyEmp>(QStringLiteral("frmModifyEmp"));
+    registry.addScreen<frmEmployeeSearch>(QStringLiteral("frmEmployeeSearch"));
+    registry.addScreen<frmNewTL>(QStringLiteral("frmNewTL"));
+    registry.addScreen<frmteamldsearch>(QStringLiteral("frmteamldsearch"));
 }

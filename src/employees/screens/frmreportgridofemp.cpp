@@ -2,7 +2,7 @@
 
 #include "employees/Employee.h"
 #include "employees/EmployeeLetter.h"
-#include "employees/screens/EmployeeExport.h"
+#include "reports/screens/ExportAction.h"
 #include "employees/screens/EntryWidgets.h"
 #include "employees/screens/frmNewEmp.h"
 #include "reports/screens/EmployeeShortcutPanel.h"
@@ -53,7 +53,7 @@ frmreportgridofemp::frmreportgridofemp(MDIRotaweave &main)
     connect(cmdModify, &QPushButton::clicked, this, [this] { modify(); });
     connect(cmdDelete, &QPushButton::clicked, this, [this] { remove(); });
     connect(cmdExport, &QPushButton::clicked, this,
-        [this] { EmployeeExport::employeeReport(*this, *MSHFlexGrid1); });
+        [this] { ExportAction::exportGrid(*this, *MSHFlexGrid1); });
     connect(cmdletter, &QPushButton::clicked, this, [this] { letter(); });
     connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
     connect(MSHFlexGrid1, &Grid::cellDoubleClicked, this, [this] {

@@ -1,6 +1,6 @@
 #include "employees/screens/frmreportgridoftl.h"
 
-#include "employees/screens/EmployeeExport.h"
+#include "reports/screens/ExportAction.h"
 #include "employees/screens/EntryWidgets.h"
 #include "employees/screens/frmNewTL.h"
 #include "shell/FormData.h"
@@ -48,7 +48,7 @@ frmreportgridoftl::frmreportgridoftl(MDIRotaweave &main)
     connect(cmdModify, &QPushButton::clicked, this, [this] { modify(); });
     connect(cmdDelete, &QPushButton::clicked, this, [this] { remove(); });
     connect(cmdExport, &QPushButton::clicked, this,
-        [this] { EmployeeExport::teamLeaderReport(*this, *MSHFlexGrid1); });
+        [this] { ExportAction::exportGrid(*this, *MSHFlexGrid1); });
     connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
     connect(MSHFlexGrid1, &Grid::cellDoubleClicked, this, [this] { modify(); });
     applyAccess();
