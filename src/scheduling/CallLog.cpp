@@ -61,13 +61,13 @@ std::optional<EmployeeDetails> employeeDetails(Database &db, int employeeId)
 
 bool isPresent(Database &db, int employeeId, const QDate &today, const QTime &now)
 {
-    // Compared to the minute, so the last minute of a shift still counts.
-    const QTime minute(now.hour(), now.minute());
+    // Compared to the second: at 17:00:30 a shift ending at 17:00 is over.
+    const QTime second(now.hour(), now.minute(), now.second());
     return db.exists(
         QStringLiteral("SELECT sc.sc_EmpID FROM tblSchedule sc, tblshift s WHERE sc.sc_Dt = ? AND "
                        "sc.sc_EmpID = ? AND sc.sc_ShiftID = s.sft_shiftid AND s.sft_starttime <= ? AND "
                        "s.sft_endtime >= ?"),
-        {today, employeeId, minute, minute});
+        {today, employeeId, second, second});
 }
 
 bool isTrained(Database &db, int employeeId, const QString &shiftId)

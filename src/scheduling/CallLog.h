@@ -42,7 +42,7 @@ struct EmployeeDetails
 };
 std::optional<EmployeeDetails> employeeDetails(Database &db, int employeeId);
 
-// Booked today on a shift running at this minute (a shift past midnight never counts).
+// Booked today on a shift running at this moment (a shift past midnight never counts).
 bool isPresent(Database &db, int employeeId, const QDate &today, const QTime &now);
 bool isTrained(Database &db, int employeeId, const QString &shiftId);
 

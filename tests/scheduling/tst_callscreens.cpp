@@ -195,7 +195,9 @@ void tst_CallScreens::presentBlinksOnlyDuringADayShift()
     };
     QVERIFY(present(QTime(9, 0)));
     QVERIFY(present(QTime(17, 0)));
+    QVERIFY(!present(QTime(17, 0, 30))); // the shift is over once its end time has passed
     QVERIFY(!present(QTime(8, 59)));
+    QVERIFY(!present(QTime(8, 59, 59)));
     QVERIFY(!present(QTime(23, 0))); // the night shift runs past midnight: never present
     QCOMPARE(s->Timer1->interval(), 100);
 }
