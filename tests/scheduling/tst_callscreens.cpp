@@ -100,6 +100,7 @@ private slots:
     void selectedDaysTicksTheDailyBoxes();
     void typingCompletesTheEmployee();
     void modifyModeUpdatesTheCommunication();
+    void modifyModeFillsFromTheCallAndKeepsTheCommunicationDate();
     void bookingQuestionWindows();
 };
 
@@ -257,6 +258,38 @@ void tst_CallScreens::modifyModeUpdatesTheCommunication()
         f.t.db->scalar(QStringLiteral("SELECT ca_Memo FROM tblcall")).toString(), QStringLiteral("changed"));
     s->cmdadd->click();
     QCOMPARE(s->cmdsave->text(), QStringLiteral("&Save"));
+}
+
+void tst_CallScreens::modifyModeFillsFromTheCallAndKeepsTheCommunicationDate()
+{
+    Fixture f;
+    const QDate today = f.t.clock.today();
+    // A namesake listed first: the employee is found by the call's employee id, not by name.
+    Fields twin = {{QStringLiteral("emp_emplastname"), QStringLiteral("Smith")},
+        {QStringLiteral("emp_empfirstname"), QStringLiteral("Ann")}, {QStringLiteral("emp_Active"), 1}};
+    const int namesake = int(f.t.db->insert(QStringLiteral("tblemployee"), twin));
+    QVERIFY(namesake > f.emp);
+    const qint64 id = f.t.db->insert(QStringLiteral("tblcall"),
+        {{QStringLiteral("ca_EmpID"), namesake}, {QStringLiteral("ca_Dt"), today.addDays(3)},
+            {QStringLiteral("ca_ShiftID"), QStringLiteral("N1")},
+            {QStringLiteral("ca_commDt"), today.addDays(-20)}, {QStringLiteral("ca_commTime"), QTime(8, 15)},
+            {QStringLiteral("ca_Memo"), QStringLiteral("m")}});
+    auto *s = f.main->show<frmcallmain>();
+    QVERIFY(s->enterModifyMode(id, today.addDays(5)));
+    QCOMPARE(s->Label1->text(), QString::number(id));
+    QCOMPARE(s->cmdsave->text(), QStringLiteral("&Modify"));
+    QCOMPARE(s->cmbempcode->itemText(s->cmbemptype->currentIndex()), QString::number(namesake));
+    QCOMPARE(s->cmbshiftid->currentText(), QStringLiteral("N1"));
+    QCOMPARE(s->dtpfrom->value(), today.addDays(3));
+    QCOMPARE(s->dtpto->value(), today.addDays(5));
+    QCOMPARE(s->DTPTime->time(), QTime(8, 15));
+    QCOMPARE(s->DTPDate->value(), today); // the communication date keeps its own value
+    QCOMPARE(s->txtmemo->text(), QStringLiteral("m"));
+
+    // A single row: From Date and To Date are both the call's date.
+    s->cmdadd->click();
+    QVERIFY(s->enterModifyMode(id));
+    QCOMPARE(s->dtpto->value(), today.addDays(3));
 }
 
 void tst_CallScreens::bookingQuestionWindows()

@@ -51,7 +51,9 @@ public:
     void quickCommunication(const QString &letter);
     void prefill(const CallPrefill &values);
     // Opens the stored communication for change: Save becomes "&Modify" and updates that row.
-    bool enterModifyMode(qint64 callId);
+    // The From Date is the communication's date, the To Date the date given (a selection of
+    // several rows ends there) or the same date; the communication date keeps its value.
+    bool enterModifyMode(qint64 callId, const QDate &to = {});
 
     // The four list checks: does the typed text name an entry of its list?
     bool cmbChk(); // shows "Sorry, Selected item not available" when not

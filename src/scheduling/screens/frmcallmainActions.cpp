@@ -176,7 +176,7 @@ void frmcallmain::prefill(const CallPrefill &values)
     FormHelpers::SelectMatchingListEntry(cmbemptype);
 }
 
-bool frmcallmain::enterModifyMode(qint64 callId)
+bool frmcallmain::enterModifyMode(qint64 callId, const QDate &to)
 {
     std::optional<CallLog::Call> call;
     guarded([&] { call = CallLog::call(db(), callId); });
@@ -184,16 +184,20 @@ bool frmcallmain::enterModifyMode(qint64 callId)
         return false;
     cmdsave->setText(QStringLiteral("&Modify"));
     Label1->setText(QString::number(callId));
-    cmbemptype->setEditText(call->employeeName);
-    FormHelpers::SelectMatchingListEntry(cmbemptype);
+    // The employee is found by id in the hidden list, so a namesake is never taken instead.
+    const int listed = cmbempcode->findText(QString::number(call->employeeId), Qt::MatchExactly);
+    if (listed >= 0) {
+        cmbemptype->setCurrentIndex(listed);
+    } else {
+        cmbemptype->setEditText(call->employeeName);
+        FormHelpers::SelectMatchingListEntry(cmbemptype);
+    }
     cmbcomm->setEditText(call->commType);
     FormHelpers::SelectMatchingListEntry(cmbcomm);
     cmbtype->setEditText(call->output);
     FormHelpers::SelectMatchingListEntry(cmbtype);
     cmbshiftid->setEditText(call->shiftId);
     FormHelpers::SelectMatchingListEntry(cmbshiftid);
-    if (call->commDate.isValid())
-        DTPDate->setValue(call->commDate);
     if (call->commTime.isValid())
         DTPTime->setTime(call->commTime);
     txtmemo->setText(call->memo);
@@ -202,7 +206,7 @@ bool frmcallmain::enterModifyMode(qint64 callId)
     optevery->setChecked(true);
     txtdailydays->setText(QStringLiteral("1"));
     dtpfrom->setValue(call->date);
-    dtpto->setValue(call->date);
+    dtpto->setValue(to.isValid() ? to : call->date);
     return true;
 }
 
