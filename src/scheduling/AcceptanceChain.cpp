@@ -214,11 +214,9 @@ BookingRun::Next BookingRun::existingBookings(const QDate &date, QString &change
 
 void BookingRun::book(const QDate &date, const QString &changeFrom, int overtime)
 {
-    if (m_mode == Mode::Check) {
-        // Later dates of the dry run see this booking as the save would.
-        m_facts->addBooking(date, 0);
+    // The check run writes nothing, so its later dates count the week as it is stored.
+    if (m_mode == Mode::Check)
         return;
-    }
     Transaction tx(m_db);
     if (!changeFrom.isEmpty()) {
         const QVariantList match = {date, employeeId(), changeFrom};

@@ -67,6 +67,7 @@ private slots:
     void changeRemovesTheOtherBookingAndItsCommunications();
     void overtimeKeepsBothBookings();
     void checkRunGoesOnAfterAskingTexts();
+    void checkRunCountsTheWeekAsStored();
     void endAfterReadsPastTheFirstRange();
 };
 
@@ -399,6 +400,23 @@ void tst_AcceptanceChain::checkRunGoesOnAfterAskingTexts()
             QStringLiteral("Record Saved")}));
     QCOMPARE(c.calls(), 1);
     QCOMPARE(c.bookings(1), 1);
+}
+
+void tst_AcceptanceChain::checkRunCountsTheWeekAsStored()
+{
+    // One day and 8 hours a week: a save of Monday to Wednesday asks on the Wednesday, after the
+    // Monday and Tuesday it has written. The check writes nothing, so its week stays empty.
+    Chain c({{QStringLiteral("emp_ConsecutiveDays"), 1}, {QStringLiteral("emp_MaxHourPerWeek"), 8}});
+    const BookingOutcome checked = c.check(c.req(monday, monday.addDays(2)));
+    QCOMPARE(checked.written, 3);
+    QCOMPARE(checked.collected, QStringLiteral("\nRecord Saved"));
+
+    c.prompter.answerButton(Yes); // days in the week, Wednesday
+    c.prompter.answerButton(Yes); // hours in the week, Wednesday
+    QCOMPARE(c.save(c.req(monday, monday.addDays(2))).written, 3);
+    QCOMPARE(c.prompter.texts(),
+        (QStringList {
+            daysQuestion, hoursQuestion.arg(QStringLiteral("16:0")), QStringLiteral("Record Saved")}));
 }
 
 void tst_AcceptanceChain::endAfterReadsPastTheFirstRange()
