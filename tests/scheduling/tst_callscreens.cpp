@@ -96,6 +96,7 @@ private slots:
     void checkShowsItsLinesAndWritesNothing();
     void quickCommunicationFromTheToolbar();
     void presentBlinksOnlyDuringADayShift();
+    void trainedBlinksForATrainedShift();
     void shortcutNeedsAListedEmployee();
     void selectedDaysTicksTheDailyBoxes();
     void typingCompletesTheEmployee();
@@ -201,6 +202,30 @@ void tst_CallScreens::presentBlinksOnlyDuringADayShift()
     QVERIFY(!present(QTime(8, 59, 59)));
     QVERIFY(!present(QTime(23, 0))); // the night shift runs past midnight: never present
     QCOMPARE(s->Timer1->interval(), 100);
+}
+
+void tst_CallScreens::trainedBlinksForATrainedShift()
+{
+    Fixture f;
+    f.t.db->insert(QStringLiteral("tblTrained"),
+        {{QStringLiteral("tr_EmpID"), f.emp}, {QStringLiteral("tr_ShiftID"), QStringLiteral("D1")}});
+    auto *s = f.main->show<frmcallmain>();
+    const auto click = [s](const QString &code) {
+        s->cmbshiftid->setCurrentIndex(s->cmbshiftid->findText(code));
+        emit s->cmbshiftid->activated(s->cmbshiftid->currentIndex());
+        return s->Timer2->isActive();
+    };
+    QVERIFY(!click(QStringLiteral("D1"))); // no employee chosen yet: nothing is looked up
+    s->cmbemptype->setCurrentIndex(0);
+    QVERIFY(click(QStringLiteral("D1")));
+    QCOMPARE(s->Timer2->interval(), 100);
+    QVERIFY(!click(QStringLiteral("N1")));
+    QVERIFY(!s->lblTrained->isVisible());
+    QVERIFY(click(QStringLiteral("D1")));
+    // Another employee click stops it; it is looked up again only when a shift is clicked.
+    s->cmbemptype->setCurrentIndex(-1);
+    s->cmbemptype->setCurrentIndex(0);
+    QVERIFY(!s->Timer2->isActive());
 }
 
 void tst_CallScreens::shortcutNeedsAListedEmployee()
