@@ -5,25 +5,37 @@
 
 namespace {
 
+using PersonRecords::orNull;
+
+const PersonRecords::Columns columns {"tblemployee", "emp_empid", "emp_empfirstname", "emp_emplastname",
+    "emp_Address", "emp_cityid", "emp_provinceid", "emp_postalcode", "emp_TelHome", "emp_TelCell",
+    "emp_birthdate", "emp_gender"};
+
 bool blank(const QString &text)
 {
     return text.trimmed().isEmpty();
 }
 
-QVariant orNull(const std::optional<int> &value)
-{
-    return value ? QVariant(*value) : QVariant();
-}
-
-QVariant orNull(const QDate &date)
-{
-    return date.isValid() ? QVariant(date) : QVariant();
-}
-
 std::optional<int> optionalInt(const Query &q, const char *column)
 {
-    const QString name = QString::fromLatin1(column);
-    return q.isNull(name) ? std::nullopt : std::optional<int>(q.integer(name));
+    return PersonRecords::optionalInt(q, QString::fromLatin1(column));
+}
+
+EmployeeField employeeField(PersonField field)
+{
+    switch (field) {
+    case PersonField::FirstName:
+        return EmployeeField::FirstName;
+    case PersonField::LastName:
+        return EmployeeField::LastName;
+    case PersonField::City:
+        return EmployeeField::City;
+    case PersonField::Province:
+        return EmployeeField::Province;
+    case PersonField::Gender:
+        break;
+    }
+    return EmployeeField::Gender;
 }
 
 std::optional<double> optionalNumber(const Query &q, const char *column)
@@ -46,13 +58,10 @@ namespace Employees {
 
 std::optional<FieldRefusal> validate(const Employee &e, Form form)
 {
+    if (const auto refusal = PersonRecords::validate(e))
+        return FieldRefusal {employeeField(refusal->field), refusal->message};
     using F = EmployeeField;
     QList<std::pair<bool, FieldRefusal>> checks = {
-        {blank(e.firstName), {F::FirstName, QStringLiteral("Please, Fill First Name")}},
-        {blank(e.lastName), {F::LastName, QStringLiteral("Please, Fill Last Name")}},
-        {!e.cityId, {F::City, QStringLiteral("Please, Fill City Name")}},
-        {!e.provinceId, {F::Province, QStringLiteral("Please, Fill Province Name")}},
-        {blank(e.gender), {F::Gender, QStringLiteral("Please, Fill Gender")}},
         {!e.typeCode, {F::EmployeeType, QStringLiteral("Please, Fill Employee Type")}},
         {!e.teamLeaderId, {F::TeamLeader, QStringLiteral("Please, Fill Team Leader")}},
         {!e.positionId, {F::CallCenter, QStringLiteral("Please, Fill Call Center")}},
@@ -82,21 +91,12 @@ std::optional<FieldRefusal> validate(const Employee &e, Form form)
 
 std::optional<Employee> load(Database &db, int id)
 {
-    Query q = db.query(QStringLiteral("SELECT * FROM tblemployee WHERE emp_empid=?"), {id});
-    if (!q.next())
+    const auto row = PersonRecords::loadRow(db, columns, id);
+    if (!row)
         return std::nullopt;
+    const Query &q = *row;
     Employee e;
-    e.id = q.integer(QStringLiteral("emp_empid"));
-    e.firstName = q.text(QStringLiteral("emp_empfirstname"));
-    e.lastName = q.text(QStringLiteral("emp_emplastname"));
-    e.address = q.text(QStringLiteral("emp_Address"));
-    e.cityId = optionalInt(q, "emp_cityid");
-    e.provinceId = optionalInt(q, "emp_provinceid");
-    e.postalCode = q.text(QStringLiteral("emp_postalcode"));
-    e.telHome = q.text(QStringLiteral("emp_TelHome"));
-    e.telCell = q.text(QStringLiteral("emp_TelCell"));
-    e.birthDate = q.date(QStringLiteral("emp_birthdate"));
-    e.gender = q.text(QStringLiteral("emp_gender"));
+    PersonRecords::read(q, columns, e);
     e.typeCode = optionalInt(q, "emp_emptype");
     e.teamLeaderId = optionalInt(q, "emp_teamleaderid");
     e.positionId = optionalInt(q, "emp_positionid");
@@ -131,16 +131,6 @@ std::optional<Employee> load(Database &db, int id)
 int save(Database &db, const Employee &e)
 {
     Fields fields = {
-        {QStringLiteral("emp_empfirstname"), e.firstName},
-        {QStringLiteral("emp_emplastname"), e.lastName},
-        {QStringLiteral("emp_Address"), e.address},
-        {QStringLiteral("emp_cityid"), orNull(e.cityId)},
-        {QStringLiteral("emp_provinceid"), orNull(e.provinceId)},
-        {QStringLiteral("emp_postalcode"), e.postalCode},
-        {QStringLiteral("emp_TelHome"), e.telHome},
-        {QStringLiteral("emp_TelCell"), e.telCell},
-        {QStringLiteral("emp_birthdate"), orNull(e.birthDate)},
-        {QStringLiteral("emp_gender"), e.gender},
         {QStringLiteral("emp_emptype"), orNull(e.typeCode)},
         {QStringLiteral("emp_teamleaderid"), orNull(e.teamLeaderId)},
         {QStringLiteral("emp_positionid"), orNull(e.positionId)},
@@ -173,10 +163,7 @@ int save(Database &db, const Employee &e)
         fields.append({QStringLiteral("emp_av_startdt"), orNull(e.availStart)});
         fields.append({QStringLiteral("emp_av_enddt"), orNull(e.availEnd)});
     }
-    if (e.id == 0)
-        return int(db.insert(QStringLiteral("tblemployee"), fields));
-    db.update(QStringLiteral("tblemployee"), fields, QStringLiteral("emp_empid=?"), {e.id});
-    return e.id;
+    return PersonRecords::save(db, columns, e, std::move(fields));
 }
 
 std::optional<QString> deleteRefusal(Database &db, int id)
@@ -202,17 +189,7 @@ std::optional<QString> deleteRefusal(Database &db, int id)
 
 bool confirmAndDelete(Database &db, Prompter &prompter, int id)
 {
-    if (!prompter.confirm(QStringLiteral("Do you want to Delete this Record")))
-        return false;
-    Transaction tx(db);
-    if (const auto refusal = deleteRefusal(db, id)) {
-        prompter.information(*refusal);
-        return false;
-    }
-    db.execute(QStringLiteral("DELETE FROM tblemployee WHERE emp_empid=?"), {id});
-    tx.commit();
-    prompter.message(QStringLiteral("Record Deleted"));
-    return true;
+    return PersonRecords::confirmAndDelete(db, prompter, columns, id, deleteRefusal);
 }
 
 QList<NameEntry> namesByLastName(Database &db)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "employees/Person.h"
+
 #include <QDate>
 #include <QString>
 #include <array>
@@ -8,21 +10,10 @@
 class Database;
 class Prompter;
 
-// One row of the employee register, as the entry screens show and write it. Code-list
-// references are empty when nothing was chosen; number fields are empty when left blank.
-struct Employee
+// One row of the employee register, as the entry screens show and write it: the person
+// fields, then the job and availability. Number fields are empty when left blank.
+struct Employee : PersonDetails
 {
-    int id = 0; // 0 until the database gives one
-    QString firstName;
-    QString lastName;
-    QString address;
-    std::optional<int> cityId;
-    std::optional<int> provinceId;
-    QString postalCode; // masked text, "_" in untyped places
-    QString telHome;
-    QString telCell;
-    QDate birthDate;
-    QString gender;
     std::optional<int> typeCode;
     std::optional<int> teamLeaderId;
     std::optional<int> positionId; // the call centre

@@ -8,15 +8,8 @@
 
 namespace {
 
-QVariant orNull(const std::optional<int> &value)
-{
-    return value ? QVariant(*value) : QVariant();
-}
-
-std::optional<int> optionalInt(const Query &q, const QString &column)
-{
-    return q.isNull(column) ? std::nullopt : std::optional<int>(q.integer(column));
-}
+const PersonRecords::Columns columns {"tblteamleader", "tl_id", "tl_firstname", "tl_lastname", "tl_Address",
+    "tl_cityid", "tl_provinceid", "tl_postalcode", "tl_TelHome", "tl_TelCell", "tl_birthdate", "tl_gender"};
 
 } // namespace
 
@@ -24,60 +17,23 @@ namespace TeamLeaders {
 
 std::optional<TeamLeaderRefusal> validate(const TeamLeader &t)
 {
-    using F = TeamLeaderField;
-    if (t.firstName.trimmed().isEmpty())
-        return TeamLeaderRefusal {F::FirstName, QStringLiteral("Please, Fill First Name")};
-    if (t.lastName.trimmed().isEmpty())
-        return TeamLeaderRefusal {F::LastName, QStringLiteral("Please, Fill Last Name")};
-    if (!t.cityId)
-        return TeamLeaderRefusal {F::City, QStringLiteral("Please, Fill City Name")};
-    if (!t.provinceId)
-        return TeamLeaderRefusal {F::Province, QStringLiteral("Please, Fill Province Name")};
-    if (t.gender.trimmed().isEmpty())
-        return TeamLeaderRefusal {F::Gender, QStringLiteral("Please, Fill Gender")};
-    return std::nullopt;
+    return PersonRecords::validate(t);
 }
 
 std::optional<TeamLeader> load(Database &db, int id)
 {
-    Query q = db.query(QStringLiteral("SELECT * FROM tblteamleader WHERE tl_id=?"), {id});
-    if (!q.next())
+    const auto row = PersonRecords::loadRow(db, columns, id);
+    if (!row)
         return std::nullopt;
     TeamLeader t;
-    t.id = q.integer(QStringLiteral("tl_id"));
-    t.firstName = q.text(QStringLiteral("tl_firstname"));
-    t.lastName = q.text(QStringLiteral("tl_lastname"));
-    t.address = q.text(QStringLiteral("tl_Address"));
-    t.cityId = optionalInt(q, QStringLiteral("tl_cityid"));
-    t.provinceId = optionalInt(q, QStringLiteral("tl_provinceid"));
-    t.postalCode = q.text(QStringLiteral("tl_postalcode"));
-    t.telHome = q.text(QStringLiteral("tl_TelHome"));
-    t.telCell = q.text(QStringLiteral("tl_TelCell"));
-    t.birthDate = q.date(QStringLiteral("tl_birthdate"));
-    t.gender = q.text(QStringLiteral("tl_gender"));
-    t.active = q.integer(QStringLiteral("tl_Active")) == 1;
+    PersonRecords::read(*row, columns, t);
+    t.active = row->integer(QStringLiteral("tl_Active")) == 1;
     return t;
 }
 
 int save(Database &db, const TeamLeader &t)
 {
-    const Fields fields = {
-        {QStringLiteral("tl_firstname"), t.firstName},
-        {QStringLiteral("tl_lastname"), t.lastName},
-        {QStringLiteral("tl_Address"), t.address},
-        {QStringLiteral("tl_cityid"), orNull(t.cityId)},
-        {QStringLiteral("tl_provinceid"), orNull(t.provinceId)},
-        {QStringLiteral("tl_postalcode"), t.postalCode},
-        {QStringLiteral("tl_TelHome"), t.telHome},
-        {QStringLiteral("tl_TelCell"), t.telCell},
-        {QStringLiteral("tl_birthdate"), t.birthDate.isValid() ? QVariant(t.birthDate) : QVariant()},
-        {QStringLiteral("tl_gender"), t.gender},
-        {QStringLiteral("tl_Active"), int(t.active)},
-    };
-    if (t.id == 0)
-        return int(db.insert(QStringLiteral("tblteamleader"), fields));
-    db.update(QStringLiteral("tblteamleader"), fields, QStringLiteral("tl_id=?"), {t.id});
-    return t.id;
+    return PersonRecords::save(db, columns, t, {{QStringLiteral("tl_Active"), int(t.active)}});
 }
 
 std::optional<QString> deleteRefusal(Database &db, int id)
@@ -93,17 +49,7 @@ std::optional<QString> deleteRefusal(Database &db, int id)
 
 bool confirmAndDelete(Database &db, Prompter &prompter, int id)
 {
-    if (!prompter.confirm(QStringLiteral("Do you want to Delete this Record")))
-        return false;
-    Transaction tx(db);
-    if (const auto refusal = deleteRefusal(db, id)) {
-        prompter.information(*refusal);
-        return false;
-    }
-    db.execute(QStringLiteral("DELETE FROM tblteamleader WHERE tl_id=?"), {id});
-    tx.commit();
-    prompter.message(QStringLiteral("Record Deleted"));
-    return true;
+    return PersonRecords::confirmAndDelete(db, prompter, columns, id, deleteRefusal);
 }
 
 } // namespace TeamLeaders

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "employees/Person.h"
 #include "shell/Table.h"
 
 #include <QDate>
@@ -11,30 +12,15 @@
 class Database;
 class Prompter;
 
-// One row of the team-leader register.
-struct TeamLeader
+// One row of the team-leader register: the person fields and the active flag.
+struct TeamLeader : PersonDetails
 {
-    int id = 0; // 0 until the database gives one
-    QString firstName;
-    QString lastName;
-    QString address;
-    std::optional<int> cityId;
-    std::optional<int> provinceId;
-    QString postalCode; // masked text, letters in the case typed
-    QString telHome;
-    QString telCell;
-    QDate birthDate;
-    QString gender;
     bool active = true;
 };
 
-enum class TeamLeaderField { FirstName, LastName, City, Province, Gender };
-
-struct TeamLeaderRefusal
-{
-    TeamLeaderField field;
-    QString message;
-};
+// A team leader's save is refused only for a person field.
+using TeamLeaderField = PersonField;
+using TeamLeaderRefusal = PersonRefusal;
 
 namespace TeamLeaders {
 

@@ -39,6 +39,7 @@ private slots:
     void deleteFromReportListsAgain();
     void letterWritesIntoChosenDocument();
     void teamLeaderModifiedFromReport();
+    void enterOnReportGridModifiesItsRow();
     void fiveThousandEmployeesPaintFast();
 };
 
@@ -322,6 +323,41 @@ void TestEmployeeScreens::teamLeaderModifiedFromReport()
     // Searching again (default: active ones) now lists nobody.
     report->notifyActivated();
     QCOMPARE(report->MSHFlexGrid1->rows(), 2);
+}
+
+void TestEmployeeScreens::enterOnReportGridModifiesItsRow()
+{
+    TestServices t;
+    EmployeeFixture f(*t.db);
+    const int id = f.add(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
+
+    // The Enter that pressed "&Search" is released on the new report: that opens nothing.
+    auto *search = main.show<frmEmployeeSearch>();
+    search->chklastname->setChecked(true);
+    search->txtlastname->setText(QStringLiteral("Lee"));
+    search->cmdsearch->click();
+    auto *report = main.find<frmreportgridofemp>();
+    QVERIFY(report);
+    QTest::keyRelease(report->MSHFlexGrid1, Qt::Key_Return);
+    QVERIFY(!main.find<frmNewEmp>());
+
+    // On the last column Enter still opens the current row, not the row after it.
+    report->MSHFlexGrid1->setCurrent(1, report->MSHFlexGrid1->cols() - 1);
+    QTest::keyClick(report->MSHFlexGrid1, Qt::Key_Return);
+    auto *entry = main.find<frmNewEmp>();
+    QVERIFY(entry);
+    QCOMPARE(entry->Label1->text(), QString::number(id));
+
+    auto *tlSearch = main.show<frmteamldsearch>();
+    tlSearch->cmdsearch->click();
+    auto *tlReport = main.find<frmreportgridoftl>();
+    QVERIFY(tlReport);
+    tlReport->MSHFlexGrid1->setCurrent(1, 0);
+    QTest::keyClick(tlReport->MSHFlexGrid1, Qt::Key_Return);
+    auto *tlEntry = main.find<frmNewTL>();
+    QVERIFY(tlEntry);
+    QCOMPARE(tlEntry->txtfn->text(), QStringLiteral("Tom"));
 }
 
 void TestEmployeeScreens::fiveThousandEmployeesPaintFast()

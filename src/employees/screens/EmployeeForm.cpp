@@ -1,6 +1,7 @@
 #include "employees/screens/EmployeeForm.h"
 
 #include "employees/screens/EntryWidgets.h"
+#include "employees/screens/PersonalFields.h"
 #include "shell/FormData.h"
 #include "shell/Platform.h"
 #include "shell/widgets/FormHelpers.h"
@@ -19,12 +20,6 @@
 
 namespace {
 
-std::optional<int> chosenId(const QComboBox *combo)
-{
-    const QVariant id = FormHelpers::SelectedId(combo);
-    return id.isNull() ? std::nullopt : std::optional<int>(id.toInt());
-}
-
 std::optional<double> numberIn(const QLineEdit *box)
 {
     const QString text = box->text().trimmed();
@@ -34,11 +29,6 @@ std::optional<double> numberIn(const QLineEdit *box)
 QString numberText(const std::optional<double> &value)
 {
     return value ? QString::number(*value, 'g', 15) : QString();
-}
-
-void choose(QComboBox *combo, const std::optional<int> &id)
-{
-    FormHelpers::SelectId(combo, id ? QVariant(*id) : QVariant());
 }
 
 } // namespace
@@ -58,28 +48,18 @@ void EmployeeForm::build()
     outer->addLayout(m_top);
 
     // Personal information
-    auto *personal = new QGroupBox(QStringLiteral("Personal Information"), this);
-    auto *pf = new QFormLayout(personal);
-    txtfn = EntryWidgets::lineEdit(this, "txtfn");
-    txtln = EntryWidgets::lineEdit(this, "txtln");
-    txtadd = EntryWidgets::lineEdit(this, "txtadd");
-    cmbcity = EntryWidgets::codeList(this, "cmbcity");
-    cmbProvince = EntryWidgets::codeList(this, "cmbProvince");
-    MaskEdBox3 = EntryWidgets::masked(this, "MaskEdBox3", MaskedEdit::Kind::PostalCode);
-    MaskEdBox1 = EntryWidgets::masked(this, "MaskEdBox1", MaskedEdit::Kind::Phone);
-    MaskEdBox2 = EntryWidgets::masked(this, "MaskEdBox2", MaskedEdit::Kind::Phone);
-    DTPDOB = EntryWidgets::datePicker(this, "DTPDOB", false);
-    cmbGender = EntryWidgets::codeList(this, "cmbGender");
-    pf->addRow(QStringLiteral("First Name*"), txtfn);
-    pf->addRow(QStringLiteral("Last Name*"), txtln);
-    pf->addRow(QStringLiteral("Address"), txtadd);
-    pf->addRow(QStringLiteral("City*"), cmbcity);
-    pf->addRow(QStringLiteral("Province*"), cmbProvince);
-    pf->addRow(QStringLiteral("Postal Code"), MaskEdBox3);
-    pf->addRow(QStringLiteral("Home Phone"), MaskEdBox1);
-    pf->addRow(QStringLiteral("Cell Phone"), MaskEdBox2);
-    pf->addRow(QStringLiteral("Birth Date*"), DTPDOB);
-    pf->addRow(QStringLiteral("Gender*"), cmbGender);
+    m_personal = PersonalFields::create(this, mainWindow(), "txtadd");
+    QGroupBox *personal = m_personal.group;
+    txtfn = m_personal.txtfn;
+    txtln = m_personal.txtln;
+    txtadd = m_personal.address;
+    cmbcity = m_personal.cmbcity;
+    cmbProvince = m_personal.cmbProvince;
+    MaskEdBox3 = m_personal.MaskEdBox3;
+    MaskEdBox1 = m_personal.MaskEdBox1;
+    MaskEdBox2 = m_personal.MaskEdBox2;
+    DTPDOB = m_personal.DTPDOB;
+    cmbGender = m_personal.cmbGender;
 
     // Job details
     auto *job = new QGroupBox(QStringLiteral("Job Details"), this);
@@ -200,14 +180,7 @@ void EmployeeForm::build()
     if (!modifyScreen)
         FormHelpers::DigitsOnlyKey(txtCons);
 
-    cmbGender->addItems({QStringLiteral("Male"), QStringLiteral("Female")});
-    cmbGender->setCurrentIndex(-1);
-
     MDIRotaweave &main = mainWindow();
-    FormHelpers::AttachCodeListKeys(cmbcity, main, QStringLiteral("frmcitymain"), QStringLiteral("tblcity"),
-        QStringLiteral("ci_city"), QStringLiteral("ci_cityid"));
-    FormHelpers::AttachCodeListKeys(cmbProvince, main, QStringLiteral("frmprovincemain"),
-        QStringLiteral("tblProvince"), QStringLiteral("pr_province"), QStringLiteral("pr_provinceid"));
     FormHelpers::AttachCodeListKeys(cmbempleader, main, QStringLiteral("frmNewTL"),
         QStringLiteral("tblteamleader"), QStringLiteral("tl_firstname"), QStringLiteral("tl_id"));
     FormHelpers::AttachCodeListKeys(cmbempposition, main, QStringLiteral("frmpositionmain"),
@@ -227,10 +200,7 @@ void EmployeeForm::fillCodeLists()
 {
     guarded([&] {
         Database &database = db();
-        FormHelpers::FillTwoLists(database, QStringLiteral("tblcity"), cmbcity, QStringLiteral("ci_city"),
-            QStringLiteral("ci_cityid"));
-        FormHelpers::FillTwoLists(database, QStringLiteral("tblProvince"), cmbProvince,
-            QStringLiteral("pr_province"), QStringLiteral("pr_provinceid"));
+        m_personal.fillLists(database);
         FormHelpers::FillTwoLists(database, QStringLiteral("tblteamleader"), cmbempleader,
             QStringLiteral("tl_firstname"), QStringLiteral("tl_id"));
         FormHelpers::FillTwoLists(database, QStringLiteral("tblposition"), cmbempposition,
@@ -245,15 +215,12 @@ void EmployeeForm::applyDefaults()
     const QDate today = clock().today();
     const bool modifyScreen = m_variant == Variant::ModifyEmployee;
     m_employeeId = 0;
-    for (QLineEdit *box :
-        {txtfn, txtln, txtadd, txtopeninghrs, txtopeningsht, txtempno, txtsickcode, txtdeptcode, txtrest})
+    m_personal.clear(today);
+    for (QLineEdit *box : {txtopeninghrs, txtopeningsht, txtempno, txtsickcode, txtdeptcode, txtrest})
         box->clear();
     txtmemo->clear();
-    for (MaskedEdit *box : {MaskEdBox1, MaskEdBox2, MaskEdBox3})
-        box->clear();
-    for (QComboBox *combo : {cmbcity, cmbProvince, cmbGender, cmbEmpType, cmbempleader, cmbempposition})
+    for (QComboBox *combo : {cmbEmpType, cmbempleader, cmbempposition})
         combo->setCurrentIndex(-1);
-    DTPDOB->setValue(today);
     DtpHire->setValue(today);
     DtpTermination->setValue(modifyScreen ? today : QDate());
     dtpftdate->setValue(QDate());
@@ -274,19 +241,10 @@ Employee EmployeeForm::record() const
 {
     Employee e;
     e.id = m_employeeId;
-    e.firstName = txtfn->text();
-    e.lastName = txtln->text();
-    e.address = txtadd->text();
-    e.cityId = chosenId(cmbcity);
-    e.provinceId = chosenId(cmbProvince);
-    e.postalCode = MaskEdBox3->maskedText();
-    e.telHome = MaskEdBox1->maskedText();
-    e.telCell = MaskEdBox2->maskedText();
-    e.birthDate = DTPDOB->value();
-    e.gender = cmbGender->currentText();
-    e.typeCode = chosenId(cmbEmpType);
-    e.teamLeaderId = chosenId(cmbempleader);
-    e.positionId = chosenId(cmbempposition);
+    m_personal.read(e);
+    e.typeCode = EntryWidgets::chosenId(cmbEmpType);
+    e.teamLeaderId = EntryWidgets::chosenId(cmbempleader);
+    e.positionId = EntryWidgets::chosenId(cmbempposition);
     e.hireDate = DtpHire->value();
     e.termDate = DtpTermination->value();
     e.ftDate = dtpftdate->value();
@@ -318,20 +276,10 @@ Employee EmployeeForm::record() const
 void EmployeeForm::showRecord(const Employee &e)
 {
     m_employeeId = e.id;
-    txtfn->setText(e.firstName);
-    txtln->setText(e.lastName);
-    txtadd->setText(e.address);
-    choose(cmbcity, e.cityId);
-    choose(cmbProvince, e.provinceId);
-    MaskEdBox3->setMaskedText(e.postalCode);
-    MaskEdBox1->setMaskedText(e.telHome);
-    MaskEdBox2->setMaskedText(e.telCell);
-    if (e.birthDate.isValid())
-        DTPDOB->setValue(e.birthDate);
-    cmbGender->setCurrentIndex(cmbGender->findText(e.gender));
-    choose(cmbEmpType, e.typeCode);
-    choose(cmbempleader, e.teamLeaderId);
-    choose(cmbempposition, e.positionId);
+    m_personal.show(e);
+    EntryWidgets::chooseId(cmbEmpType, e.typeCode);
+    EntryWidgets::chooseId(cmbempleader, e.teamLeaderId);
+    EntryWidgets::chooseId(cmbempposition, e.positionId);
     DtpHire->setValue(e.hireDate);
     DtpTermination->setValue(e.termDate);
     dtpftdate->setValue(e.ftDate);
@@ -371,15 +319,15 @@ QWidget *EmployeeForm::fieldWidget(EmployeeField field) const
     using F = EmployeeField;
     switch (field) {
     case F::FirstName:
-        return txtfn;
+        return m_personal.widget(PersonField::FirstName);
     case F::LastName:
-        return txtln;
+        return m_personal.widget(PersonField::LastName);
     case F::City:
-        return cmbcity;
+        return m_personal.widget(PersonField::City);
     case F::Province:
-        return cmbProvince;
+        return m_personal.widget(PersonField::Province);
     case F::Gender:
-        return cmbGender;
+        return m_personal.widget(PersonField::Gender);
     case F::EmployeeType:
         return cmbEmpType;
     case F::TeamLeader:

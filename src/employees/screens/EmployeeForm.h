@@ -1,6 +1,7 @@
 #pragma once
 
 #include "employees/Employee.h"
+#include "employees/screens/PersonalFields.h"
 #include "shell/widgets/Screen.h"
 
 #include <array>
@@ -95,6 +96,7 @@ private:
     QWidget *fieldWidget(EmployeeField field) const;
 
     Variant m_variant;
+    PersonalFields m_personal {};
     QVBoxLayout *m_top;
     QVBoxLayout *m_bottom;
 };

@@ -74,4 +74,15 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption)
     return named(new QPushButton(caption, parent), name);
 }
 
+std::optional<int> chosenId(const QComboBox *combo)
+{
+    const QVariant id = FormHelpers::SelectedId(combo);
+    return id.isNull() ? std::nullopt : std::optional<int>(id.toInt());
+}
+
+void chooseId(QComboBox *combo, const std::optional<int> &id)
+{
+    FormHelpers::SelectId(combo, id ? QVariant(*id) : QVariant());
+}
+
 } // namespace EntryWidgets

@@ -3,6 +3,7 @@
 #include "shell/widgets/Inputs.h"
 
 #include <QString>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -22,5 +23,9 @@ MaskedEdit *masked(QWidget *parent, const char *name, MaskedEdit::Kind kind);
 DatePicker *datePicker(QWidget *parent, const char *name, bool allowEmpty);
 QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption);
 QPushButton *button(QWidget *parent, const char *name, const QString &caption);
+
+// The id chosen in a name/id list, or nothing; and choosing by id (nothing: no choice).
+std::optional<int> chosenId(const QComboBox *combo);
+void chooseId(QComboBox *combo, const std::optional<int> &id);
 
 } // namespace EntryWidgets

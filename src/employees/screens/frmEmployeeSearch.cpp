@@ -33,8 +33,7 @@ EmployeeSearchRequest::Range range(const QCheckBox *box, const DatePicker *from,
 
 EmployeeSearchRequest::Id id(const QCheckBox *box, const QComboBox *combo)
 {
-    const QVariant chosen = FormHelpers::SelectedId(combo);
-    return {box->isChecked(), chosen.isNull() ? std::nullopt : std::optional<int>(chosen.toInt())};
+    return {box->isChecked(), EntryWidgets::chosenId(combo)};
 }
 
 } // namespace

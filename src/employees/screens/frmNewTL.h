@@ -1,6 +1,7 @@
 #pragma once
 
 #include "employees/TeamLeader.h"
+#include "employees/screens/PersonalFields.h"
 #include "shell/widgets/Screen.h"
 
 class DatePicker;
@@ -46,4 +47,5 @@ private:
     void save();
 
     int m_leaderId = 0;
+    PersonalFields m_personal {};
 };

@@ -1,38 +1,24 @@
 #pragma once
 
 #include "employees/TeamLeader.h"
-#include "shell/widgets/Screen.h"
+#include "employees/screens/PersonReportScreen.h"
 
 #include <optional>
 
-class Grid;
-class QPushButton;
-
 // The team-leader report; searches again each time it becomes active.
-class frmreportgridoftl : public Screen
+class frmreportgridoftl : public PersonReportScreen
 {
     Q_OBJECT
 public:
     explicit frmreportgridoftl(MDIRotaweave &main);
 
     void showResult(const TeamLeaderSearchRequest &request, Table table);
-    void searchAgain();
-
-    Grid *MSHFlexGrid1;
-    QPushButton *cmdModify;
-    QPushButton *cmdDelete;
-    QPushButton *cmdExport;
-    QPushButton *cmdExit;
 
 protected:
-    void activated() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    std::optional<Table> rerunSearch(Prompter &silent) override;
+    void openForModify(int id) override;
+    bool confirmAndDelete(int id) override;
 
 private:
-    int currentLeaderId() const;
-    void modify();
-    void remove();
-    void applyAccess();
-
     std::optional<TeamLeaderSearchRequest> m_request;
 };

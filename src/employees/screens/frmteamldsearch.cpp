@@ -19,8 +19,7 @@
 namespace {
 TeamLeaderSearchRequest::Id chosen(const QCheckBox *box, const QComboBox *combo)
 {
-    const QVariant id = FormHelpers::SelectedId(combo);
-    return {box->isChecked(), id.isNull() ? std::nullopt : std::optional<int>(id.toInt())};
+    return {box->isChecked(), EntryWidgets::chosenId(combo)};
 }
 } // namespace
 

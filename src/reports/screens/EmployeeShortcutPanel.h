@@ -20,8 +20,10 @@ class QPushButton;
 //   "empName" (QString) the employee name of the row
 //   "host"   (QString) the screen the panel sits on
 //   "keepCriteriaOpen" (bool) the host asks the target to leave its criteria screen open
-// A screen that can be filled for one employee registers a command under its own name that
-// opens (or finds) the screen and fills it from this map.
+// A target's owner registers, in its <Sub>Screens.cpp, ONE command under the screen's class name
+// (target()): registry.addCommand(name, ...) after addScreen<T>(name), which it replaces. The menus
+// run that same name with an empty QVariant (just show the screen); when the argument is a
+// QVariantMap, show (or find) the screen, fill it for "empId"/"empName" and run its search.
 class EmployeeShortcutPanel : public QWidget
 {
     Q_OBJECT
