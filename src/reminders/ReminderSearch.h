@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/DatePeriod.h"
 #include "shell/Table.h"
 
 #include <QDate>
@@ -15,16 +16,12 @@ class Prompter;
 // The search over a user's own reminders, its result list and deleting from it.
 namespace ReminderSearch {
 
-enum class Period { ParticularDate, Between, Month, Year, Complete };
+using Period = DatePeriod::Kind;
 
-struct Request
+// The period bounds the reminder's date; a particular date is the option chosen at first.
+struct Request : DatePeriod
 {
-    Period period = Period::ParticularDate;
-    QDate date;
-    QDate from, to;
-    int month = 0; // 1 = January; 0 = no month chosen
-    QString monthYear; // year of the month option, as shown in its list
-    QString year; // year option
+    Request() { period = Period::ParticularDate; }
     bool byMemo = false;
     QString memo; // the memo starts with it
     bool byStatus = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/DatePeriod.h"
 #include "shell/Table.h"
 
 #include <QDate>
@@ -12,16 +13,12 @@ class Prompter;
 // The login sessions of the user log, searched by period, user name and user type.
 namespace UserLogs {
 
-enum class Period { ParticularDate, Between, Month, Year, Complete };
+using Period = DatePeriod::Kind;
 
-struct Search
+// The period bounds the log date; the year option is the one chosen at first.
+struct Search : DatePeriod
 {
-    Period period = Period::Year;
-    QDate date; // particular date
-    QDate from, to; // between two dates
-    int month = 0; // 1 = January; 0 = no month chosen
-    QString monthYear; // year of the month option, as typed in its list
-    QString year; // year option, as typed in its list
+    Search() { period = Period::Year; }
     bool byName = false;
     QString userName;
     bool byType = false;
