@@ -2,6 +2,7 @@
 
 #include "shell/DatePeriod.h"
 #include "shell/Table.h"
+#include "shell/TableRows.h"
 
 #include <QDate>
 #include <QList>
@@ -43,8 +44,8 @@ std::optional<Result> search(Database &db, Prompter &prompter, const QString &us
 
 inline constexpr int idColumn = 1;
 
-// The numbers in column col of the rows from row to rowSel, in either direction.
-QList<int> idsInRows(const Table &table, int col, int row, int rowSel);
+// The ids in the rows from the current one to the end of the selection.
+using TableRows::idsInRows;
 // Deletes these reminders of the user; other users' reminders are never touched.
 int deleteReminders(Database &db, const QString &userName, const QList<int> &ids);
 

@@ -4,8 +4,6 @@
 #include "data/Database.h"
 #include "shell/DateText.h"
 
-#include <algorithm>
-
 
 namespace UserLogs {
 
@@ -68,22 +66,6 @@ QString duration(const QString &timeIn, const QString &timeOut)
     if (hours < 0)
         hours += 24;
     return QStringLiteral("%1:%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
-}
-
-QList<int> idsInRows(const Table &table, int col, int row, int rowSel)
-{
-    QList<int> ids;
-    if (row < 1 || rowSel < 1)
-        return ids;
-    const int first = std::max(1, std::min(row, rowSel));
-    const int last = std::min(table.rows() - 1, std::max(row, rowSel));
-    for (int r = first; r <= last; ++r) {
-        bool ok = false;
-        const int id = table.text(r, col).trimmed().toInt(&ok);
-        if (ok)
-            ids << id;
-    }
-    return ids;
 }
 
 int deleteSessions(Database &db, const QList<int> &logIds)

@@ -2,6 +2,7 @@
 
 #include "shell/DatePeriod.h"
 #include "shell/Table.h"
+#include "shell/TableRows.h"
 
 #include <QDate>
 #include <QList>
@@ -43,9 +44,8 @@ inline constexpr int logIdColumn = 8;
 // ignored. No time out gives a single blank.
 QString duration(const QString &timeIn, const QString &timeOut);
 
-// The numbers in column col of the rows from one row to another, whichever comes first;
-// empty and non-numeric cells are passed over.
-QList<int> idsInRows(const Table &table, int col, int row, int rowSel);
+// The ids in the rows from the current one to the end of the selection.
+using TableRows::idsInRows;
 
 // Deletes the sessions with these log ids, together; returns how many went.
 int deleteSessions(Database &db, const QList<int> &logIds);
