@@ -8,50 +8,6 @@
 #include <algorithm>
 
 namespace ReminderSearch {
-namespace {
-
-std::optional<int> yearNumber(const QString &text)
-{
-    bool ok = false;
-    const int year = text.trimmed().toInt(&ok);
-    if (!ok || year < 1 || year > 9999)
-        return std::nullopt;
-    return year;
-}
-
-void addRange(Criteria &where, const QDate &first, const QDate &last)
-{
-    where.addClause(QStringLiteral("Rem_DT >= ? AND Rem_DT <= ?"), {first, last});
-}
-
-void addPeriod(Criteria &where, const Request &r)
-{
-    switch (r.period) {
-    case Period::ParticularDate:
-        where.addClause(QStringLiteral("Rem_DT = ?"), {r.date});
-        break;
-    case Period::Between:
-        addRange(where, r.from, r.to);
-        break;
-    case Period::Month:
-        if (r.month >= 1 && r.month <= 12) {
-            if (const auto year = yearNumber(r.monthYear)) {
-                const QDate first(*year, r.month, 1);
-                addRange(where, first, first.addMonths(1).addDays(-1));
-            }
-        }
-        break;
-    case Period::Year:
-        if (const auto year = yearNumber(r.year))
-            addRange(where, QDate(*year, 1, 1), QDate(*year, 12, 31));
-        break;
-    case Period::Complete:
-        break;
-    }
-}
-
-} // namespace
-
 QStringList statusTexts()
 {
     return {QStringLiteral("Active"), QStringLiteral("Closed")};
@@ -62,7 +18,7 @@ std::optional<Result> search(Database &db, Prompter &prompter, const QString &us
     Criteria where(prompter, db.dialect());
     // Whatever the criteria, only the user's own reminders.
     where.addClause(QStringLiteral("Rem_UserName = ?"), {userName});
-    addPeriod(where, request);
+    request.addCondition(where, QStringLiteral("Rem_DT"));
     if (request.byMemo) {
         if (request.memo.isEmpty()) {
             prompter.message(QStringLiteral("Please fill the Memo"));
@@ -112,22 +68,6 @@ std::optional<Result> search(Database &db, Prompter &prompter, const QString &us
     }
     table.appendRow();
     return result;
-}
-
-QList<int> idsInRows(const Table &table, int col, int row, int rowSel)
-{
-    QList<int> ids;
-    if (row < 1 || rowSel < 1)
-        return ids;
-    const int first = std::min(row, rowSel);
-    const int last = std::min(table.rows() - 1, std::max(row, rowSel));
-    for (int r = first; r <= last; ++r) {
-        bool ok = false;
-        const int id = table.text(r, col).trimmed().toInt(&ok);
-        if (ok)
-            ids << id;
-    }
-    return ids;
 }
 
 int deleteReminders(Database &db, const QString &userName, const QList<int> &ids)

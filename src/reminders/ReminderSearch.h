@@ -1,6 +1,8 @@
 #pragma once
 
+#include "shell/DatePeriod.h"
 #include "shell/Table.h"
+#include "shell/TableRows.h"
 
 #include <QDate>
 #include <QList>
@@ -15,16 +17,12 @@ class Prompter;
 // The search over a user's own reminders, its result list and deleting from it.
 namespace ReminderSearch {
 
-enum class Period { ParticularDate, Between, Month, Year, Complete };
+using Period = DatePeriod::Kind;
 
-struct Request
+// The period bounds the reminder's date; a particular date is the option chosen at first.
+struct Request : DatePeriod
 {
-    Period period = Period::ParticularDate;
-    QDate date;
-    QDate from, to;
-    int month = 0; // 1 = January; 0 = no month chosen
-    QString monthYear; // year of the month option, as shown in its list
-    QString year; // year option
+    Request() { period = Period::ParticularDate; }
     bool byMemo = false;
     QString memo; // the memo starts with it
     bool byStatus = false;
@@ -46,8 +44,8 @@ std::optional<Result> search(Database &db, Prompter &prompter, const QString &us
 
 inline constexpr int idColumn = 1;
 
-// The numbers in column col of the rows from row to rowSel, in either direction.
-QList<int> idsInRows(const Table &table, int col, int row, int rowSel);
+// The ids in the rows from the current one to the end of the selection.
+using TableRows::idsInRows;
 // Deletes these reminders of the user; other users' reminders are never touched.
 int deleteReminders(Database &db, const QString &userName, const QList<int> &ids);
 

@@ -2,9 +2,9 @@
 
 #include "data/Criteria.h"
 #include "data/Database.h"
+#include "shell/DatePeriod.h"
 #include "shell/DateText.h"
 #include "shell/Platform.h"
-#include "shifts/Periods.h"
 #include "shifts/ShiftTimes.h"
 
 #include <QSet>
@@ -20,11 +20,22 @@ QString pairKey(const QString &shift, const QDate &date)
     return shift.toLower() + u'\n' + date.toString(Qt::ISODate);
 }
 
-std::optional<int> yearNumber(const QString &text)
+static_assert(int(Period::ParticularDate) == int(DatePeriod::Kind::ParticularDate)
+    && int(Period::BetweenDates) == int(DatePeriod::Kind::Between)
+    && int(Period::Month) == int(DatePeriod::Kind::Month) && int(Period::Year) == int(DatePeriod::Kind::Year)
+    && int(Period::Complete) == int(DatePeriod::Kind::Complete));
+
+DatePeriod datePeriod(const SearchRequest &request)
 {
-    bool ok = false;
-    const int y = text.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(y) : std::nullopt;
+    DatePeriod p;
+    p.period = DatePeriod::Kind(int(request.period));
+    p.date = request.date;
+    p.from = request.from;
+    p.to = request.to;
+    p.month = request.month;
+    p.monthYear = request.monthYear;
+    p.year = request.year;
+    return p;
 }
 
 } // namespace
@@ -72,31 +83,7 @@ std::optional<SearchResult> search(Database &db, Prompter &prompter, const Searc
     Criteria where(prompter, db.dialect());
     where.addClause(u"s.sft_shiftid = c.can_shiftid"_s);
 
-    switch (request.period) {
-    case Period::ParticularDate:
-        where.addClause(u"c.can_date = ?"_s, {request.date});
-        break;
-    case Period::BetweenDates:
-        where.addClause(u"c.can_date >= ? AND c.can_date <= ?"_s, {request.from, request.to});
-        break;
-    case Period::Month:
-        // Without a month or a numeric year the option adds nothing.
-        if (const auto y = yearNumber(request.monthYear); y && request.month >= 1 && request.month <= 12) {
-            const auto [first, last] = Periods::month(*y, request.month);
-            if (first.isValid())
-                where.addClause(u"c.can_date >= ? AND c.can_date <= ?"_s, {first, last});
-        }
-        break;
-    case Period::Year:
-        if (const auto y = yearNumber(request.year)) {
-            const auto [first, last] = Periods::year(*y);
-            if (first.isValid())
-                where.addClause(u"c.can_date >= ? AND c.can_date <= ?"_s, {first, last});
-        }
-        break;
-    case Period::Complete:
-        break;
-    }
+    datePeriod(request).addCondition(where, u"c.can_date"_s);
 
     if (request.byShift) {
         if (request.shiftId.isEmpty())

@@ -21,6 +21,7 @@ namespace ShiftCancellation {
 // was added. Returns the number added; -1 when the dates were refused.
 int save(Database &db, Prompter &prompter, const QDate &from, const QDate &to, const QStringList &shifts);
 
+// The period options, as DatePeriod::Kind names them but for BetweenDates (= Between).
 enum class Period { ParticularDate = 0, BetweenDates = 1, Month = 2, Year = 3, Complete = 4 };
 
 struct SearchRequest

@@ -4,60 +4,14 @@
 #include "data/Database.h"
 #include "shell/DateText.h"
 
-#include <algorithm>
-#include <optional>
 
 namespace UserLogs {
-namespace {
-
-// A year typed in a list counts only when it is a number.
-std::optional<int> yearNumber(const QString &text)
-{
-    bool ok = false;
-    const int year = text.trimmed().toInt(&ok);
-    if (!ok || year < 1 || year > 9999)
-        return std::nullopt;
-    return year;
-}
-
-void addPeriod(Criteria &where, const Search &s)
-{
-    const QString column = QStringLiteral("l.ul_Dt");
-    switch (s.period) {
-    case Period::ParticularDate:
-        where.addClause(column + QStringLiteral(" = ?"), {s.date});
-        break;
-    case Period::Between:
-        where.addClause(
-            column + QStringLiteral(" >= ? AND ") + column + QStringLiteral(" <= ?"), {s.from, s.to});
-        break;
-    case Period::Month:
-        if (s.month >= 1 && s.month <= 12) {
-            if (const auto year = yearNumber(s.monthYear)) {
-                const QDate first(*year, s.month, 1);
-                where.addClause(column + QStringLiteral(" >= ? AND ") + column + QStringLiteral(" <= ?"),
-                    {first, first.addMonths(1).addDays(-1)});
-            }
-        }
-        break;
-    case Period::Year:
-        if (const auto year = yearNumber(s.year)) {
-            where.addClause(column + QStringLiteral(" >= ? AND ") + column + QStringLiteral(" <= ?"),
-                {QDate(*year, 1, 1), QDate(*year, 12, 31)});
-        }
-        break;
-    case Period::Complete:
-        break;
-    }
-}
-
-} // namespace
 
 Result search(Database &db, Prompter &prompter, Search &request)
 {
     Criteria where(prompter, db.dialect());
     where.addClause(QStringLiteral("u.us_ID = l.ul_UserID"));
-    addPeriod(where, request);
+    request.addCondition(where, QStringLiteral("l.ul_Dt"));
     if (request.byName) {
         where.addEquals(QStringLiteral("u.us_UN"), request.userName);
         request.byName = !request.userName.isEmpty();
@@ -112,22 +66,6 @@ QString duration(const QString &timeIn, const QString &timeOut)
     if (hours < 0)
         hours += 24;
     return QStringLiteral("%1:%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
-}
-
-QList<int> idsInRows(const Table &table, int col, int row, int rowSel)
-{
-    QList<int> ids;
-    if (row < 1 || rowSel < 1)
-        return ids;
-    const int first = std::max(1, std::min(row, rowSel));
-    const int last = std::min(table.rows() - 1, std::max(row, rowSel));
-    for (int r = first; r <= last; ++r) {
-        bool ok = false;
-        const int id = table.text(r, col).trimmed().toInt(&ok);
-        if (ok)
-            ids << id;
-    }
-    return ids;
 }
 
 int deleteSessions(Database &db, const QList<int> &logIds)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "shell/DatePeriod.h"
 #include "shell/Table.h"
+#include "shell/TableRows.h"
 
 #include <QDate>
 #include <QList>
@@ -12,16 +14,12 @@ class Prompter;
 // The login sessions of the user log, searched by period, user name and user type.
 namespace UserLogs {
 
-enum class Period { ParticularDate, Between, Month, Year, Complete };
+using Period = DatePeriod::Kind;
 
-struct Search
+// The period bounds the log date; the year option is the one chosen at first.
+struct Search : DatePeriod
 {
-    Period period = Period::Year;
-    QDate date; // particular date
-    QDate from, to; // between two dates
-    int month = 0; // 1 = January; 0 = no month chosen
-    QString monthYear; // year of the month option, as typed in its list
-    QString year; // year option, as typed in its list
+    Search() { period = Period::Year; }
     bool byName = false;
     QString userName;
     bool byType = false;
@@ -46,9 +44,8 @@ inline constexpr int logIdColumn = 8;
 // ignored. No time out gives a single blank.
 QString duration(const QString &timeIn, const QString &timeOut);
 
-// The numbers in column col of the rows from one row to another, whichever comes first;
-// empty and non-numeric cells are passed over.
-QList<int> idsInRows(const Table &table, int col, int row, int rowSel);
+// The ids in the rows from the current one to the end of the selection.
+using TableRows::idsInRows;
 
 // Deletes the sessions with these log ids, together; returns how many went.
 int deleteSessions(Database &db, const QList<int> &logIds);

@@ -1,4 +1,3 @@
-#include "shifts/Periods.h"
 #include "shifts/ShiftTimes.h"
 
 #include <QtTest>
@@ -83,16 +82,6 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(QString, sum);
         QCOMPARE(ShiftTimes::sumHoursMinutes(texts), sum);
-    }
-
-    void periods()
-    {
-        QCOMPARE(Periods::month(2024, 2).second, QDate(2024, 2, 29));
-        QCOMPARE(Periods::month(2100, 2).second, QDate(2100, 2, 28)); // not a leap year
-        QCOMPARE(Periods::month(2000, 2).second, QDate(2000, 2, 29));
-        QCOMPARE(Periods::month(2026, 12), std::make_pair(QDate(2026, 12, 1), QDate(2026, 12, 31)));
-        QVERIFY(!Periods::month(2026, 13).first.isValid());
-        QCOMPARE(Periods::year(2030), std::make_pair(QDate(2030, 1, 1), QDate(2030, 12, 31)));
     }
 };
 

@@ -6,59 +6,36 @@
 #include "shell/Platform.h"
 #include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/Inputs.h"
+#include "shell/widgets/ScreenParts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace {
-QComboBox *yearList(const char *name, const QStringList &years, int selected, QWidget *parent)
+QStringList monthNames()
 {
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(QString::fromLatin1(name));
-    combo->setEditable(true);
-    combo->addItems(years);
-    combo->setCurrentIndex(combo->findText(QString::number(selected)));
-    return combo;
+    QStringList names;
+    for (int m = 1; m <= 12; ++m)
+        names << DateText::monthName(m);
+    return names;
 }
 } // namespace
 
 frmRemReport::frmRemReport(MDIRotaweave &main)
     : Screen(main, Kind::Search)
+    , period(this,
+          {QStringLiteral(" &Particular Date"), QStringLiteral(" &Between 2 Dates from"),
+              QStringLiteral(" &Month"), QStringLiteral(" &Year"), QStringLiteral(" &Complete")},
+          monthNames(), yearsOffered(), clock().today())
 {
     setWindowTitle(QStringLiteral("Report Of Reminder"));
-    const QDate today = clock().today();
-    const char *const captions[]
-        = {" &Particular Date", " &Between 2 Dates from", " &Month", " &Year", " &Complete"};
-    for (int i = 0; i < 5; ++i) {
-        Option1[std::size_t(i)] = new QRadioButton(QString::fromLatin1(captions[i]), this);
-        Option1[std::size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
-    }
-    Option1[0]->setChecked(true);
-    DTPicker1 = new DatePicker(this);
-    DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
-    DTPicker2 = new DatePicker(this);
-    DTPicker2->setObjectName(QStringLiteral("DTPicker2"));
-    DTPicker3 = new DatePicker(this);
-    DTPicker3->setObjectName(QStringLiteral("DTPicker3"));
-    for (DatePicker *picker : {DTPicker1, DTPicker2, DTPicker3})
-        picker->setValue(today);
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    for (int m = 1; m <= 12; ++m)
-        Combo1->addItem(DateText::monthName(m));
-    Combo1->setCurrentIndex(-1);
-    QStringList years {QString::number(today.year())};
-    guarded([&] { years = ReminderSearch::years(db(), session().username, today.year()); });
-    Combo6 = yearList("Combo6", years, today.year(), this);
-    Combo2 = yearList("Combo2", years, today.year(), this);
+    period.select(DatePeriod::Kind::ParticularDate);
     chkMemo = new QCheckBox(QStringLiteral("&Reminder Memo"), this);
     chkMemo->setObjectName(QStringLiteral("chkMemo"));
     txtRemMemo = new QLineEdit(this);
@@ -83,18 +60,7 @@ frmRemReport::frmRemReport(MDIRotaweave &main)
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
 
     auto *grid = new QGridLayout;
-    grid->addWidget(Option1[0], 0, 0);
-    grid->addWidget(DTPicker1, 0, 1);
-    grid->addWidget(Option1[1], 1, 0);
-    grid->addWidget(DTPicker2, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("  to"), this), 1, 2);
-    grid->addWidget(DTPicker3, 1, 3);
-    grid->addWidget(Option1[2], 2, 0);
-    grid->addWidget(Combo1, 2, 1);
-    grid->addWidget(Combo6, 2, 3);
-    grid->addWidget(Option1[3], 3, 0);
-    grid->addWidget(Combo2, 3, 1);
-    grid->addWidget(Option1[4], 4, 0);
+    period.addTo(*grid);
     grid->addWidget(chkMemo, 5, 0);
     grid->addWidget(txtRemMemo, 5, 1, 1, 3);
     grid->addWidget(chkStatus, 6, 0);
@@ -103,16 +69,20 @@ frmRemReport::frmRemReport(MDIRotaweave &main)
     grid->addWidget(time1, 7, 1);
     grid->addWidget(new QLabel(QStringLiteral("to"), this), 7, 2);
     grid->addWidget(time2, 7, 3);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSearch);
-    buttons->addWidget(cmdExit);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(ScreenParts::ButtonRow({cmdSearch, cmdExit}));
 
     connect(cmdSearch, &QPushButton::clicked, this, &frmRemReport::search);
     connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
+}
+
+QStringList frmRemReport::yearsOffered()
+{
+    const int thisYear = clock().today().year();
+    QStringList years {QString::number(thisYear)};
+    guarded([&] { years = ReminderSearch::years(db(), session().username, thisYear); });
+    return years;
 }
 
 bool frmRemReport::eventFilter(QObject *watched, QEvent *event)
@@ -140,19 +110,7 @@ bool frmRemReport::eventFilter(QObject *watched, QEvent *event)
 ReminderSearch::Request frmRemReport::request() const
 {
     ReminderSearch::Request r;
-    const ReminderSearch::Period periods[]
-        = {ReminderSearch::Period::ParticularDate, ReminderSearch::Period::Between,
-            ReminderSearch::Period::Month, ReminderSearch::Period::Year, ReminderSearch::Period::Complete};
-    for (std::size_t i = 0; i < Option1.size(); ++i) {
-        if (Option1[i]->isChecked())
-            r.period = periods[i];
-    }
-    r.date = DTPicker1->value();
-    r.from = DTPicker2->value();
-    r.to = DTPicker3->value();
-    r.month = Combo1->currentIndex() + 1;
-    r.monthYear = Combo6->currentText();
-    r.year = Combo2->currentText();
+    period.readInto(r);
     r.byMemo = chkMemo->isChecked();
     r.memo = txtRemMemo->text();
     r.byStatus = chkStatus->isChecked();

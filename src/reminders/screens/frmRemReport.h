@@ -1,17 +1,14 @@
 #pragma once
 
 #include "reminders/ReminderSearch.h"
+#include "shell/widgets/PeriodOptions.h"
 #include "shell/widgets/Screen.h"
 
-#include <array>
-
-class DatePicker;
 class MaskedEdit;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 // Searches the user's own reminders.
 class frmRemReport : public Screen
@@ -20,13 +17,7 @@ class frmRemReport : public Screen
 public:
     explicit frmRemReport(MDIRotaweave &main);
 
-    std::array<QRadioButton *, 5> Option1 {};
-    DatePicker *DTPicker1;
-    DatePicker *DTPicker2;
-    DatePicker *DTPicker3;
-    QComboBox *Combo1; // month
-    QComboBox *Combo6; // year of the month
-    QComboBox *Combo2; // year
+    PeriodOptions period;
     QCheckBox *chkMemo;
     QLineEdit *txtRemMemo;
     QCheckBox *chkStatus;
@@ -42,4 +33,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The years holding one of the user's reminders, and this year.
+    QStringList yearsOffered();
 };

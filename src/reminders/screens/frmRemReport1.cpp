@@ -1,39 +1,24 @@
 #include "reminders/screens/frmRemReport1.h"
 
-#include "reports/screens/ExportAction.h"
 #include "reminders/screens/frmRemNew.h"
+#include "reports/screens/ExportAction.h"
 #include "shell/DateText.h"
 #include "shell/Platform.h"
+#include "shell/SilentPrompter.h"
 #include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/Grid.h"
+#include "shell/widgets/ScreenParts.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-// Searching again on activation asks nothing: the request's empty boxes were already told.
-class SilentPrompter final : public Prompter
-{
-public:
-    void message(const QString &, PromptIcon) override { }
-    bool confirm(const QString &) override { return false; }
-    int choose(const QString &, const QStringList &, PromptIcon) override { return -1; }
-};
-} // namespace
 
 frmRemReport1::frmRemReport1(MDIRotaweave &main)
     : Screen(main, Kind::Search)
 {
     setWindowTitle(QStringLiteral("Report of Reminder"));
     setOpensMaximised(true);
-    lblTitle = new QLabel(QStringLiteral("List of Reminder "), this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    QFont big = lblTitle->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.3);
-    lblTitle->setFont(big);
+    lblTitle = ScreenParts::TitleLabel(QStringLiteral("List of Reminder "), this);
     ReminderGrid = new Grid(this);
     ReminderGrid->setObjectName(QStringLiteral("ReminderGrid"));
     cmdModify = new QPushButton(QStringLiteral("&Modify"), this);
@@ -47,21 +32,15 @@ frmRemReport1::frmRemReport1(MDIRotaweave &main)
     cmdModify->setEnabled(session().isAdmin());
     cmdDelete->setEnabled(session().isAdmin());
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdModify);
-    buttons->addWidget(cmdDelete);
-    buttons->addWidget(cmdExport);
-    buttons->addWidget(cmdExit);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblTitle, 0, Qt::AlignHCenter);
     layout->addWidget(ReminderGrid);
-    layout->addLayout(buttons);
+    layout->addLayout(ScreenParts::ButtonRow({cmdModify, cmdDelete, cmdExport, cmdExit}));
 
     connect(cmdModify, &QPushButton::clicked, this, &frmRemReport1::modify);
     connect(cmdDelete, &QPushButton::clicked, this, &frmRemReport1::deleteSelected);
-    connect(cmdExport, &QPushButton::clicked, this,
-        [this] { ExportAction::exportGrid(*this, *ReminderGrid); });
+    connect(
+        cmdExport, &QPushButton::clicked, this, [this] { ExportAction::exportGrid(*this, *ReminderGrid); });
     connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
 
@@ -86,9 +65,7 @@ void frmRemReport1::refresh()
         auto result = ReminderSearch::search(db(), silent, session().username, m_request);
         if (!result)
             return;
-        // An unchanged list keeps the user's selection.
-        if (!(result->table == ReminderGrid->toTable()))
-            ReminderGrid->setTable(std::move(result->table));
+        ScreenParts::ShowIfChanged(*ReminderGrid, std::move(result->table));
     });
 }
 

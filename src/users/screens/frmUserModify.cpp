@@ -86,14 +86,7 @@ bool frmUserModify::eventFilter(QObject *watched, QEvent *event)
 
 void frmUserModify::activated()
 {
-    guarded([&] {
-        if (UserAccounts::userExists(db(), session().username)) {
-            m_deniedShown = false;
-        } else if (!m_deniedShown) {
-            m_deniedShown = true;
-            prompter().message(QStringLiteral("Access Denied"));
-        }
-    });
+    guarded([&] { m_missingUser.check(db(), prompter(), session().username); });
 }
 
 void frmUserModify::showTypeOfUser()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/widgets/Screen.h"
+#include "users/screens/MissingUserNotice.h"
 
 class QComboBox;
 class QLineEdit;
@@ -30,6 +31,5 @@ private:
     void showTypeOfUser();
     void modify();
 
-    // "Access Denied" is told once while the logged-in user is missing, not at every activation.
-    bool m_deniedShown = false;
+    MissingUserNotice m_missingUser;
 };

@@ -72,14 +72,7 @@ void frmuserdelete::activated()
         QTimer::singleShot(0, this, &Screen::closeScreen);
         return;
     }
-    guarded([&] {
-        if (UserAccounts::userExists(db(), session().username)) {
-            m_deniedShown = false;
-        } else if (!m_deniedShown) {
-            m_deniedShown = true;
-            prompter().message(QStringLiteral("Access Denied"));
-        }
-    });
+    guarded([&] { m_missingUser.check(db(), prompter(), session().username); });
 }
 
 void frmuserdelete::showChosenUser()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/widgets/Screen.h"
+#include "users/screens/MissingUserNotice.h"
 
 class QLineEdit;
 class QListWidget;
@@ -27,5 +28,5 @@ private:
     void showChosenUser();
     void deleteUser();
 
-    bool m_deniedShown = false;
+    MissingUserNotice m_missingUser;
 };

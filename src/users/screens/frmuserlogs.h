@@ -1,15 +1,12 @@
 #pragma once
 
+#include "shell/widgets/PeriodOptions.h"
 #include "shell/widgets/Screen.h"
 #include "users/UserLogs.h"
 
-#include <array>
-
-class DatePicker;
 class QCheckBox;
 class QComboBox;
 class QPushButton;
-class QRadioButton;
 
 // Looks up the login sessions by period, user name and user type.
 class frmuserlogs : public Screen
@@ -18,13 +15,7 @@ class frmuserlogs : public Screen
 public:
     explicit frmuserlogs(MDIRotaweave &main);
 
-    std::array<QRadioButton *, 5> Option1 {};
-    DatePicker *DTPicker1;
-    DatePicker *DTPicker2;
-    DatePicker *DTPicker3;
-    QComboBox *Combo1; // month
-    QComboBox *Combo6; // year of the month
-    QComboBox *Combo2; // year
+    PeriodOptions period;
     QCheckBox *chkusername;
     QComboBox *cmbusername;
     QCheckBox *chkusertype;

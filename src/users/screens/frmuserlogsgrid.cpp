@@ -1,36 +1,20 @@
 #include "users/screens/frmuserlogsgrid.h"
 
-#include "shell/Platform.h"
-#include "shell/widgets/Grid.h"
 #include "reports/screens/ExportAction.h"
+#include "shell/SilentPrompter.h"
+#include "shell/widgets/Grid.h"
+#include "shell/widgets/ScreenParts.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-// Searching again after a change asks nothing: the request's empty boxes were already told.
-class SilentPrompter final : public Prompter
-{
-public:
-    void message(const QString &, PromptIcon) override { }
-    bool confirm(const QString &) override { return false; }
-    int choose(const QString &, const QStringList &, PromptIcon) override { return -1; }
-};
-} // namespace
 
 frmuserlogsgrid::frmuserlogsgrid(MDIRotaweave &main)
     : Screen(main, Kind::Search)
 {
     setWindowTitle(QStringLiteral("User Logs Report "));
     setOpensMaximised(true);
-    lblTitle = new QLabel(QStringLiteral("User Logs Report "), this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    QFont big = lblTitle->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.3);
-    lblTitle->setFont(big);
+    lblTitle = ScreenParts::TitleLabel(QStringLiteral("User Logs Report "), this);
     MSHflexreport1 = new Grid(this);
     MSHflexreport1->setObjectName(QStringLiteral("MSHflexreport1"));
     cmdDelete = new QPushButton(QStringLiteral("&Delete"), this);
@@ -40,19 +24,14 @@ frmuserlogsgrid::frmuserlogsgrid(MDIRotaweave &main)
     cmdexit = new QPushButton(QStringLiteral("E&xit"), this);
     cmdexit->setObjectName(QStringLiteral("cmdexit"));
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdDelete);
-    buttons->addWidget(cmdExport);
-    buttons->addWidget(cmdexit);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblTitle, 0, Qt::AlignHCenter);
     layout->addWidget(MSHflexreport1);
-    layout->addLayout(buttons);
+    layout->addLayout(ScreenParts::ButtonRow({cmdDelete, cmdExport, cmdexit}));
 
     connect(cmdDelete, &QPushButton::clicked, this, &frmuserlogsgrid::deleteSelected);
-    connect(cmdExport, &QPushButton::clicked, this,
-        [this] { ExportAction::exportGrid(*this, *MSHflexreport1); });
+    connect(
+        cmdExport, &QPushButton::clicked, this, [this] { ExportAction::exportGrid(*this, *MSHflexreport1); });
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
 
@@ -74,10 +53,7 @@ void frmuserlogsgrid::refresh()
         return;
     guarded([&] {
         SilentPrompter silent;
-        Table table = UserLogs::search(db(), silent, m_search).table;
-        // An unchanged list keeps the user's selection.
-        if (!(table == MSHflexreport1->toTable()))
-            MSHflexreport1->setTable(std::move(table));
+        ScreenParts::ShowIfChanged(*MSHflexreport1, UserLogs::search(db(), silent, m_search).table);
     });
 }
 
