@@ -4,6 +4,7 @@
 #include "reports/screens/ExportAction.h"
 #include "shell/FormData.h"
 #include "shell/Platform.h"
+#include "shell/SilentPrompter.h"
 #include "shell/widgets/Grid.h"
 
 #include <QHBoxLayout>
@@ -15,14 +16,6 @@
 #include <utility>
 
 namespace {
-class SilentPrompter final : public Prompter
-{
-public:
-    void message(const QString &, PromptIcon) override { }
-    bool confirm(const QString &) override { return false; }
-    int choose(const QString &, const QStringList &, PromptIcon) override { return -1; }
-};
-
 bool isEnter(QEvent *event)
 {
     const int key = static_cast<QKeyEvent *>(event)->key();
