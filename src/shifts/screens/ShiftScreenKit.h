@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <initializer_list>
+
+class QHBoxLayout;
 
 // Small pieces the shift, cancellation and training screens share.
 namespace ShiftScreenKit {
@@ -40,6 +43,12 @@ inline QComboBox *combo(QWidget *parent, const char *name, bool editable)
     }
     return box;
 }
+
+// The buttons of a screen, right-aligned in one row, in the order given.
+QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons);
+
+// A centred bold caption over a screen.
+QLabel *heading(QWidget *parent, const QString &text);
 
 // A result list searching again when it becomes active tells nothing: a refusal or an empty
 // result was already told by the search itself, and a box shown on activation would come

@@ -5,7 +5,6 @@
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
-#include "reports/screens/ExportAction.h"
 #include "shifts/screens/ShiftScreenKit.h"
 #include "shifts/screens/frmNewShift.h"
 
@@ -25,15 +24,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace ShiftScreenKit;
 
 namespace {
-
-QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons)
-{
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    for (QPushButton *b : buttons)
-        row->addWidget(b);
-    return row;
-}
 
 void fillEmployees(Database &db, QComboBox *box, bool activeOnly)
 {
@@ -436,72 +426,41 @@ void frmTrainingReport::search()
     const Training::SearchResult result = Training::search(db(), prompter(), request());
     if (result.refused || !result.found())
         return;
-    mainWindow().show<frmreportgridoftrained>()->showResult(result.table);
+    mainWindow().show<frmreportgridoftrained>()->showTable(result.table);
 }
 
 // ---- frmreportgridoftrained ----
 
 frmreportgridoftrained::frmreportgridoftrained(MDIRotaweave &main)
-    : Screen(main, Kind::Search)
+    : ShiftResultScreen(main, u"Training Report"_s, "MSHFlexGrid1")
 {
-    setWindowTitle(u"Training Report"_s);
     setOpensMaximised(true);
-    MSHFlexGrid1 = named(new Grid(this), "MSHFlexGrid1");
-    CmdDelete = button(this, "CmdDelete", u"&Delete"_s);
-    cmdModify = button(this, "cmdModify", u"&Modify"_s);
-    cmdExport = button(this, "cmdExport", u"&Export"_s);
-    cmdExit = button(this, "cmdExit", u"E&xit"_s);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(MSHFlexGrid1);
-    layout->addLayout(buttonRow({CmdDelete, cmdModify, cmdExport, cmdExit}));
+    MSHFlexGrid1 = resultGrid();
+    CmdDelete = actionButton("CmdDelete", u"&Delete"_s, [this] { deleteCurrent(); });
+    cmdModify = actionButton("cmdModify", u"&Modify"_s, [this] { modify(); });
+    cmdExport = exportButton("cmdExport");
+    cmdExit = exitButton("cmdExit");
+    layOut({CmdDelete, cmdModify, cmdExport, cmdExit});
 
     // Changing a training is for Admin users only, as its modify screen is.
     cmdModify->setEnabled(session().isAdmin());
-    connect(CmdDelete, &QPushButton::clicked, this, [this] { guarded([this] { deleteCurrent(); }); });
-    connect(cmdModify, &QPushButton::clicked, this, [this] { guarded([this] { modify(); }); });
-    connect(MSHFlexGrid1, &Grid::cellDoubleClicked, this, [this] {
-        if (cmdModify->isEnabled())
-            guarded([this] { modify(); });
-    });
-    connect(cmdExport, &QPushButton::clicked, this, [this] {
-        ExportAction::exportGrid(*this, *MSHFlexGrid1);
-    });
-    connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
+    doubleClickRuns(cmdModify);
 }
 
-void frmreportgridoftrained::showResult(const Table &table)
-{
-    MSHFlexGrid1->setTable(table);
-    MSHFlexGrid1->setFocus();
-}
-
-void frmreportgridoftrained::refresh()
+void frmreportgridoftrained::searchAgain(Prompter &quiet)
 {
     auto *searchScreen = mainWindow().find<frmTrainingReport>();
-    if (!searchScreen || m_refreshing)
+    if (!searchScreen)
         return;
-    m_refreshing = true;
-    guarded([&] {
-        QuietPrompter quiet;
-        const Training::SearchResult result = Training::search(db(), quiet, searchScreen->request());
-        if (!result.refused)
-            MSHFlexGrid1->setTable(result.table);
-    });
-    m_refreshing = false;
-}
-
-void frmreportgridoftrained::activated()
-{
-    if (auto *sub = parentWidget(); sub && !sub->isMaximized())
-        sub->showMaximized();
-    refresh();
+    const Training::SearchResult result = Training::search(db(), quiet, searchScreen->request());
+    if (!result.refused)
+        MSHFlexGrid1->setTable(result.table);
 }
 
 void frmreportgridoftrained::modify()
 {
-    const int row = MSHFlexGrid1->row();
     bool ok = false;
-    const int id = (row > 0 ? MSHFlexGrid1->text(row, 1) : QString()).toInt(&ok);
+    const int id = currentKey().toInt(&ok);
     if (!ok)
         return;
     mainWindow().show<frmtrainedmodify>()->openTraining(id);
@@ -509,7 +468,7 @@ void frmreportgridoftrained::modify()
 
 void frmreportgridoftrained::deleteCurrent()
 {
-    const int row = MSHFlexGrid1->row();
-    if (row > 0 && Training::removeById(db(), prompter(), MSHFlexGrid1->text(row, 1)))
+    // The heading row has no key: nothing is asked or deleted.
+    if (Training::removeById(db(), prompter(), currentKey()))
         refresh();
 }
