@@ -1,6 +1,9 @@
 #include "shifts/screens/ShiftScreenKit.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace ShiftScreenKit {
 
@@ -22,6 +25,26 @@ QLabel *heading(QWidget *parent, const QString &text)
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     return label;
+}
+
+CriteriaRows::CriteriaRows(QWidget *screen)
+    : m_screen(screen)
+    , m_grid(new QGridLayout)
+{
+}
+
+void CriteriaRows::single(QCheckBox *check, QWidget *input)
+{
+    m_grid->addWidget(check, m_row, 0);
+    m_grid->addWidget(input, m_row++, 1, 1, 3);
+}
+
+void CriteriaRows::range(QCheckBox *check, QWidget *from, QWidget *to)
+{
+    m_grid->addWidget(check, m_row, 0);
+    m_grid->addWidget(from, m_row, 1);
+    m_grid->addWidget(new QLabel(u"To"_s, m_screen), m_row, 2);
+    m_grid->addWidget(to, m_row++, 3);
 }
 
 } // namespace ShiftScreenKit

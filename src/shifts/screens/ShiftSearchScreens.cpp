@@ -188,20 +188,14 @@ frmSpecificShiftReport::frmSpecificShiftReport(MDIRotaweave &main)
     dtp1->setProperty(FormHelpers::noFocusColourProperty, true);
     dtp2->setProperty(FormHelpers::noFocusColourProperty, true);
 
-    auto *grid = new QGridLayout;
-    grid->addWidget(chksftid, 0, 0);
-    grid->addWidget(cmbshiftid, 0, 1, 1, 3);
-    grid->addWidget(chkfirstname, 1, 0);
-    grid->addWidget(txtfirstname, 1, 1, 1, 3);
-    grid->addWidget(chklastname, 2, 0);
-    grid->addWidget(txtlastname, 2, 1, 1, 3);
-    grid->addWidget(chkdate, 3, 0);
-    grid->addWidget(dtp1, 3, 1);
-    grid->addWidget(new QLabel(u"To"_s, this), 3, 2);
-    grid->addWidget(dtp2, 3, 3);
+    CriteriaRows rows(this);
+    rows.single(chksftid, cmbshiftid);
+    rows.single(chkfirstname, txtfirstname);
+    rows.single(chklastname, txtlastname);
+    rows.range(chkdate, dtp1, dtp2);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(named(heading(this, u" Shift Report"_s), "lblheading"));
-    layout->addLayout(grid);
+    layout->addLayout(rows.layout());
     layout->addLayout(buttonRow({cmdsearch, cmdexit}));
 
     guarded([this] {
