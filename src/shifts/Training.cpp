@@ -179,6 +179,20 @@ SearchResult search(Database &db, Prompter &prompter, const SearchRequest &r)
 
     QString tables = u" FROM tblemployee e, tblTrained t, tblshift s"_s;
     Criteria c(prompter, db.dialect());
+    // A ticked code-list filter: refused (false) when nothing is chosen, else its table joins
+    // the search and the chosen id is bound.
+    auto byCode = [&](bool ticked, const QVariant &id, const QString &missing, const QString &table,
+                      const QString &clause) {
+        if (!ticked)
+            return true;
+        if (id.isNull()) {
+            prompter.message(missing);
+            return false;
+        }
+        tables += table;
+        c.addClause(clause, {id});
+        return true;
+    };
     c.addClause(u"e.emp_empid = t.tr_EmpID AND s.sft_shiftid = t.tr_ShiftID"_s);
     if (r.byTrainingId) {
         if (r.trainingIdFrom.isEmpty() || r.trainingIdTo.isEmpty())
@@ -206,55 +220,36 @@ SearchResult search(Database &db, Prompter &prompter, const SearchRequest &r)
             return refuse(u"Please Insert Date"_s);
         c.addClause(u"t.tr_Dt >= ? AND t.tr_Dt <= ?"_s, {r.dateFrom, r.dateTo});
     }
-    if (r.byCity) {
-        if (r.cityId.isNull())
-            return refuse(u"Please Insert city"_s);
-        tables += u", tblcity ci"_s;
-        c.addClause(u"e.emp_cityid = ci.ci_cityid AND ci.ci_cityid = ?"_s, {r.cityId});
-    }
-    if (r.byProvince) {
-        if (r.provinceId.isNull())
-            return refuse(u"Please Insert province"_s);
-        tables += u", tblProvince pr"_s;
-        c.addClause(u"e.emp_provinceid = pr.pr_provinceid AND pr.pr_provinceid = ?"_s, {r.provinceId});
-    }
+    if (!byCode(r.byCity, r.cityId, u"Please Insert city"_s, u", tblcity ci"_s,
+            u"e.emp_cityid = ci.ci_cityid AND ci.ci_cityid = ?"_s))
+        return refusedResult;
+    if (!byCode(r.byProvince, r.provinceId, u"Please Insert province"_s, u", tblProvince pr"_s,
+            u"e.emp_provinceid = pr.pr_provinceid AND pr.pr_provinceid = ?"_s))
+        return refusedResult;
     if (r.byGender) {
         if (r.gender.isEmpty())
             return refuse(u"Please Insert Gender"_s);
         c.addLike(u"e.emp_gender"_s, r.gender);
     }
-    if (r.byEmployeeType) {
-        if (r.employeeTypeId.isNull())
-            return refuse(u"Please Insert Employee Type"_s);
-        tables += u", tblEmpType et"_s;
-        c.addClause(u"e.emp_emptype = et.typ_emptypecode AND e.emp_emptype = ?"_s, {r.employeeTypeId});
-    }
+    if (!byCode(r.byEmployeeType, r.employeeTypeId, u"Please Insert Employee Type"_s, u", tblEmpType et"_s,
+            u"e.emp_emptype = et.typ_emptypecode AND e.emp_emptype = ?"_s))
+        return refusedResult;
     if (r.byStatus) {
         if (r.status.isEmpty())
             return refuse(u"Please Insert Status"_s);
         c.addClause(r.status == u"Active"_s ? u"e.emp_Active = 1"_s : u"e.emp_Active = 0"_s);
     }
-    if (r.byCallCenter) {
-        if (r.callCenterId.isNull())
-            return refuse(u"Please Insert Call Center"_s);
-        tables += u", tblposition po"_s;
-        c.addClause(u"e.emp_positionid = po.po_positionid AND po.po_positionid = ?"_s, {r.callCenterId});
-    }
+    if (!byCode(r.byCallCenter, r.callCenterId, u"Please Insert Call Center"_s, u", tblposition po"_s,
+            u"e.emp_positionid = po.po_positionid AND po.po_positionid = ?"_s))
+        return refusedResult;
     if (r.byPostalCode)
         c.addLike(u"e.emp_postalcode"_s, r.postalCode);
-    if (r.byTeamLeader) {
-        if (r.teamLeaderId.isNull())
-            return refuse(u"Please Insert Team Leader"_s);
-        tables += u", tblteamleader tl"_s;
-        c.addClause(u"s.sft_teamleaderid = tl.tl_id AND tl.tl_id = ?"_s, {r.teamLeaderId});
-    }
-    if (r.byDepartment) {
-        if (r.departmentId.isNull())
-            return refuse(u"Please Insert Department"_s);
-        tables += u", tbldepartment d"_s;
-        c.addClause(
-            u"s.sft_departmentid = d.dpt_departmentid AND d.dpt_departmentid = ?"_s, {r.departmentId});
-    }
+    if (!byCode(r.byTeamLeader, r.teamLeaderId, u"Please Insert Team Leader"_s, u", tblteamleader tl"_s,
+            u"s.sft_teamleaderid = tl.tl_id AND tl.tl_id = ?"_s))
+        return refusedResult;
+    if (!byCode(r.byDepartment, r.departmentId, u"Please Insert Department"_s, u", tbldepartment d"_s,
+            u"s.sft_departmentid = d.dpt_departmentid AND d.dpt_departmentid = ?"_s))
+        return refusedResult;
     if (r.byShiftDescription)
         c.addLike(u"s.sft_description"_s, r.shiftDescription);
 

@@ -112,6 +112,45 @@ private slots:
         QVERIFY(!trained->findChild<QPushButton *>("cmdModify")->isEnabled());
     }
 
+    void doubleClickOnAListModifiesOnlyForAdmins_data()
+    {
+        QTest::addColumn<bool>("admin");
+        QTest::newRow("admin") << true;
+        QTest::newRow("scheduler") << false;
+    }
+
+    void doubleClickOnAListModifiesOnlyForAdmins()
+    {
+        QFETCH(bool, admin);
+        TestServices t;
+        ShiftFixture f(*t.db);
+        f.addShift(QStringLiteral("A"));
+        const qint64 ann = f.addEmployee(QStringLiteral("Ann"), QStringLiteral("Smith"));
+        t.db->insert(QStringLiteral("tblTrained"),
+            {{"tr_EmpID", ann}, {"tr_ShiftID", "A"}, {"tr_Dt", QDate(2026, 1, 5)}});
+        MDIRotaweave main(t.services(), admin ? TestServices::admin() : TestServices::scheduler(),
+            ScreenRegistry::withAllScreens());
+
+        auto *shiftSearch = main.show<frmshiftsearch>();
+        QTest::mouseClick(shiftSearch->findChild<QPushButton *>("cmdsearch"), Qt::LeftButton);
+        auto *shifts = main.find<frmreportgridofshift>();
+        QVERIFY(shifts);
+        Grid *shiftGrid = shifts->findChild<Grid *>("MSHFlexGrid1");
+        shiftGrid->setCurrent(1, 2);
+        emit shiftGrid->cellDoubleClicked(1, 2);
+        QCOMPARE(main.find<frmNewShift>() != nullptr, admin);
+
+        auto *trainingSearch = main.show<frmTrainingReport>();
+        QTest::mouseClick(trainingSearch->findChild<QPushButton *>("cmdsearch"), Qt::LeftButton);
+        auto *trained = main.find<frmreportgridoftrained>();
+        QVERIFY(trained);
+        Grid *trainedGrid = trained->findChild<Grid *>("MSHFlexGrid1");
+        trainedGrid->setCurrent(1, 2);
+        emit trainedGrid->cellDoubleClicked(1, 2);
+        QCOMPARE(main.find<frmtrainedmodify>() != nullptr, admin);
+        QVERIFY(t.prompter.texts().isEmpty());
+    }
+
     void trainingModifyFromTheListOpensThatTraining()
     {
         TestServices t;

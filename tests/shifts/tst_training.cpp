@@ -166,6 +166,50 @@ private slots:
         QCOMPARE(t.prompter.texts(), QStringList {"Please Insert Trained ID."});
     }
 
+    void codeFiltersRefuseWhenNothingIsChosen()
+    {
+        TestServices t;
+        ShiftFixture f(*t.db);
+        f.addShift(QStringLiteral("A"));
+        const qint64 ann = f.addEmployee(QStringLiteral("Ann"), QStringLiteral("Smith"));
+        t.db->insert(QStringLiteral("tblTrained"),
+            {{"tr_EmpID", ann}, {"tr_ShiftID", "A"}, {"tr_Dt", QDate(2026, 1, 5)}});
+
+        const std::pair<void (*)(SearchRequest &), const char *> empties[] = {
+            {[](SearchRequest &r) { r.byCity = true; }, "Please Insert city"},
+            {[](SearchRequest &r) { r.byProvince = true; }, "Please Insert province"},
+            {[](SearchRequest &r) { r.byEmployeeType = true; }, "Please Insert Employee Type"},
+            {[](SearchRequest &r) { r.byCallCenter = true; }, "Please Insert Call Center"},
+            {[](SearchRequest &r) { r.byTeamLeader = true; }, "Please Insert Team Leader"},
+            {[](SearchRequest &r) { r.byDepartment = true; }, "Please Insert Department"},
+        };
+        for (const auto &[tick, message] : empties) {
+            t.prompter.clear();
+            SearchRequest r;
+            tick(r);
+            QVERIFY(search(*t.db, t.prompter, r).refused);
+            QCOMPARE(t.prompter.texts(), QStringList {QString::fromLatin1(message)});
+        }
+
+        // The first empty filter in the form's order is the one told.
+        t.prompter.clear();
+        SearchRequest r;
+        r.byDepartment = true;
+        r.byCity = true;
+        QVERIFY(search(*t.db, t.prompter, r).refused);
+        QCOMPARE(t.prompter.texts(), QStringList {"Please Insert city"});
+
+        // A chosen department joins the shift's department.
+        t.prompter.clear();
+        r = {};
+        r.byDepartment = true;
+        r.departmentId = f.department;
+        QCOMPARE(search(*t.db, t.prompter, r).table.rows(), 3);
+        r.departmentId = f.department + 1000;
+        QCOMPARE(search(*t.db, t.prompter, r).table.rows(), 1);
+        QVERIFY(t.prompter.texts().isEmpty());
+    }
+
     void resultListDeleteById()
     {
         TestServices t;

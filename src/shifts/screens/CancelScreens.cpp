@@ -5,7 +5,6 @@
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
-#include "reports/screens/ExportAction.h"
 #include "shifts/screens/ShiftScreenKit.h"
 
 #include <QButtonGroup>
@@ -24,15 +23,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace ShiftScreenKit;
 
 namespace {
-QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons)
-{
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    for (QPushButton *b : buttons)
-        row->addWidget(b);
-    return row;
-}
-
 QStringList years()
 {
     QStringList list;
@@ -227,29 +217,15 @@ void frmSftCanReport::search()
 // ---- frmSftCanReport1 ----
 
 frmSftCanReport1::frmSftCanReport1(MDIRotaweave &main)
-    : Screen(main, Kind::Search)
+    : ShiftResultScreen(main, u"Report of  Canceled Shift"_s, "sftcanGrid")
 {
-    setWindowTitle(u"Report of  Canceled Shift"_s);
-    lblheading = named(new QLabel(u"List of Canceled Shift"_s, this), "lblheading");
-    QFont font = lblheading->font();
-    font.setBold(true);
-    font.setPointSize(font.pointSize() + 4);
-    lblheading->setFont(font);
-    lblheading->setAlignment(Qt::AlignCenter);
-    sftcanGrid = named(new Grid(this), "sftcanGrid");
-    cmdDelete = button(this, "cmdDelete", u"&Delete"_s);
-    cmdExport = button(this, "cmdExport", u"&Export"_s);
-    cmdExit = button(this, "cmdExit", u"E&xit"_s);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblheading);
-    layout->addWidget(sftcanGrid);
-    layout->addLayout(buttonRow({cmdDelete, cmdExport, cmdExit}));
+    lblheading = named(heading(this, u"List of Canceled Shift"_s), "lblheading");
+    sftcanGrid = resultGrid();
+    cmdDelete = actionButton("cmdDelete", u"&Delete"_s, [this] { deleteCurrent(); });
+    cmdExport = exportButton("cmdExport");
+    cmdExit = exitButton("cmdExit");
+    layOut({cmdDelete, cmdExport, cmdExit}, lblheading);
     resize(800, 500);
-    connect(cmdDelete, &QPushButton::clicked, this, [this] { guarded([this] { deleteCurrent(); }); });
-    connect(cmdExport, &QPushButton::clicked, this, [this] {
-        ExportAction::exportGrid(*this, *sftcanGrid);
-    });
-    connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
 
 void frmSftCanReport1::showResult(const ShiftCancellation::SearchResult &result)
@@ -258,40 +234,30 @@ void frmSftCanReport1::showResult(const ShiftCancellation::SearchResult &result)
     sftcanGrid->setCurrent(result.totalRow, 6);
 }
 
-void frmSftCanReport1::refresh()
+void frmSftCanReport1::searchAgain(Prompter &quiet)
 {
     auto *searchScreen = mainWindow().find<frmSftCanReport>();
-    if (!searchScreen || m_refreshing)
+    if (!searchScreen)
         return;
-    m_refreshing = true;
-    guarded([&] {
-        QuietPrompter quiet;
-        const auto result = ShiftCancellation::search(db(), quiet, searchScreen->request());
-        if (result) {
-            showResult(*result);
-        } else {
-            // Nothing left: the heading row alone.
-            Table table = sftcanGrid->toTable();
-            table.setRows(qMin(table.rows(), 1));
-            sftcanGrid->setTable(table);
-        }
-    });
-    m_refreshing = false;
-}
-
-void frmSftCanReport1::activated()
-{
-    refresh();
+    const auto result = ShiftCancellation::search(db(), quiet, searchScreen->request());
+    if (result) {
+        showResult(*result);
+    } else {
+        // Nothing left: the heading row alone.
+        Table table = sftcanGrid->toTable();
+        table.setRows(qMin(table.rows(), 1));
+        sftcanGrid->setTable(table);
+    }
 }
 
 void frmSftCanReport1::deleteCurrent()
 {
-    const int row = sftcanGrid->row();
+    const QString key = currentKey();
     bool isCancellation = false;
-    (row > 0 ? sftcanGrid->text(row, 1) : QString()).toLongLong(&isCancellation);
+    key.toLongLong(&isCancellation);
     // The heading, the empty row and the total row hold no cancellation: nothing to delete.
     if (!isCancellation)
         return;
-    ShiftCancellation::remove(db(), prompter(), sftcanGrid->text(row, 1));
+    ShiftCancellation::remove(db(), prompter(), key);
     refresh();
 }

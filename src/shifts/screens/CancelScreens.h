@@ -2,6 +2,7 @@
 
 #include "shell/widgets/Screen.h"
 #include "shifts/ShiftCancellation.h"
+#include "shifts/screens/ShiftResultScreen.h"
 
 #include <array>
 
@@ -65,14 +66,13 @@ public:
 };
 
 // The cancellations found, with their total time; deletes one at a time.
-class frmSftCanReport1 : public Screen
+class frmSftCanReport1 : public ShiftResultScreen
 {
     Q_OBJECT
 public:
     explicit frmSftCanReport1(MDIRotaweave &main);
 
     void showResult(const ShiftCancellation::SearchResult &result);
-    void refresh();
     void deleteCurrent();
 
     QLabel *lblheading;
@@ -82,8 +82,5 @@ public:
     QPushButton *cmdExit;
 
 protected:
-    void activated() override;
-
-private:
-    bool m_refreshing = false;
+    void searchAgain(Prompter &quiet) override;
 };

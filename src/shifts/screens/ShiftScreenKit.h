@@ -7,6 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <initializer_list>
+
+class QGridLayout;
+class QHBoxLayout;
 
 // Small pieces the shift, cancellation and training screens share.
 namespace ShiftScreenKit {
@@ -40,6 +44,28 @@ inline QComboBox *combo(QWidget *parent, const char *name, bool editable)
     }
     return box;
 }
+
+// The buttons of a screen, right-aligned in one row, in the order given.
+QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons);
+
+// A centred bold caption over a screen.
+QLabel *heading(QWidget *parent, const QString &text);
+
+// The rows of a criteria form: a tick box, then one input across the row or a range of two
+// inputs with "To" between them.
+class CriteriaRows
+{
+public:
+    explicit CriteriaRows(QWidget *screen);
+    void single(QCheckBox *check, QWidget *input);
+    void range(QCheckBox *check, QWidget *from, QWidget *to);
+    QGridLayout *layout() const { return m_grid; }
+
+private:
+    QWidget *m_screen;
+    QGridLayout *m_grid;
+    int m_row = 0;
+};
 
 // A result list searching again when it becomes active tells nothing: a refusal or an empty
 // result was already told by the search itself, and a box shown on activation would come

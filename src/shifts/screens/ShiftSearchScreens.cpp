@@ -6,7 +6,6 @@
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "shifts/ShiftDefinitions.h"
-#include "reports/screens/ExportAction.h"
 #include "shifts/screens/ShiftScreenKit.h"
 #include "shifts/screens/frmNewShift.h"
 
@@ -24,26 +23,6 @@ using namespace ShiftScreenKit;
 
 namespace {
 const char *const dayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-
-QLabel *heading(QWidget *parent, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPointSize(font.pointSize() + 4);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons)
-{
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    for (QPushButton *b : buttons)
-        row->addWidget(b);
-    return row;
-}
 } // namespace
 
 // ---- frmshiftsearch ----
@@ -139,74 +118,42 @@ void frmshiftsearch::search()
     if (!result.found())
         return;
     auto *report = mainWindow().show<frmreportgridofshift>();
-    report->showResult(result.table);
+    report->showTable(result.table);
 }
 
 // ---- frmreportgridofshift ----
 
 frmreportgridofshift::frmreportgridofshift(MDIRotaweave &main)
-    : Screen(main, Kind::Search)
+    : ShiftResultScreen(main, u"Shifts Report"_s, "MSHFlexGrid1")
 {
-    setWindowTitle(u"Shifts Report"_s);
     setOpensMaximised(true);
-    MSHFlexGrid1 = named(new Grid(this), "MSHFlexGrid1");
-    cmdmodify = button(this, "cmdmodify", u"&Modify"_s);
-    cmdDelete = button(this, "cmdDelete", u"&Delete"_s);
-    cmdExport = button(this, "cmdExport", u"&Export"_s);
-    cmdExit = button(this, "cmdExit", u"E&xit"_s);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(MSHFlexGrid1);
-    layout->addLayout(buttonRow({cmdmodify, cmdDelete, cmdExport, cmdExit}));
+    MSHFlexGrid1 = resultGrid();
+    cmdmodify = actionButton("cmdmodify", u"&Modify"_s, [this] { modify(); });
+    cmdDelete = actionButton("cmdDelete", u"&Delete"_s, [this] { deleteShift(); });
+    cmdExport = exportButton("cmdExport");
+    cmdExit = exitButton("cmdExit");
+    layOut({cmdmodify, cmdDelete, cmdExport, cmdExit});
 
     const bool admin = session().isAdmin();
     cmdmodify->setEnabled(admin);
     cmdDelete->setEnabled(admin);
-    connect(cmdmodify, &QPushButton::clicked, this, [this] { guarded([this] { modify(); }); });
-    connect(cmdDelete, &QPushButton::clicked, this, [this] { guarded([this] { deleteShift(); }); });
-    connect(MSHFlexGrid1, &Grid::cellDoubleClicked, this, [this] {
-        if (session().isAdmin())
-            guarded([this] { modify(); });
-    });
-    connect(cmdExport, &QPushButton::clicked, this, [this] {
-        ExportAction::exportGrid(*this, *MSHFlexGrid1);
-    });
-    connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
+    doubleClickRuns(cmdmodify);
 }
 
-void frmreportgridofshift::showResult(const Table &table)
+void frmreportgridofshift::searchAgain(Prompter &quiet)
 {
-    MSHFlexGrid1->setTable(table);
-    MSHFlexGrid1->setFocus();
-}
-
-void frmreportgridofshift::refresh()
-{
-    // With the search screen closed there are no criteria to repeat: the list stays as it is.
     auto *searchScreen = mainWindow().find<frmshiftsearch>();
-    if (!searchScreen || m_refreshing)
+    if (!searchScreen)
         return;
-    m_refreshing = true;
-    guarded([&] {
-        QuietPrompter quiet;
-        const ShiftReports::ShiftSearchResult result = searchScreen->runSearch(quiet);
-        // Nothing matching any more (the last one deleted) leaves only the heading row.
-        if (!result.refused)
-            MSHFlexGrid1->setTable(result.table);
-    });
-    m_refreshing = false;
-}
-
-void frmreportgridofshift::activated()
-{
-    if (auto *sub = qobject_cast<QWidget *>(parentWidget()); sub && !sub->isMaximized())
-        sub->showMaximized();
-    refresh();
+    const ShiftReports::ShiftSearchResult result = searchScreen->runSearch(quiet);
+    // Nothing matching any more (the last one deleted) leaves only the heading row.
+    if (!result.refused)
+        MSHFlexGrid1->setTable(result.table);
 }
 
 void frmreportgridofshift::modify()
 {
-    const int row = MSHFlexGrid1->row();
-    const QString shiftId = row > 0 ? MSHFlexGrid1->text(row, 1) : QString();
+    const QString shiftId = currentKey();
     if (shiftId.isEmpty())
         return;
     auto *screen = mainWindow().show<frmNewShift>();
@@ -215,9 +162,7 @@ void frmreportgridofshift::modify()
 
 void frmreportgridofshift::deleteShift()
 {
-    const int row = MSHFlexGrid1->row();
-    const QString shiftId = row > 0 ? MSHFlexGrid1->text(row, 1) : QString();
-    if (ShiftDefinitions::remove(db(), prompter(), shiftId))
+    if (ShiftDefinitions::remove(db(), prompter(), currentKey()))
         refresh();
 }
 
@@ -243,20 +188,14 @@ frmSpecificShiftReport::frmSpecificShiftReport(MDIRotaweave &main)
     dtp1->setProperty(FormHelpers::noFocusColourProperty, true);
     dtp2->setProperty(FormHelpers::noFocusColourProperty, true);
 
-    auto *grid = new QGridLayout;
-    grid->addWidget(chksftid, 0, 0);
-    grid->addWidget(cmbshiftid, 0, 1, 1, 3);
-    grid->addWidget(chkfirstname, 1, 0);
-    grid->addWidget(txtfirstname, 1, 1, 1, 3);
-    grid->addWidget(chklastname, 2, 0);
-    grid->addWidget(txtlastname, 2, 1, 1, 3);
-    grid->addWidget(chkdate, 3, 0);
-    grid->addWidget(dtp1, 3, 1);
-    grid->addWidget(new QLabel(u"To"_s, this), 3, 2);
-    grid->addWidget(dtp2, 3, 3);
+    CriteriaRows rows(this);
+    rows.single(chksftid, cmbshiftid);
+    rows.single(chkfirstname, txtfirstname);
+    rows.single(chklastname, txtlastname);
+    rows.range(chkdate, dtp1, dtp2);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(named(heading(this, u" Shift Report"_s), "lblheading"));
-    layout->addLayout(grid);
+    layout->addLayout(rows.layout());
     layout->addLayout(buttonRow({cmdsearch, cmdexit}));
 
     guarded([this] {
@@ -287,30 +226,17 @@ void frmSpecificShiftReport::search()
     const std::optional<Table> table = ShiftReports::bookingSheet(db(), prompter(), r);
     if (!table)
         return;
-    mainWindow().show<frmspecificshiftreportgrid>()->showResult(*table);
+    mainWindow().show<frmspecificshiftreportgrid>()->showTable(*table);
 }
 
 // ---- frmspecificshiftreportgrid ----
 
 frmspecificshiftreportgrid::frmspecificshiftreportgrid(MDIRotaweave &main)
-    : Screen(main, Kind::Search)
+    : ShiftResultScreen(main, u" Shift Report"_s, "Flex1")
 {
-    setWindowTitle(u" Shift Report"_s);
-    Flex1 = named(new Grid(this), "Flex1");
-    cmdexport = button(this, "cmdexport", u"&Export"_s);
-    cmdexit = button(this, "cmdexit", u"E&xit"_s);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Flex1);
-    layout->addLayout(buttonRow({cmdexport, cmdexit}));
+    Flex1 = resultGrid();
+    cmdexport = exportButton("cmdexport");
+    cmdexit = exitButton("cmdexit");
+    layOut({cmdexport, cmdexit});
     resize(1100, 500);
-    connect(cmdexport, &QPushButton::clicked, this, [this] {
-        ExportAction::exportGrid(*this, *Flex1);
-    });
-    connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
-}
-
-void frmspecificshiftreportgrid::showResult(const Table &table)
-{
-    Flex1->setTable(table);
-    Flex1->setFocus();
 }

@@ -2,6 +2,7 @@
 
 #include "shell/widgets/Screen.h"
 #include "shifts/ShiftReports.h"
+#include "shifts/screens/ShiftResultScreen.h"
 
 #include <array>
 
@@ -41,15 +42,12 @@ public:
 };
 
 // The shifts found, where a shift is opened for change or deleted (Admin only).
-class frmreportgridofshift : public Screen
+class frmreportgridofshift : public ShiftResultScreen
 {
     Q_OBJECT
 public:
     explicit frmreportgridofshift(MDIRotaweave &main);
 
-    void showResult(const Table &table);
-    // The search again with the search screen's criteria as they are now.
-    void refresh();
     void modify();
     void deleteShift();
 
@@ -60,10 +58,7 @@ public:
     QPushButton *cmdExit;
 
 protected:
-    void activated() override;
-
-private:
-    bool m_refreshing = false;
+    void searchAgain(Prompter &quiet) override;
 };
 
 // Criteria of the sign-in sheet of booked shifts.
@@ -88,12 +83,11 @@ public:
 };
 
 // The sign-in sheet: one row per booking, empty Sign-In and Sign-Out columns, the total.
-class frmspecificshiftreportgrid : public Screen
+class frmspecificshiftreportgrid : public ShiftResultScreen
 {
     Q_OBJECT
 public:
     explicit frmspecificshiftreportgrid(MDIRotaweave &main);
-    void showResult(const Table &table);
 
     Grid *Flex1;
     QPushButton *cmdexport;

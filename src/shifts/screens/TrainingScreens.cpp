@@ -3,19 +3,14 @@
 #include "data/Database.h"
 #include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/FormHelpers.h"
-#include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
-#include "reports/screens/ExportAction.h"
 #include "shifts/screens/ShiftScreenKit.h"
 #include "shifts/screens/frmNewShift.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -25,15 +20,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace ShiftScreenKit;
 
 namespace {
-
-QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons)
-{
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    for (QPushButton *b : buttons)
-        row->addWidget(b);
-    return row;
-}
 
 void fillEmployees(Database &db, QComboBox *box, bool activeOnly)
 {
@@ -283,233 +269,4 @@ void frmtrainedmodify::deleteTraining()
         search();
     else if (out.focus == Training::Field::Employee)
         cmbemptype->setFocus();
-}
-
-// ---- frmTrainingReport ----
-
-frmTrainingReport::frmTrainingReport(MDIRotaweave &main)
-    : Screen(main, Kind::Search)
-{
-    setWindowTitle(u"Training Report"_s);
-    chktrID = checkBox(this, "chktrID", u"Tr&ained ID"_s);
-    txttrID1 = named(new QLineEdit(this), "txttrID1");
-    txttrID2 = named(new QLineEdit(this), "txttrID2");
-    chkempID = checkBox(this, "chkempID", u"&Emp ID"_s);
-    txtempID1 = named(new QLineEdit(this), "txtempID1");
-    txtempID2 = named(new QLineEdit(this), "txtempID2");
-    chkfirstname = checkBox(this, "chkfirstname", u"&First Name"_s);
-    txtfirstname = named(new QLineEdit(this), "txtfirstname");
-    chklastname = checkBox(this, "chklastname", u"&Last Name"_s);
-    txtlastname = named(new QLineEdit(this), "txtlastname");
-    chkshiftID = checkBox(this, "chkshiftID", u"S&hift ID"_s);
-    cmbShiftID = combo(this, "cmbShiftID", false);
-    chktrdate = checkBox(this, "chktrdate", u"Trained &Date"_s);
-    dtptr1 = named(new DatePicker(this), "dtptr1");
-    dtptr2 = named(new DatePicker(this), "dtptr2");
-    dtptr1->setValue(clock().today());
-    dtptr2->setValue(clock().today());
-    Chkcity = checkBox(this, "Chkcity", u"C&ity"_s);
-    cmbcity = combo(this, "cmbcity", false);
-    ChkProvince = checkBox(this, "ChkProvince", u"P&rovince"_s);
-    cmbprovince = combo(this, "cmbprovince", false);
-    ChkGender = checkBox(this, "ChkGender", u"&Gender"_s);
-    cmbgender = combo(this, "cmbgender", false);
-    chkemptype = checkBox(this, "chkemptype", u"Employee T&ype"_s);
-    cmbemptype = combo(this, "cmbemptype", false);
-    chkstatuseck3 = checkBox(this, "chkstatuseck3", u"Stat&us"_s);
-    cmbstatus = combo(this, "cmbstatus", false);
-    chkposition = checkBox(this, "chkposition", u"Call Ce&nter"_s);
-    cmbposition = combo(this, "cmbposition", false);
-    chkpc = checkBox(this, "chkpc", u"&Postal Code"_s);
-    txtpc = named(new QLineEdit(this), "txtpc");
-    chkteamleader = checkBox(this, "chkteamleader", u"Tea&m Leader"_s);
-    cmbteamleader = combo(this, "cmbteamleader", false);
-    chkdepartment = checkBox(this, "chkdepartment", u"Depar&tment"_s);
-    cmbdepartment = combo(this, "cmbdepartment", false);
-    chkshift = checkBox(this, "chkshift", u"Shift Desc&ription"_s);
-    cmbshift = combo(this, "cmbshift", false);
-    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
-    cmdexit = button(this, "cmdexit", u" E&xit"_s);
-
-    auto *grid = new QGridLayout;
-    int row = 0;
-    auto range = [&](QCheckBox *check, QWidget *from, QWidget *to) {
-        grid->addWidget(check, row, 0);
-        grid->addWidget(from, row, 1);
-        grid->addWidget(new QLabel(u"To"_s, this), row, 2);
-        grid->addWidget(to, row++, 3);
-    };
-    auto single = [&](QCheckBox *check, QWidget *input) {
-        grid->addWidget(check, row, 0);
-        grid->addWidget(input, row++, 1, 1, 3);
-    };
-    range(chktrID, txttrID1, txttrID2);
-    range(chkempID, txtempID1, txtempID2);
-    single(chkfirstname, txtfirstname);
-    single(chklastname, txtlastname);
-    single(chkshiftID, cmbShiftID);
-    range(chktrdate, dtptr1, dtptr2);
-    single(Chkcity, cmbcity);
-    single(ChkProvince, cmbprovince);
-    single(ChkGender, cmbgender);
-    single(chkemptype, cmbemptype);
-    single(chkstatuseck3, cmbstatus);
-    single(chkposition, cmbposition);
-    single(chkpc, txtpc);
-    single(chkteamleader, cmbteamleader);
-    single(chkdepartment, cmbdepartment);
-    single(chkshift, cmbshift);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttonRow({cmdsearch, cmdexit}));
-
-    cmbgender->addItems({u"Male"_s, u"Female"_s});
-    cmbgender->setCurrentIndex(-1);
-    cmbstatus->addItems({u"Active"_s, u"Non-Active"_s});
-    cmbstatus->setCurrentIndex(0);
-    chkstatuseck3->setChecked(true);
-    guarded([this] {
-        Database &d = db();
-        FormHelpers::FillTwoLists(d, u"tblcity"_s, cmbcity, u"ci_city"_s, u"ci_cityid"_s);
-        FormHelpers::FillTwoLists(d, u"tblProvince"_s, cmbprovince, u"pr_province"_s, u"pr_provinceid"_s);
-        FormHelpers::FillTwoLists(d, u"tblposition"_s, cmbposition, u"po_position"_s, u"po_positionid"_s);
-        FormHelpers::FillTwoLists(d, u"tblteamleader"_s, cmbteamleader, u"tl_lastname"_s, u"tl_id"_s);
-        FormHelpers::FillTwoLists(
-            d, u"tbldepartment"_s, cmbdepartment, u"dpt_departmentname"_s, u"dpt_departmentid"_s);
-        FormHelpers::FillTwoLists(d, u"tblEmpType"_s, cmbemptype, u"typ_emptype"_s, u"typ_emptypecode"_s);
-        FormHelpers::FillListDistinct(d, u"tblshift"_s, cmbshift, u"sft_description"_s);
-        FormHelpers::FillListDistinct(d, u"tblshift"_s, cmbShiftID, u"sft_shiftid"_s);
-        for (QComboBox *box : {cmbshift, cmbShiftID})
-            box->setCurrentIndex(-1);
-        FormHelpers::AutoCompleteColumn(txtfirstname, d, u"Emp_EmpFirstName"_s, u"tblemployee"_s);
-        FormHelpers::AutoCompleteColumn(txtlastname, d, u"Emp_EmpLastName"_s, u"tblemployee"_s);
-    });
-    connect(cmdsearch, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
-    connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
-}
-
-Training::SearchRequest frmTrainingReport::request() const
-{
-    auto chosen
-        = [](const QComboBox *box) { return box->currentIndex() >= 0 ? box->currentText() : QString(); };
-    Training::SearchRequest r;
-    r.byTrainingId = chktrID->isChecked();
-    r.trainingIdFrom = txttrID1->text();
-    r.trainingIdTo = txttrID2->text();
-    r.byEmployeeId = chkempID->isChecked();
-    r.employeeIdFrom = txtempID1->text();
-    r.employeeIdTo = txtempID2->text();
-    r.byFirstName = chkfirstname->isChecked();
-    r.firstName = txtfirstname->text();
-    r.byLastName = chklastname->isChecked();
-    r.lastName = txtlastname->text();
-    r.byShiftId = chkshiftID->isChecked();
-    r.shiftId = chosen(cmbShiftID);
-    r.byDate = chktrdate->isChecked();
-    r.dateFrom = dtptr1->value();
-    r.dateTo = dtptr2->value();
-    r.byCity = Chkcity->isChecked();
-    r.cityId = FormHelpers::SelectedId(cmbcity);
-    r.byProvince = ChkProvince->isChecked();
-    r.provinceId = FormHelpers::SelectedId(cmbprovince);
-    r.byGender = ChkGender->isChecked();
-    r.gender = chosen(cmbgender);
-    r.byEmployeeType = chkemptype->isChecked();
-    r.employeeTypeId = FormHelpers::SelectedId(cmbemptype);
-    r.byStatus = chkstatuseck3->isChecked();
-    r.status = chosen(cmbstatus);
-    r.byCallCenter = chkposition->isChecked();
-    r.callCenterId = FormHelpers::SelectedId(cmbposition);
-    r.byPostalCode = chkpc->isChecked();
-    r.postalCode = txtpc->text();
-    r.byTeamLeader = chkteamleader->isChecked();
-    r.teamLeaderId = FormHelpers::SelectedId(cmbteamleader);
-    r.byDepartment = chkdepartment->isChecked();
-    r.departmentId = FormHelpers::SelectedId(cmbdepartment);
-    r.byShiftDescription = chkshift->isChecked();
-    r.shiftDescription = chosen(cmbshift);
-    return r;
-}
-
-void frmTrainingReport::search()
-{
-    const Training::SearchResult result = Training::search(db(), prompter(), request());
-    if (result.refused || !result.found())
-        return;
-    mainWindow().show<frmreportgridoftrained>()->showResult(result.table);
-}
-
-// ---- frmreportgridoftrained ----
-
-frmreportgridoftrained::frmreportgridoftrained(MDIRotaweave &main)
-    : Screen(main, Kind::Search)
-{
-    setWindowTitle(u"Training Report"_s);
-    setOpensMaximised(true);
-    MSHFlexGrid1 = named(new Grid(this), "MSHFlexGrid1");
-    CmdDelete = button(this, "CmdDelete", u"&Delete"_s);
-    cmdModify = button(this, "cmdModify", u"&Modify"_s);
-    cmdExport = button(this, "cmdExport", u"&Export"_s);
-    cmdExit = button(this, "cmdExit", u"E&xit"_s);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(MSHFlexGrid1);
-    layout->addLayout(buttonRow({CmdDelete, cmdModify, cmdExport, cmdExit}));
-
-    // Changing a training is for Admin users only, as its modify screen is.
-    cmdModify->setEnabled(session().isAdmin());
-    connect(CmdDelete, &QPushButton::clicked, this, [this] { guarded([this] { deleteCurrent(); }); });
-    connect(cmdModify, &QPushButton::clicked, this, [this] { guarded([this] { modify(); }); });
-    connect(MSHFlexGrid1, &Grid::cellDoubleClicked, this, [this] {
-        if (cmdModify->isEnabled())
-            guarded([this] { modify(); });
-    });
-    connect(cmdExport, &QPushButton::clicked, this, [this] {
-        ExportAction::exportGrid(*this, *MSHFlexGrid1);
-    });
-    connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
-}
-
-void frmreportgridoftrained::showResult(const Table &table)
-{
-    MSHFlexGrid1->setTable(table);
-    MSHFlexGrid1->setFocus();
-}
-
-void frmreportgridoftrained::refresh()
-{
-    auto *searchScreen = mainWindow().find<frmTrainingReport>();
-    if (!searchScreen || m_refreshing)
-        return;
-    m_refreshing = true;
-    guarded([&] {
-        QuietPrompter quiet;
-        const Training::SearchResult result = Training::search(db(), quiet, searchScreen->request());
-        if (!result.refused)
-            MSHFlexGrid1->setTable(result.table);
-    });
-    m_refreshing = false;
-}
-
-void frmreportgridoftrained::activated()
-{
-    if (auto *sub = parentWidget(); sub && !sub->isMaximized())
-        sub->showMaximized();
-    refresh();
-}
-
-void frmreportgridoftrained::modify()
-{
-    const int row = MSHFlexGrid1->row();
-    bool ok = false;
-    const int id = (row > 0 ? MSHFlexGrid1->text(row, 1) : QString()).toInt(&ok);
-    if (!ok)
-        return;
-    mainWindow().show<frmtrainedmodify>()->openTraining(id);
-}
-
-void frmreportgridoftrained::deleteCurrent()
-{
-    const int row = MSHFlexGrid1->row();
-    if (row > 0 && Training::removeById(db(), prompter(), MSHFlexGrid1->text(row, 1)))
-        refresh();
 }

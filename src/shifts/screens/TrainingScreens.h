@@ -2,6 +2,7 @@
 
 #include "shell/widgets/Screen.h"
 #include "shifts/Training.h"
+#include "shifts/screens/ShiftResultScreen.h"
 
 class DatePicker;
 class Grid;
@@ -103,14 +104,12 @@ public:
 };
 
 // The trainings found; delete, or open one on the modify screen.
-class frmreportgridoftrained : public Screen
+class frmreportgridoftrained : public ShiftResultScreen
 {
     Q_OBJECT
 public:
     explicit frmreportgridoftrained(MDIRotaweave &main);
 
-    void showResult(const Table &table);
-    void refresh();
     void modify();
     void deleteCurrent();
 
@@ -121,8 +120,5 @@ public:
     QPushButton *cmdExit;
 
 protected:
-    void activated() override;
-
-private:
-    bool m_refreshing = false;
+    void searchAgain(Prompter &quiet) override;
 };

@@ -1,0 +1,92 @@
+#include "shifts/screens/ShiftResultScreen.h"
+
+#include "reports/screens/ExportAction.h"
+#include "shell/widgets/Grid.h"
+#include "shifts/screens/ShiftScreenKit.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace ShiftScreenKit;
+
+ShiftResultScreen::ShiftResultScreen(MDIRotaweave &main, const QString &caption, const char *gridName)
+    : Screen(main, Kind::Search)
+    , m_grid(named(new Grid(this), gridName))
+{
+    setWindowTitle(caption);
+}
+
+void ShiftResultScreen::showTable(const Table &table)
+{
+    m_grid->setTable(table);
+    m_grid->setFocus();
+}
+
+QString ShiftResultScreen::currentKey() const
+{
+    const int row = m_grid->row();
+    return row > 0 ? m_grid->text(row, 1) : QString();
+}
+
+QPushButton *ShiftResultScreen::actionButton(
+    const char *name, const QString &caption, std::function<void()> action)
+{
+    QPushButton *b = button(this, name, caption);
+    connect(b, &QPushButton::clicked, this, [this, action = std::move(action)] { guarded(action); });
+    return b;
+}
+
+void ShiftResultScreen::doubleClickRuns(QPushButton *button)
+{
+    // click() does nothing on a disabled button.
+    connect(m_grid, &Grid::cellDoubleClicked, button, &QPushButton::click);
+}
+
+QPushButton *ShiftResultScreen::exportButton(const char *name)
+{
+    QPushButton *b = button(this, name, u"&Export"_s);
+    connect(b, &QPushButton::clicked, this, [this] { ExportAction::exportGrid(*this, *m_grid); });
+    return b;
+}
+
+QPushButton *ShiftResultScreen::exitButton(const char *name)
+{
+    QPushButton *b = button(this, name, u"E&xit"_s);
+    connect(b, &QPushButton::clicked, this, &Screen::closeScreen);
+    return b;
+}
+
+void ShiftResultScreen::layOut(std::initializer_list<QPushButton *> buttons, QWidget *heading)
+{
+    auto *layout = new QVBoxLayout(this);
+    if (heading)
+        layout->addWidget(heading);
+    layout->addWidget(m_grid);
+    layout->addLayout(buttonRow(buttons));
+}
+
+void ShiftResultScreen::refresh()
+{
+    if (m_refreshing)
+        return;
+    m_refreshing = true;
+    guarded([this] {
+        QuietPrompter quiet;
+        searchAgain(quiet);
+    });
+    m_refreshing = false;
+}
+
+void ShiftResultScreen::searchAgain(Prompter &) { }
+
+void ShiftResultScreen::activated()
+{
+    // A list that opens maximised comes back maximised.
+    if (opensMaximised()) {
+        if (auto *sub = parentWidget(); sub && !sub->isMaximized())
+            sub->showMaximized();
+    }
+    refresh();
+}
