@@ -1,6 +1,7 @@
 #include "refdata/CodeLists.h"
 
 #include "data/Database.h"
+#include "refdata/EntrySteps.h"
 #include "refdata/NameCheck.h"
 #include "shell/DateText.h"
 #include "shell/Platform.h"
@@ -23,6 +24,23 @@ CodeListInfo make(CodeListKind kind, const char *screen, const char *caption, co
     list.idColumn = QString::fromLatin1(id);
     list.nameColumn = QString::fromLatin1(name);
     return list;
+}
+
+// An add or rename gives a name or, for pay days, a date.
+bool isBlank(const CodeListInfo &list, const QString &name, const QDate &date)
+{
+    return list.isDate ? !date.isValid() : name.trimmed().isEmpty();
+}
+
+// What is stored: the name, or the date, and for employee types the colour.
+Fields rowFields(const CodeListInfo &list, const QString &name, const QDate &date, int colour)
+{
+    if (list.isDate)
+        return {{list.nameColumn, date}};
+    Fields fields {{list.nameColumn, name}};
+    if (list.hasColour)
+        fields.append({QStringLiteral("typ_color"), colour});
+    return fields;
 }
 
 QList<CodeListInfo> build()
@@ -326,6 +344,16 @@ bool dateExists(Database &db, const QDate &date)
     return db.exists(QStringLiteral("select pd_ID from tblPayday where pd_Dt = ?"), {date});
 }
 
+namespace {
+
+bool isTaken(Database &db, const CodeListInfo &list, const QString &name, const QDate &date,
+    std::optional<qint64> except)
+{
+    return list.isDate ? dateExists(db, date) : nameExists(db, list, name, except);
+}
+
+} // namespace
+
 bool isLockedName(const CodeListInfo &list, const QString &name)
 {
     return list.kind == CodeListKind::EmployeeType
@@ -343,69 +371,35 @@ std::optional<int> storedColour(Database &db, qint64 id)
 SaveResult add(Database &db, Prompter &prompter, const CodeListInfo &list, const QString &name,
     const QDate &date, int colour)
 {
-    if (list.isDate) {
-        if (!date.isValid()) {
-            prompter.information(QStringLiteral("Please fill details"));
-            return SaveResult::Blank;
-        }
-        if (dateExists(db, date)) {
-            prompter.information(list.addExists);
-            return SaveResult::Exists;
-        }
-        db.insert(list.table, {{list.nameColumn, date}});
-    } else {
-        if (name.trimmed().isEmpty()) {
-            prompter.information(QStringLiteral("Please fill details"));
-            return SaveResult::Blank;
-        }
-        if (nameExists(db, list, name)) {
-            prompter.information(list.addExists);
-            return SaveResult::Exists;
-        }
-        Fields fields {{list.nameColumn, name}};
-        if (list.hasColour)
-            fields.append({QStringLiteral("typ_color"), colour});
-        db.insert(list.table, fields);
+    if (isBlank(list, name, date)) {
+        prompter.information(QStringLiteral("Please fill details"));
+        return SaveResult::Blank;
     }
-    prompter.message(QStringLiteral("Record Saved"));
+    if (isTaken(db, list, name, date, std::nullopt)) {
+        prompter.information(list.addExists);
+        return SaveResult::Exists;
+    }
+    EntrySteps::insertRow(db, prompter, list.table, rowFields(list, name, date, colour));
     return SaveResult::Saved;
 }
 
 SaveResult rename(Database &db, Prompter &prompter, const CodeListInfo &list, qint64 id,
     const QString &oldName, const QString &newName, const QDate &date, int colour)
 {
-    if (list.isDate) {
-        if (!date.isValid()) {
-            prompter.message(QStringLiteral("Please fill New Name"));
-            return SaveResult::Blank;
-        }
-        // The item itself is not left out: keeping the same date is refused like any other.
-        if (dateExists(db, date)) {
-            prompter.information(list.renameExists);
-            return SaveResult::Exists;
-        }
-        db.update(list.table, {{list.nameColumn, date}}, list.idColumn + QStringLiteral(" = ?"), {id});
-        prompter.message(QStringLiteral("Record Modified"));
-        return SaveResult::Saved;
-    }
-
     // The built-in types keep their names whatever the box says; only their colour changes.
     const QString name = isLockedName(list, oldName) ? oldName : newName;
-    if (name.trimmed().isEmpty()) {
+    if (isBlank(list, name, date)) {
         prompter.message(QStringLiteral("Please fill New Name"));
         return SaveResult::Blank;
     }
     // Employee types leave the item itself out, so a type can keep its name while its colour
-    // changes; every other list refuses the item's own name too.
+    // changes; every other list (pay days too) refuses the item's own name or date.
     const std::optional<qint64> except = list.hasColour ? std::optional<qint64>(id) : std::nullopt;
-    if (nameExists(db, list, name, except)) {
+    if (isTaken(db, list, name, date, except)) {
         prompter.information(list.renameExists);
         return SaveResult::Exists;
     }
-    Fields fields {{list.nameColumn, name}};
-    if (list.hasColour)
-        fields.append({QStringLiteral("typ_color"), colour});
-    db.update(list.table, fields, list.idColumn + QStringLiteral(" = ?"), {id});
+    db.update(list.table, rowFields(list, name, date, colour), list.idColumn + QStringLiteral(" = ?"), {id});
     prompter.message(QStringLiteral("Record Modified"));
     return SaveResult::Saved;
 }
@@ -440,18 +434,13 @@ DeleteResult remove(
             break;
         case DeleteStep::Dependants:
             for (const DependantTest &test : list.dependants) {
-                const qint64 id = items.ids.at(index);
-                if (db.exists(QStringLiteral("select %1 from %2 where %1 = ?").arg(test.column, test.table),
-                        {id})) {
-                    prompter.information(test.refusal + typed);
+                if (EntrySteps::refuseIfHeld(
+                        db, prompter, test.table, test.column, items.ids.at(index), test.refusal + typed))
                     return DeleteResult::InUse;
-                }
             }
             break;
         case DeleteStep::Delete:
-            db.execute(QStringLiteral("delete from %1 where %2 = ?").arg(list.table, list.idColumn),
-                {items.ids.at(index)});
-            prompter.message(QStringLiteral("Record Deleted"));
+            EntrySteps::deleteRow(db, prompter, list.table, list.idColumn, items.ids.at(index));
             return DeleteResult::Deleted;
         }
     }

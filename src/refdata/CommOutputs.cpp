@@ -1,6 +1,7 @@
 #include "refdata/CommOutputs.h"
 
 #include "data/Database.h"
+#include "refdata/EntrySteps.h"
 #include "refdata/NameCheck.h"
 #include "shell/Platform.h"
 
@@ -42,18 +43,15 @@ AddResult add(Database &db, Prompter &prompter, const QString &output, const QSt
         prompter.information(notAvailable);
         return AddResult::BadCategory;
     }
-    if (output.trimmed().isEmpty()) {
-        prompter.information(QStringLiteral("Please fill Communication Type"));
+    if (EntrySteps::refuseBlank(prompter, output, QStringLiteral("Please fill Communication Type")))
         return AddResult::NoName;
-    }
     if (NameCheck::exists(db, QStringLiteral("tblcommoutput"), QStringLiteral("comm_type"), output)) {
         prompter.information(QStringLiteral("Sorry, Communication Type already exist"));
         return AddResult::Exists;
     }
-    db.insert(QStringLiteral("tblcommoutput"),
+    EntrySteps::insertRow(db, prompter, QStringLiteral("tblcommoutput"),
         {{QStringLiteral("comm_type"), output}, {QStringLiteral("comm_category"), category},
             {QStringLiteral("comm_color"), colour}});
-    prompter.message(QStringLiteral("Record Saved"));
     return AddResult::Saved;
 }
 
@@ -86,17 +84,16 @@ DeleteResult remove(Database &db, Prompter &prompter, const std::optional<Loaded
         prompter.message(QStringLiteral("Please select Communication Type"));
         return DeleteResult::NotLoaded;
     }
-    if (db.exists(QStringLiteral("select ca_id from tblcall where ca_output = ?"), {loaded->id})) {
-        prompter.information(
+    if (EntrySteps::refuseIfHeld(db, prompter, QStringLiteral("tblcall"), QStringLiteral("ca_output"),
+            loaded->id,
             QStringLiteral(
                 "Sorry, You can't delete communication Output as some Call is registered for Output :: ")
-            + loaded->name);
+                + loaded->name))
         return DeleteResult::InUse;
-    }
-    if (!prompter.confirm(QStringLiteral("Do you Want to Delete")))
+    if (!EntrySteps::confirmDelete(prompter))
         return DeleteResult::Cancelled;
-    db.execute(QStringLiteral("delete from tblcommoutput where comm_id = ?"), {loaded->id});
-    prompter.message(QStringLiteral("Record Deleted"));
+    EntrySteps::deleteRow(
+        db, prompter, QStringLiteral("tblcommoutput"), QStringLiteral("comm_id"), loaded->id);
     return DeleteResult::Deleted;
 }
 

@@ -1,6 +1,7 @@
 #include "refdata/Holidays.h"
 
 #include "data/Database.h"
+#include "refdata/EntrySteps.h"
 #include "shell/Platform.h"
 
 namespace Holidays {
@@ -18,17 +19,14 @@ AddResult add(Database &db, Prompter &prompter, const QDate &date, const QString
         prompter.information(QStringLiteral("Please fill the Holiday date"));
         return AddResult::NoDate;
     }
-    if (name.trimmed().isEmpty()) {
-        prompter.information(QStringLiteral("Please fill Description"));
+    if (EntrySteps::refuseBlank(prompter, name, QStringLiteral("Please fill Description")))
         return AddResult::NoName;
-    }
     if (db.exists(QStringLiteral("select ho_ID from tblHoliday where ho_Dt = ?"), {date})) {
         prompter.information(QStringLiteral("Sorry, Holiday date is  already exist"));
         return AddResult::DateExists;
     }
-    db.insert(QStringLiteral("tblHoliday"),
+    EntrySteps::insertRow(db, prompter, QStringLiteral("tblHoliday"),
         {{QStringLiteral("ho_Dt"), date}, {QStringLiteral("ho_Description"), name}});
-    prompter.message(QStringLiteral("Record Saved"));
     return AddResult::Saved;
 }
 
@@ -57,10 +55,9 @@ DeleteResult remove(
         prompter.message(QStringLiteral("Please select Holiday"));
         return DeleteResult::NotLoaded;
     }
-    if (!prompter.confirm(QStringLiteral("Do you Want to Delete")))
+    if (!EntrySteps::confirmDelete(prompter))
         return DeleteResult::Cancelled;
-    db.execute(QStringLiteral("delete from tblHoliday where ho_ID = ?"), {loaded->id});
-    prompter.message(QStringLiteral("Record Deleted"));
+    EntrySteps::deleteRow(db, prompter, QStringLiteral("tblHoliday"), QStringLiteral("ho_ID"), loaded->id);
     return DeleteResult::Deleted;
 }
 

@@ -1,6 +1,7 @@
 #include "refdata/Pagers.h"
 
 #include "data/Database.h"
+#include "refdata/EntrySteps.h"
 #include "refdata/NameCheck.h"
 #include "shell/Platform.h"
 
@@ -25,21 +26,16 @@ Table list(Database &db, const QString &typed)
 
 AddResult add(Database &db, Prompter &prompter, const QString &identifier, const QString &number)
 {
-    if (identifier.trimmed().isEmpty()) {
-        prompter.information(QStringLiteral("Please fill details"));
+    if (EntrySteps::refuseBlank(prompter, identifier, QStringLiteral("Please fill details")))
         return AddResult::NoIdentifier;
-    }
-    if (number.trimmed().isEmpty()) {
-        prompter.information(QStringLiteral("Please fill details"));
+    if (EntrySteps::refuseBlank(prompter, number, QStringLiteral("Please fill details")))
         return AddResult::NoNumber;
-    }
     if (identifierExists(db, identifier)) {
         prompter.information(exists);
         return AddResult::Exists;
     }
-    db.insert(QStringLiteral("tblPager"),
+    EntrySteps::insertRow(db, prompter, QStringLiteral("tblPager"),
         {{QStringLiteral("pg_PagerID"), identifier}, {QStringLiteral("pg_PagerNr"), number}});
-    prompter.message(QStringLiteral("Record Saved"));
     return AddResult::Saved;
 }
 
@@ -70,20 +66,18 @@ ModifyResult modify(Database &db, Prompter &prompter, const std::optional<Loaded
 
 DeleteResult remove(Database &db, Prompter &prompter, const std::optional<LoadedEntry> &loaded)
 {
-    if (!prompter.confirm(QStringLiteral("Do you Want to Delete")))
+    if (!EntrySteps::confirmDelete(prompter))
         return DeleteResult::Cancelled;
     if (!loaded || loaded->name.trimmed().isEmpty()) {
         prompter.message(QStringLiteral("Please select the Pager"));
         return DeleteResult::NotLoaded;
     }
-    if (db.exists(QStringLiteral("select sft_pagerid from tblshift where sft_pagerid = ?"), {loaded->id})) {
-        prompter.information(
+    if (EntrySteps::refuseIfHeld(db, prompter, QStringLiteral("tblshift"), QStringLiteral("sft_pagerid"),
+            loaded->id,
             QStringLiteral("Sorry, You can't delete Pager as some Shift is assign by Pager :: ")
-            + loaded->name);
+                + loaded->name))
         return DeleteResult::InUse;
-    }
-    db.execute(QStringLiteral("delete from tblPager where pg_ID = ?"), {loaded->id});
-    prompter.message(QStringLiteral("Record Deleted"));
+    EntrySteps::deleteRow(db, prompter, QStringLiteral("tblPager"), QStringLiteral("pg_ID"), loaded->id);
     return DeleteResult::Deleted;
 }
 

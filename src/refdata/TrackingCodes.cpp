@@ -1,6 +1,7 @@
 #include "refdata/TrackingCodes.h"
 
 #include "data/Database.h"
+#include "refdata/EntrySteps.h"
 #include "refdata/NameCheck.h"
 #include "shell/Platform.h"
 
@@ -25,21 +26,16 @@ Table list(Database &db, const QString &typed)
 
 AddResult add(Database &db, Prompter &prompter, const QString &code, const QString &description)
 {
-    if (code.trimmed().isEmpty()) {
-        prompter.information(QStringLiteral("Please fill Absent Code"));
+    if (EntrySteps::refuseBlank(prompter, code, QStringLiteral("Please fill Absent Code")))
         return AddResult::NoCode;
-    }
-    if (description.trimmed().isEmpty()) {
-        prompter.information(QStringLiteral("Please fill Description"));
+    if (EntrySteps::refuseBlank(prompter, description, QStringLiteral("Please fill Description")))
         return AddResult::NoDescription;
-    }
     if (codeExists(db, code)) {
         prompter.information(exists);
         return AddResult::Exists;
     }
-    db.insert(QStringLiteral("tblAbsentCode"),
+    EntrySteps::insertRow(db, prompter, QStringLiteral("tblAbsentCode"),
         {{QStringLiteral("abco_AbCode"), code}, {QStringLiteral("abco_AbDescription"), description}});
-    prompter.message(QStringLiteral("Record Saved"));
     return AddResult::Saved;
 }
 
@@ -67,21 +63,20 @@ DeleteResult remove(Database &db, Prompter &prompter, const std::optional<Loaded
         const QString stored = Query::toText(db.scalar(
             QStringLiteral("select abco_AbCode from tblAbsentCode where abco_ID = ?"), {loaded->id}));
         if (!stored.isEmpty()
-            && db.exists(QStringLiteral("select eab_ID from tblEmpAbsense where eab_AbCode = ?"), {stored})) {
-            prompter.information(
+            && EntrySteps::refuseIfHeld(db, prompter, QStringLiteral("tblEmpAbsense"),
+                QStringLiteral("eab_AbCode"), stored,
                 QStringLiteral("Sorry, Can't Delete as some Employee are Registered by Absence Code ")
-                + stored);
+                    + stored))
             return DeleteResult::InUse;
-        }
     }
     if (!loaded || loaded->name.trimmed().isEmpty()) {
         prompter.message(QStringLiteral("Please select the Absent Code"));
         return DeleteResult::NotLoaded;
     }
-    if (!prompter.confirm(QStringLiteral("Do you Want to Delete")))
+    if (!EntrySteps::confirmDelete(prompter))
         return DeleteResult::Cancelled;
-    db.execute(QStringLiteral("delete from tblAbsentCode where abco_ID = ?"), {loaded->id});
-    prompter.message(QStringLiteral("Record Deleted"));
+    EntrySteps::deleteRow(
+        db, prompter, QStringLiteral("tblAbsentCode"), QStringLiteral("abco_ID"), loaded->id);
     return DeleteResult::Deleted;
 }
 

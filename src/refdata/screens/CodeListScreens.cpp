@@ -1,9 +1,9 @@
 #include "refdata/screens/CodeListScreens.h"
 
 #include "data/Database.h"
+#include "refdata/screens/RefdataWidgets.h"
 #include "reports/ExportCatalog.h"
 #include "reports/screens/ExportAction.h"
-#include "refdata/screens/RefdataWidgets.h"
 #include "shell/DateText.h"
 #include "shell/Platform.h"
 #include "shell/screens/MDIRotaweave.h"
@@ -139,23 +139,67 @@ void CodeListScreen::exportList()
     ExportAction::run(*this, ExportCatalog::codeList(m_list.screen, exportItems()));
 }
 
-// ---- add dialog ----
+// ---- what the dialogs share ----
 
-frmnew::frmnew(MDIRotaweave &main)
+CodeListDialog::CodeListDialog(MDIRotaweave &main, const QString &caption)
     : Screen(main, Screen::Kind::Entry)
 {
-    setWindowTitle(QStringLiteral("New City"));
+    setWindowTitle(caption);
     setEscClosesWithoutAsking();
-    lblname = new QLabel(QStringLiteral("City Name"), this);
-    lblname->setObjectName(QStringLiteral("lblname"));
-    txtname = new QLineEdit(this);
-    txtname->setObjectName(QStringLiteral("txtname"));
+}
+
+void CodeListDialog::addDateAndColour()
+{
     DTPDate = new DatePicker(this);
     DTPDate->setObjectName(QStringLiteral("DTPDate"));
     DTPDate->setVisible(false);
     cmdcolor = new ColourButton(this);
     cmdcolor->setObjectName(QStringLiteral("cmdcolor"));
     cmdcolor->setVisible(false);
+}
+
+const CodeListInfo &CodeListDialog::serve(CodeListScreen *opener, const QString &caption, QLineEdit *nameBox)
+{
+    const CodeListInfo &list = opener->list();
+    m_mode = list.kind;
+    m_opener = opener;
+    setWindowTitle(caption);
+    if (auto *sub = parentWidget())
+        sub->setWindowTitle(caption);
+    nameBox->clear();
+    nameBox->setVisible(!list.isDate);
+    DTPDate->setVisible(list.isDate);
+    cmdcolor->setVisible(list.hasColour);
+    cmdcolor->setColour(CodeLists::white);
+    return list;
+}
+
+void CodeListDialog::saveAndClose(const std::function<CodeLists::SaveResult(const CodeListInfo &)> &save)
+{
+    if (!m_mode)
+        return;
+    const CodeListInfo &list = CodeLists::info(*m_mode);
+    CodeLists::SaveResult result = CodeLists::SaveResult::Blank;
+    if (!guarded([&] { result = save(list); }))
+        return;
+    if (result != CodeLists::SaveResult::Saved)
+        return;
+    QPointer<CodeListScreen> opener = m_opener;
+    closeScreen();
+    if (opener)
+        opener->refreshList();
+}
+
+// ---- add dialog ----
+
+frmnew::frmnew(MDIRotaweave &main)
+    : CodeListDialog(main, QStringLiteral("New City"))
+{
+    lblname = new QLabel(QStringLiteral("City Name"), this);
+    lblname->setObjectName(QStringLiteral("lblname"));
+    txtname = new QLineEdit(this);
+    txtname->setObjectName(QStringLiteral("txtname"));
+    addDateAndColour();
     cmdsave = button(this, QStringLiteral("cmdsave"), QStringLiteral("&Save"));
     cmdExit = button(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
 
@@ -164,11 +208,7 @@ frmnew::frmnew(MDIRotaweave &main)
     layout->addWidget(txtname, 1, 0);
     layout->addWidget(DTPDate, 1, 0);
     layout->addWidget(cmdcolor, 1, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdsave);
-    buttons->addWidget(cmdExit);
-    layout->addLayout(buttons, 2, 0, 1, 2);
+    layout->addLayout(RefdataWidgets::buttonRow({cmdsave, cmdExit}), 2, 0, 1, 2);
 
     connect(cmdsave, &QPushButton::clicked, this, &frmnew::save);
     connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
@@ -179,19 +219,9 @@ frmnew::frmnew(MDIRotaweave &main)
 
 void frmnew::setMode(CodeListScreen *opener)
 {
-    const CodeListInfo &list = opener->list();
-    m_mode = list.kind;
-    m_opener = opener;
-    setWindowTitle(list.addCaption);
-    if (auto *sub = parentWidget())
-        sub->setWindowTitle(list.addCaption);
+    const CodeListInfo &list = serve(opener, opener->list().addCaption, txtname);
     lblname->setText(list.addLabel);
-    txtname->clear();
-    txtname->setVisible(!list.isDate);
-    DTPDate->setVisible(list.isDate);
     DTPDate->setValue(clock().today());
-    cmdcolor->setVisible(list.hasColour);
-    cmdcolor->setColour(CodeLists::white);
     if (list.isDate)
         DTPDate->setFocus();
     else
@@ -200,30 +230,16 @@ void frmnew::setMode(CodeListScreen *opener)
 
 void frmnew::save()
 {
-    if (!m_mode)
-        return;
-    const CodeListInfo &list = CodeLists::info(*m_mode);
-    CodeLists::SaveResult result = CodeLists::SaveResult::Blank;
-    if (!guarded([&] {
-            result = CodeLists::add(
-                db(), prompter(), list, txtname->text(), DTPDate->value(), cmdcolor->colour());
-        }))
-        return;
-    if (result != CodeLists::SaveResult::Saved)
-        return;
-    QPointer<CodeListScreen> opener = m_opener;
-    closeScreen();
-    if (opener)
-        opener->refreshList();
+    saveAndClose([this](const CodeListInfo &list) {
+        return CodeLists::add(db(), prompter(), list, txtname->text(), DTPDate->value(), cmdcolor->colour());
+    });
 }
 
 // ---- rename dialog ----
 
 frmmodify::frmmodify(MDIRotaweave &main)
-    : Screen(main, Screen::Kind::Entry)
+    : CodeListDialog(main, QStringLiteral("Modify City"))
 {
-    setWindowTitle(QStringLiteral("Modify City"));
-    setEscClosesWithoutAsking();
     lbloldname = new QLabel(QStringLiteral("Old City Name"), this);
     lbloldname->setObjectName(QStringLiteral("lbloldname"));
     txtOldName = new QLineEdit(this);
@@ -233,12 +249,7 @@ frmmodify::frmmodify(MDIRotaweave &main)
     lblnewname->setObjectName(QStringLiteral("lblnewname"));
     txtNewName = new QLineEdit(this);
     txtNewName->setObjectName(QStringLiteral("txtNewName"));
-    DTPDate = new DatePicker(this);
-    DTPDate->setObjectName(QStringLiteral("DTPDate"));
-    DTPDate->setVisible(false);
-    cmdcolor = new ColourButton(this);
-    cmdcolor->setObjectName(QStringLiteral("cmdcolor"));
-    cmdcolor->setVisible(false);
+    addDateAndColour();
     lblID = new QLabel(this);
     lblID->setObjectName(QStringLiteral("lblID"));
     lblID->setVisible(false);
@@ -253,11 +264,7 @@ frmmodify::frmmodify(MDIRotaweave &main)
     layout->addWidget(DTPDate, 3, 0);
     layout->addWidget(cmdcolor, 3, 1);
     layout->addWidget(lblID, 4, 0);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdModify);
-    buttons->addWidget(Command2);
-    layout->addLayout(buttons, 5, 0, 1, 2);
+    layout->addLayout(RefdataWidgets::buttonRow({cmdModify, Command2}), 5, 0, 1, 2);
 
     connect(cmdModify, &QPushButton::clicked, this, &frmmodify::modify);
     connect(Command2, &QPushButton::clicked, this, &Screen::closeScreen);
@@ -270,27 +277,17 @@ frmmodify::frmmodify(MDIRotaweave &main)
 
 void frmmodify::setMode(CodeListScreen *opener, int index)
 {
-    const CodeListInfo &list = opener->list();
+    const CodeListInfo &list = serve(opener, opener->list().renameCaption, txtNewName);
     const CodeLists::Items &items = opener->items();
-    m_mode = list.kind;
-    m_opener = opener;
-    setWindowTitle(list.renameCaption);
-    if (auto *sub = parentWidget())
-        sub->setWindowTitle(list.renameCaption);
     lbloldname->setText(list.oldLabel);
     lblnewname->setText(list.newLabel);
     const QString oldName = items.names.value(index);
     const qint64 id = items.ids.value(index);
     txtOldName->setText(oldName);
     lblID->setText(QString::number(id));
-    txtNewName->clear();
     txtNewName->setEnabled(true);
-    txtNewName->setVisible(!list.isDate);
-    DTPDate->setVisible(list.isDate);
     if (list.isDate)
         DTPDate->setValue(items.dates.value(index));
-    cmdcolor->setVisible(list.hasColour);
-    cmdcolor->setColour(CodeLists::white);
     if (list.hasColour) {
         if (CodeLists::isLockedName(list, oldName)) {
             txtNewName->setText(oldName);
@@ -307,19 +304,8 @@ void frmmodify::setMode(CodeListScreen *opener, int index)
 
 void frmmodify::modify()
 {
-    if (!m_mode)
-        return;
-    const CodeListInfo &list = CodeLists::info(*m_mode);
-    CodeLists::SaveResult result = CodeLists::SaveResult::Blank;
-    if (!guarded([&] {
-            result = CodeLists::rename(db(), prompter(), list, lblID->text().toLongLong(), txtOldName->text(),
-                txtNewName->text(), DTPDate->value(), cmdcolor->colour());
-        }))
-        return;
-    if (result != CodeLists::SaveResult::Saved)
-        return;
-    QPointer<CodeListScreen> opener = m_opener;
-    closeScreen();
-    if (opener)
-        opener->refreshList();
+    saveAndClose([this](const CodeListInfo &list) {
+        return CodeLists::rename(db(), prompter(), list, lblID->text().toLongLong(), txtOldName->text(),
+            txtNewName->text(), DTPDate->value(), cmdcolor->colour());
+    });
 }

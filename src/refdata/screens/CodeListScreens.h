@@ -4,6 +4,7 @@
 #include "shell/widgets/Screen.h"
 
 #include <QPointer>
+#include <functional>
 #include <optional>
 
 class ColourButton;
@@ -171,8 +172,36 @@ public:
     void payday_pop() { refreshList(); }
 };
 
+// What the add and rename dialogs share: they serve the list of the screen that opened them,
+// show a date box in place of the name box for pay days and a colour for employee types, and
+// after a save close and refresh the opener.
+class CodeListDialog : public Screen
+{
+    Q_OBJECT
+public:
+    CodeListDialog(MDIRotaweave &main, const QString &caption);
+
+    std::optional<CodeListKind> mode() const { return m_mode; }
+
+    DatePicker *DTPDate = nullptr;
+    ColourButton *cmdcolor = nullptr;
+
+protected:
+    // Creates the date box and the colour button, both hidden until a list wants them.
+    void addDateAndColour();
+    // Serves opener's list under caption; nameBox gives way to the date box for dates.
+    const CodeListInfo &serve(CodeListScreen *opener, const QString &caption, QLineEdit *nameBox);
+    // Runs the dialog's save for the list served; a save closes the dialog and refreshes the
+    // opener.
+    void saveAndClose(const std::function<CodeLists::SaveResult(const CodeListInfo &)> &save);
+
+private:
+    std::optional<CodeListKind> m_mode;
+    QPointer<CodeListScreen> m_opener;
+};
+
 // The add dialog shared by every code list; the opening screen sets its mode.
-class frmnew : public Screen
+class frmnew : public CodeListDialog
 {
     Q_OBJECT
 public:
@@ -180,24 +209,18 @@ public:
 
     // Serves the opener's list: captions, table, messages; the opener is refreshed after a save.
     void setMode(CodeListScreen *opener);
-    std::optional<CodeListKind> mode() const { return m_mode; }
 
     QLabel *lblname;
     QLineEdit *txtname;
-    DatePicker *DTPDate;
-    ColourButton *cmdcolor;
     QPushButton *cmdsave;
     QPushButton *cmdExit;
 
 private:
     void save();
-
-    std::optional<CodeListKind> m_mode;
-    QPointer<CodeListScreen> m_opener;
 };
 
 // The rename dialog shared by every code list.
-class frmmodify : public Screen
+class frmmodify : public CodeListDialog
 {
     Q_OBJECT
 public:
@@ -205,21 +228,15 @@ public:
 
     // Serves the opener's list for the item at index of its lists.
     void setMode(CodeListScreen *opener, int index);
-    std::optional<CodeListKind> mode() const { return m_mode; }
 
     QLabel *lbloldname;
     QLineEdit *txtOldName;
     QLabel *lblnewname;
     QLineEdit *txtNewName;
-    DatePicker *DTPDate;
-    ColourButton *cmdcolor;
     QLabel *lblID;
     QPushButton *cmdModify;
     QPushButton *Command2;
 
 private:
     void modify();
-
-    std::optional<CodeListKind> m_mode;
-    QPointer<CodeListScreen> m_opener;
 };

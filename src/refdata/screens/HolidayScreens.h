@@ -1,9 +1,9 @@
 #pragma once
 
+#include "refdata/screens/EntryAddScreen.h"
 #include "refdata/screens/TypeAheadScreen.h"
 
 class DatePicker;
-class QPushButton;
 
 // The holiday list: search by name, load, change or delete a holiday.
 class frmmodifydelofholiday : public TypeAheadScreen
@@ -16,24 +16,19 @@ public:
     DatePicker *dtpholidate;
     QLineEdit *txtdescription;
     QLabel *Label3;
-    QPushButton *cmdnew;
-    QPushButton *cmdmodify;
-    QPushButton *cmddelete;
-    QPushButton *cmdReport;
-    QPushButton *cmdexit;
 
 protected:
     Table fetch(const QString &typed) override;
     void showRow(const QStringList &cells) override;
-    int numberColumn() const override { return 2; }
-
-private:
-    void modify();
-    void remove();
+    void clearFields() override;
+    void openAddScreen() override;
+    void openReport() override;
+    void modifyLoaded() override;
+    void deleteLoaded() override;
 };
 
 // Adds holidays, one after the other.
-class frmholiday : public Screen
+class frmholiday : public EntryAddScreen
 {
     Q_OBJECT
 public:
@@ -41,9 +36,7 @@ public:
 
     DatePicker *dtpholidate;
     QLineEdit *txtdescription;
-    QPushButton *cmdsave;
-    QPushButton *cmdExit;
 
-private:
-    void save();
+protected:
+    void save() override;
 };

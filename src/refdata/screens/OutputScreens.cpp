@@ -6,26 +6,20 @@
 #include "refdata/screens/ReferenceReportScreens.h"
 #include "shell/Platform.h"
 #include "shell/screens/MDIRotaweave.h"
-#include "shell/widgets/Grid.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
+
+using RefdataWidgets::named;
 
 namespace {
 
-template<class W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+const TypeAheadListInfo outputList {QStringLiteral("Communication Output"), Screen::Kind::Entry,
+    QStringLiteral("txtcommtype1"), QStringLiteral("Communication Output"), QStringLiteral("Label3")};
 
 SimpleCombo *categoryBox(QWidget *parent)
 {
-    auto *box = named(new SimpleCombo(parent), "cmbcategory");
+    auto *box = named(new SimpleCombo(parent), QStringLiteral("cmbcategory"));
     box->addItems(CommOutputs::categories());
     box->listWidget()->setMaximumHeight(box->listWidget()->sizeHintForRow(0) * 5);
     return box;
@@ -34,47 +28,15 @@ SimpleCombo *categoryBox(QWidget *parent)
 } // namespace
 
 frmcommtype::frmcommtype(MDIRotaweave &main)
-    : TypeAheadScreen(main, Screen::Kind::Entry)
+    : TypeAheadScreen(main, outputList)
+    , txtcommtype1(searchBox())
+    , txtcommtype(named(new QLineEdit(this), QStringLiteral("txtcommtype")))
+    , cmbcategory(categoryBox(this))
+    , cmdcolor(named(new ColourButton(this), QStringLiteral("cmdcolor")))
+    , Label3(numberLabel())
 {
-    setWindowTitle(QStringLiteral("Communication Output"));
-    txtcommtype1 = named(new QLineEdit(this), "txtcommtype1");
-    txtcommtype = named(new QLineEdit(this), "txtcommtype");
-    cmbcategory = categoryBox(this);
-    cmdcolor = named(new ColourButton(this), "cmdcolor");
-    Label3 = named(new QLabel(this), "Label3");
-    cmdnew = named(new QPushButton(QStringLiteral("&New"), this), "cmdnew");
-    cmdmodify = named(new QPushButton(QStringLiteral("&Modify"), this), "cmdmodify");
-    cmddelete = named(new QPushButton(QStringLiteral("&Delete"), this), "cmddelete");
-    cmdReport = named(new QPushButton(QStringLiteral("&Report"), this), "cmdReport");
-    cmdexit = named(new QPushButton(QStringLiteral("E&xit"), this), "cmdexit");
-
-    auto *layout = new QVBoxLayout(this);
-    auto *search = new QFormLayout;
-    search->addRow(QStringLiteral("Communication Output"), txtcommtype1);
-    layout->addLayout(search);
-    layout->addWidget(MSHFlexGrid1);
-    auto *fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Communication Output"), txtcommtype);
-    fields->addRow(QStringLiteral("Category"), cmbcategory);
-    fields->addRow(QString(), cmdcolor);
-    layout->addLayout(fields);
-    layout->addWidget(Label3);
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {cmdnew, cmdmodify, cmddelete, cmdReport, cmdexit})
-        buttons->addWidget(b);
-    layout->addLayout(buttons);
-
-    setUpSearch(txtcommtype1, Label3);
-    connect(cmdnew, &QPushButton::clicked, this, [this] { mainWindow().show<frmcommtypenew>(); });
-    connect(cmdmodify, &QPushButton::clicked, this, &frmcommtype::modify);
-    connect(cmddelete, &QPushButton::clicked, this, &frmcommtype::remove);
-    connect(cmdReport, &QPushButton::clicked, this, [this] { mainWindow().show<frmreportofcommtype>(); });
-    connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
-    if (!session().isAdmin()) {
-        cmdmodify->setEnabled(false);
-        cmddelete->setEnabled(false);
-    }
-    fillList();
+    finishScreen({{QStringLiteral("Communication Output"), txtcommtype},
+        {QStringLiteral("Category"), cmbcategory}, {QString(), cmdcolor}});
 }
 
 Table frmcommtype::fetch(const QString &typed)
@@ -89,7 +51,24 @@ void frmcommtype::showRow(const QStringList &cells)
     cmdcolor->setColour(cells.value(3).toInt());
 }
 
-void frmcommtype::modify()
+void frmcommtype::clearFields()
+{
+    txtcommtype->clear();
+    cmbcategory->setEditText(QString());
+    cmdcolor->setColour(0xFFFFFF);
+}
+
+void frmcommtype::openAddScreen()
+{
+    mainWindow().show<frmcommtypenew>();
+}
+
+void frmcommtype::openReport()
+{
+    mainWindow().show<frmreportofcommtype>();
+}
+
+void frmcommtype::modifyLoaded()
 {
     CommOutputs::ModifyResult result = CommOutputs::ModifyResult::Blank;
     if (!guarded([&] {
@@ -108,50 +87,29 @@ void frmcommtype::modify()
         return;
     case CommOutputs::ModifyResult::Updated:
         // The screen starts over: empty fields, white colour, nothing loaded.
-        txtcommtype->clear();
-        cmbcategory->setEditText(QString());
-        cmdcolor->setColour(0xFFFFFF);
         forgetLoaded();
         restartSearch();
         return;
     }
 }
 
-void frmcommtype::remove()
+void frmcommtype::deleteLoaded()
 {
     CommOutputs::DeleteResult result = CommOutputs::DeleteResult::Cancelled;
     guarded([&] { result = CommOutputs::remove(db(), prompter(), loadedWhileShown(txtcommtype->text())); });
-    if (result == CommOutputs::DeleteResult::Deleted) {
-        txtcommtype->clear();
-        cmbcategory->setEditText(QString());
-        cmdcolor->setColour(0xFFFFFF);
+    if (result == CommOutputs::DeleteResult::Deleted)
         forgetLoaded();
-    }
     restartSearch();
 }
 
 frmcommtypenew::frmcommtypenew(MDIRotaweave &main)
-    : Screen(main, Screen::Kind::Entry)
+    : EntryAddScreen(main, Screen::Kind::Entry, QStringLiteral("New Communication Output "))
+    , cmdcolor(named(new ColourButton(this), QStringLiteral("cmdcolor")))
+    , txtcommtype(named(new QLineEdit(this), QStringLiteral("txtcommtype")))
+    , cmbcategory(categoryBox(this))
 {
-    setWindowTitle(QStringLiteral("New Communication Output "));
-    cmdcolor = named(new ColourButton(this), "cmdcolor");
-    txtcommtype = named(new QLineEdit(this), "txtcommtype");
-    cmbcategory = categoryBox(this);
-    cmdsave = named(new QPushButton(QStringLiteral("&Save"), this), "cmdsave");
-    cmdExit = named(new QPushButton(QStringLiteral("E&xit"), this), "cmdExit");
-    auto *layout = new QVBoxLayout(this);
-    auto *fields = new QFormLayout;
-    fields->addRow(QString(), cmdcolor);
-    fields->addRow(QStringLiteral("Communication Output*"), txtcommtype);
-    fields->addRow(QStringLiteral("Communication Category*"), cmbcategory);
-    layout->addLayout(fields);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdsave);
-    buttons->addWidget(cmdExit);
-    layout->addLayout(buttons);
-    connect(cmdsave, &QPushButton::clicked, this, &frmcommtypenew::save);
-    connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
+    finishScreen({{QString(), cmdcolor}, {QStringLiteral("Communication Output*"), txtcommtype},
+        {QStringLiteral("Communication Category*"), cmbcategory}});
     RefdataWidgets::onEnter(cmbcategory->lineEdit(), [this] { save(); });
     txtcommtype->setFocus();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "refdata/screens/EntryAddScreen.h"
 #include "refdata/screens/TypeAheadScreen.h"
 
 class ColourButton;
-class QPushButton;
 class SimpleCombo;
 
 // The communication output list: search by output, load, change or delete an output.
@@ -18,24 +18,20 @@ public:
     SimpleCombo *cmbcategory;
     ColourButton *cmdcolor;
     QLabel *Label3;
-    QPushButton *cmdnew;
-    QPushButton *cmdmodify;
-    QPushButton *cmddelete;
-    QPushButton *cmdReport;
-    QPushButton *cmdexit;
 
 protected:
     Table fetch(const QString &typed) override;
     void showRow(const QStringList &cells) override;
-    int numberColumn() const override { return 2; }
-
-private:
-    void modify();
-    void remove();
+    // Empty fields and a white colour.
+    void clearFields() override;
+    void openAddScreen() override;
+    void openReport() override;
+    void modifyLoaded() override;
+    void deleteLoaded() override;
 };
 
 // Adds outputs; the colour chosen stays for the next one.
-class frmcommtypenew : public Screen
+class frmcommtypenew : public EntryAddScreen
 {
     Q_OBJECT
 public:
@@ -44,9 +40,7 @@ public:
     ColourButton *cmdcolor;
     QLineEdit *txtcommtype;
     SimpleCombo *cmbcategory;
-    QPushButton *cmdsave;
-    QPushButton *cmdExit;
 
-private:
-    void save();
+protected:
+    void save() override;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "refdata/screens/EntryAddScreen.h"
 #include "refdata/screens/TypeAheadScreen.h"
-
-class QPushButton;
 
 // The pager list: search by identifier, load, change or delete a pager.
 class frmmodifydelpager : public TypeAheadScreen
@@ -15,24 +14,19 @@ public:
     QLineEdit *txtPagerID;
     QLineEdit *txtPagerNr;
     QLabel *Label3;
-    QPushButton *cmdnew;
-    QPushButton *cmdmodify;
-    QPushButton *cmddelete;
-    QPushButton *cmdReport;
-    QPushButton *cmdexit;
 
 protected:
     Table fetch(const QString &typed) override;
     void showRow(const QStringList &cells) override;
-    int numberColumn() const override { return 2; }
-
-private:
-    void modify();
-    void remove();
+    void clearFields() override;
+    void openAddScreen() override;
+    void openReport() override;
+    void modifyLoaded() override;
+    void deleteLoaded() override;
 };
 
 // Adds pagers; the screen stays open for the next one.
-class frmpagermain : public Screen
+class frmpagermain : public EntryAddScreen
 {
     Q_OBJECT
 public:
@@ -40,9 +34,7 @@ public:
 
     QLineEdit *txtPagerID;
     QLineEdit *txtPagerNr;
-    QPushButton *cmdsave;
-    QPushButton *cmdExit;
 
-private:
-    void save();
+protected:
+    void save() override;
 };

@@ -4,6 +4,8 @@
 #include "shell/widgets/FormHelpers.h"
 
 #include <QColorDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -169,6 +171,23 @@ void onEnter(QWidget *widget, std::function<void()> action)
 {
     widget->setProperty(FormHelpers::noEnterTabProperty, true);
     widget->installEventFilter(new EnterFilter(widget, std::move(action)));
+}
+
+QFormLayout *fieldForm(const FieldRows &rows)
+{
+    auto *form = new QFormLayout;
+    for (const auto &[label, field] : rows)
+        form->addRow(label, field);
+    return form;
+}
+
+QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton *b : buttons)
+        row->addWidget(b);
+    return row;
 }
 
 void fixedBorder(QWidget *screen)

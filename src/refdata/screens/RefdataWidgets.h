@@ -1,10 +1,16 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QList>
 #include <QListWidget>
+#include <QPair>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
+
+class QFormLayout;
+class QHBoxLayout;
 
 // A simple combo box: a text box above an always-open list. Picking an entry puts it into the
 // text box; the user may also type a text that is not in the list.
@@ -57,6 +63,18 @@ private:
 };
 
 namespace RefdataWidgets {
+
+// Gives widget its control name and hands it back.
+template<class W> W *named(W *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+// Labels and the fields they name, in the order shown.
+using FieldRows = QList<QPair<QString, QWidget *>>;
+QFormLayout *fieldForm(const FieldRows &rows);
+// A row of buttons pushed to the right.
+QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons);
 
 // Runs action when Enter is pressed in widget, instead of moving to the next field.
 void onEnter(QWidget *widget, std::function<void()> action);

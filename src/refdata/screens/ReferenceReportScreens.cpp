@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "refdata/CommOutputs.h"
+#include "refdata/screens/RefdataWidgets.h"
 #include "reports/screens/ExportAction.h"
 #include "shell/Platform.h"
 #include "shell/screens/MDIRotaweave.h"
@@ -17,24 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-template<class W> W *named(W *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-QHBoxLayout *buttonRow(QPushButton *a, QPushButton *b)
-{
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(a);
-    row->addWidget(b);
-    return row;
-}
-
-} // namespace
+using RefdataWidgets::buttonRow;
+using RefdataWidgets::named;
 
 // ---- result screens ----
 
@@ -54,10 +39,9 @@ ReferenceResultScreen::ReferenceResultScreen(
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(MSHflexreport1);
-    layout->addLayout(buttonRow(exportButton, cmdexit));
-    connect(exportButton, &QPushButton::clicked, this, [this] {
-        ExportAction::exportGrid(*this, *MSHflexreport1);
-    });
+    layout->addLayout(buttonRow({exportButton, cmdexit}));
+    connect(exportButton, &QPushButton::clicked, this,
+        [this] { ExportAction::exportGrid(*this, *MSHflexreport1); });
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
 
@@ -113,7 +97,7 @@ frmreportofholiday::frmreportofholiday(MDIRotaweave &main)
     layout->addWidget(DTPhd2, 0, 3);
     layout->addWidget(chkdescription, 1, 0);
     layout->addWidget(cmbholidescp, 1, 1, 1, 3);
-    layout->addLayout(buttonRow(cmdsearch, cmdexit), 2, 0, 1, 4);
+    layout->addLayout(buttonRow({cmdsearch, cmdexit}), 2, 0, 1, 4);
 
     guarded([&] {
         FormHelpers::FillListDistinct(
@@ -156,7 +140,7 @@ PairReportScreen::PairReportScreen(MDIRotaweave &main, const Setup &setup)
     layout->addWidget(firstBox, 0, 1);
     layout->addWidget(secondCheck, 1, 0);
     layout->addWidget(secondBox, 1, 1);
-    layout->addLayout(buttonRow(cmdsearch, cmdexit), 2, 0, 1, 2);
+    layout->addLayout(buttonRow({cmdsearch, cmdexit}), 2, 0, 1, 2);
     connect(cmdsearch, &QPushButton::clicked, this, [this] { search(); });
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 }

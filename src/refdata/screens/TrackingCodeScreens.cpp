@@ -6,62 +6,30 @@
 #include "refdata/screens/ReferenceReportScreens.h"
 #include "shell/Platform.h"
 #include "shell/screens/MDIRotaweave.h"
-#include "shell/widgets/Grid.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
+
+using RefdataWidgets::named;
 
 namespace {
 
-template<class W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+// Every user may change and delete tracking codes.
+const TypeAheadListInfo trackingCodeList {QStringLiteral("Modify / Delete Tracking Code"),
+    Screen::Kind::Search, QStringLiteral("Text1"), QStringLiteral("Tracking Code"), QStringLiteral("Label1"),
+    true};
 
 } // namespace
 
 frmmodifydelAbcode::frmmodifydelAbcode(MDIRotaweave &main)
-    : TypeAheadScreen(main, Screen::Kind::Search)
+    : TypeAheadScreen(main, trackingCodeList)
+    , Text1(searchBox())
+    , txtABCode(named(new QLineEdit(this), QStringLiteral("txtABCode")))
+    , txtdescription(named(new QLineEdit(this), QStringLiteral("txtdescription")))
+    , Label1(numberLabel())
 {
-    setWindowTitle(QStringLiteral("Modify / Delete Tracking Code"));
-    Text1 = named(new QLineEdit(this), "Text1");
-    txtABCode = named(new QLineEdit(this), "txtABCode");
-    txtdescription = named(new QLineEdit(this), "txtdescription");
-    Label1 = named(new QLabel(this), "Label1");
-    cmdnew = named(new QPushButton(QStringLiteral("&New"), this), "cmdnew");
-    cmdmodify = named(new QPushButton(QStringLiteral("&Modify"), this), "cmdmodify");
-    cmddelete = named(new QPushButton(QStringLiteral("&Delete"), this), "cmddelete");
-    cmdReport = named(new QPushButton(QStringLiteral("&Report"), this), "cmdReport");
-    cmdexit = named(new QPushButton(QStringLiteral("E&xit"), this), "cmdexit");
-
-    auto *layout = new QVBoxLayout(this);
-    auto *search = new QFormLayout;
-    search->addRow(QStringLiteral("Tracking Code"), Text1);
-    layout->addLayout(search);
-    layout->addWidget(MSHFlexGrid1);
-    auto *fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Tracking Code"), txtABCode);
-    fields->addRow(QStringLiteral("Description"), txtdescription);
-    layout->addLayout(fields);
-    layout->addWidget(Label1);
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {cmdnew, cmdmodify, cmddelete, cmdReport, cmdexit})
-        buttons->addWidget(b);
-    layout->addLayout(buttons);
-
-    setUpSearch(Text1, Label1);
-    connect(cmdnew, &QPushButton::clicked, this, [this] { mainWindow().show<frmabsentcode>(); });
-    connect(cmdmodify, &QPushButton::clicked, this, &frmmodifydelAbcode::modify);
-    connect(cmddelete, &QPushButton::clicked, this, &frmmodifydelAbcode::remove);
-    connect(cmdReport, &QPushButton::clicked, this, [this] { mainWindow().show<frmreportAbCode>(); });
-    connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
-    // Every user may change and delete tracking codes.
-    fillList();
+    finishScreen(
+        {{QStringLiteral("Tracking Code"), txtABCode}, {QStringLiteral("Description"), txtdescription}});
 }
 
 Table frmmodifydelAbcode::fetch(const QString &typed)
@@ -75,7 +43,23 @@ void frmmodifydelAbcode::showRow(const QStringList &cells)
     txtdescription->setText(cells.value(1));
 }
 
-void frmmodifydelAbcode::modify()
+void frmmodifydelAbcode::clearFields()
+{
+    txtABCode->clear();
+    txtdescription->clear();
+}
+
+void frmmodifydelAbcode::openAddScreen()
+{
+    mainWindow().show<frmabsentcode>();
+}
+
+void frmmodifydelAbcode::openReport()
+{
+    mainWindow().show<frmreportAbCode>();
+}
+
+void frmmodifydelAbcode::modifyLoaded()
 {
     TrackingCodes::ModifyResult result = TrackingCodes::ModifyResult::Blank;
     if (!guarded([&] {
@@ -90,38 +74,22 @@ void frmmodifydelAbcode::modify()
     restartSearch();
 }
 
-void frmmodifydelAbcode::remove()
+void frmmodifydelAbcode::deleteLoaded()
 {
     TrackingCodes::DeleteResult result = TrackingCodes::DeleteResult::Cancelled;
     guarded([&] { result = TrackingCodes::remove(db(), prompter(), loadedWhileShown(Text1->text())); });
-    if (result == TrackingCodes::DeleteResult::Deleted) {
-        txtABCode->clear();
-        txtdescription->clear();
+    if (result == TrackingCodes::DeleteResult::Deleted)
         forgetLoaded();
-    }
     restartSearch();
 }
 
 frmabsentcode::frmabsentcode(MDIRotaweave &main)
-    : Screen(main, Screen::Kind::Entry)
+    : EntryAddScreen(main, Screen::Kind::Entry, QStringLiteral("Tracking Code "))
+    , txtabsentcode(named(new QLineEdit(this), QStringLiteral("txtabsentcode")))
+    , txtabsentdescription(named(new QLineEdit(this), QStringLiteral("txtabsentdescription")))
 {
-    setWindowTitle(QStringLiteral("Tracking Code "));
-    txtabsentcode = named(new QLineEdit(this), "txtabsentcode");
-    txtabsentdescription = named(new QLineEdit(this), "txtabsentdescription");
-    cmdsave = named(new QPushButton(QStringLiteral("&Save"), this), "cmdsave");
-    cmdExit = named(new QPushButton(QStringLiteral("E&xit"), this), "cmdExit");
-    auto *layout = new QVBoxLayout(this);
-    auto *fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Tracking code*"), txtabsentcode);
-    fields->addRow(QStringLiteral("Description*"), txtabsentdescription);
-    layout->addLayout(fields);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdsave);
-    buttons->addWidget(cmdExit);
-    layout->addLayout(buttons);
-    connect(cmdsave, &QPushButton::clicked, this, &frmabsentcode::save);
-    connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
+    finishScreen({{QStringLiteral("Tracking code*"), txtabsentcode},
+        {QStringLiteral("Description*"), txtabsentdescription}});
     RefdataWidgets::onEnter(txtabsentdescription, [this] { save(); });
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "refdata/screens/EntryAddScreen.h"
 #include "refdata/screens/TypeAheadScreen.h"
-
-class QPushButton;
 
 // The tracking code list: search by code, load, change or delete a code.
 class frmmodifydelAbcode : public TypeAheadScreen
@@ -15,11 +14,6 @@ public:
     QLineEdit *txtABCode;
     QLineEdit *txtdescription;
     QLabel *Label1;
-    QPushButton *cmdnew;
-    QPushButton *cmdmodify;
-    QPushButton *cmddelete;
-    QPushButton *cmdReport;
-    QPushButton *cmdexit;
 
     // Empties the search box, lists every code and puts the focus in the search box.
     void startOver() { restartSearch(); }
@@ -27,15 +21,15 @@ public:
 protected:
     Table fetch(const QString &typed) override;
     void showRow(const QStringList &cells) override;
-    int numberColumn() const override { return 2; }
-
-private:
-    void modify();
-    void remove();
+    void clearFields() override;
+    void openAddScreen() override;
+    void openReport() override;
+    void modifyLoaded() override;
+    void deleteLoaded() override;
 };
 
 // Adds one tracking code, then hands over to the list.
-class frmabsentcode : public Screen
+class frmabsentcode : public EntryAddScreen
 {
     Q_OBJECT
 public:
@@ -43,9 +37,7 @@ public:
 
     QLineEdit *txtabsentcode;
     QLineEdit *txtabsentdescription;
-    QPushButton *cmdsave;
-    QPushButton *cmdExit;
 
-private:
-    void save();
+protected:
+    void save() override;
 };

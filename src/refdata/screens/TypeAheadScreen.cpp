@@ -3,15 +3,23 @@
 #include "refdata/screens/RefdataWidgets.h"
 #include "shell/widgets/Grid.h"
 
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
-TypeAheadScreen::TypeAheadScreen(MDIRotaweave &main, Screen::Kind kind)
-    : Screen(main, kind)
+using RefdataWidgets::named;
+
+TypeAheadScreen::TypeAheadScreen(MDIRotaweave &main, const TypeAheadListInfo &info)
+    : Screen(main, info.kind)
     , MSHFlexGrid1(new Grid(this))
+    , m_info(info)
 {
+    setWindowTitle(m_info.caption);
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
     // The list has no header row.
     MSHFlexGrid1->horizontalHeader()->hide();
@@ -31,12 +39,9 @@ TypeAheadScreen::TypeAheadScreen(MDIRotaweave &main, Screen::Kind kind)
             loadRow(row); // the row current when the key is pressed; the grid then moves on
         return false;
     });
-}
 
-void TypeAheadScreen::setUpSearch(QLineEdit *search, QLabel *hiddenNumber)
-{
-    m_search = search;
-    m_number = hiddenNumber;
+    m_search = named(new QLineEdit(this), m_info.searchBox);
+    m_number = named(new QLabel(this), m_info.numberLabel);
     m_number->setVisible(false);
     connect(m_search, &QLineEdit::textEdited, this, [this] { fillList(); });
     RefdataWidgets::onKey(m_search, [this](int key) {
@@ -50,6 +55,38 @@ void TypeAheadScreen::setUpSearch(QLineEdit *search, QLabel *hiddenNumber)
         }
         return true;
     });
+}
+
+void TypeAheadScreen::finishScreen(const RefdataWidgets::FieldRows &fields)
+{
+    cmdnew = named(new QPushButton(QStringLiteral("&New"), this), QStringLiteral("cmdnew"));
+    cmdmodify = named(new QPushButton(QStringLiteral("&Modify"), this), QStringLiteral("cmdmodify"));
+    cmddelete = named(new QPushButton(QStringLiteral("&Delete"), this), QStringLiteral("cmddelete"));
+    cmdReport = named(new QPushButton(QStringLiteral("&Report"), this), QStringLiteral("cmdReport"));
+    cmdexit = named(new QPushButton(QStringLiteral("E&xit"), this), QStringLiteral("cmdexit"));
+
+    auto *layout = new QVBoxLayout(this);
+    auto *search = new QFormLayout;
+    search->addRow(m_info.searchLabel, m_search);
+    layout->addLayout(search);
+    layout->addWidget(MSHFlexGrid1);
+    layout->addLayout(RefdataWidgets::fieldForm(fields));
+    layout->addWidget(m_number);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {cmdnew, cmdmodify, cmddelete, cmdReport, cmdexit})
+        buttons->addWidget(b);
+    layout->addLayout(buttons);
+
+    connect(cmdnew, &QPushButton::clicked, this, [this] { openAddScreen(); });
+    connect(cmdmodify, &QPushButton::clicked, this, [this] { modifyLoaded(); });
+    connect(cmddelete, &QPushButton::clicked, this, [this] { deleteLoaded(); });
+    connect(cmdReport, &QPushButton::clicked, this, [this] { openReport(); });
+    connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
+    if (!m_info.everyoneMayChange && !session().isAdmin()) {
+        cmdmodify->setEnabled(false);
+        cmddelete->setEnabled(false);
+    }
+    fillList();
 }
 
 void TypeAheadScreen::fillList()
@@ -70,6 +107,7 @@ void TypeAheadScreen::loadRow(int row)
 
 void TypeAheadScreen::forgetLoaded()
 {
+    clearFields();
     m_loaded.reset();
     m_number->clear();
 }
