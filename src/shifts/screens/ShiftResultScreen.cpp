@@ -1,6 +1,7 @@
 #include "shifts/screens/ShiftResultScreen.h"
 
 #include "reports/screens/ExportAction.h"
+#include "shell/SilentPrompter.h"
 #include "shell/widgets/Grid.h"
 #include "shifts/screens/ShiftScreenKit.h"
 
@@ -73,7 +74,7 @@ void ShiftResultScreen::refresh()
         return;
     m_refreshing = true;
     guarded([this] {
-        QuietPrompter quiet;
+        SilentPrompter quiet;
         searchAgain(quiet);
     });
     m_refreshing = false;

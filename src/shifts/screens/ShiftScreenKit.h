@@ -67,15 +67,4 @@ private:
     int m_row = 0;
 };
 
-// A result list searching again when it becomes active tells nothing: a refusal or an empty
-// result was already told by the search itself, and a box shown on activation would come
-// back each time the list is activated again.
-class QuietPrompter final : public Prompter
-{
-public:
-    void message(const QString &, PromptIcon) override { }
-    bool confirm(const QString &) override { return false; }
-    int choose(const QString &, const QStringList &, PromptIcon) override { return -1; }
-};
-
 } // namespace ShiftScreenKit
