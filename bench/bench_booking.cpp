@@ -25,14 +25,17 @@ const QDate yearStart(2027, 1, 1);
 void fill(Database &db, int &employee, int &output, int &commType)
 {
     Transaction tx(db);
-    const QVariant pt
-        = db.scalar(QStringLiteral("SELECT typ_emptypecode FROM tblEmpType WHERE typ_emptype = 'PT'"));
+    const QVariant pt =
+        db.scalar(QStringLiteral("SELECT typ_emptypecode FROM tblEmpType WHERE typ_emptype = 'PT'"));
     for (int e = 0; e < 500; ++e) {
         Fields f = {{QStringLiteral("emp_emplastname"), QStringLiteral("Last%1").arg(e)},
-            {QStringLiteral("emp_empfirstname"), QStringLiteral("First%1").arg(e)},
-            {QStringLiteral("emp_emptype"), pt}, {QStringLiteral("emp_Active"), 1},
-            {QStringLiteral("emp_ConsecutiveDays"), 7}, {QStringLiteral("emp_MaxHourPerWeek"), 100},
-            {QStringLiteral("emp_av_2dtstatus"), 0}, {QStringLiteral("emp_av_fullavail"), 1}};
+                    {QStringLiteral("emp_empfirstname"), QStringLiteral("First%1").arg(e)},
+                    {QStringLiteral("emp_emptype"), pt},
+                    {QStringLiteral("emp_Active"), 1},
+                    {QStringLiteral("emp_ConsecutiveDays"), 7},
+                    {QStringLiteral("emp_MaxHourPerWeek"), 100},
+                    {QStringLiteral("emp_av_2dtstatus"), 0},
+                    {QStringLiteral("emp_av_fullavail"), 1}};
         for (const char *day : {"sun", "mon", "tue", "wed", "thr", "fri", "sat"})
             f.append({QStringLiteral("emp_av_") + QString::fromLatin1(day), 1});
         const int id = int(db.insert(QStringLiteral("tblemployee"), f));
@@ -42,32 +45,33 @@ void fill(Database &db, int &employee, int &output, int &commType)
     for (int s = 0; s < 80; ++s) {
         const QTime start(6 + s % 12, 0);
         Fields f = {{QStringLiteral("sft_shiftid"), QStringLiteral("S%1").arg(s)},
-            {QStringLiteral("sft_starttime"), start},
-            {QStringLiteral("sft_endtime"), start.addSecs(8 * 3600)},
-            {QStringLiteral("sft_totalhours"), QTime(8, 0)}};
+                    {QStringLiteral("sft_starttime"), start},
+                    {QStringLiteral("sft_endtime"), start.addSecs(8 * 3600)},
+                    {QStringLiteral("sft_totalhours"), QTime(8, 0)}};
         for (const char *day : {"sun", "mon", "tue", "wed", "thu", "fri", "sat"})
             f.append({QStringLiteral("sft_") + QString::fromLatin1(day), 1});
         db.insert(QStringLiteral("tblshift"), f);
     }
     db.insert(QStringLiteral("tblTrained"),
-        {{QStringLiteral("tr_EmpID"), employee}, {QStringLiteral("tr_ShiftID"), QStringLiteral("S0")}});
+              {{QStringLiteral("tr_EmpID"), employee}, {QStringLiteral("tr_ShiftID"), QStringLiteral("S0")}});
     // A year of bookings: every shift but S0 filled every day by the other employees.
     int next = 1;
     for (int day = 0; day < 365; ++day) {
         for (int s = 1; s < 80; ++s) {
             db.insert(QStringLiteral("tblSchedule"),
-                {{QStringLiteral("sc_Dt"), yearStart.addDays(day)},
-                    {QStringLiteral("sc_EmpID"), employee + 1 + next % 499},
-                    {QStringLiteral("sc_ShiftID"), QStringLiteral("S%1").arg(s)},
-                    {QStringLiteral("sc_status"), 1}, {QStringLiteral("sc_overtime"), 0}});
+                      {{QStringLiteral("sc_Dt"), yearStart.addDays(day)},
+                       {QStringLiteral("sc_EmpID"), employee + 1 + next % 499},
+                       {QStringLiteral("sc_ShiftID"), QStringLiteral("S%1").arg(s)},
+                       {QStringLiteral("sc_status"), 1},
+                       {QStringLiteral("sc_overtime"), 0}});
             ++next;
         }
     }
     output = int(db.insert(QStringLiteral("tblcommoutput"),
-        {{QStringLiteral("comm_type"), QStringLiteral("Accept")},
-            {QStringLiteral("comm_category"), QStringLiteral("Acceptance")}}));
+                           {{QStringLiteral("comm_type"), QStringLiteral("Accept")},
+                            {QStringLiteral("comm_category"), QStringLiteral("Acceptance")}}));
     commType = int(db.insert(QStringLiteral("tblcommunication"),
-        {{QStringLiteral("com_commtype"), QStringLiteral("Outgoing call")}}));
+                             {{QStringLiteral("com_commtype"), QStringLiteral("Outgoing call")}}));
     tx.commit();
 }
 
@@ -112,7 +116,7 @@ int main(int argc, char **argv)
     std::printf("check_series_365: %.1f ms\n", checkMs);
     if (saved.written != 365 || checked.written != 365 || prompter.shown != 1) {
         std::fprintf(stderr, "unexpected result: saved %d, checked %d, boxes %d\n", saved.written,
-            checked.written, prompter.shown);
+                     checked.written, prompter.shown);
         return 1;
     }
     return 0;

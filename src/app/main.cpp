@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTextStream>
-
 #include <cstdio>
 #include <memory>
 
@@ -67,7 +66,8 @@ int main(int argc, char **argv)
     SystemClock clock;
     DesktopOpener opener;
     DialogFileChooser fileChooser;
-    Startup startup(AppServices{*db, prompter, clock, opener, fileChooser}, ScreenRegistry::withAllScreens());
+    Startup startup(AppServices {*db, prompter, clock, opener, fileChooser},
+                    ScreenRegistry::withAllScreens());
     QObject::connect(&startup, &Startup::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     startup.start();
     return app.exec();

@@ -88,7 +88,8 @@ std::unique_ptr<Database> Database::openSqlite(const QString &path)
     std::unique_ptr<Database> db(new Database(SqlDialect::Engine::Sqlite, path));
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
-        throw DbError(QStringLiteral("The folder of the database cannot be created: %1").arg(info.absolutePath()));
+        throw DbError(
+            QStringLiteral("The folder of the database cannot be created: %1").arg(info.absolutePath()));
     QSqlDatabase c = QSqlDatabase::addDatabase(db->m_dialect->qtDriver(), db->m_connectionName);
     c.setDatabaseName(path);
     // Another workstation writing the same file makes us wait for it rather than fail.
@@ -116,7 +117,8 @@ std::unique_ptr<Database> Database::openPostgres(const QString &host, int port, 
     c.setUserName(user);
     c.setPassword(password);
     if (!c.open())
-        throw DbError(QStringLiteral("The database %1 cannot be opened: %2").arg(db->m_location, c.lastError().text()));
+        throw DbError(
+            QStringLiteral("The database %1 cannot be opened: %2").arg(db->m_location, c.lastError().text()));
     Schema::upgrade(*db);
     return db;
 }

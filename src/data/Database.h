@@ -8,7 +8,6 @@
 #include <QString>
 #include <QTime>
 #include <QVariant>
-
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -48,7 +47,10 @@ public:
     int integer(int column, int fallback = 0) const { return toInteger(value(column), fallback); }
     int integer(const QString &column, int fallback = 0) const { return toInteger(value(column), fallback); }
     double number(int column, double fallback = 0) const { return toNumber(value(column), fallback); }
-    double number(const QString &column, double fallback = 0) const { return toNumber(value(column), fallback); }
+    double number(const QString &column, double fallback = 0) const
+    {
+        return toNumber(value(column), fallback);
+    }
     // An invalid QDate / QTime stands for null.
     QDate date(int column) const { return toDate(value(column)); }
     QDate date(const QString &column) const { return toDate(value(column)); }

@@ -12,7 +12,10 @@ class SqliteDialect final : public SqlDialect
 public:
     Engine engine() const override { return Engine::Sqlite; }
     QString qtDriver() const override { return QStringLiteral("QSQLITE"); }
-    QString autoNumberPrimaryKey() const override { return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"); }
+    QString autoNumberPrimaryKey() const override
+    {
+        return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+    }
     QString textType() const override { return QStringLiteral("TEXT COLLATE NOCASE"); }
     QString numberType() const override { return QStringLiteral("REAL"); }
     QString dateType() const override { return QStringLiteral("DATE"); }

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QVariant>
-
 #include <memory>
 
 // The few places where the database engines differ. Callers write portable SQL and ask the

@@ -7,9 +7,9 @@ namespace {
 
 using PersonRecords::orNull;
 
-const PersonRecords::Columns columns {"tblemployee", "emp_empid", "emp_empfirstname", "emp_emplastname",
-    "emp_Address", "emp_cityid", "emp_provinceid", "emp_postalcode", "emp_TelHome", "emp_TelCell",
-    "emp_birthdate", "emp_gender"};
+const PersonRecords::Columns columns {"tblemployee", "emp_empid",   "emp_empfirstname", "emp_emplastname",
+                                      "emp_Address", "emp_cityid",  "emp_provinceid",   "emp_postalcode",
+                                      "emp_TelHome", "emp_TelCell", "emp_birthdate",    "emp_gender"};
 
 bool blank(const QString &text)
 {
@@ -49,8 +49,8 @@ bool flag(const Query &q, const char *column)
     return q.integer(QString::fromLatin1(column)) == 1;
 }
 
-const char *const dayColumns[7]
-    = {"emp_av_sun", "emp_av_mon", "emp_av_tue", "emp_av_wed", "emp_av_thr", "emp_av_fri", "emp_av_sat"};
+const char *const dayColumns[7] = {"emp_av_sun", "emp_av_mon", "emp_av_tue", "emp_av_wed",
+                                   "emp_av_thr", "emp_av_fri", "emp_av_sat"};
 
 } // namespace
 
@@ -66,15 +66,15 @@ std::optional<FieldRefusal> validate(const Employee &e, Form form)
         {!e.teamLeaderId, {F::TeamLeader, QStringLiteral("Please, Fill Team Leader")}},
         {!e.positionId, {F::CallCenter, QStringLiteral("Please, Fill Call Center")}},
         {!e.consecutiveDays,
-            {F::ConsecutiveDays, QStringLiteral("Please, Fill Team Consecutive Working Days")}},
+         {F::ConsecutiveDays, QStringLiteral("Please, Fill Team Consecutive Working Days")}},
         {!e.maxHoursPerWeek, {F::MaxHours, QStringLiteral("Please, fill Maximum working hours per week")}},
     };
     const std::pair<bool, FieldRefusal> deptCode {
         blank(e.deptCode), {F::DeptCode, QStringLiteral("Please, fill Department Code")}};
-    const std::pair<bool, FieldRefusal> empNo {
-        blank(e.empNo), {F::EmpNo, QStringLiteral("Please, fill Employee No.")}};
-    const std::pair<bool, FieldRefusal> sickCode {
-        blank(e.sickCode), {F::SickCode, QStringLiteral("Please, fill Sick Code")}};
+    const std::pair<bool, FieldRefusal> empNo {blank(e.empNo),
+                                               {F::EmpNo, QStringLiteral("Please, fill Employee No.")}};
+    const std::pair<bool, FieldRefusal> sickCode {blank(e.sickCode),
+                                                  {F::SickCode, QStringLiteral("Please, fill Sick Code")}};
     if (form == Form::NewEmployee) {
         checks << deptCode << empNo << sickCode;
     } else {
@@ -170,15 +170,15 @@ std::optional<QString> deleteRefusal(Database &db, int id)
 {
     static const std::pair<const char *, const char *> dependants[] = {
         {"SELECT 1 FROM tblTrained WHERE tr_EmpID=?",
-            "Sorry, Can't delete this Employee is registered as trained employee"},
+         "Sorry, Can't delete this Employee is registered as trained employee"},
         {"SELECT 1 FROM tblcall WHERE ca_EmpID=?",
-            "Sorry, Can't delete this Employee as some Call(s) are registered for this Employee"},
+         "Sorry, Can't delete this Employee as some Call(s) are registered for this Employee"},
         {"SELECT 1 FROM tblSchedule WHERE sc_EmpID=?",
-            "Sorry, Can't delete this Employee as this Employee is registered for Schedule"},
+         "Sorry, Can't delete this Employee as this Employee is registered for Schedule"},
         {"SELECT 1 FROM tblEmpAbsense WHERE eab_EmpID=?",
-            "Sorry, Can't delete as this Employee is registered as Absent"},
+         "Sorry, Can't delete as this Employee is registered as Absent"},
         {"SELECT 1 FROM tblEmpDisc WHERE edi_EmpID=?",
-            "Sorry, Can't delete as this Employee is registered in Disciplinary"},
+         "Sorry, Can't delete as this Employee is registered in Disciplinary"},
     };
     for (const auto &[sql, message] : dependants) {
         if (db.exists(QString::fromLatin1(sql), {id}))

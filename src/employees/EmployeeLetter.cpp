@@ -105,8 +105,8 @@ struct Insertion
     QString xml;
 };
 
-using Locator
-    = std::function<std::optional<Insertion>(QXmlStreamReader &, const QString &text, const QStringList &)>;
+using Locator =
+    std::function<std::optional<Insertion>(QXmlStreamReader &, const QString &text, const QStringList &)>;
 
 // Where the tag the reader has just read begins: the last "<" before the reader's position
 // (the reader may have looked one character ahead; "<" never stands inside a tag).
@@ -190,7 +190,7 @@ std::optional<Insertion> locateOdt(QXmlStreamReader &xml, const QString &text, c
         if (xml.isStartElement() || xml.isEndElement()) {
             const bool declare = textPrefix.isEmpty();
             return Insertion {tagBegin(xml, text),
-                odtParagraphs(lines, declare ? QStringLiteral("text") : textPrefix, declare)};
+                              odtParagraphs(lines, declare ? QStringLiteral("text") : textPrefix, declare)};
         }
     }
     return std::nullopt;
@@ -278,15 +278,15 @@ QByteArray readCurrent(unzFile zip, qint64 size, bool *ok)
 }
 
 QString rewrite(const QString &path, const QString &partName, const QString &kind, const QStringList &lines,
-    const Locator &locate)
+                const Locator &locate)
 {
     const QString name = QFileInfo(path).fileName();
-    const QString unreadable
-        = QStringLiteral("The document \"%1\" could not be read as a %2 document. It was not changed.")
-              .arg(name, kind);
-    const QString unwritable
-        = QStringLiteral("The address could not be written into \"%1\". The document was not changed.")
-              .arg(name);
+    const QString unreadable =
+        QStringLiteral("The document \"%1\" could not be read as a %2 document. It was not changed.")
+            .arg(name, kind);
+    const QString unwritable =
+        QStringLiteral("The address could not be written into \"%1\". The document was not changed.")
+            .arg(name);
 
     ZipReader in;
     in.handle = unzOpen64(QFile::encodeName(path).constData());
@@ -306,8 +306,8 @@ QString rewrite(const QString &path, const QString &partName, const QString &kin
     const QFileInfo info(path);
     QString tempPath;
     {
-        QTemporaryFile temp(
-            info.absolutePath() + QStringLiteral("/.~") + info.fileName() + QStringLiteral(".XXXXXX"));
+        QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.~") + info.fileName()
+                            + QStringLiteral(".XXXXXX"));
         temp.setAutoRemove(false);
         if (!temp.open())
             return unwritable;
@@ -329,8 +329,8 @@ QString rewrite(const QString &path, const QString &partName, const QString &kin
         QByteArray extraGlobal(int(entry.size_file_extra), '\0');
         QByteArray entryComment(int(entry.size_file_comment) + 1, '\0');
         if (unzGetCurrentFileInfo64(in.handle, &entry, entryName.data(), uLong(entryName.size()),
-                extraGlobal.data(), uLong(extraGlobal.size()), entryComment.data(),
-                uLong(entryComment.size()))
+                                    extraGlobal.data(), uLong(extraGlobal.size()), entryComment.data(),
+                                    uLong(entryComment.size()))
             != UNZ_OK)
             return unreadable;
         entryName.truncate(int(entry.size_filename));
@@ -340,8 +340,8 @@ QString rewrite(const QString &path, const QString &partName, const QString &kin
         fileInfo.dosDate = entry.dosDate;
         fileInfo.internal_fa = entry.internal_fa;
         fileInfo.external_fa = entry.external_fa;
-        const int zip64
-            = entry.uncompressed_size >= 0xffffffffu || entry.compressed_size >= 0xffffffffu ? 1 : 0;
+        const int zip64 =
+            entry.uncompressed_size >= 0xffffffffu || entry.compressed_size >= 0xffffffffu ? 1 : 0;
         const bool isPart = QString::fromUtf8(entryName) == partName;
 
         int method = 0;
@@ -353,8 +353,8 @@ QString rewrite(const QString &path, const QString &partName, const QString &kin
             && unzGetLocalExtrafield(in.handle, extraLocal.data(), unsigned(extraLocal.size())) < 0)
             return unreadable;
         bool ok = false;
-        const QByteArray data
-            = readCurrent(in.handle, qint64(isPart ? entry.uncompressed_size : entry.compressed_size), &ok);
+        const QByteArray data =
+            readCurrent(in.handle, qint64(isPart ? entry.uncompressed_size : entry.compressed_size), &ok);
         // Closing checks the contents against their CRC (for the part that is unpacked).
         if (unzCloseCurrentFile(in.handle) != UNZ_OK || !ok)
             return unreadable;
@@ -367,8 +367,8 @@ QString rewrite(const QString &path, const QString &partName, const QString &kin
             if (!changed)
                 return unreadable;
             if (zipOpenNewFileInZip2_64(out.handle, entryName.constData(), &fileInfo, localData,
-                    uInt(extraLocal.size()), globalData, uInt(extraGlobal.size()), commentText, Z_DEFLATED,
-                    Z_DEFAULT_COMPRESSION, 0, zip64)
+                                        uInt(extraLocal.size()), globalData, uInt(extraGlobal.size()),
+                                        commentText, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0, zip64)
                 != ZIP_OK)
                 return unwritable;
             if (zipWriteInFileInZip(out.handle, changed->constData(), unsigned(changed->size())) != ZIP_OK
@@ -378,12 +378,12 @@ QString rewrite(const QString &path, const QString &partName, const QString &kin
         } else {
             // Every other part is copied as it is stored, byte for byte.
             if (zipOpenNewFileInZip2_64(out.handle, entryName.constData(), &fileInfo, localData,
-                    uInt(extraLocal.size()), globalData, uInt(extraGlobal.size()), commentText, method, level,
-                    1, zip64)
+                                        uInt(extraLocal.size()), globalData, uInt(extraGlobal.size()),
+                                        commentText, method, level, 1, zip64)
                 != ZIP_OK)
                 return unwritable;
             if ((!data.isEmpty()
-                    && zipWriteInFileInZip(out.handle, data.constData(), unsigned(data.size())) != ZIP_OK)
+                 && zipWriteInFileInZip(out.handle, data.constData(), unsigned(data.size())) != ZIP_OK)
                 || zipCloseFileInZipRaw64(out.handle, entry.uncompressed_size, entry.crc) != ZIP_OK)
                 return unwritable;
         }
@@ -395,8 +395,8 @@ QString rewrite(const QString &path, const QString &partName, const QString &kin
 
     QFile::setPermissions(tempPath, QFile::permissions(path));
     std::error_code error;
-    std::filesystem::rename(
-        QFile::encodeName(tempPath).toStdString(), QFile::encodeName(path).toStdString(), error);
+    std::filesystem::rename(QFile::encodeName(tempPath).toStdString(), QFile::encodeName(path).toStdString(),
+                            error);
     if (error)
         return unwritable;
     remover.release();

@@ -76,14 +76,14 @@ public:
     const SearchRefusal &refusal() const { return *m_refusal; }
     const Criteria &criteria() const { return m_criteria; }
 
-    void like(
-        const EmployeeSearchRequest::Text &t, const char *column, const char *control, const char *message)
+    void like(const EmployeeSearchRequest::Text &t, const char *column, const char *control,
+              const char *message)
     {
         if (t.on && !refuseEmpty(t.value.isEmpty(), control, message))
             m_criteria.addLike(QString::fromLatin1(column), t.value);
     }
-    void equals(
-        const EmployeeSearchRequest::Text &t, const char *column, const char *control, const char *message)
+    void equals(const EmployeeSearchRequest::Text &t, const char *column, const char *control,
+                const char *message)
     {
         if (t.on && !refuseEmpty(t.value.isEmpty(), control, message))
             m_criteria.addClause(QString::fromLatin1(column) + QStringLiteral("=?"), {t.value});
@@ -94,16 +94,16 @@ public:
             m_criteria.addClause(QString::fromLatin1(column) + QStringLiteral("=?"), {*t.id});
     }
     // "Yes" → 1; anything else → 0.
-    void yesElseNo(
-        const EmployeeSearchRequest::Text &t, const char *column, const char *control, const char *message)
+    void yesElseNo(const EmployeeSearchRequest::Text &t, const char *column, const char *control,
+                   const char *message)
     {
         if (t.on && !refuseEmpty(t.value.isEmpty(), control, message))
             m_criteria.addClause(QString::fromLatin1(column) + QStringLiteral("=?"),
-                {t.value == QLatin1String("Yes") ? 1 : 0});
+                                 {t.value == QLatin1String("Yes") ? 1 : 0});
     }
     // "Yes" → 1, "No" → 0, other text adds nothing.
-    void yesNo(
-        const EmployeeSearchRequest::Text &t, const char *column, const char *control, const char *message)
+    void yesNo(const EmployeeSearchRequest::Text &t, const char *column, const char *control,
+               const char *message)
     {
         if (!t.on || refuseEmpty(t.value.isEmpty(), control, message))
             return;
@@ -117,7 +117,7 @@ public:
         if (r.on && r.from.isValid() && r.to.isValid() && !refused())
             m_criteria.addClause(QStringLiteral("%1>=? AND %2<=?")
                                      .arg(QString::fromLatin1(fromColumn), QString::fromLatin1(toColumn)),
-                {r.from, r.to});
+                                 {r.from, r.to});
     }
     void clause(const QString &condition, const QVariantList &values = {})
     {
@@ -159,9 +159,10 @@ QString yesNo(const Query &q, int col)
     return q.integer(col) == 1 ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
-const int widths[] = {700, 700, 700, 3000, 1000, 1500, 2000, 1500, 1500, 900, 3000, 2000, 1200, 1800, 1000,
-    1000, 1000, 1000, 1000, 1000, 900, 1200, 1200, 700, 1400, 1400, 1000, 1200, 1200, 700, 700, 700, 700, 700,
-    700, 700, 700, 700, 700, 700, 700, 1200, 1200};
+const int widths[] = {700,  700,  700,  3000, 1000, 1500, 2000, 1500, 1500, 900, 3000,
+                      2000, 1200, 1800, 1000, 1000, 1000, 1000, 1000, 1000, 900, 1200,
+                      1200, 700,  1400, 1400, 1000, 1200, 1200, 700,  700,  700, 700,
+                      700,  700,  700,  700,  700,  700,  700,  700,  1200, 1200};
 
 } // namespace
 
@@ -169,19 +170,28 @@ namespace EmployeeSearch {
 
 QStringList headers()
 {
-    return {QStringLiteral("Sr.No."), QStringLiteral("EmpID"), QStringLiteral("EmpNo"),
-        QStringLiteral("Employee Name"), QStringLiteral("EmpType"), QStringLiteral("Call Center"),
-        QStringLiteral("TelHome"), QStringLiteral("TelCell"), QStringLiteral("Gender"),
-        QStringLiteral("Address"), QStringLiteral("City"), QStringLiteral("PC"), QStringLiteral("Province"),
-        QStringLiteral("Team Leader"), QStringLiteral("Op.Hrs"), QStringLiteral("Op.Shifts"),
-        QStringLiteral("Hire Date"), QStringLiteral("FT date"), QStringLiteral("Birth Date"),
-        QStringLiteral("Term.Dt."), QStringLiteral("Prob"), QStringLiteral("Atd"), QStringLiteral("Status"),
-        QStringLiteral("MaxHrs/Week"), QStringLiteral("Cons.Days"), QStringLiteral("SickCode"),
-        QStringLiteral("Avail St.Dt"), QStringLiteral("Avail End Dt"), QStringLiteral("Morn"),
-        QStringLiteral("Noon"), QStringLiteral("Night"), QStringLiteral("Sun"), QStringLiteral("Mon"),
-        QStringLiteral("Tue"), QStringLiteral("Wed"), QStringLiteral("Thr"), QStringLiteral("Fri"),
-        QStringLiteral("Sat"), QStringLiteral("FullAvail"), QStringLiteral("Work-Other Loc"),
-        QStringLiteral("Rest."), QStringLiteral("Memo"), QStringLiteral("Dept Code")};
+    return {QStringLiteral("Sr.No."),      QStringLiteral("EmpID"),
+            QStringLiteral("EmpNo"),       QStringLiteral("Employee Name"),
+            QStringLiteral("EmpType"),     QStringLiteral("Call Center"),
+            QStringLiteral("TelHome"),     QStringLiteral("TelCell"),
+            QStringLiteral("Gender"),      QStringLiteral("Address"),
+            QStringLiteral("City"),        QStringLiteral("PC"),
+            QStringLiteral("Province"),    QStringLiteral("Team Leader"),
+            QStringLiteral("Op.Hrs"),      QStringLiteral("Op.Shifts"),
+            QStringLiteral("Hire Date"),   QStringLiteral("FT date"),
+            QStringLiteral("Birth Date"),  QStringLiteral("Term.Dt."),
+            QStringLiteral("Prob"),        QStringLiteral("Atd"),
+            QStringLiteral("Status"),      QStringLiteral("MaxHrs/Week"),
+            QStringLiteral("Cons.Days"),   QStringLiteral("SickCode"),
+            QStringLiteral("Avail St.Dt"), QStringLiteral("Avail End Dt"),
+            QStringLiteral("Morn"),        QStringLiteral("Noon"),
+            QStringLiteral("Night"),       QStringLiteral("Sun"),
+            QStringLiteral("Mon"),         QStringLiteral("Tue"),
+            QStringLiteral("Wed"),         QStringLiteral("Thr"),
+            QStringLiteral("Fri"),         QStringLiteral("Sat"),
+            QStringLiteral("FullAvail"),   QStringLiteral("Work-Other Loc"),
+            QStringLiteral("Rest."),       QStringLiteral("Memo"),
+            QStringLiteral("Dept Code")};
 }
 
 std::variant<Statement, SearchRefusal> build(const EmployeeSearchRequest &r, Database &db, Prompter &prompter)
@@ -190,10 +200,10 @@ std::variant<Statement, SearchRefusal> build(const EmployeeSearchRequest &r, Dat
     if (r.empIdOn) {
         const bool fromEmpty = r.empIdFrom.trimmed().isEmpty();
         const bool toEmpty = r.empIdTo.trimmed().isEmpty();
-        if (!b.refuseEmpty(
-                fromEmpty || toEmpty, fromEmpty ? "txtempID1" : "txtempID2", "Please Insert EmpID."))
+        if (!b.refuseEmpty(fromEmpty || toEmpty, fromEmpty ? "txtempID1" : "txtempID2",
+                           "Please Insert EmpID."))
             b.clause(QStringLiteral("emp_empid>=? AND emp_empid<=?"),
-                {FormData::leadingNumber(r.empIdFrom), FormData::leadingNumber(r.empIdTo)});
+                     {FormData::leadingNumber(r.empIdFrom), FormData::leadingNumber(r.empIdTo)});
     }
     b.like(r.empNo, "emp_empno", "txtempno", "Please Fill EmpNo.");
     b.like(r.firstName, "emp_empfirstname", "txtfirstname", "Please Fill FirstName");
@@ -230,8 +240,8 @@ std::variant<Statement, SearchRefusal> build(const EmployeeSearchRequest &r, Dat
     b.yesNo(r.night, "emp_av_night", "cmbnight", "Please Fill Night Shift");
     b.like(r.restriction, "emp_av_restriction", "txtrest", "Please Fill Restriction");
     b.yesNo(r.workingOther, "emp_av_workingother", "cmbwork", "Please Fill Working At Other Location");
-    static const char *const dayColumns[7]
-        = {"emp_av_sun", "emp_av_mon", "emp_av_tue", "emp_av_wed", "emp_av_thr", "emp_av_fri", "emp_av_sat"};
+    static const char *const dayColumns[7] = {"emp_av_sun", "emp_av_mon", "emp_av_tue", "emp_av_wed",
+                                              "emp_av_thr", "emp_av_fri", "emp_av_sat"};
     for (int d = 0; d < 7; ++d) {
         if (r.days[std::size_t(d)])
             b.clause(QString::fromLatin1(dayColumns[d]) + QStringLiteral("=1"));
@@ -240,10 +250,10 @@ std::variant<Statement, SearchRefusal> build(const EmployeeSearchRequest &r, Dat
         return b.refusal();
     // The employee id keeps rows with equal sort values in a stable order.
     const QString order = orderColumn(r.order);
-    const QString tieBreak
-        = r.order == EmployeeSearchRequest::Order::EmployeeId ? QString() : QStringLiteral(", emp_empid");
+    const QString tieBreak =
+        r.order == EmployeeSearchRequest::Order::EmployeeId ? QString() : QStringLiteral(", emp_empid");
     return Statement {selectList + b.criteria().where() + QStringLiteral(" ORDER BY ") + order + tieBreak,
-        b.criteria().values()};
+                      b.criteria().values()};
 }
 
 Table report(Database &db, const Statement &statement)
@@ -262,9 +272,9 @@ Table report(Database &db, const Statement &statement)
         for (int c = 17; c <= 20; ++c)
             row << date(q, c);
         row << yesNo(q, 21) << yesNo(q, 22);
-        row << (q.isNull(23)         ? QString()
-                : q.integer(23) == 1 ? QStringLiteral("Active")
-                                     : QStringLiteral("Non-Active"));
+        row << (q.isNull(23)             ? QString()
+                    : q.integer(23) == 1 ? QStringLiteral("Active")
+                                         : QStringLiteral("Non-Active"));
         row << number(q, 24) << number(q, 25) << q.text(26) << date(q, 27) << date(q, 28);
         for (int c = 29; c <= 40; ++c)
             row << yesNo(q, c);
@@ -292,7 +302,7 @@ int employeeCount(const Table &report)
 QStringList addressBlock(const Table &report, int row)
 {
     return {report.text(row, 3), report.text(row, 9), report.text(row, 10) + u',' + report.text(row, 12),
-        report.text(row, 11), QString()};
+            report.text(row, 11), QString()};
 }
 
 } // namespace EmployeeSearch

@@ -103,8 +103,8 @@ struct Statement
     QString sql;
     QVariantList values;
 };
-std::variant<Statement, SearchRefusal> build(
-    const EmployeeSearchRequest &request, Database &db, Prompter &prompter);
+std::variant<Statement, SearchRefusal> build(const EmployeeSearchRequest &request, Database &db,
+                                             Prompter &prompter);
 
 // The employee report: header row, one row per employee (painted by employee type) and an
 // empty row after the last. Rows are the employees the statement lists.

@@ -79,7 +79,7 @@ int save(Database &db, const Columns &c, const PersonDetails &p, Fields more)
 }
 
 bool confirmAndDelete(Database &db, Prompter &prompter, const Columns &c, int id,
-    const std::function<std::optional<QString>(Database &, int)> &refusal)
+                      const std::function<std::optional<QString>(Database &, int)> &refusal)
 {
     if (!prompter.confirm(QStringLiteral("Do you want to Delete this Record")))
         return false;

@@ -68,7 +68,7 @@ int save(Database &db, const Columns &columns, const PersonDetails &person, Fiel
 // Asks "Do you want to Delete this Record"; the first refusal (if any) is shown and nothing
 // is deleted; otherwise the row goes and "Record Deleted" is shown. True when deleted.
 bool confirmAndDelete(Database &db, Prompter &prompter, const Columns &columns, int id,
-    const std::function<std::optional<QString>(Database &, int)> &refusal);
+                      const std::function<std::optional<QString>(Database &, int)> &refusal);
 
 // Null for an empty reference or an invalid date, so the column stays empty.
 QVariant orNull(const std::optional<int> &value);

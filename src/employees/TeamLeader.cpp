@@ -8,8 +8,9 @@
 
 namespace {
 
-const PersonRecords::Columns columns {"tblteamleader", "tl_id", "tl_firstname", "tl_lastname", "tl_Address",
-    "tl_cityid", "tl_provinceid", "tl_postalcode", "tl_TelHome", "tl_TelCell", "tl_birthdate", "tl_gender"};
+const PersonRecords::Columns columns {"tblteamleader", "tl_id",      "tl_firstname",  "tl_lastname",
+                                      "tl_Address",    "tl_cityid",  "tl_provinceid", "tl_postalcode",
+                                      "tl_TelHome",    "tl_TelCell", "tl_birthdate",  "tl_gender"};
 
 } // namespace
 
@@ -76,7 +77,7 @@ std::variant<Statement, Stop> build(const TeamLeaderSearchRequest &r, Database &
         if (r.idTo.trimmed().isEmpty())
             return stop("txttlID2", "Please Insert Team Leader ID.");
         c.addClause(QStringLiteral("t.tl_id>=? AND t.tl_id<=?"),
-            {FormData::leadingNumber(r.idFrom), FormData::leadingNumber(r.idTo)});
+                    {FormData::leadingNumber(r.idFrom), FormData::leadingNumber(r.idTo)});
     }
     if (r.firstName.on) {
         if (r.firstName.value.isEmpty())
@@ -126,18 +127,18 @@ Table report(Database &db, const Statement &statement)
     while (q.next()) {
         const QDate birth = q.date(10);
         rows.append({QString::number(rows.size() + 1), q.text(0), q.text(1) + u' ' + q.text(2), q.text(3),
-            q.text(4), q.text(5), q.text(6), q.text(7), q.text(8), q.text(9),
-            birth.isValid() ? DateText::shortDate(birth) : QString(),
-            q.isNull(11)             ? QString()
-                : q.integer(11) == 1 ? QStringLiteral("Active")
-                                     : QStringLiteral("Non-Active")});
+                     q.text(4), q.text(5), q.text(6), q.text(7), q.text(8), q.text(9),
+                     birth.isValid() ? DateText::shortDate(birth) : QString(),
+                     q.isNull(11)             ? QString()
+                         : q.integer(11) == 1 ? QStringLiteral("Active")
+                                              : QStringLiteral("Non-Active")});
     }
     static const int widths[] = {700, 700, 3000, 3000, 1500, 1200, 1200, 1500, 1500, 1000, 1200, 1000};
     Table table(int(rows.size()) + 2, 12);
     table.setHeader({QStringLiteral("Sr.No."), QStringLiteral("ID"), QStringLiteral("Team Leader Name"),
-        QStringLiteral("Address"), QStringLiteral("City"), QStringLiteral("Postal Code"),
-        QStringLiteral("Province"), QStringLiteral("Tele Home"), QStringLiteral("Tele Cell"),
-        QStringLiteral("Gender"), QStringLiteral("Birth Date"), QStringLiteral("Status")});
+                     QStringLiteral("Address"), QStringLiteral("City"), QStringLiteral("Postal Code"),
+                     QStringLiteral("Province"), QStringLiteral("Tele Home"), QStringLiteral("Tele Cell"),
+                     QStringLiteral("Gender"), QStringLiteral("Birth Date"), QStringLiteral("Status")});
     for (int c = 0; c < 12; ++c)
         table.setColWidth(c, widths[c]);
     for (int r = 0; r < rows.size(); ++r) {

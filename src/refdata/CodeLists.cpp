@@ -14,7 +14,7 @@ using S = DeleteStep;
 const QList<DeleteStep> confirmFirst = {S::Confirm, S::Check, S::Dependants, S::Delete};
 
 CodeListInfo make(CodeListKind kind, const char *screen, const char *caption, const char *table,
-    const char *id, const char *name)
+                  const char *id, const char *name)
 {
     CodeListInfo list;
     list.kind = kind;
@@ -63,15 +63,15 @@ QList<CodeListInfo> build()
     city.confirmText = "Do you want to Delete city :: ";
     city.dependants = {
         {"tblteamleader", "tl_cityid",
-            "Sorry, Can't delete the city as some Team Leader is registered for city :: "},
+         "Sorry, Can't delete the city as some Team Leader is registered for city :: "},
         {"tblemployee", "emp_cityid",
-            "Sorry, Can't delete the city as some employee is registered for city :: "},
+         "Sorry, Can't delete the city as some employee is registered for city :: "},
     };
     city.exportTitle = "List of City";
     lists << city;
 
-    CodeListInfo province = make(
-        CodeListKind::Province, "frmprovincemain", "Province", "tblProvince", "pr_provinceid", "pr_province");
+    CodeListInfo province = make(CodeListKind::Province, "frmprovincemain", "Province", "tblProvince",
+                                 "pr_provinceid", "pr_province");
     province.headingLabel = "lblcity";
     province.heading = "Province Name";
     province.nameList = "cmbprovince";
@@ -85,13 +85,14 @@ QList<CodeListInfo> build()
     province.renameExists = "Sorry, Province Name already exist";
     province.deleteOrder = confirmFirst;
     province.confirmText = "Do you want to Delete Province :: ";
-    province.dependants = {{"tblemployee", "emp_provinceid",
-        "Sorry, Can't delete the Province as some Employee is registered for Province:: "}};
+    province.dependants = {
+        {"tblemployee", "emp_provinceid",
+         "Sorry, Can't delete the Province as some Employee is registered for Province:: "}};
     province.exportTitle = "List of Province";
     lists << province;
 
     CodeListInfo centre = make(CodeListKind::CallCenter, "frmpositionmain", "Call Center", "tblposition",
-        "po_positionid", "po_position");
+                               "po_positionid", "po_position");
     centre.headingLabel = "lblcity";
     centre.heading = "Call Center Name";
     centre.nameList = "cmbposition";
@@ -105,15 +106,16 @@ QList<CodeListInfo> build()
     centre.renameExists = "Sorry, Call Center Type already exist";
     centre.deleteOrder = confirmFirst;
     centre.confirmText = "Do you want to Delete Call Center :: ";
-    centre.dependants = {{"tblemployee", "emp_positionid",
-        "Sorry, Can't delete the PositionID as some Employee is registered for Call Center:: "}};
+    centre.dependants = {
+        {"tblemployee", "emp_positionid",
+         "Sorry, Can't delete the PositionID as some Employee is registered for Call Center:: "}};
     centre.exportTitle = "List of Call Centers";
     centre.emptyModifyMessage = "Please select position";
     centre.emptyDeleteMessage = "Please select Call Center";
     lists << centre;
 
     CodeListInfo type = make(CodeListKind::EmployeeType, "frmemptypemain", "Employee Type ", "tblEmpType",
-        "typ_emptypecode", "typ_emptype");
+                             "typ_emptypecode", "typ_emptype");
     type.headingLabel = "lblcity";
     type.heading = "Employee Type";
     type.nameList = "cmbemptype";
@@ -127,8 +129,9 @@ QList<CodeListInfo> build()
     type.renameExists = "Sorry, Employee Type already exist";
     type.deleteOrder = confirmFirst;
     type.confirmText = "Do you want to Delete Employee Type :: ";
-    type.dependants = {{"tblemployee", "emp_emptype",
-        "Sorry, Can't delete the Employee Type as some employee is registered for Employee Type :: "}};
+    type.dependants = {
+        {"tblemployee", "emp_emptype",
+         "Sorry, Can't delete the Employee Type as some employee is registered for Employee Type :: "}};
     type.exportTitle = "List of Employee Types";
     type.hasColour = true;
     type.refreshAfterRefusedDelete = true;
@@ -148,13 +151,13 @@ QList<CodeListInfo> build()
     key.renameExists = "Sorry, Key already exist";
     key.deleteOrder = confirmFirst;
     key.confirmText = "Do you want to Delete Key :: ";
-    key.dependants
-        = {{"tblshift", "sft_keyid", "Sorry, Can't delete the Key as some Shift is registered for key :: "}};
+    key.dependants = {
+        {"tblshift", "sft_keyid", "Sorry, Can't delete the Key as some Shift is registered for key :: "}};
     key.exportTitle = "List of Keys";
     lists << key;
 
     CodeListInfo dept = make(CodeListKind::Department, "frmdeptmain", "Department", "tbldepartment",
-        "dpt_departmentid", "dpt_departmentname");
+                             "dpt_departmentid", "dpt_departmentname");
     dept.headingLabel = "lblcity";
     dept.heading = "Department Name";
     dept.nameList = "cmbdepartmentname";
@@ -169,12 +172,12 @@ QList<CodeListInfo> build()
     dept.deleteOrder = confirmFirst;
     dept.confirmText = "Do you want to Delete Department :: ";
     dept.dependants = {{"tblshift", "sft_departmentid",
-        "Sorry, Can't delete the Department as some Shift is registered for Department :: "}};
+                        "Sorry, Can't delete the Department as some Shift is registered for Department :: "}};
     dept.exportTitle = "List of Departments";
     lists << dept;
 
-    CodeListInfo reason
-        = make(CodeListKind::LateReason, "frmreasonmain", "Reason", "tblltreason", "ltr_id", "ltr_reason");
+    CodeListInfo reason =
+        make(CodeListKind::LateReason, "frmreasonmain", "Reason", "tblltreason", "ltr_id", "ltr_reason");
     reason.headingLabel = "lblcity";
     reason.heading = "Reason";
     reason.nameList = "cmbreason";
@@ -189,13 +192,13 @@ QList<CodeListInfo> build()
     reason.deleteOrder = confirmFirst;
     reason.confirmText = "Do you want to Delete Reason :: ";
     reason.dependants = {{"tbllateemp", "lt_reasonid",
-        "Sorry, Can't delete the Reason as Employee is registered for this Reason :: "}};
+                          "Sorry, Can't delete the Reason as Employee is registered for this Reason :: "}};
     reason.exportTitle = "List of Late Reasons";
     reason.everyoneMayChange = true;
     lists << reason;
 
     CodeListInfo code = make(CodeListKind::RecordCode, "frmdisccodemain", "Employee's Record Code ",
-        "tblDiscCode", "dc_ID", "dc_Reason");
+                             "tblDiscCode", "dc_ID", "dc_Reason");
     code.headingLabel = "lblcity";
     code.heading = "Employee's  Record Code";
     code.nameList = "cmbreason";
@@ -209,13 +212,14 @@ QList<CodeListInfo> build()
     code.renameExists = "Sorry, Emp Record Code already exist";
     code.deleteOrder = {S::Check, S::Confirm, S::Dependants, S::Delete};
     code.confirmText = "Do you want to Delete Discipline code :: ";
-    code.dependants = {{"tblEmpDisc", "edi_Dc_ID",
-        "Sorry, Can't delete the Discipline code as some Employee is registered for Discipline code:: "}};
+    code.dependants = {
+        {"tblEmpDisc", "edi_Dc_ID",
+         "Sorry, Can't delete the Discipline code as some Employee is registered for Discipline code:: "}};
     code.exportTitle = "List of Discipline Codes";
     lists << code;
 
     CodeListInfo discType = make(CodeListKind::RecordType, "frmdisctypemain", "Employee's Record Type",
-        "tblDiscType", "dt_ID", "dt_DiscType");
+                                 "tblDiscType", "dt_ID", "dt_DiscType");
     discType.headingLabel = "lblcity";
     discType.heading = "Employee's Record Type";
     discType.nameList = "cmbdisctype";
@@ -229,13 +233,14 @@ QList<CodeListInfo> build()
     discType.renameExists = "Sorry, Emp Record Type already exist";
     discType.deleteOrder = confirmFirst;
     discType.confirmText = "Do you want to Delete Disciplinary Type :: ";
-    discType.dependants = {{"tblEmpDisc", "edi_Dt_ID",
-        "Sorry, Can't delete the Emp Record Type as some Employee is registered for Disciplinary Type:: "}};
+    discType.dependants = {
+        {"tblEmpDisc", "edi_Dt_ID",
+         "Sorry, Can't delete the Emp Record Type as some Employee is registered for Disciplinary Type:: "}};
     discType.exportTitle = "List of Emp Record Type";
     lists << discType;
 
     CodeListInfo comm = make(CodeListKind::CommunicationType, "frmcommunicationmain", "Communication Type",
-        "tblcommunication", "com_id", "com_commtype");
+                             "tblcommunication", "com_id", "com_commtype");
     comm.orderedByName = false;
     comm.headingLabel = "lblcomm";
     comm.heading = "Communication Type";
@@ -251,14 +256,14 @@ QList<CodeListInfo> build()
     comm.deleteOrder = {S::Check, S::Dependants, S::Confirm, S::Delete};
     comm.confirmText = "Do you want to Delete Communication Type :: ";
     comm.dependants = {{"tblcall", "ca_commtype",
-        "You can't delete the Communication Type as some Call is registered for Type :: "}};
+                        "You can't delete the Communication Type as some Call is registered for Type :: "}};
     comm.exportTitle = "List of Communication Type";
     lists << comm;
 
     // Pay days: a list of dates, edited through the dialogs' date mode. They have nothing
     // depending on them and no export title.
-    CodeListInfo payday
-        = make(CodeListKind::PayDay, "frmpaydaymain", "Pay Day", "tblPayday", "pd_ID", "pd_Dt");
+    CodeListInfo payday =
+        make(CodeListKind::PayDay, "frmpaydaymain", "Pay Day", "tblPayday", "pd_ID", "pd_Dt");
     payday.headingLabel = "lblpayday";
     payday.heading = "Pay Day";
     payday.nameList = "cmbpayday";
@@ -347,7 +352,7 @@ bool dateExists(Database &db, const QDate &date)
 namespace {
 
 bool isTaken(Database &db, const CodeListInfo &list, const QString &name, const QDate &date,
-    std::optional<qint64> except)
+             std::optional<qint64> except)
 {
     return list.isDate ? dateExists(db, date) : nameExists(db, list, name, except);
 }
@@ -369,7 +374,7 @@ std::optional<int> storedColour(Database &db, qint64 id)
 }
 
 SaveResult add(Database &db, Prompter &prompter, const CodeListInfo &list, const QString &name,
-    const QDate &date, int colour)
+               const QDate &date, int colour)
 {
     if (isBlank(list, name, date)) {
         prompter.information(QStringLiteral("Please fill details"));
@@ -384,7 +389,7 @@ SaveResult add(Database &db, Prompter &prompter, const CodeListInfo &list, const
 }
 
 SaveResult rename(Database &db, Prompter &prompter, const CodeListInfo &list, qint64 id,
-    const QString &oldName, const QString &newName, const QDate &date, int colour)
+                  const QString &oldName, const QString &newName, const QDate &date, int colour)
 {
     // The built-in types keep their names whatever the box says; only their colour changes.
     const QString name = isLockedName(list, oldName) ? oldName : newName;
@@ -413,8 +418,8 @@ int pickForRename(Prompter &prompter, const CodeListInfo &list, const Items &ite
     return checkSelection(prompter, items, typed);
 }
 
-DeleteResult remove(
-    Database &db, Prompter &prompter, const CodeListInfo &list, const Items &items, const QString &typed)
+DeleteResult remove(Database &db, Prompter &prompter, const CodeListInfo &list, const Items &items,
+                    const QString &typed)
 {
     if (!list.emptyDeleteMessage.isEmpty() && typed.isEmpty()) {
         prompter.information(list.emptyDeleteMessage);
@@ -434,8 +439,8 @@ DeleteResult remove(
             break;
         case DeleteStep::Dependants:
             for (const DependantTest &test : list.dependants) {
-                if (EntrySteps::refuseIfHeld(
-                        db, prompter, test.table, test.column, items.ids.at(index), test.refusal + typed))
+                if (EntrySteps::refuseIfHeld(db, prompter, test.table, test.column, items.ids.at(index),
+                                             test.refusal + typed))
                     return DeleteResult::InUse;
             }
             break;

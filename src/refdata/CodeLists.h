@@ -101,8 +101,8 @@ Items load(Database &db, const CodeListInfo &list);
 int checkSelection(Prompter &prompter, const Items &items, const QString &typed);
 
 // Whether a row other than except already holds the name, letter case ignored in every script.
-bool nameExists(
-    Database &db, const CodeListInfo &list, const QString &name, std::optional<qint64> except = {});
+bool nameExists(Database &db, const CodeListInfo &list, const QString &name,
+                std::optional<qint64> except = {});
 bool dateExists(Database &db, const QDate &date);
 
 // The built-in employee types whose names other parts of the program rely on.
@@ -116,11 +116,11 @@ enum class SaveResult { Saved, Blank, Exists };
 // Adds the typed name (stored as typed) or, for pay days, the date; tells the user what went
 // wrong or "Record Saved".
 SaveResult add(Database &db, Prompter &prompter, const CodeListInfo &list, const QString &name,
-    const QDate &date = {}, int colour = white);
+               const QDate &date = {}, int colour = white);
 
 // Renames the item id. A locked name keeps its name; its colour still changes.
 SaveResult rename(Database &db, Prompter &prompter, const CodeListInfo &list, qint64 id,
-    const QString &oldName, const QString &newName, const QDate &date = {}, int colour = white);
+                  const QString &oldName, const QString &newName, const QDate &date = {}, int colour = white);
 
 // Before the rename dialog opens: the picked item's index, or -1 after telling the user.
 int pickForRename(Prompter &prompter, const CodeListInfo &list, const Items &items, const QString &typed);
@@ -128,7 +128,7 @@ int pickForRename(Prompter &prompter, const CodeListInfo &list, const Items &ite
 enum class DeleteResult { Deleted, Cancelled, NotSelected, InUse };
 
 // Runs the list's delete steps in its order; the first refusal ends it.
-DeleteResult remove(
-    Database &db, Prompter &prompter, const CodeListInfo &list, const Items &items, const QString &typed);
+DeleteResult remove(Database &db, Prompter &prompter, const CodeListInfo &list, const Items &items,
+                    const QString &typed);
 
 } // namespace CodeLists

@@ -15,7 +15,7 @@ const QString notAvailable = QStringLiteral("Sorry, Selected item not available"
 const QStringList &categories()
 {
     static const QStringList all {QStringLiteral("Acceptance"), QStringLiteral("Rejection"),
-        QStringLiteral("Leave"), QStringLiteral("Other")};
+                                  QStringLiteral("Leave"), QStringLiteral("Other")};
     return all;
 }
 
@@ -27,9 +27,10 @@ bool isCategory(const QString &text)
 Table list(Database &db, const QString &typed)
 {
     Table table = EntryLists::startingWith(db, QStringLiteral("tblcommoutput"),
-        {QStringLiteral("comm_type"), QStringLiteral("comm_category"), QStringLiteral("comm_id"),
-            QStringLiteral("comm_color")},
-        QStringLiteral("comm_type"), typed, QStringLiteral("comm_type"), {1500, 1700, 550, 800});
+                                           {QStringLiteral("comm_type"), QStringLiteral("comm_category"),
+                                            QStringLiteral("comm_id"), QStringLiteral("comm_color")},
+                                           QStringLiteral("comm_type"), typed, QStringLiteral("comm_type"),
+                                           {1500, 1700, 550, 800});
     for (int row = 1; row < table.rows(); ++row) {
         if (table.text(row, 3).isEmpty())
             table.setText(row, 3, QStringLiteral("0"));
@@ -50,13 +51,14 @@ AddResult add(Database &db, Prompter &prompter, const QString &output, const QSt
         return AddResult::Exists;
     }
     EntrySteps::insertRow(db, prompter, QStringLiteral("tblcommoutput"),
-        {{QStringLiteral("comm_type"), output}, {QStringLiteral("comm_category"), category},
-            {QStringLiteral("comm_color"), colour}});
+                          {{QStringLiteral("comm_type"), output},
+                           {QStringLiteral("comm_category"), category},
+                           {QStringLiteral("comm_color"), colour}});
     return AddResult::Saved;
 }
 
 ModifyResult modify(Database &db, Prompter &prompter, const std::optional<LoadedEntry> &loaded,
-    const QString &output, const QString &category, int colour)
+                    const QString &output, const QString &category, int colour)
 {
     if (!isCategory(category)) {
         prompter.information(notAvailable);
@@ -71,9 +73,10 @@ ModifyResult modify(Database &db, Prompter &prompter, const std::optional<Loaded
         return ModifyResult::Blank;
     }
     db.update(QStringLiteral("tblcommoutput"),
-        {{QStringLiteral("comm_type"), output}, {QStringLiteral("comm_category"), category},
-            {QStringLiteral("comm_color"), colour}},
-        QStringLiteral("comm_id = ?"), {loaded->id});
+              {{QStringLiteral("comm_type"), output},
+               {QStringLiteral("comm_category"), category},
+               {QStringLiteral("comm_color"), colour}},
+              QStringLiteral("comm_id = ?"), {loaded->id});
     prompter.message(QStringLiteral("Record Updated"));
     return ModifyResult::Updated;
 }
@@ -84,16 +87,16 @@ DeleteResult remove(Database &db, Prompter &prompter, const std::optional<Loaded
         prompter.message(QStringLiteral("Please select Communication Type"));
         return DeleteResult::NotLoaded;
     }
-    if (EntrySteps::refuseIfHeld(db, prompter, QStringLiteral("tblcall"), QStringLiteral("ca_output"),
-            loaded->id,
+    if (EntrySteps::refuseIfHeld(
+            db, prompter, QStringLiteral("tblcall"), QStringLiteral("ca_output"), loaded->id,
             QStringLiteral(
                 "Sorry, You can't delete communication Output as some Call is registered for Output :: ")
                 + loaded->name))
         return DeleteResult::InUse;
     if (!EntrySteps::confirmDelete(prompter))
         return DeleteResult::Cancelled;
-    EntrySteps::deleteRow(
-        db, prompter, QStringLiteral("tblcommoutput"), QStringLiteral("comm_id"), loaded->id);
+    EntrySteps::deleteRow(db, prompter, QStringLiteral("tblcommoutput"), QStringLiteral("comm_id"),
+                          loaded->id);
     return DeleteResult::Deleted;
 }
 

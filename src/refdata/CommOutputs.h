@@ -29,7 +29,7 @@ AddResult add(Database &db, Prompter &prompter, const QString &output, const QSt
 enum class ModifyResult { Updated, BadCategory, NotLoaded, Blank };
 // Renaming onto another output's name is allowed; only an add tests the name.
 ModifyResult modify(Database &db, Prompter &prompter, const std::optional<LoadedEntry> &loaded,
-    const QString &output, const QString &category, int colour);
+                    const QString &output, const QString &category, int colour);
 
 enum class DeleteResult { Deleted, NotLoaded, InUse, Cancelled };
 DeleteResult remove(Database &db, Prompter &prompter, const std::optional<LoadedEntry> &loaded);

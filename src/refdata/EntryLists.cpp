@@ -6,8 +6,8 @@
 namespace EntryLists {
 
 Table startingWith(Database &db, const QString &table, const QStringList &columns,
-    const QString &searchColumn, const QString &typed, const QString &orderBy, const QList<int> &widths,
-    const QList<int> &dateColumns)
+                   const QString &searchColumn, const QString &typed, const QString &orderBy,
+                   const QList<int> &widths, const QList<int> &dateColumns)
 {
     Table result(1, int(columns.size()));
     for (int c = 0; c < widths.size() && c < columns.size(); ++c)

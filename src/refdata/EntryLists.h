@@ -23,7 +23,7 @@ namespace EntryLists {
 // given columns in order, under an empty header row 0; an empty text lists every row.
 // Columns named in dateColumns are shown as short dates.
 Table startingWith(Database &db, const QString &table, const QStringList &columns,
-    const QString &searchColumn, const QString &typed, const QString &orderBy, const QList<int> &widths,
-    const QList<int> &dateColumns = {});
+                   const QString &searchColumn, const QString &typed, const QString &orderBy,
+                   const QList<int> &widths, const QList<int> &dateColumns = {});
 
 } // namespace EntryLists

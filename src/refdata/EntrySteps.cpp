@@ -16,7 +16,7 @@ bool refuseBlank(Prompter &prompter, const QString &text, const QString &message
 }
 
 bool refuseIfHeld(Database &db, Prompter &prompter, const QString &table, const QString &column,
-    const QVariant &value, const QString &refusal)
+                  const QVariant &value, const QString &refusal)
 {
     if (!db.exists(QStringLiteral("select %1 from %2 where %1 = ?").arg(column, table), {value}))
         return false;

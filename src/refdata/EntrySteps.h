@@ -16,7 +16,7 @@ bool refuseBlank(Prompter &prompter, const QString &text, const QString &message
 
 // True, after showing refusal, when a row of table still holds value in column.
 bool refuseIfHeld(Database &db, Prompter &prompter, const QString &table, const QString &column,
-    const QVariant &value, const QString &refusal);
+                  const QVariant &value, const QString &refusal);
 
 // Adds the row and says "Record Saved".
 void insertRow(Database &db, Prompter &prompter, const QString &table, const Fields &fields);

@@ -8,7 +8,8 @@ namespace Holidays {
 
 Table list(Database &db, const QString &typed)
 {
-    return EntryLists::startingWith(db, QStringLiteral("tblHoliday"),
+    return EntryLists::startingWith(
+        db, QStringLiteral("tblHoliday"),
         {QStringLiteral("ho_Description"), QStringLiteral("ho_Dt"), QStringLiteral("ho_ID")},
         QStringLiteral("ho_Description"), typed, QStringLiteral("ho_ID"), {1800, 1200, 700}, {1});
 }
@@ -26,12 +27,12 @@ AddResult add(Database &db, Prompter &prompter, const QDate &date, const QString
         return AddResult::DateExists;
     }
     EntrySteps::insertRow(db, prompter, QStringLiteral("tblHoliday"),
-        {{QStringLiteral("ho_Dt"), date}, {QStringLiteral("ho_Description"), name}});
+                          {{QStringLiteral("ho_Dt"), date}, {QStringLiteral("ho_Description"), name}});
     return AddResult::Saved;
 }
 
 ModifyResult modify(Database &db, Prompter &prompter, const std::optional<LoadedEntry> &loaded,
-    const QDate &date, const QString &name)
+                    const QDate &date, const QString &name)
 {
     if (name.isEmpty()) {
         prompter.message(QStringLiteral("Please fill the Details"));
@@ -40,16 +41,16 @@ ModifyResult modify(Database &db, Prompter &prompter, const std::optional<Loaded
     if (!loaded || !date.isValid())
         return ModifyResult::NotLoaded;
     const int changed = db.update(QStringLiteral("tblHoliday"),
-        {{QStringLiteral("ho_Dt"), date}, {QStringLiteral("ho_Description"), name}},
-        QStringLiteral("ho_ID = ?"), {loaded->id});
+                                  {{QStringLiteral("ho_Dt"), date}, {QStringLiteral("ho_Description"), name}},
+                                  QStringLiteral("ho_ID = ?"), {loaded->id});
     if (changed == 0)
         return ModifyResult::NotLoaded;
     prompter.message(QStringLiteral("Record Update"));
     return ModifyResult::Updated;
 }
 
-DeleteResult remove(
-    Database &db, Prompter &prompter, const std::optional<LoadedEntry> &loaded, const QString &name)
+DeleteResult remove(Database &db, Prompter &prompter, const std::optional<LoadedEntry> &loaded,
+                    const QString &name)
 {
     if (name.trimmed().isEmpty() || !loaded) {
         prompter.message(QStringLiteral("Please select Holiday"));

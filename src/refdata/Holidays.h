@@ -24,10 +24,10 @@ enum class ModifyResult { Updated, NoName, NotLoaded };
 // Moves the loaded holiday to the date and name given. Neither is tested against the other
 // holidays: a name comes back every year, and moving onto a listed date is allowed.
 ModifyResult modify(Database &db, Prompter &prompter, const std::optional<LoadedEntry> &loaded,
-    const QDate &date, const QString &name);
+                    const QDate &date, const QString &name);
 
 enum class DeleteResult { Deleted, NotLoaded, Cancelled };
-DeleteResult remove(
-    Database &db, Prompter &prompter, const std::optional<LoadedEntry> &loaded, const QString &name);
+DeleteResult remove(Database &db, Prompter &prompter, const std::optional<LoadedEntry> &loaded,
+                    const QString &name);
 
 } // namespace Holidays

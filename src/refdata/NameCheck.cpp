@@ -10,7 +10,7 @@ bool sameIgnoringCase(const QString &a, const QString &b)
 }
 
 bool exists(Database &db, const QString &table, const QString &column, const QString &name,
-    const QString &idColumn, std::optional<qint64> except)
+            const QString &idColumn, std::optional<qint64> except)
 {
     // Table and column names are the program's own constants; only the name is user input,
     // and it never reaches the SQL text.

@@ -14,6 +14,6 @@ bool sameIgnoringCase(const QString &a, const QString &b);
 
 // Whether a row of table (other than the row whose idColumn is except) holds name in column.
 bool exists(Database &db, const QString &table, const QString &column, const QString &name,
-    const QString &idColumn = {}, std::optional<qint64> except = {});
+            const QString &idColumn = {}, std::optional<qint64> except = {});
 
 } // namespace NameCheck

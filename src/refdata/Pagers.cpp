@@ -19,7 +19,8 @@ bool identifierExists(Database &db, const QString &identifier)
 
 Table list(Database &db, const QString &typed)
 {
-    return EntryLists::startingWith(db, QStringLiteral("tblPager"),
+    return EntryLists::startingWith(
+        db, QStringLiteral("tblPager"),
         {QStringLiteral("pg_PagerID"), QStringLiteral("pg_PagerNr"), QStringLiteral("pg_ID")},
         QStringLiteral("pg_PagerID"), typed, QStringLiteral("pg_ID"), {1575, 1575, 850});
 }
@@ -34,13 +35,14 @@ AddResult add(Database &db, Prompter &prompter, const QString &identifier, const
         prompter.information(exists);
         return AddResult::Exists;
     }
-    EntrySteps::insertRow(db, prompter, QStringLiteral("tblPager"),
+    EntrySteps::insertRow(
+        db, prompter, QStringLiteral("tblPager"),
         {{QStringLiteral("pg_PagerID"), identifier}, {QStringLiteral("pg_PagerNr"), number}});
     return AddResult::Saved;
 }
 
 ModifyResult modify(Database &db, Prompter &prompter, const std::optional<LoadedEntry> &loaded,
-    const QString &identifier, const QString &number)
+                    const QString &identifier, const QString &number)
 {
     if (identifier.isEmpty() || number.isEmpty()) {
         prompter.message(QStringLiteral("Please Fill Details"));
@@ -51,10 +53,11 @@ ModifyResult modify(Database &db, Prompter &prompter, const std::optional<Loaded
         prompter.information(exists);
         return ModifyResult::Exists;
     }
-    const int rows = loaded ? db.update(QStringLiteral("tblPager"),
-                         {{QStringLiteral("pg_PagerID"), identifier}, {QStringLiteral("pg_PagerNr"), number}},
-                         QStringLiteral("pg_ID = ?"), {loaded->id})
-                            : 0;
+    const int rows = loaded
+        ? db.update(QStringLiteral("tblPager"),
+                    {{QStringLiteral("pg_PagerID"), identifier}, {QStringLiteral("pg_PagerNr"), number}},
+                    QStringLiteral("pg_ID = ?"), {loaded->id})
+        : 0;
     if (rows == 0) {
         if (changed)
             prompter.message(QStringLiteral("Record not found"));
@@ -72,8 +75,8 @@ DeleteResult remove(Database &db, Prompter &prompter, const std::optional<Loaded
         prompter.message(QStringLiteral("Please select the Pager"));
         return DeleteResult::NotLoaded;
     }
-    if (EntrySteps::refuseIfHeld(db, prompter, QStringLiteral("tblshift"), QStringLiteral("sft_pagerid"),
-            loaded->id,
+    if (EntrySteps::refuseIfHeld(
+            db, prompter, QStringLiteral("tblshift"), QStringLiteral("sft_pagerid"), loaded->id,
             QStringLiteral("Sorry, You can't delete Pager as some Shift is assign by Pager :: ")
                 + loaded->name))
         return DeleteResult::InUse;

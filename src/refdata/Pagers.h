@@ -23,7 +23,7 @@ enum class ModifyResult { Updated, Blank, Exists, NotFound };
 // A changed identifier must not be held by any pager (the loaded one included, so a change
 // of letter case alone is refused); an unchanged one is not tested.
 ModifyResult modify(Database &db, Prompter &prompter, const std::optional<LoadedEntry> &loaded,
-    const QString &identifier, const QString &number);
+                    const QString &identifier, const QString &number);
 
 enum class DeleteResult { Deleted, Cancelled, NotLoaded, InUse };
 DeleteResult remove(Database &db, Prompter &prompter, const std::optional<LoadedEntry> &loaded);

@@ -64,9 +64,14 @@ Table pair(Database &db, Prompter &prompter, const Layout &layout, const PairCri
 
 Table holidays(Database &db, Prompter &prompter, const HolidayCriteria &c)
 {
-    const Layout layout {QStringLiteral("tblHoliday"), QStringLiteral("ho_Description"),
-        QStringLiteral("ho_Dt"), QStringLiteral("Description"), QStringLiteral("Holiday Date"), 1500, 1500,
-        QStringLiteral("ho_Dt")};
+    const Layout layout {QStringLiteral("tblHoliday"),
+                         QStringLiteral("ho_Description"),
+                         QStringLiteral("ho_Dt"),
+                         QStringLiteral("Description"),
+                         QStringLiteral("Holiday Date"),
+                         1500,
+                         1500,
+                         QStringLiteral("ho_Dt")};
     Criteria criteria(prompter, db.dialect());
     if (c.byDate && c.from.isValid() && c.to.isValid())
         criteria.addClause(QStringLiteral("ho_Dt >= ? and ho_Dt <= ?"), {c.from, c.to});
@@ -77,25 +82,41 @@ Table holidays(Database &db, Prompter &prompter, const HolidayCriteria &c)
 
 Table pagers(Database &db, Prompter &prompter, const PairCriteria &criteria)
 {
-    Layout layout {QStringLiteral("tblPager"), QStringLiteral("pg_PagerID"), QStringLiteral("pg_PagerNr"),
-        QStringLiteral("PagerID"), QStringLiteral("PagerNr"), 1500, 1500, QStringLiteral("pg_PagerID")};
+    Layout layout {QStringLiteral("tblPager"),
+                   QStringLiteral("pg_PagerID"),
+                   QStringLiteral("pg_PagerNr"),
+                   QStringLiteral("PagerID"),
+                   QStringLiteral("PagerNr"),
+                   1500,
+                   1500,
+                   QStringLiteral("pg_PagerID")};
     layout.leftAligned = true;
     return pair(db, prompter, layout, criteria);
 }
 
 Table outputs(Database &db, Prompter &prompter, const PairCriteria &criteria)
 {
-    const Layout layout {QStringLiteral("tblcommoutput"), QStringLiteral("comm_type"),
-        QStringLiteral("comm_category"), QStringLiteral("Comm Type"), QStringLiteral("Comm Category"), 1500,
-        2500, QStringLiteral("comm_type")};
+    const Layout layout {QStringLiteral("tblcommoutput"),
+                         QStringLiteral("comm_type"),
+                         QStringLiteral("comm_category"),
+                         QStringLiteral("Comm Type"),
+                         QStringLiteral("Comm Category"),
+                         1500,
+                         2500,
+                         QStringLiteral("comm_type")};
     return pair(db, prompter, layout, criteria);
 }
 
 Table trackingCodes(Database &db, Prompter &prompter, const PairCriteria &criteria)
 {
-    const Layout layout {QStringLiteral("tblAbsentCode"), QStringLiteral("abco_AbCode"),
-        QStringLiteral("abco_AbDescription"), QStringLiteral("Tracking Code"), QStringLiteral("Description"),
-        1500, 2500, QStringLiteral("abco_AbCode")};
+    const Layout layout {QStringLiteral("tblAbsentCode"),
+                         QStringLiteral("abco_AbCode"),
+                         QStringLiteral("abco_AbDescription"),
+                         QStringLiteral("Tracking Code"),
+                         QStringLiteral("Description"),
+                         1500,
+                         2500,
+                         QStringLiteral("abco_AbCode")};
     return pair(db, prompter, layout, criteria);
 }
 

@@ -19,7 +19,8 @@ bool codeExists(Database &db, const QString &code)
 
 Table list(Database &db, const QString &typed)
 {
-    return EntryLists::startingWith(db, QStringLiteral("tblAbsentCode"),
+    return EntryLists::startingWith(
+        db, QStringLiteral("tblAbsentCode"),
         {QStringLiteral("abco_AbCode"), QStringLiteral("abco_AbDescription"), QStringLiteral("abco_ID")},
         QStringLiteral("abco_AbCode"), typed, QStringLiteral("abco_ID"), {1200, 1850, 700});
 }
@@ -34,13 +35,14 @@ AddResult add(Database &db, Prompter &prompter, const QString &code, const QStri
         prompter.information(exists);
         return AddResult::Exists;
     }
-    EntrySteps::insertRow(db, prompter, QStringLiteral("tblAbsentCode"),
+    EntrySteps::insertRow(
+        db, prompter, QStringLiteral("tblAbsentCode"),
         {{QStringLiteral("abco_AbCode"), code}, {QStringLiteral("abco_AbDescription"), description}});
     return AddResult::Saved;
 }
 
 ModifyResult modify(Database &db, Prompter &prompter, const std::optional<LoadedEntry> &loaded,
-    const QString &code, const QString &description)
+                    const QString &code, const QString &description)
 {
     if (code.isEmpty() || description.isEmpty() || !loaded) {
         prompter.message(QStringLiteral("Please Fill Details"));
@@ -51,8 +53,8 @@ ModifyResult modify(Database &db, Prompter &prompter, const std::optional<Loaded
         return ModifyResult::Exists;
     }
     db.update(QStringLiteral("tblAbsentCode"),
-        {{QStringLiteral("abco_AbCode"), code}, {QStringLiteral("abco_AbDescription"), description}},
-        QStringLiteral("abco_ID = ?"), {loaded->id});
+              {{QStringLiteral("abco_AbCode"), code}, {QStringLiteral("abco_AbDescription"), description}},
+              QStringLiteral("abco_ID = ?"), {loaded->id});
     prompter.message(QStringLiteral("Record Update"));
     return ModifyResult::Updated;
 }
@@ -63,8 +65,8 @@ DeleteResult remove(Database &db, Prompter &prompter, const std::optional<Loaded
         const QString stored = Query::toText(db.scalar(
             QStringLiteral("select abco_AbCode from tblAbsentCode where abco_ID = ?"), {loaded->id}));
         if (!stored.isEmpty()
-            && EntrySteps::refuseIfHeld(db, prompter, QStringLiteral("tblEmpAbsense"),
-                QStringLiteral("eab_AbCode"), stored,
+            && EntrySteps::refuseIfHeld(
+                db, prompter, QStringLiteral("tblEmpAbsense"), QStringLiteral("eab_AbCode"), stored,
                 QStringLiteral("Sorry, Can't Delete as some Employee are Registered by Absence Code ")
                     + stored))
             return DeleteResult::InUse;
@@ -75,8 +77,8 @@ DeleteResult remove(Database &db, Prompter &prompter, const std::optional<Loaded
     }
     if (!EntrySteps::confirmDelete(prompter))
         return DeleteResult::Cancelled;
-    EntrySteps::deleteRow(
-        db, prompter, QStringLiteral("tblAbsentCode"), QStringLiteral("abco_ID"), loaded->id);
+    EntrySteps::deleteRow(db, prompter, QStringLiteral("tblAbsentCode"), QStringLiteral("abco_ID"),
+                          loaded->id);
     return DeleteResult::Deleted;
 }
 

@@ -23,7 +23,7 @@ enum class ModifyResult { Updated, Blank, Exists };
 // A changed code must not be held by any code (the loaded one included). Entries that hold the
 // old code keep it.
 ModifyResult modify(Database &db, Prompter &prompter, const std::optional<LoadedEntry> &loaded,
-    const QString &code, const QString &description);
+                    const QString &code, const QString &description);
 
 enum class DeleteResult { Deleted, InUse, NotLoaded, Cancelled };
 // The in-use test reads the loaded code as stored, not the code box, so an edited box cannot

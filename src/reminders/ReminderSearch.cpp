@@ -31,15 +31,15 @@ std::optional<Result> search(Database &db, Prompter &prompter, const QString &us
             prompter.message(QStringLiteral("Please select the Status"));
             request.byStatus = false;
         } else {
-            where.addClause(
-                QStringLiteral("Rem_Status = ?"), {request.status == QLatin1String("Active") ? 1 : 0});
+            where.addClause(QStringLiteral("Rem_Status = ?"),
+                            {request.status == QLatin1String("Active") ? 1 : 0});
         }
     }
     if (request.byTime) {
         if (request.time1.isValid() && request.time2.isValid()) {
             where.addClause(QStringLiteral("Rem_Time >= ? AND Rem_Time <= ?"),
-                {QTime(request.time1.hour(), request.time1.minute()),
-                    QTime(request.time2.hour(), request.time2.minute())});
+                            {QTime(request.time1.hour(), request.time1.minute()),
+                             QTime(request.time2.hour(), request.time2.minute())});
         } else {
             prompter.message(QStringLiteral("Please Insert the Time"));
             request.byTime = false;
@@ -49,15 +49,15 @@ std::optional<Result> search(Database &db, Prompter &prompter, const QString &us
     Result result;
     Table &table = result.table;
     table.setHeader({QStringLiteral("Sr.No."), QStringLiteral("Rem_ID"), QStringLiteral("Date"),
-        QStringLiteral("Time"), QStringLiteral("Reminder Memo")});
+                     QStringLiteral("Time"), QStringLiteral("Reminder Memo")});
     const int widths[] = {700, 750, 1000, 1000, 3000};
     for (int c = 0; c < 5; ++c)
         table.setColWidth(c, widths[c]);
     for (int c : {1, 3, 4})
         table.setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
     Query q = db.query(QStringLiteral("SELECT Rem_ID, Rem_DT, Rem_Time, Rem_Memo FROM tblRem") + where.where()
-            + QStringLiteral(" ORDER BY Rem_DT, Rem_Time, Rem_ID"),
-        where.values());
+                           + QStringLiteral(" ORDER BY Rem_DT, Rem_Time, Rem_ID"),
+                       where.values());
     while (q.next()) {
         const int r = table.appendRow();
         table.setText(r, 0, QString::number(++result.reminders));
@@ -85,8 +85,8 @@ int deleteReminders(Database &db, const QString &userName, const QList<int> &ids
             values << id;
         }
         deleted += db.execute(QStringLiteral("DELETE FROM tblRem WHERE Rem_UserName = ? AND Rem_ID IN (")
-                + marks.join(u',') + QStringLiteral(")"),
-            values);
+                                  + marks.join(u',') + QStringLiteral(")"),
+                              values);
     }
     tx.commit();
     return deleted;
@@ -98,9 +98,9 @@ std::optional<QString> firstMemoStartingWith(Database &db, const QString &userNa
         return std::nullopt;
     // Only the user's own memos: other users' reminders are private.
     Query q = db.query(QStringLiteral("SELECT Rem_Memo FROM tblRem WHERE Rem_UserName = ? AND ")
-            + db.dialect().likeClause(QStringLiteral("Rem_Memo"))
-            + QStringLiteral(" ORDER BY Rem_Memo LIMIT 1"),
-        {userName, SqlDialect::likePrefix(typed)});
+                           + db.dialect().likeClause(QStringLiteral("Rem_Memo"))
+                           + QStringLiteral(" ORDER BY Rem_Memo LIMIT 1"),
+                       {userName, SqlDialect::likePrefix(typed)});
     if (!q.next())
         return std::nullopt;
     return q.text(0);
@@ -108,8 +108,8 @@ std::optional<QString> firstMemoStartingWith(Database &db, const QString &userNa
 
 QStringList years(Database &db, const QString &userName, int currentYear)
 {
-    Query q = db.query(
-        QStringLiteral("SELECT min(Rem_DT), max(Rem_DT) FROM tblRem WHERE Rem_UserName = ?"), {userName});
+    Query q = db.query(QStringLiteral("SELECT min(Rem_DT), max(Rem_DT) FROM tblRem WHERE Rem_UserName = ?"),
+                       {userName});
     int first = currentYear;
     int last = currentYear;
     if (q.next()) {

@@ -34,13 +34,15 @@ std::optional<QString> refusal(const Entry &entry, const QDateTime &now)
 }
 
 std::optional<QString> save(Database &db, const Clock &clock, const QString &userName, const Entry &entry,
-    std::optional<int> modifyId)
+                            std::optional<int> modifyId)
 {
     if (auto refused = refusal(entry, clock.now()))
         return refused;
     const Fields fields = {{QStringLiteral("Rem_DT"), entry.date},
-        {QStringLiteral("Rem_Time"), minuteOf(entry.time)}, {QStringLiteral("Rem_Memo"), entry.memo},
-        {QStringLiteral("Rem_UserName"), userName}, {QStringLiteral("Rem_Status"), 1}};
+                           {QStringLiteral("Rem_Time"), minuteOf(entry.time)},
+                           {QStringLiteral("Rem_Memo"), entry.memo},
+                           {QStringLiteral("Rem_UserName"), userName},
+                           {QStringLiteral("Rem_Status"), 1}};
     Transaction tx(db);
     if (modifyId)
         db.update(QStringLiteral("tblRem"), fields, QStringLiteral("Rem_ID = ?"), {*modifyId});
@@ -60,18 +62,18 @@ void rebuildToday(Database &db, const Clock &clock, const QString &userName)
                    "INSERT INTO tblRemTemp (Rem_RemID, Rem_DT, Rem_Time, Rem_Memo, Rem_UserName, Rem_Status) "
                    "SELECT Rem_ID, Rem_DT, Rem_Time, Rem_Memo, Rem_UserName, Rem_Status FROM tblRem "
                    "WHERE Rem_DT = ? AND Rem_UserName = ? AND Rem_Status = 1 ORDER BY Rem_ID"),
-        {clock.today(), userName});
+               {clock.today(), userName});
     tx.commit();
 }
 
 QList<Due> dueNow(Database &db, const Clock &clock, const QString &userName)
 {
     const QDateTime now = clock.now();
-    Query q
-        = db.query(QStringLiteral("SELECT Rem_ID, Rem_RemID, Rem_DT, Rem_Time, Rem_Memo FROM tblRemTemp "
-                                  "WHERE Rem_DT = ? AND Rem_Time = ? AND Rem_Status = 1 AND Rem_UserName = ? "
-                                  "ORDER BY Rem_ID"),
-            {now.date(), minuteOf(now.time()), userName});
+    Query q =
+        db.query(QStringLiteral("SELECT Rem_ID, Rem_RemID, Rem_DT, Rem_Time, Rem_Memo FROM tblRemTemp "
+                                "WHERE Rem_DT = ? AND Rem_Time = ? AND Rem_Status = 1 AND Rem_UserName = ? "
+                                "ORDER BY Rem_ID"),
+                 {now.date(), minuteOf(now.time()), userName});
     QList<Due> due;
     while (q.next())
         due.append(Due {q.integer(0), q.integer(1), q.date(2), q.time(3), q.text(4)});
@@ -85,7 +87,7 @@ void close(Database &db, int reminderId, int tempId)
     // The working copy may have been rebuilt since the pop-up opened: its row is found by the
     // reminder it copies as well.
     db.execute(QStringLiteral("UPDATE tblRemTemp SET Rem_Status = 0 WHERE Rem_ID = ? OR Rem_RemID = ?"),
-        {tempId, reminderId});
+               {tempId, reminderId});
     tx.commit();
 }
 
@@ -100,9 +102,9 @@ void snooze(Database &db, int reminderId, int tempId, const QTime &time)
 {
     Transaction tx(db);
     db.execute(QStringLiteral("UPDATE tblRemTemp SET Rem_Time = ? WHERE Rem_ID = ? OR Rem_RemID = ?"),
-        {minuteOf(time), tempId, reminderId});
-    db.execute(
-        QStringLiteral("UPDATE tblRem SET Rem_Time = ? WHERE Rem_ID = ?"), {minuteOf(time), reminderId});
+               {minuteOf(time), tempId, reminderId});
+    db.execute(QStringLiteral("UPDATE tblRem SET Rem_Time = ? WHERE Rem_ID = ?"),
+               {minuteOf(time), reminderId});
     tx.commit();
 }
 
@@ -117,7 +119,7 @@ Table forthcoming(Database &db, const Clock &clock, const QString &userName)
 {
     Table table;
     table.setHeader({QStringLiteral("Sr. No."), QStringLiteral("Date"), QStringLiteral("Time"),
-        QStringLiteral("Reminder Memo ")});
+                     QStringLiteral("Reminder Memo ")});
     const int widths[] = {700, 1000, 1000, 3400};
     for (int c = 0; c < 4; ++c)
         table.setColWidth(c, widths[c]);
@@ -126,7 +128,7 @@ Table forthcoming(Database &db, const Clock &clock, const QString &userName)
     Query q = db.query(QStringLiteral("SELECT Rem_DT, Rem_Time, Rem_Memo FROM tblRem "
                                       "WHERE Rem_DT >= ? AND Rem_Status = 1 AND Rem_UserName = ? "
                                       "ORDER BY Rem_DT, Rem_Time, Rem_ID"),
-        {clock.today(), userName});
+                       {clock.today(), userName});
     int n = 0;
     while (q.next()) {
         const int r = table.appendRow();

@@ -30,7 +30,7 @@ std::optional<QString> refusal(const Entry &entry, const QDateTime &now);
 // Adds a reminder for the user, or changes the reminder modifyId (which becomes the user's
 // and pending again). Returns the refusal when there is one, and then writes nothing.
 std::optional<QString> save(Database &db, const Clock &clock, const QString &userName, const Entry &entry,
-    std::optional<int> modifyId = std::nullopt);
+                            std::optional<int> modifyId = std::nullopt);
 
 // Replaces the user's rows of the working copy with his pending reminders of today. Other
 // users' rows are left alone, so several workstations can share the table.

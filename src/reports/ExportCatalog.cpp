@@ -6,11 +6,16 @@
 
 namespace {
 
-ExportEntry common(
-    const char *screen, const char *source, const char *title, const char *button = "cmdexport")
+ExportEntry common(const char *screen, const char *source, const char *title,
+                   const char *button = "cmdexport")
 {
-    return {QString::fromUtf8(screen), QString::fromUtf8(button), QString::fromUtf8(source),
-        QString::fromUtf8(title), ExportLayout::Common, false, {}};
+    return {QString::fromUtf8(screen),
+            QString::fromUtf8(button),
+            QString::fromUtf8(source),
+            QString::fromUtf8(title),
+            ExportLayout::Common,
+            false,
+            {}};
 }
 
 ExportEntry withLayout(ExportEntry entry, ExportLayout layout)
@@ -32,25 +37,25 @@ ExportEntry codeListEntry(const char *screen, const char *source, const char *ti
 
 QList<ExportEntry> buildEntries()
 {
-    ExportEntry activity
-        = withLayout(common("frmEmployeeactivityReport",
-                         "MSHFlexGrid1 MSHFlexGrid2 MSHFlexGrid4 MSHFlexGrid5", "Employee's Shift Report"),
-            ExportLayout::StackedSections);
-    activity.sectionTitles
-        = {QStringLiteral("Employee's Shift Report"), QStringLiteral("Employee's Record Report"),
-            QStringLiteral("Employee's Tracking Report"), QStringLiteral("Employee's Communication Report")};
+    ExportEntry activity =
+        withLayout(common("frmEmployeeactivityReport", "MSHFlexGrid1 MSHFlexGrid2 MSHFlexGrid4 MSHFlexGrid5",
+                          "Employee's Shift Report"),
+                   ExportLayout::StackedSections);
+    activity.sectionTitles = {
+        QStringLiteral("Employee's Shift Report"), QStringLiteral("Employee's Record Report"),
+        QStringLiteral("Employee's Tracking Report"), QStringLiteral("Employee's Communication Report")};
 
     // Titles are kept exactly as the screens have always shown them, trailing blanks included.
     return {
-        withLayout(
-            common("frmTimeCard1", "M1", "Report Time Card From ", "cmdExport"), ExportLayout::TimeCard),
+        withLayout(common("frmTimeCard1", "M1", "Report Time Card From ", "cmdExport"),
+                   ExportLayout::TimeCard),
         common("frmOverTime1", "m1", "Report On Over Time Shifts"),
         common("frmbookingreportgrid", "MSHFlexGrid1", "Booking Report"),
         common("frmgridofbookingdetails", "Flex1", "Report On Booking Details"),
         activity,
         common("frmEmployeeActivityChartGrid", "MSHFlexGrid1", "Employee Activity Chart"),
         withLayout(common("frmEmployeeActivityCalendorgrid", "MSHFlexGrid1", "Employee Monthly Calender"),
-            ExportLayout::MonthlyCalendar),
+                   ExportLayout::MonthlyCalendar),
         common("frmWeeklyActivityGrid", "MSHFlexGrid1", "Employee Weekly Chart"),
         common("frmAbsenceChart", "MSHFlexGrid1", "Employee Absence Chart"),
         common("frmSeniorityreportgridofFT", "Flex1", "Seniority Report of FT"),
@@ -80,7 +85,8 @@ QList<ExportEntry> buildEntries()
             common("frmRosterTabbed1", "Flex1 Flex2 Flex3 Flex4 Flex5 Flex6 Flex7", "Employee's Roster on "),
             ExportLayout::SelectedTab),
         withLayout(
-            common("frmupcomingshift1",
+            common(
+                "frmupcomingshift1",
                 "MSHFlexGrid1 MSHFlexGrid2 MSHFlexGrid4 MSHFlexGrid3 MSHFlexGrid5 MSHFlexGrid6 MSHFlexGrid7",
                 "Employee's Pending Shifts on "),
             ExportLayout::SelectedTab),
@@ -172,8 +178,8 @@ ExportRequest timeCard(const Table &table, QDate from, QDate to)
 
 ExportRequest monthlyCalendar(const Table &table, const QString &monthCaption, const QString &employeeCaption)
 {
-    const ExportEntry e
-        = known(QStringLiteral("frmEmployeeActivityCalendorgrid"), ExportLayout::MonthlyCalendar);
+    const ExportEntry e =
+        known(QStringLiteral("frmEmployeeActivityCalendorgrid"), ExportLayout::MonthlyCalendar);
     ExportRequest request;
     request.layout = e.layout;
     request.title = e.title;
@@ -183,8 +189,8 @@ ExportRequest monthlyCalendar(const Table &table, const QString &monthCaption, c
     return request;
 }
 
-ExportRequest employeeActivity(
-    const Table &shifts, const Table &records, const Table &tracking, const Table &communications)
+ExportRequest employeeActivity(const Table &shifts, const Table &records, const Table &tracking,
+                               const Table &communications)
 {
     const ExportEntry e = known(QStringLiteral("frmEmployeeactivityReport"), ExportLayout::StackedSections);
     ExportRequest request;
@@ -204,8 +210,8 @@ ExportRequest selectedTab(const QString &screen, const Table &table, int tab, co
     request.title = e.title + tabCaption;
     request.table = table;
     request.selectedTab = tab;
-    request.tabbedScreen
-        = screen == QLatin1String("frmupcomingshift1") ? TabbedScreen::PendingShifts : TabbedScreen::Roster;
+    request.tabbedScreen =
+        screen == QLatin1String("frmupcomingshift1") ? TabbedScreen::PendingShifts : TabbedScreen::Roster;
     return request;
 }
 

@@ -35,11 +35,11 @@ ExportRequest grid(const QString &screen, const Table &table, const QString &sub
 QString timeCardTitle(QDate from, QDate to);
 ExportRequest timeCard(const Table &table, QDate from, QDate to);
 // frmEmployeeActivityCalendorgrid: the month and the employee captions above the grid.
-ExportRequest monthlyCalendar(
-    const Table &table, const QString &monthCaption, const QString &employeeCaption);
+ExportRequest monthlyCalendar(const Table &table, const QString &monthCaption,
+                              const QString &employeeCaption);
 // frmEmployeeactivityReport: its four grids, each written only when it has data.
-ExportRequest employeeActivity(
-    const Table &shifts, const Table &records, const Table &tracking, const Table &communications);
+ExportRequest employeeActivity(const Table &shifts, const Table &records, const Table &tracking,
+                               const Table &communications);
 // frmRosterTabbed1 and frmupcomingshift1: the grid of the selected tab (0 to 6).
 ExportRequest selectedTab(const QString &screen, const Table &table, int tab, const QString &tabCaption);
 // The code-list editors: the items of the code box in list order.

@@ -146,8 +146,8 @@ void writeTimeCard(SheetWriter &sheet, const ExportRequest &request, const QStri
     }
     for (int r = 0; r < table.rows(); ++r) {
         for (int c = 0; c < table.cols(); ++c)
-            sheet.put(
-                r + 6, c + 1, table.text(r, c), weekend[c] ? sheet.alignedBoldBoxed() : sheet.aligned());
+            sheet.put(r + 6, c + 1, table.text(r, c),
+                      weekend[c] ? sheet.alignedBoldBoxed() : sheet.aligned());
     }
     writeWidths(sheet, table);
 }
@@ -283,14 +283,14 @@ bool writeWorkbook(const ExportRequest &request, const QString &maker, const QSt
     return sheet.finish(error);
 }
 
-ExportResult exportToSpreadsheet(
-    const ExportRequest &request, const QString &maker, Opener &opener, Prompter *prompter)
+ExportResult exportToSpreadsheet(const ExportRequest &request, const QString &maker, Opener &opener,
+                                 Prompter *prompter)
 {
     ExportResult result;
     const QString folder = exportFolder();
     if (!QDir().mkpath(folder)) {
-        result.error
-            = QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder));
+        result.error =
+            QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder));
     } else {
         // The temporary file reserves a name no other export has; it stays as the workbook.
         QString title = request.title;

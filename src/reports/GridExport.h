@@ -65,14 +65,14 @@ namespace GridExport {
 
 // Writes the workbook for the request to path, replacing that file. False (with the reason
 // in error) when the file could not be written. Reads the request only.
-bool writeWorkbook(
-    const ExportRequest &request, const QString &maker, const QString &path, QString *error = nullptr);
+bool writeWorkbook(const ExportRequest &request, const QString &maker, const QString &path,
+                   QString *error = nullptr);
 
 // Writes the workbook into a new file of its own in exportFolder() and hands it to the
 // opener. Every call makes a new file and never touches an earlier one, so a workbook the
 // user still has open is safe. With a prompter, a failure is told to the user.
-ExportResult exportToSpreadsheet(
-    const ExportRequest &request, const QString &maker, Opener &opener, Prompter *prompter = nullptr);
+ExportResult exportToSpreadsheet(const ExportRequest &request, const QString &maker, Opener &opener,
+                                 Prompter *prompter = nullptr);
 
 // The folder of the user's temporary files that holds the exported workbooks.
 QString exportFolder();

@@ -50,8 +50,8 @@ BookingRun::Next BookingRun::notAvailableBetweenDates(const QDate &date)
         || date < e.notAvailableFrom || date > e.notAvailableTo)
         return Next::Go;
     const Next next = askInFamily(AnswerFamily::NotAvailable,
-        name() + QStringLiteral(" is not available on ") + DateText::shortDate(date)
-            + QStringLiteral(". Do you want to continue??"));
+                                  name() + QStringLiteral(" is not available on ") + DateText::shortDate(date)
+                                      + QStringLiteral(". Do you want to continue??"));
     if (next == Next::Skip && m_outcome.flags.isSet(AnswerFamily::NotAvailable, FamilyAnswer::NoToAll)) {
         m_prompter.critical(QStringLiteral("Can't proceed ahead, Employee Not Available"));
         return Next::EndRun;
@@ -64,7 +64,8 @@ BookingRun::Next BookingRun::daysBookedInWeek(const QDate &date)
     const double limit = m_facts->employee().consecutiveDays;
     if (limit >= 7 || m_facts->bookedDaysInWeek(date) <= limit)
         return Next::Go;
-    return askInFamily(AnswerFamily::ConsecutiveDays,
+    return askInFamily(
+        AnswerFamily::ConsecutiveDays,
         QStringLiteral("Employee Booking is crossing Maximum Consecutive working days MARK. Do you "
                        "want to Procced??"));
 }
@@ -82,7 +83,8 @@ BookingRun::Next BookingRun::hoursBookedInWeek(const QDate &date)
     if (hours <= m_facts->employee().maxHoursPerWeek)
         return Next::Go;
     m_hoursChecked = true;
-    return askInFamily(AnswerFamily::WeeklyHours,
+    return askInFamily(
+        AnswerFamily::WeeklyHours,
         QStringLiteral("Employee Booking is crossing Maximum Working hour in a week MARK, Total working "
                        "hour in current week :: %1:%2, Do you want to proceed??")
             .arg(hours)
@@ -95,8 +97,8 @@ BookingRun::Next BookingRun::shiftRunsOnWeekday(const QDate &date)
     if (!shift.found || shift.weekdays[std::size_t(RecurrenceWalk::weekdayIndex(date))])
         return Next::Go;
     return yesNo(QStringLiteral("Shift ID :: ") + m_request.shiftId
-               + QStringLiteral(" is not allowed to be scheduled on ") + dayInCapitals(date)
-               + QStringLiteral(". Do you want to Schedule it??"))
+                 + QStringLiteral(" is not allowed to be scheduled on ") + dayInCapitals(date)
+                 + QStringLiteral(". Do you want to Schedule it??"))
         ? Next::Go
         : Next::Skip;
 }
@@ -106,8 +108,8 @@ BookingRun::Next BookingRun::shiftCancelled(const QDate &date)
     if (!m_facts->cancelled(date))
         return Next::Go;
     return yesNo(QStringLiteral("Shift ID :: ") + m_request.shiftId
-               + QStringLiteral(" is cancelled for DATE :: ") + DateText::shortDate(date)
-               + QStringLiteral(". Do you want to proceed??"))
+                 + QStringLiteral(" is cancelled for DATE :: ") + DateText::shortDate(date)
+                 + QStringLiteral(". Do you want to proceed??"))
         ? Next::Go
         : Next::Skip;
 }
@@ -123,15 +125,18 @@ BookingRun::Next BookingRun::timeOfDay()
         // Starts between 03:00 and 04:00, or between 11:59 and 12:00, belong to no period.
         if (start >= QTime(4, 0) && start <= QTime(11, 59)) {
             if (!e.morning)
-                next = askInFamily(AnswerFamily::Morning,
+                next = askInFamily(
+                    AnswerFamily::Morning,
                     name() + QStringLiteral(" is not available for MORNING shift. Do you want to proceed??"));
         } else if (start >= QTime(12, 0) && start <= QTime(20, 59)) {
             if (!e.noon)
-                next = askInFamily(AnswerFamily::Noon,
+                next = askInFamily(
+                    AnswerFamily::Noon,
                     name() + QStringLiteral(" is not available for NOON shift. Do you want to proceed??"));
         } else if (start <= QTime(3, 0) || start >= QTime(21, 0)) {
             if (!e.night)
-                next = askInFamily(AnswerFamily::Night,
+                next = askInFamily(
+                    AnswerFamily::Night,
                     name() + QStringLiteral(" is not available for NIGHT shift. Do you want to proceed??"));
         }
     }
@@ -145,8 +150,8 @@ BookingRun::Next BookingRun::availableOnWeekday(const QDate &date)
     if (m_facts->employee().weekdays[std::size_t(RecurrenceWalk::weekdayIndex(date))])
         return Next::Go;
     return askInFamily(AnswerFamily::EmployeeDay,
-        name() + QStringLiteral(" is not available on ") + dayInCapitals(date)
-            + QStringLiteral(". Do you want to continue??"));
+                       name() + QStringLiteral(" is not available on ") + dayInCapitals(date)
+                           + QStringLiteral(". Do you want to continue??"));
 }
 
 BookingRun::Next BookingRun::trained()
@@ -156,7 +161,7 @@ BookingRun::Next BookingRun::trained()
     m_trainingAsked = true;
     // No ends the whole run; Yes is not asked again.
     return yesNo(name() + QStringLiteral(" is not trained for ShiftID :: ") + m_request.shiftId
-               + QStringLiteral(". Still you want to assign the Shift??"))
+                 + QStringLiteral(". Still you want to assign the Shift??"))
         ? Next::Go
         : Next::EndRun;
 }
@@ -169,7 +174,7 @@ BookingRun::Next BookingRun::onLeave(const QDate &date)
     const QString day = DateText::shortDate(date);
     // The box says the shift can't be assigned, so the date is not booked.
     inform(name() + QStringLiteral(" is ") + leave->toUpper() + QStringLiteral(" on ") + day
-        + QStringLiteral(", can't assign the shift for ") + day);
+           + QStringLiteral(", can't assign the shift for ") + day);
     return Next::Skip;
 }
 
@@ -179,17 +184,18 @@ BookingRun::Next BookingRun::existingBookings(const QDate &date, QString &change
     if (const std::optional<int> holder = m_facts->holderOn(date)) {
         if (*holder != employeeId())
             inform(QStringLiteral("Shift :: ") + m_request.shiftId + QStringLiteral(" ON Date :: ") + day
-                + QStringLiteral(" already assigend to another employee!!"));
+                   + QStringLiteral(" already assigend to another employee!!"));
         else
             inform(QStringLiteral("This shift is already assigned to ") + name() + QStringLiteral(" on date ")
-                + day);
+                   + day);
         return Next::Skip;
     }
     overtime = 0;
     const std::optional<QString> other = m_facts->bookedShiftOn(date);
     if (!other)
         return Next::Go;
-    const QString text = QStringLiteral("Employee :: ") + m_request.employeeText
+    const QString text =
+        QStringLiteral("Employee :: ") + m_request.employeeText
         + QStringLiteral(" already booked for Shift :: ") + *other + QStringLiteral(" on Date :: ") + day
         + QStringLiteral(
             ", is it a OVERTIME shift or the Employee wants to change the shift??? Do you want to "

@@ -21,8 +21,8 @@ BookingRefusal refusal(const QString &text, bool information, BookingField focus
 
 QString AnswerFlags::familyName(AnswerFamily family)
 {
-    static const char *const names[]
-        = {"NOTAV", "CONSDAY", "CONSHRS", "MORN", "NOON", "NIGHT", "EMPDAY", "LEAVE"};
+    static const char *const names[] = {"NOTAV", "CONSDAY", "CONSHRS", "MORN",
+                                        "NOON",  "NIGHT",   "EMPDAY",  "LEAVE"};
     return QString::fromLatin1(names[index(family)]);
 }
 
@@ -57,8 +57,8 @@ std::optional<BookingRefusal> validateBooking(const BookingRequest &r)
     if (rec.pattern == P::Weekly && rec.everyWeeks <= 0)
         return refusal(QStringLiteral("Please Fill week"), false, BookingField::Week);
     if (!r.employeeId)
-        return BookingRefusal {
-            QStringLiteral("Sorry, Selected item not available"), true, BookingField::Employee, true};
+        return BookingRefusal {QStringLiteral("Sorry, Selected item not available"), true,
+                               BookingField::Employee, true};
     if (!r.shiftListed)
         return refusal(QStringLiteral("Please SELECT proper SHIFTID"), true);
     if (!r.commTypeId)
@@ -87,14 +87,14 @@ BookingOutcome BookingEngine::check(const BookingRequest &request)
 const QStringList &BookingEngine::familyButtons()
 {
     static const QStringList captions = {QStringLiteral("&Yes"), QStringLiteral("Yes To  &All "),
-        QStringLiteral("&No "), QStringLiteral("No  &To  All ")};
+                                         QStringLiteral("&No "), QStringLiteral("No  &To  All ")};
     return captions;
 }
 
 const QStringList &BookingEngine::bookedButtons()
 {
-    static const QStringList captions
-        = {QStringLiteral("&Change"), QStringLiteral("&Overtime"), QStringLiteral("E&xit")};
+    static const QStringList captions = {QStringLiteral("&Change"), QStringLiteral("&Overtime"),
+                                         QStringLiteral("E&xit")};
     return captions;
 }
 
@@ -121,8 +121,8 @@ bool BookingRun::refused()
     m_outcome.focus = refusal->focus;
     // The unknown employee is always told in a box, even by the check run.
     if (m_mode == Mode::Save || refusal->employeeNotListed)
-        m_prompter.message(
-            refusal->text, refusal->informationIcon ? PromptIcon::Information : PromptIcon::None);
+        m_prompter.message(refusal->text,
+                           refusal->informationIcon ? PromptIcon::Information : PromptIcon::None);
     else
         collect(refusal->text);
     return true;
@@ -201,8 +201,8 @@ bool BookingRun::reject(const QDate &date)
 {
     if (m_facts->holderOn(date)) {
         inform(QStringLiteral("ShiftID :: ") + m_request.shiftId.toUpper()
-            + QStringLiteral(" is already assigned for date :: ") + DateText::shortDate(date)
-            + QStringLiteral(". Sorry, Can't proceed ahead"));
+               + QStringLiteral(" is already assigned for date :: ") + DateText::shortDate(date)
+               + QStringLiteral(". Sorry, Can't proceed ahead"));
         return false;
     }
     if (m_mode == Mode::Save) {
@@ -269,8 +269,8 @@ void BookingRun::writeCommunication(const QDate &date)
     };
     if (m_request.modifyCallId) {
         // Modify mode rewrites the one communication; a row deleted meanwhile is not brought back.
-        m_db.update(
-            QStringLiteral("tblcall"), fields, QStringLiteral("ca_id = ?"), {*m_request.modifyCallId});
+        m_db.update(QStringLiteral("tblcall"), fields, QStringLiteral("ca_id = ?"),
+                    {*m_request.modifyCallId});
         m_facts->forgetCall(*m_request.modifyCallId);
     } else {
         m_db.insert(QStringLiteral("tblcall"), fields);
@@ -280,9 +280,11 @@ void BookingRun::writeCommunication(const QDate &date)
 qint64 BookingRun::writeBooking(const QDate &date, int status, int overtime)
 {
     return m_db.insert(QStringLiteral("tblSchedule"),
-        {{QStringLiteral("sc_Dt"), date}, {QStringLiteral("sc_EmpID"), employeeId()},
-            {QStringLiteral("sc_ShiftID"), m_request.shiftId}, {QStringLiteral("sc_status"), status},
-            {QStringLiteral("sc_overtime"), overtime}});
+                       {{QStringLiteral("sc_Dt"), date},
+                        {QStringLiteral("sc_EmpID"), employeeId()},
+                        {QStringLiteral("sc_ShiftID"), m_request.shiftId},
+                        {QStringLiteral("sc_status"), status},
+                        {QStringLiteral("sc_overtime"), overtime}});
 }
 
 BookingRun::Next BookingRun::askInFamily(AnswerFamily family, const QString &question)

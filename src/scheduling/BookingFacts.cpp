@@ -26,9 +26,9 @@ BookingFacts::BookingFacts(Database &db, int employeeId, const QString &shiftId,
     if (m_needs != Needs::Everything)
         return;
     loadShifts();
-    m_trained
-        = m_db.exists(QStringLiteral("SELECT tr_EmpID FROM tblTrained WHERE tr_EmpID = ? AND tr_ShiftID = ?"),
-            {m_employeeId, m_shiftId});
+    m_trained =
+        m_db.exists(QStringLiteral("SELECT tr_EmpID FROM tblTrained WHERE tr_EmpID = ? AND tr_ShiftID = ?"),
+                    {m_employeeId, m_shiftId});
 }
 
 void BookingFacts::loadEmployee()
@@ -110,10 +110,10 @@ void BookingFacts::coverDate(const QDate &date)
 void BookingFacts::loadRange(const QDate &from, const QDate &to)
 {
     m_loadedTo = to;
-    Query holders
-        = m_db.query(QStringLiteral("SELECT sc_Dt, sc_EmpID FROM tblSchedule WHERE sc_ShiftID = ? AND "
-                                    "sc_Dt >= ? AND sc_Dt <= ? AND sc_status = 1 ORDER BY sc_ID"),
-            {m_shiftId, from, to});
+    Query holders =
+        m_db.query(QStringLiteral("SELECT sc_Dt, sc_EmpID FROM tblSchedule WHERE sc_ShiftID = ? AND "
+                                  "sc_Dt >= ? AND sc_Dt <= ? AND sc_status = 1 ORDER BY sc_ID"),
+                   {m_shiftId, from, to});
     while (holders.next())
         m_holders[holders.date(0)].append(holders.integer(1));
     if (m_needs != Needs::Everything)

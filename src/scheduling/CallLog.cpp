@@ -7,9 +7,9 @@ namespace CallLog {
 QList<Entry> activeEmployees(Database &db)
 {
     QList<Entry> all;
-    Query q = db.query(
-        QStringLiteral("SELECT emp_empid, emp_empfirstname, emp_emplastname FROM tblemployee WHERE "
-                       "emp_active = 1 ORDER BY emp_emplastname"));
+    Query q =
+        db.query(QStringLiteral("SELECT emp_empid, emp_empfirstname, emp_emplastname FROM tblemployee WHERE "
+                                "emp_active = 1 ORDER BY emp_emplastname"));
     while (q.next())
         all.append({q.text(2) + u' ' + q.text(1), q.integer(0)});
     return all;
@@ -73,7 +73,7 @@ bool isPresent(Database &db, int employeeId, const QDate &today, const QTime &no
 bool isTrained(Database &db, int employeeId, const QString &shiftId)
 {
     return db.exists(QStringLiteral("SELECT tr_EmpID FROM tblTrained WHERE tr_EmpID = ? AND tr_ShiftID = ?"),
-        {employeeId, shiftId});
+                     {employeeId, shiftId});
 }
 
 std::optional<Call> call(Database &db, qint64 callId)

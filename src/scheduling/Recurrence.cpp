@@ -31,15 +31,17 @@ int monthNumber(const QDate &date)
 const QStringList &Recurrence::ordinals()
 {
     static const QStringList all = {QStringLiteral("First"), QStringLiteral("Second"),
-        QStringLiteral("Third"), QStringLiteral("Fourth"), QStringLiteral("Last")};
+                                    QStringLiteral("Third"), QStringLiteral("Fourth"),
+                                    QStringLiteral("Last")};
     return all;
 }
 
 const QStringList &Recurrence::weekdays()
 {
-    static const QStringList all = {QStringLiteral("Sunday"), QStringLiteral("Monday"),
-        QStringLiteral("Tuesday"), QStringLiteral("Wednesday"), QStringLiteral("Thursday"),
-        QStringLiteral("Friday"), QStringLiteral("Saturday")};
+    static const QStringList all = {QStringLiteral("Sunday"),   QStringLiteral("Monday"),
+                                    QStringLiteral("Tuesday"),  QStringLiteral("Wednesday"),
+                                    QStringLiteral("Thursday"), QStringLiteral("Friday"),
+                                    QStringLiteral("Saturday")};
     return all;
 }
 

@@ -60,5 +60,5 @@ void DatePeriod::addCondition(Criteria &where, const QString &column) const
     }
     if (const auto days = range())
         where.addClause(column + QStringLiteral(" >= ? AND ") + column + QStringLiteral(" <= ?"),
-            {days->first, days->last});
+                        {days->first, days->last});
 }

@@ -16,7 +16,7 @@ QString hhmm(const QTime &time);
 // "HH:MM" or "H:MM"; an invalid time for anything else (a masked box with "_" included).
 QTime parseHhmm(const QString &text);
 
-QString weekdayName(int dayOfWeek);  // Qt numbering: 1 = Monday … 7 = Sunday
-QString monthName(int month);        // 1 = January
+QString weekdayName(int dayOfWeek); // Qt numbering: 1 = Monday … 7 = Sunday
+QString monthName(int month); // 1 = January
 
 } // namespace DateText

@@ -10,7 +10,8 @@ namespace {
 // Names that reach SQL text must be plain identifiers (optionally alias-qualified).
 const QString &identifier(const QString &name)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
+    static const QRegularExpression plain(
+        QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
     if (!plain.match(name).hasMatch())
         throw DbError(QStringLiteral("Invalid table or column name: %1").arg(name));
     return name;
@@ -38,8 +39,8 @@ QStringList nonNullFirstColumn(Query q)
 
 QStringList distinctValues(Database &db, const QString &table, const QString &column)
 {
-    return nonNullFirstColumn(db.query(
-        QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(identifier(column), identifier(table))));
+    return nonNullFirstColumn(
+        db.query(QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(identifier(column), identifier(table))));
 }
 
 QStringList columnValues(Database &db, const QString &table, const QString &column)

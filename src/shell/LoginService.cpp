@@ -12,8 +12,9 @@ LoginService::Result LoginService::authenticate(const QString &userName, const Q
         result.message = fillDetailsMessage();
         return result;
     }
-    Query q = m_db.query(QStringLiteral("SELECT us_ID, us_PW, us_Type FROM tbluser WHERE us_UN = ? ORDER BY us_ID"),
-                         {userName});
+    Query q =
+        m_db.query(QStringLiteral("SELECT us_ID, us_PW, us_Type FROM tbluser WHERE us_UN = ? ORDER BY us_ID"),
+                   {userName});
     while (q.next()) {
         if (Passwords::verify(password, q.text(1))) {
             result.outcome = Outcome::LoggedIn;
@@ -32,13 +33,14 @@ void LoginService::openSession(Session &session)
 {
     const QDateTime now = m_clock.now();
     Transaction tx(m_db);
-    const QVariant last = m_db.scalar(QStringLiteral("SELECT max(ul_sessionID) FROM tbluserlogs WHERE ul_UserID = ?"),
-                                      {session.userID});
+    const QVariant last = m_db.scalar(
+        QStringLiteral("SELECT max(ul_sessionID) FROM tbluserlogs WHERE ul_UserID = ?"), {session.userID});
     const int number = last.isNull() ? 1 : Query::toInteger(last) + 1;
-    m_db.insert(QStringLiteral("tbluserlogs"), {{QStringLiteral("ul_UserID"), session.userID},
-                                                {QStringLiteral("ul_Dt"), now.date()},
-                                                {QStringLiteral("ul_TimeIN"), now.time()},
-                                                {QStringLiteral("ul_sessionID"), number}});
+    m_db.insert(QStringLiteral("tbluserlogs"),
+                {{QStringLiteral("ul_UserID"), session.userID},
+                 {QStringLiteral("ul_Dt"), now.date()},
+                 {QStringLiteral("ul_TimeIN"), now.time()},
+                 {QStringLiteral("ul_sessionID"), number}});
     tx.commit();
     session.sessionid = number;
 }
@@ -46,8 +48,9 @@ void LoginService::openSession(Session &session)
 void LoginService::closeSession(const Session &session) noexcept
 {
     try {
-        m_db.execute(QStringLiteral("UPDATE tbluserlogs SET ul_TimeOut = ? WHERE ul_UserID = ? AND ul_sessionID = ?"),
-                     {m_clock.now().time(), session.userID, session.sessionid});
+        m_db.execute(
+            QStringLiteral("UPDATE tbluserlogs SET ul_TimeOut = ? WHERE ul_UserID = ? AND ul_sessionID = ?"),
+            {m_clock.now().time(), session.userID, session.sessionid});
     } catch (...) {
         // The log must never stop the program from closing.
     }
@@ -60,7 +63,8 @@ bool hasUsers(Database &db)
     return db.exists(QStringLiteral("SELECT us_ID FROM tbluser"));
 }
 
-QString createFirstAdmin(Database &db, const QString &userName, const QString &password, const QString &retyped)
+QString createFirstAdmin(Database &db, const QString &userName, const QString &password,
+                         const QString &retyped)
 {
     const QString name = userName.trimmed();
     const QString pw = password.trimmed();
@@ -73,10 +77,12 @@ QString createFirstAdmin(Database &db, const QString &userName, const QString &p
         return QStringLiteral("Re-type Password is not same");
     Transaction tx(db);
     if (hasUsers(db))
-        return QStringLiteral("A user already exists; the first Admin can only be created in an empty database.");
-    db.insert(QStringLiteral("tbluser"), {{QStringLiteral("us_UN"), name},
-                                          {QStringLiteral("us_PW"), Passwords::hash(pw)},
-                                          {QStringLiteral("us_Type"), QStringLiteral("Admin")}});
+        return QStringLiteral(
+            "A user already exists; the first Admin can only be created in an empty database.");
+    db.insert(QStringLiteral("tbluser"),
+              {{QStringLiteral("us_UN"), name},
+               {QStringLiteral("us_PW"), Passwords::hash(pw)},
+               {QStringLiteral("us_Type"), QStringLiteral("Admin")}});
     tx.commit();
     return {};
 }

@@ -22,8 +22,8 @@ public:
     struct Result
     {
         Outcome outcome = Outcome::Denied;
-        QString message;  // what the login screen shows; empty on success
-        Session session;  // username, usertype and userID on success
+        QString message; // what the login screen shows; empty on success
+        Session session; // username, usertype and userID on success
     };
 
     // The user name matches without regard to case, the password exactly. Nothing is trimmed.

@@ -1,7 +1,6 @@
 #include "shell/Passwords.h"
 
 #include <sodium.h>
-
 #include <stdexcept>
 
 namespace {

@@ -5,8 +5,8 @@
 // Who is logged in, as the main window hands it to every screen.
 struct Session
 {
-    QString username;  // as typed at login, not as stored
-    QString usertype;  // "Admin" or "Scheduler"
+    QString username; // as typed at login, not as stored
+    QString usertype; // "Admin" or "Scheduler"
     int userID = 0;
     int sessionid = 0;
 

@@ -16,12 +16,13 @@ StartupOptions StartupOptions::parse(const QStringList &arguments)
     StartupOptions options;
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Rotaweave, shift scheduling for call centres"));
-    const QCommandLineOption database(QStringLiteral("database"), QStringLiteral("The database file to open."),
-                                      QStringLiteral("PATH"));
+    const QCommandLineOption database(QStringLiteral("database"),
+                                      QStringLiteral("The database file to open."), QStringLiteral("PATH"));
     const QCommandLineOption initAdmin(
         QStringLiteral("init-admin"),
-        QStringLiteral("Create the first Admin user NAME in an empty database, reading the password from standard "
-                       "input, and exit."),
+        QStringLiteral(
+            "Create the first Admin user NAME in an empty database, reading the password from standard "
+            "input, and exit."),
         QStringLiteral("NAME"));
     parser.addOption(database);
     parser.addOption(initAdmin);
@@ -60,7 +61,8 @@ int runInitAdmin(const StartupOptions &options, QTextStream &input, QTextStream 
             errors << refusal.trimmed() << '\n';
             return 2;
         }
-        output << "Admin user " << options.initAdminName.trimmed() << " created in " << db->location() << '\n';
+        output << "Admin user " << options.initAdminName.trimmed() << " created in " << db->location()
+               << '\n';
         return 0;
     } catch (const DbError &e) {
         errors << e.message() << '\n';

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 class QTextStream;
@@ -11,16 +10,19 @@ class QTextStream;
 // without a window.
 struct StartupOptions
 {
-    QString databasePath;   // empty: the default location
-    QString initAdminName;  // set by --init-admin NAME
+    QString databasePath; // empty: the default location
+    QString initAdminName; // set by --init-admin NAME
     bool initAdmin = false;
-    QString error;          // a usage error to print
+    QString error; // a usage error to print
 
     static StartupOptions parse(const QStringList &arguments);
     // rotaweave.db in the program's folder when that folder is writable, else in the
     // user's data folder.
     static QString defaultDatabasePath();
-    QString effectiveDatabasePath() const { return databasePath.isEmpty() ? defaultDatabasePath() : databasePath; }
+    QString effectiveDatabasePath() const
+    {
+        return databasePath.isEmpty() ? defaultDatabasePath() : databasePath;
+    }
 };
 
 // --init-admin: reads the password from the first line of input, creates the Admin account

@@ -3,7 +3,7 @@
 namespace {
 constexpr int defaultColumnTwips = 1000;
 constexpr Qt::Alignment defaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-}
+} // namespace
 
 void Table::resize(int rows, int cols)
 {

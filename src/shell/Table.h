@@ -3,7 +3,6 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
-
 #include <optional>
 
 // What a grid shows: a header row 0 and data rows below it, every cell as the text the
@@ -31,7 +30,7 @@ public:
     void setHeader(const QStringList &titles);
     QStringList rowTexts(int row) const;
 
-    int colWidth(int col) const;  // twips
+    int colWidth(int col) const; // twips
     void setColWidth(int col, int twips);
     Qt::Alignment colAlignment(int col) const;
     void setColAlignment(int col, Qt::Alignment alignment);

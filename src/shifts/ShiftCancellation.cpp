@@ -21,9 +21,10 @@ QString pairKey(const QString &shift, const QDate &date)
 }
 
 static_assert(int(Period::ParticularDate) == int(DatePeriod::Kind::ParticularDate)
-    && int(Period::BetweenDates) == int(DatePeriod::Kind::Between)
-    && int(Period::Month) == int(DatePeriod::Kind::Month) && int(Period::Year) == int(DatePeriod::Kind::Year)
-    && int(Period::Complete) == int(DatePeriod::Kind::Complete));
+              && int(Period::BetweenDates) == int(DatePeriod::Kind::Between)
+              && int(Period::Month) == int(DatePeriod::Kind::Month)
+              && int(Period::Year) == int(DatePeriod::Kind::Year)
+              && int(Period::Complete) == int(DatePeriod::Kind::Complete));
 
 DatePeriod datePeriod(const SearchRequest &request)
 {
@@ -59,8 +60,8 @@ int save(Database &db, Prompter &prompter, const QDate &from, const QDate &to, c
         for (const QString &shift : shifts) {
             const QString key = pairKey(shift, date);
             if (taken.contains(key)) {
-                prompter.information(
-                    u"ShiftID "_s + shift + u" already Cancelled for Date :: "_s + DateText::shortDate(date));
+                prompter.information(u"ShiftID "_s + shift + u" already Cancelled for Date :: "_s
+                                     + DateText::shortDate(date));
                 continue;
             }
             taken.insert(key);
@@ -97,7 +98,7 @@ std::optional<SearchResult> search(Database &db, Prompter &prompter, const Searc
         } else {
             tables += u", tbldepartment d"_s;
             where.addClause(u"s.sft_departmentid = d.dpt_departmentid AND d.dpt_departmentid = ?"_s,
-                {request.departmentId});
+                            {request.departmentId});
         }
     }
     if (request.byTeamLeader) {
@@ -105,8 +106,8 @@ std::optional<SearchResult> search(Database &db, Prompter &prompter, const Searc
             prompter.message(u"Please select the Team Leader"_s);
         } else {
             tables += u", tblteamleader tl"_s;
-            where.addClause(
-                u"s.sft_departmentid = tl.tl_Departmentid AND tl.tl_id = ?"_s, {request.teamLeaderId});
+            where.addClause(u"s.sft_departmentid = tl.tl_Departmentid AND tl.tl_id = ?"_s,
+                            {request.teamLeaderId});
         }
     }
     if (request.byTime) {

@@ -10,8 +10,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace ShiftDefinitions {
 
-const std::array<const char *, 7> dayColumns
-    = {"sft_sun", "sft_mon", "sft_tue", "sft_wed", "sft_thu", "sft_fri", "sft_sat"};
+const std::array<const char *, 7> dayColumns = {"sft_sun", "sft_mon", "sft_tue", "sft_wed",
+                                                "sft_thu", "sft_fri", "sft_sat"};
 
 namespace {
 
@@ -57,16 +57,16 @@ SaveOutcome save(Database &db, Prompter &prompter, const ShiftForm &form, Mode m
     if (hasBlank(form.timeCard) || !timeCard)
         return refuse(prompter, u"Please enter valied time"_s, Field::TimeCard);
     if (std::none_of(form.days.begin(), form.days.end(), [](bool d) { return d; }))
-        return refuse(
-            prompter, u"Please select at least one Week day"_s, Field::None, PromptIcon::Information);
+        return refuse(prompter, u"Please select at least one Week day"_s, Field::None,
+                      PromptIcon::Information);
     if (form.keyId.isNull())
         return refuse(prompter, u"Please SELECT proper key"_s, Field::Key, PromptIcon::Information);
     if (form.pagerId.isNull())
         return refuse(prompter, u"Please SELECT proper Pager"_s, Field::Pager, PromptIcon::Information);
     // A team leader typed but not in the list would otherwise be stored as some other leader.
     if (form.teamLeaderId.isNull())
-        return refuse(
-            prompter, u"Please SELECT proper Team Leader"_s, Field::TeamLeader, PromptIcon::Information);
+        return refuse(prompter, u"Please SELECT proper Team Leader"_s, Field::TeamLeader,
+                      PromptIcon::Information);
     if (mode == Mode::New
         && db.exists(u"SELECT sft_shiftid FROM tblshift WHERE sft_shiftid = ?"_s, {form.shiftId}))
         return refuse(prompter, u"Record already Exist"_s, Field::ShiftId, PromptIcon::Information);
@@ -99,12 +99,12 @@ SaveOutcome save(Database &db, Prompter &prompter, const ShiftForm &form, Mode m
 
 std::optional<ShiftRecord> load(Database &db, const QString &shiftId)
 {
-    Query q
-        = db.query(u"SELECT sft_shiftid, sft_description, sft_departmentid, sft_keyid, sft_pagerid, "
-                   "sft_teamleaderid, sft_starttime, sft_endtime, sft_totalhours, sft_timecard, sft_score, "
-                   "sft_sun, sft_mon, sft_tue, sft_wed, sft_thu, sft_fri, sft_sat "
-                   "FROM tblshift WHERE sft_shiftid = ?"_s,
-            {shiftId});
+    Query q =
+        db.query(u"SELECT sft_shiftid, sft_description, sft_departmentid, sft_keyid, sft_pagerid, "
+                 "sft_teamleaderid, sft_starttime, sft_endtime, sft_totalhours, sft_timecard, sft_score, "
+                 "sft_sun, sft_mon, sft_tue, sft_wed, sft_thu, sft_fri, sft_sat "
+                 "FROM tblshift WHERE sft_shiftid = ?"_s,
+                 {shiftId});
     if (!q.next())
         return std::nullopt;
     ShiftRecord r;
@@ -132,13 +132,13 @@ bool remove(Database &db, Prompter &prompter, const QString &shiftId)
         return false;
     static const std::pair<const char *, const char *> dependants[] = {
         {"SELECT tr_ShiftID FROM tblTrained WHERE tr_ShiftID = ?",
-            "Sorry, Can't delete the ShiftID as some Trained Employee is registered for this ShiftID"},
+         "Sorry, Can't delete the ShiftID as some Trained Employee is registered for this ShiftID"},
         {"SELECT ca_ShiftID FROM tblcall WHERE ca_ShiftID = ?",
-            "Sorry, Can't delete the ShiftID as some Call is registered for this ShiftID"},
+         "Sorry, Can't delete the ShiftID as some Call is registered for this ShiftID"},
         {"SELECT sc_ShiftID FROM tblSchedule WHERE sc_ShiftID = ?",
-            "Sorry, Can't delete the ShiftID as some Schedule is registered for this ShiftID"},
+         "Sorry, Can't delete the ShiftID as some Schedule is registered for this ShiftID"},
         {"SELECT lt_ShiftID FROM tbllateemp WHERE lt_ShiftID = ?",
-            "Sorry, Can't delete the ShiftID as some Late Employee is registered for this ShiftID"},
+         "Sorry, Can't delete the ShiftID as some Late Employee is registered for this ShiftID"},
     };
     for (const auto &[sql, refusal] : dependants) {
         if (db.exists(QString::fromLatin1(sql), {shiftId})) {

@@ -11,8 +11,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace ShiftReports {
 namespace {
 
-ShiftSearchResult refused(
-    Prompter &prompter, const QString &text, ShiftDefinitions::Field focus = ShiftDefinitions::Field::None)
+ShiftSearchResult refused(Prompter &prompter, const QString &text,
+                          ShiftDefinitions::Field focus = ShiftDefinitions::Field::None)
 {
     prompter.message(text);
     ShiftSearchResult result;
@@ -73,20 +73,20 @@ ShiftSearchResult searchShifts(Database &db, Prompter &prompter, const ShiftSear
             c.addClause(u"s.%1 = 1"_s.arg(QString::fromLatin1(ShiftDefinitions::dayColumns[i])));
     }
 
-    Query q = db.query(
-        u"SELECT s.sft_shiftid, s.sft_description, d.dpt_departmentname, tl.tl_lastname, "
-        "s.sft_starttime, s.sft_endtime, s.sft_totalhours, s.sft_timecard, k.ky_key, p.pg_PagerID, "
-        "s.sft_score, s.sft_mon, s.sft_tue, s.sft_wed, s.sft_thu, s.sft_fri, s.sft_sat, s.sft_sun "
-        "FROM tblshift s, tbldepartment d, tblteamleader tl, tblKey k, tblPager p"_s
-            + c.where() + u" ORDER BY s.sft_shiftid"_s,
-        c.values());
+    Query q =
+        db.query(u"SELECT s.sft_shiftid, s.sft_description, d.dpt_departmentname, tl.tl_lastname, "
+                 "s.sft_starttime, s.sft_endtime, s.sft_totalhours, s.sft_timecard, k.ky_key, p.pg_PagerID, "
+                 "s.sft_score, s.sft_mon, s.sft_tue, s.sft_wed, s.sft_thu, s.sft_fri, s.sft_sat, s.sft_sun "
+                 "FROM tblshift s, tbldepartment d, tblteamleader tl, tblKey k, tblPager p"_s
+                     + c.where() + u" ORDER BY s.sft_shiftid"_s,
+                 c.values());
 
     Table table;
     table.setHeader({u"Sr.No."_s, u"Shift ID"_s, u"Description"_s, u"Department"_s, u"Team Leader"_s,
-        u"Start Time"_s, u"End Time"_s, u"Total Hours"_s, u"TCHrs."_s, u"Key"_s, u"Pager"_s, u"Score"_s,
-        u"Mon"_s, u"Tue"_s, u"Wed"_s, u"Thu"_s, u"Fri"_s, u"Sat"_s, u"Sun"_s});
-    const int widths[] = {600, 1200, 2000, 1500, 1200, 1000, 1000, 1000, 1000, 800, 800, 800, 800, 800, 800,
-        800, 800, 800, 800};
+                     u"Start Time"_s, u"End Time"_s, u"Total Hours"_s, u"TCHrs."_s, u"Key"_s, u"Pager"_s,
+                     u"Score"_s, u"Mon"_s, u"Tue"_s, u"Wed"_s, u"Thu"_s, u"Fri"_s, u"Sat"_s, u"Sun"_s});
+    const int widths[] = {600, 1200, 2000, 1500, 1200, 1000, 1000, 1000, 1000, 800,
+                          800, 800,  800,  800,  800,  800,  800,  800,  800};
     for (int col = 0; col < table.cols(); ++col)
         table.setColWidth(col, widths[col]);
     for (int col = 5; col < table.cols(); ++col)
@@ -138,7 +138,7 @@ std::optional<Table> bookingSheet(Database &db, Prompter &prompter, const Bookin
         c.values());
     Table table;
     table.setHeader({u"Date"_s, u"Description"_s, u"ShiftID"_s, u"Key"_s, u"Pager"_s, u"StartTime"_s,
-        u"EndTime"_s, u"TotalHrs"_s, u"Name"_s, u"EmpID"_s, u"Sign-In"_s, u"Sign-Out"_s});
+                     u"EndTime"_s, u"TotalHrs"_s, u"Name"_s, u"EmpID"_s, u"Sign-In"_s, u"Sign-Out"_s});
     const int widths[] = {1000, 1900, 1000, 1200, 1000, 1000, 1000, 1000, 2500, 1000, 1500, 1500};
     for (int col = 0; col < table.cols(); ++col) {
         table.setColWidth(col, widths[col]);

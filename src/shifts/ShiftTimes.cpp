@@ -47,8 +47,8 @@ Length length(const QTime &start, const QTime &end)
     result.total = twoDigits(minutes / 60) + u':' + twoDigits(minutes % 60);
     // Tenths of eight hours, rounded half up, in whole numbers so 2 hours is .3 and not .2.
     const int tenths = (minutes * 10 + 240) / 480;
-    result.score
-        = (tenths >= 10 ? QString::number(tenths / 10) : QString()) + u'.' + QString::number(tenths % 10);
+    result.score =
+        (tenths >= 10 ? QString::number(tenths / 10) : QString()) + u'.' + QString::number(tenths % 10);
     return result;
 }
 

@@ -57,8 +57,9 @@ Field checkChange(Prompter &prompter, const ChangeRequest &request, bool needDat
 EmployeeList employees(Database &db, bool activeOnly)
 {
     EmployeeList list;
-    Query q = db.query(u"SELECT emp_empid, emp_empfirstname, emp_emplastname FROM tblemployee"_s
-        + (activeOnly ? u" WHERE emp_Active = 1"_s : QString()) + u" ORDER BY emp_emplastname"_s);
+    Query q =
+        db.query(u"SELECT emp_empid, emp_empfirstname, emp_emplastname FROM tblemployee"_s
+                 + (activeOnly ? u" WHERE emp_Active = 1"_s : QString()) + u" ORDER BY emp_emplastname"_s);
     while (q.next()) {
         list.names << q.text(2) + u' ' + q.text(1);
         list.ids << q.value(0);
@@ -86,8 +87,8 @@ SaveOutcome save(Database &db, Prompter &prompter, const SaveRequest &request)
     QStringList toAdd;
     for (const QString &shift : request.shifts) {
         if (trained.contains(shift.toLower())) {
-            prompter.information(
-                u"Employee :: "_s + request.employeeText + u" already trained for ShiftID :: "_s + shift);
+            prompter.information(u"Employee :: "_s + request.employeeText
+                                 + u" already trained for ShiftID :: "_s + shift);
             continue;
         }
         trained.insert(shift.toLower());
@@ -99,7 +100,8 @@ SaveOutcome save(Database &db, Prompter &prompter, const SaveRequest &request)
     }
     Transaction tx(db);
     for (const QString &shift : toAdd)
-        db.insert(u"tblTrained"_s,
+        db.insert(
+            u"tblTrained"_s,
             {{u"tr_EmpID"_s, request.employeeId}, {u"tr_ShiftID"_s, shift}, {u"tr_Dt"_s, request.date}});
     tx.commit();
     prompter.message(u"Record Saved"_s);
@@ -109,8 +111,8 @@ SaveOutcome save(Database &db, Prompter &prompter, const SaveRequest &request)
 QStringList trainedShifts(Database &db, int employeeId)
 {
     QStringList shifts;
-    Query q
-        = db.query(u"SELECT tr_ShiftID FROM tblTrained WHERE tr_EmpID = ? ORDER BY tr_ID"_s, {employeeId});
+    Query q =
+        db.query(u"SELECT tr_ShiftID FROM tblTrained WHERE tr_EmpID = ? ORDER BY tr_ID"_s, {employeeId});
     while (q.next())
         shifts << q.text(0);
     return shifts;
@@ -118,8 +120,8 @@ QStringList trainedShifts(Database &db, int employeeId)
 
 QDate trainedDate(Database &db, int employeeId, const QString &shift)
 {
-    return Query::toDate(db.scalar(
-        u"SELECT tr_Dt FROM tblTrained WHERE tr_EmpID = ? AND tr_ShiftID = ?"_s, {employeeId, shift}));
+    return Query::toDate(db.scalar(u"SELECT tr_Dt FROM tblTrained WHERE tr_EmpID = ? AND tr_ShiftID = ?"_s,
+                                   {employeeId, shift}));
 }
 
 SaveOutcome modify(Database &db, Prompter &prompter, const ChangeRequest &request)
@@ -127,7 +129,7 @@ SaveOutcome modify(Database &db, Prompter &prompter, const ChangeRequest &reques
     if (Field f = checkChange(prompter, request, true); f != Field::None)
         return stop(f);
     const int changed = db.update(u"tblTrained"_s, {{u"tr_Dt"_s, request.date}},
-        u"tr_EmpID = ? AND tr_ShiftID = ?"_s, {request.employeeId, request.shift});
+                                  u"tr_EmpID = ? AND tr_ShiftID = ?"_s, {request.employeeId, request.shift});
     if (changed == 0)
         return stop(Field::None);
     prompter.message(u"Record Modified"_s);
@@ -141,15 +143,15 @@ SaveOutcome remove(Database &db, Prompter &prompter, const ChangeRequest &reques
     if (!prompter.confirm(u"Do you want to Delete the Employee's Shift :: "_s + request.shift))
         return stop(Field::None);
     const int deleted = db.execute(u"DELETE FROM tblTrained WHERE tr_EmpID = ? AND tr_ShiftID = ?"_s,
-        {request.employeeId, request.shift});
+                                   {request.employeeId, request.shift});
     prompter.message(u"Record Deleted"_s);
     return SaveOutcome {deleted, Field::None};
 }
 
 std::optional<TrainingRecord> load(Database &db, int trainingId)
 {
-    Query q = db.query(
-        u"SELECT tr_ID, tr_EmpID, tr_ShiftID, tr_Dt FROM tblTrained WHERE tr_ID = ?"_s, {trainingId});
+    Query q = db.query(u"SELECT tr_ID, tr_EmpID, tr_ShiftID, tr_Dt FROM tblTrained WHERE tr_ID = ?"_s,
+                       {trainingId});
     if (!q.next())
         return std::nullopt;
     return TrainingRecord {q.integer(0), q.integer(1), q.text(2), q.date(3)};
@@ -202,8 +204,8 @@ SearchResult search(Database &db, Prompter &prompter, const SearchRequest &r)
     if (r.byEmployeeId) {
         if (r.employeeIdFrom.isEmpty() || r.employeeIdTo.isEmpty())
             return refuse(u"Please Insert Employee ID."_s);
-        c.addClause(
-            u"e.emp_empid >= ? AND e.emp_empid <= ?"_s, {number(r.employeeIdFrom), number(r.employeeIdTo)});
+        c.addClause(u"e.emp_empid >= ? AND e.emp_empid <= ?"_s,
+                    {number(r.employeeIdFrom), number(r.employeeIdTo)});
     }
     // An empty name is told and left out; the search goes on.
     if (r.byFirstName)
@@ -221,10 +223,10 @@ SearchResult search(Database &db, Prompter &prompter, const SearchRequest &r)
         c.addClause(u"t.tr_Dt >= ? AND t.tr_Dt <= ?"_s, {r.dateFrom, r.dateTo});
     }
     if (!byCode(r.byCity, r.cityId, u"Please Insert city"_s, u", tblcity ci"_s,
-            u"e.emp_cityid = ci.ci_cityid AND ci.ci_cityid = ?"_s))
+                u"e.emp_cityid = ci.ci_cityid AND ci.ci_cityid = ?"_s))
         return refusedResult;
     if (!byCode(r.byProvince, r.provinceId, u"Please Insert province"_s, u", tblProvince pr"_s,
-            u"e.emp_provinceid = pr.pr_provinceid AND pr.pr_provinceid = ?"_s))
+                u"e.emp_provinceid = pr.pr_provinceid AND pr.pr_provinceid = ?"_s))
         return refusedResult;
     if (r.byGender) {
         if (r.gender.isEmpty())
@@ -232,7 +234,7 @@ SearchResult search(Database &db, Prompter &prompter, const SearchRequest &r)
         c.addLike(u"e.emp_gender"_s, r.gender);
     }
     if (!byCode(r.byEmployeeType, r.employeeTypeId, u"Please Insert Employee Type"_s, u", tblEmpType et"_s,
-            u"e.emp_emptype = et.typ_emptypecode AND e.emp_emptype = ?"_s))
+                u"e.emp_emptype = et.typ_emptypecode AND e.emp_emptype = ?"_s))
         return refusedResult;
     if (r.byStatus) {
         if (r.status.isEmpty())
@@ -240,15 +242,15 @@ SearchResult search(Database &db, Prompter &prompter, const SearchRequest &r)
         c.addClause(r.status == u"Active"_s ? u"e.emp_Active = 1"_s : u"e.emp_Active = 0"_s);
     }
     if (!byCode(r.byCallCenter, r.callCenterId, u"Please Insert Call Center"_s, u", tblposition po"_s,
-            u"e.emp_positionid = po.po_positionid AND po.po_positionid = ?"_s))
+                u"e.emp_positionid = po.po_positionid AND po.po_positionid = ?"_s))
         return refusedResult;
     if (r.byPostalCode)
         c.addLike(u"e.emp_postalcode"_s, r.postalCode);
     if (!byCode(r.byTeamLeader, r.teamLeaderId, u"Please Insert Team Leader"_s, u", tblteamleader tl"_s,
-            u"s.sft_teamleaderid = tl.tl_id AND tl.tl_id = ?"_s))
+                u"s.sft_teamleaderid = tl.tl_id AND tl.tl_id = ?"_s))
         return refusedResult;
     if (!byCode(r.byDepartment, r.departmentId, u"Please Insert Department"_s, u", tbldepartment d"_s,
-            u"s.sft_departmentid = d.dpt_departmentid AND d.dpt_departmentid = ?"_s))
+                u"s.sft_departmentid = d.dpt_departmentid AND d.dpt_departmentid = ?"_s))
         return refusedResult;
     if (r.byShiftDescription)
         c.addLike(u"s.sft_description"_s, r.shiftDescription);
@@ -260,7 +262,7 @@ SearchResult search(Database &db, Prompter &prompter, const SearchRequest &r)
     SearchResult result;
     Table table;
     table.setHeader({u"Sr.No."_s, u"Trained ID"_s, u"Employee ID"_s, u"Employee Name"_s, u"Shift ID"_s,
-        u"Trained Date"_s});
+                     u"Trained Date"_s});
     const int widths[] = {800, 1500, 1300, 2600, 1000, 1500};
     for (int col = 0; col < table.cols(); ++col)
         table.setColWidth(col, widths[col]);

@@ -8,8 +8,8 @@ namespace {
 
 constexpr int minimumLength = 5;
 
-Outcome refuse(
-    const QString &message, PromptIcon icon = PromptIcon::None, Outcome::Focus focus = Outcome::Focus::None)
+Outcome refuse(const QString &message, PromptIcon icon = PromptIcon::None,
+               Outcome::Focus focus = Outcome::Focus::None)
 {
     return Outcome {false, message, icon, focus};
 }
@@ -24,8 +24,8 @@ Outcome createUser(Database &db, const NewUser &user)
     if (name.isEmpty() || password.isEmpty() || retyped.isEmpty() || user.userType.isEmpty())
         return refuse(QStringLiteral(" Please fill the Details"), PromptIcon::Information);
     if (name.size() < minimumLength || password.size() < minimumLength || retyped.size() < minimumLength)
-        return refuse(
-            QStringLiteral(" Please type User name and Password above 5 charecter"), PromptIcon::Information);
+        return refuse(QStringLiteral(" Please type User name and Password above 5 charecter"),
+                      PromptIcon::Information);
     if (retyped != password)
         return refuse(QStringLiteral("Re-type Password is not same"), PromptIcon::Information);
 
@@ -34,8 +34,9 @@ Outcome createUser(Database &db, const NewUser &user)
     if (db.exists(QStringLiteral("SELECT us_ID FROM tbluser WHERE us_UN = ?"), {name}))
         return refuse(QStringLiteral("User name already exist"));
     db.insert(QStringLiteral("tbluser"),
-        {{QStringLiteral("us_UN"), name}, {QStringLiteral("us_PW"), Passwords::hash(password)},
-            {QStringLiteral("us_Type"), user.userType}});
+              {{QStringLiteral("us_UN"), name},
+               {QStringLiteral("us_PW"), Passwords::hash(password)},
+               {QStringLiteral("us_Type"), user.userType}});
     tx.commit();
     return Outcome {true, QStringLiteral("Record Saved")};
 }
@@ -43,8 +44,8 @@ Outcome createUser(Database &db, const NewUser &user)
 Outcome modifyUser(Database &db, const UserChange &change)
 {
     Transaction tx(db);
-    Query row = db.query(
-        QStringLiteral("SELECT us_ID, us_PW FROM tbluser WHERE us_UN = ? ORDER BY us_ID"), {change.userName});
+    Query row = db.query(QStringLiteral("SELECT us_ID, us_PW FROM tbluser WHERE us_UN = ? ORDER BY us_ID"),
+                         {change.userName});
     if (!row.next())
         return refuse(QStringLiteral("Access Denied"));
     const int id = row.integer(0);
@@ -62,15 +63,16 @@ Outcome modifyUser(Database &db, const UserChange &change)
         return refuse(QStringLiteral("Old Password is Wrong"), PromptIcon::None, Outcome::Focus::OldPassword);
     if (name.size() < minimumLength || newPassword.size() < minimumLength)
         return refuse(QStringLiteral(" Please type user name and password above 5 charecter "),
-            PromptIcon::Information);
+                      PromptIcon::Information);
     if (retyped != newPassword)
-        return refuse(
-            QStringLiteral("Re-Type Password is not same"), PromptIcon::None, Outcome::Focus::Retype);
+        return refuse(QStringLiteral("Re-Type Password is not same"), PromptIcon::None,
+                      Outcome::Focus::Retype);
 
     db.update(QStringLiteral("tbluser"),
-        {{QStringLiteral("us_UN"), name}, {QStringLiteral("us_PW"), Passwords::hash(newPassword)},
-            {QStringLiteral("us_Type"), type}},
-        QStringLiteral("us_ID = ?"), {id});
+              {{QStringLiteral("us_UN"), name},
+               {QStringLiteral("us_PW"), Passwords::hash(newPassword)},
+               {QStringLiteral("us_Type"), type}},
+              QStringLiteral("us_ID = ?"), {id});
     tx.commit();
     return Outcome {true, QStringLiteral("Record Updated"), PromptIcon::None, Outcome::Focus::Exit};
 }
@@ -89,15 +91,15 @@ QString userType(Database &db, const QString &userName)
 namespace {
 int adminCount(Database &db)
 {
-    return Query::toInteger(db.scalar(
-        QStringLiteral("SELECT count(us_UN) FROM tbluser WHERE us_Type = ?"), {QStringLiteral("Admin")}));
+    return Query::toInteger(db.scalar(QStringLiteral("SELECT count(us_UN) FROM tbluser WHERE us_Type = ?"),
+                                      {QStringLiteral("Admin")}));
 }
 } // namespace
 
 Outcome deleteUser(Database &db, Prompter &prompter, const QString &userName)
 {
-    const Outcome lastAdmin
-        = refuse(QStringLiteral("Can't Delete as Database have last Admin User"), PromptIcon::Information);
+    const Outcome lastAdmin =
+        refuse(QStringLiteral("Can't Delete as Database have last Admin User"), PromptIcon::Information);
     if (adminCount(db) <= 1)
         return lastAdmin;
     if (!prompter.confirm(QStringLiteral("Are you want to Delete the User")))
@@ -115,7 +117,7 @@ Table userReport(Database &db)
 {
     Table table;
     table.setHeader({QStringLiteral("Sr.No"), QStringLiteral("ID"), QStringLiteral("User Name"),
-        QStringLiteral("User Type")});
+                     QStringLiteral("User Type")});
     const int widths[] = {700, 700, 2500, 1700};
     for (int c = 0; c < 4; ++c)
         table.setColWidth(c, widths[c]);

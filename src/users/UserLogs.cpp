@@ -4,7 +4,6 @@
 #include "data/Database.h"
 #include "shell/DateText.h"
 
-
 namespace UserLogs {
 
 Result search(Database &db, Prompter &prompter, Search &request)
@@ -24,8 +23,8 @@ Result search(Database &db, Prompter &prompter, Search &request)
     Result result;
     Table &table = result.table;
     table.setHeader({QStringLiteral("Sr. NO"), QStringLiteral("Date "), QStringLiteral("ID"),
-        QStringLiteral("User Name"), QStringLiteral("User Type"), QStringLiteral("Time In"),
-        QStringLiteral("Time Out"), QStringLiteral("Diff"), QStringLiteral("LogID")});
+                     QStringLiteral("User Name"), QStringLiteral("User Type"), QStringLiteral("Time In"),
+                     QStringLiteral("Time Out"), QStringLiteral("Diff"), QStringLiteral("LogID")});
     const int widths[] = {800, 1100, 700, 1500, 1500, 1000, 1050, 800, 800};
     for (int c = 0; c < 9; ++c)
         table.setColWidth(c, widths[c]);
@@ -85,8 +84,8 @@ int deleteSessions(Database &db, const QList<int> &logIds)
             values << id;
         }
         deleted += db.execute(QStringLiteral("DELETE FROM tbluserlogs WHERE ul_ID IN (") + marks.join(u',')
-                + QStringLiteral(")"),
-            values);
+                                  + QStringLiteral(")"),
+                              values);
     }
     tx.commit();
     return deleted;

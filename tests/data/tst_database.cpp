@@ -38,8 +38,9 @@ void TestDatabase::schemaHasEveryTableAndColumn()
             QVERIFY2(rec.contains(col.name), qPrintable(t.name + u'.' + col.name));
     }
     // A few names spelled as the screens use them, to catch a typo in the list itself.
-    for (const char *spot : {"tblemployee.emp_av_thr", "tblSchedule.sc_overtime", "tblswitch.Sw_catime2",
-                             "tblRemTemp.Rem_RemID", "tblEmpAbsense.eab_Points", "tblFoatCode.flco_FloatCode"}) {
+    for (const char *spot :
+         {"tblemployee.emp_av_thr", "tblSchedule.sc_overtime", "tblswitch.Sw_catime2", "tblRemTemp.Rem_RemID",
+          "tblEmpAbsense.eab_Points", "tblFoatCode.flco_FloatCode"}) {
         const QStringList parts = QString::fromLatin1(spot).split(u'.');
         QVERIFY2(c.record(parts[0]).contains(parts[1]), spot);
     }
@@ -68,7 +69,8 @@ void TestDatabase::newerSchemaIsRefused()
 void TestDatabase::initialContentHasFullAndPartTimeTypes()
 {
     TestDb db;
-    Query q = db->query(QStringLiteral("SELECT typ_emptype, typ_color FROM tblEmpType ORDER BY typ_emptypecode"));
+    Query q =
+        db->query(QStringLiteral("SELECT typ_emptype, typ_color FROM tblEmpType ORDER BY typ_emptypecode"));
     QVERIFY(q.next());
     QCOMPARE(q.text(0), QStringLiteral("FT"));
     QCOMPARE(q.integer(1), 16777215);
@@ -81,11 +83,13 @@ void TestDatabase::initialContentHasFullAndPartTimeTypes()
 void TestDatabase::readersTreatNullAsEmpty()
 {
     TestDb db;
-    const qint64 id = db->insert(QStringLiteral("tblemployee"), {{QStringLiteral("emp_emplastname"), QStringLiteral("Smith")}});
+    const qint64 id = db->insert(QStringLiteral("tblemployee"),
+                                 {{QStringLiteral("emp_emplastname"), QStringLiteral("Smith")}});
     QVERIFY(id > 0);
-    Query q = db->query(QStringLiteral("SELECT emp_empfirstname, emp_cityid, emp_MaxHourPerWeek, emp_HireDate, "
-                                       "emp_emplastname FROM tblemployee WHERE emp_empid = ?"),
-                        {id});
+    Query q =
+        db->query(QStringLiteral("SELECT emp_empfirstname, emp_cityid, emp_MaxHourPerWeek, emp_HireDate, "
+                                 "emp_emplastname FROM tblemployee WHERE emp_empid = ?"),
+                  {id});
     QVERIFY(q.next());
     QCOMPARE(q.text(0), QString());
     QCOMPARE(q.integer(1, -1), -1);
@@ -98,12 +102,14 @@ void TestDatabase::datesAndTimesRoundTripAndCompare()
 {
     TestDb db;
     for (int day : {3, 15, 28})
-        db->insert(QStringLiteral("tblSchedule"), {{QStringLiteral("sc_Dt"), QDate(2024, 2, day)},
-                                                   {QStringLiteral("sc_EmpID"), 1},
-                                                   {QStringLiteral("sc_status"), 1}});
-    db->insert(QStringLiteral("tblshift"), {{QStringLiteral("sft_shiftid"), QStringLiteral("N1")},
-                                            {QStringLiteral("sft_starttime"), QTime(22, 0)},
-                                            {QStringLiteral("sft_endtime"), QTime(6, 0)}});
+        db->insert(QStringLiteral("tblSchedule"),
+                   {{QStringLiteral("sc_Dt"), QDate(2024, 2, day)},
+                    {QStringLiteral("sc_EmpID"), 1},
+                    {QStringLiteral("sc_status"), 1}});
+    db->insert(QStringLiteral("tblshift"),
+               {{QStringLiteral("sft_shiftid"), QStringLiteral("N1")},
+                {QStringLiteral("sft_starttime"), QTime(22, 0)},
+                {QStringLiteral("sft_endtime"), QTime(6, 0)}});
     QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM tblSchedule WHERE sc_Dt >= ? AND sc_Dt <= ?"),
                         {QDate(2024, 2, 10), QDate(2024, 2, 29)})
                  .toInt(),
@@ -111,15 +117,17 @@ void TestDatabase::datesAndTimesRoundTripAndCompare()
     Query q = db->query(QStringLiteral("SELECT sc_Dt FROM tblSchedule ORDER BY sc_Dt DESC"));
     QVERIFY(q.next());
     QCOMPARE(q.date(0), QDate(2024, 2, 28));
-    Query s = db->query(QStringLiteral("SELECT sft_starttime, sft_endtime FROM tblshift WHERE sft_endtime < ?"),
-                        {QTime(7, 0)});
+    Query s =
+        db->query(QStringLiteral("SELECT sft_starttime, sft_endtime FROM tblshift WHERE sft_endtime < ?"),
+                  {QTime(7, 0)});
     QVERIFY(s.next());
     QCOMPARE(s.time(0), QTime(22, 0));
     QCOMPARE(s.time(1), QTime(6, 0));
-    QCOMPARE(db->scalar(QStringLiteral("SELECT %1 FROM tblSchedule WHERE sc_Dt = ?").arg(db->dialect().weekdayOf(QStringLiteral("sc_Dt"))),
+    QCOMPARE(db->scalar(QStringLiteral("SELECT %1 FROM tblSchedule WHERE sc_Dt = ?")
+                            .arg(db->dialect().weekdayOf(QStringLiteral("sc_Dt"))),
                         {QDate(2024, 2, 3)})
                  .toInt(),
-             7);  // a Saturday
+             7); // a Saturday
 }
 
 void TestDatabase::transactionRollsBackUnlessCommitted()
@@ -157,28 +165,32 @@ void TestDatabase::textComparesWithoutCase()
 {
     TestDb db;
     db->insert(QStringLiteral("tblshift"), {{QStringLiteral("sft_shiftid"), QStringLiteral("Am1")}});
-    QVERIFY(db->exists(QStringLiteral("SELECT * FROM tblshift WHERE sft_shiftid = ?"), {QStringLiteral("AM1")}));
-    QVERIFY(db->exists(QStringLiteral("SELECT * FROM tblshift WHERE %1").arg(db->dialect().likeClause(QStringLiteral("sft_shiftid"))),
+    QVERIFY(
+        db->exists(QStringLiteral("SELECT * FROM tblshift WHERE sft_shiftid = ?"), {QStringLiteral("AM1")}));
+    QVERIFY(db->exists(QStringLiteral("SELECT * FROM tblshift WHERE %1")
+                           .arg(db->dialect().likeClause(QStringLiteral("sft_shiftid"))),
                        {SqlDialect::likePrefix(QStringLiteral("am"))}));
 }
 
 void TestDatabase::criteria_data()
 {
-    QTest::addColumn<QStringList>("likeValues");  // column=value pairs, alternating
+    QTest::addColumn<QStringList>("likeValues"); // column=value pairs, alternating
     QTest::addColumn<QString>("expectedWhere");
     QTest::addColumn<QStringList>("expectedPrompts");
     QTest::addColumn<bool>("error");
 
     QTest::newRow("first uses where, later and")
-        << QStringList{QStringLiteral("emp_emplastname"), QStringLiteral("Sm"), QStringLiteral("emp_gender"), QStringLiteral("Male")}
-        << QStringLiteral(" where emp_emplastname LIKE ? ESCAPE '\\' and emp_gender LIKE ? ESCAPE '\\'") << QStringList{}
-        << false;
+        << QStringList {QStringLiteral("emp_emplastname"), QStringLiteral("Sm"), QStringLiteral("emp_gender"),
+                        QStringLiteral("Male")}
+        << QStringLiteral(" where emp_emplastname LIKE ? ESCAPE '\\' and emp_gender LIKE ? ESCAPE '\\'")
+        << QStringList {} << false;
     QTest::newRow("empty value asks and flags, text unchanged")
-        << QStringList{QStringLiteral("u.us_UN"), QString()} << QString()
-        << QStringList{QStringLiteral("Please Fill u.us_UN")} << true;
+        << QStringList {QStringLiteral("u.us_UN"), QString()} << QString()
+        << QStringList {QStringLiteral("Please Fill u.us_UN")} << true;
     QTest::newRow("empty after a filled one keeps the first")
-        << QStringList{QStringLiteral("a"), QStringLiteral("x"), QStringLiteral("b"), QString()}
-        << QStringLiteral(" where a LIKE ? ESCAPE '\\'") << QStringList{QStringLiteral("Please Fill b")} << true;
+        << QStringList {QStringLiteral("a"), QStringLiteral("x"), QStringLiteral("b"), QString()}
+        << QStringLiteral(" where a LIKE ? ESCAPE '\\'") << QStringList {QStringLiteral("Please Fill b")}
+        << true;
 }
 
 void TestDatabase::criteria()
@@ -209,7 +221,8 @@ void TestDatabase::criteriaValueIsStoredAndMatchedVerbatim_data()
     QTest::newRow("quote") << QStringLiteral("O'Brien") << QStringLiteral("O'Brien") << true << 1;
     QTest::newRow("percent is literal") << QStringLiteral("50% off") << QStringLiteral("50%") << false << 1;
     QTest::newRow("underscore is literal") << QStringLiteral("a_b") << QStringLiteral("a_") << false << 1;
-    QTest::newRow("injection text") << QStringLiteral("x' OR '1'='1") << QStringLiteral("x' OR '1'='1") << true << 1;
+    QTest::newRow("injection text") << QStringLiteral("x' OR '1'='1") << QStringLiteral("x' OR '1'='1")
+                                    << true << 1;
     QTest::newRow("unicode") << QStringLiteral("Zoë Ünal") << QStringLiteral("Zoë") << false << 1;
     QTest::newRow("other case") << QStringLiteral("Smith") << QStringLiteral("SMITH") << true << 1;
 }
@@ -221,14 +234,17 @@ void TestDatabase::criteriaValueIsStoredAndMatchedVerbatim()
     QFETCH(bool, equalsMatches);
     QFETCH(int, likeMatches);
     TestDb db;
-    for (const QString &name : {stored, QStringLiteral("50 off"), QStringLiteral("axb"), QStringLiteral("other")})
+    for (const QString &name :
+         {stored, QStringLiteral("50 off"), QStringLiteral("axb"), QStringLiteral("other")})
         db->insert(QStringLiteral("tblcity"), {{QStringLiteral("ci_city"), name}});
-    QCOMPARE(db->scalar(QStringLiteral("SELECT ci_city FROM tblcity WHERE ci_city = ?"), {stored}).toString(), stored);
+    QCOMPARE(db->scalar(QStringLiteral("SELECT ci_city FROM tblcity WHERE ci_city = ?"), {stored}).toString(),
+             stored);
 
     ScriptedPrompter prompter;
     Criteria equals(prompter, db->dialect());
     equals.addEquals(QStringLiteral("ci_city"), typed);
-    QCOMPARE(db->exists(QStringLiteral("SELECT * FROM tblcity") + equals.where(), equals.values()), equalsMatches);
+    QCOMPARE(db->exists(QStringLiteral("SELECT * FROM tblcity") + equals.where(), equals.values()),
+             equalsMatches);
 
     Criteria like(prompter, db->dialect());
     like.addLike(QStringLiteral("ci_city"), typed);

@@ -11,8 +11,8 @@ struct EmployeeFixture
     {
         city = addCity(QStringLiteral("Montreal"));
         province = addProvince(QStringLiteral("Quebec"));
-        position = int(db.insert(
-            QStringLiteral("tblposition"), {{QStringLiteral("po_position"), QStringLiteral("North")}}));
+        position = int(db.insert(QStringLiteral("tblposition"),
+                                 {{QStringLiteral("po_position"), QStringLiteral("North")}}));
         leader = addLeader(QStringLiteral("Tom"), QStringLiteral("Lead"));
         ft = db.scalar(QStringLiteral("SELECT typ_emptypecode FROM tblEmpType WHERE typ_emptype='FT'"))
                  .toInt();
@@ -31,10 +31,12 @@ struct EmployeeFixture
     int addLeader(const QString &first, const QString &last, int active = 1)
     {
         return int(db.insert(QStringLiteral("tblteamleader"),
-            {{QStringLiteral("tl_firstname"), first}, {QStringLiteral("tl_lastname"), last},
-                {QStringLiteral("tl_cityid"), city}, {QStringLiteral("tl_provinceid"), province},
-                {QStringLiteral("tl_gender"), QStringLiteral("Male")},
-                {QStringLiteral("tl_Active"), active}}));
+                             {{QStringLiteral("tl_firstname"), first},
+                              {QStringLiteral("tl_lastname"), last},
+                              {QStringLiteral("tl_cityid"), city},
+                              {QStringLiteral("tl_provinceid"), province},
+                              {QStringLiteral("tl_gender"), QStringLiteral("Male")},
+                              {QStringLiteral("tl_Active"), active}}));
     }
 
     // A complete, valid employee in the fixture's code lists.

@@ -29,7 +29,7 @@ inline bool write(const QString &path, const QList<Entry> &entries)
         info.dosDate = 0x5a2d6000;
         ok = ok
             && zipOpenNewFileInZip64(zip, e.name.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr,
-                   e.stored ? 0 : Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0)
+                                     e.stored ? 0 : Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0)
                 == ZIP_OK
             && zipWriteInFileInZip(zip, e.data.constData(), unsigned(e.data.size())) == ZIP_OK
             && zipCloseFileInZip(zip) == ZIP_OK;

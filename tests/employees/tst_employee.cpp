@@ -135,7 +135,7 @@ void TestEmployee::openingHoursOnlyRequiredOnModify()
     const int id = f.add(e);
     QCOMPARE(db->scalar(QStringLiteral("SELECT emp_openinghrs FROM tblemployee WHERE emp_empid=?"), {id})
                  .toDouble(),
-        0.0);
+             0.0);
 }
 
 void TestEmployee::saveAndLoadRoundTrip()
@@ -258,13 +258,15 @@ void TestEmployee::deleteRefusedByFirstDependant_data()
     QTest::addColumn<QStringList>("dependants");
     QTest::addColumn<QString>("message");
 
-    const QString trained
-        = QStringLiteral("Sorry, Can't delete this Employee is registered as trained employee");
+    const QString trained =
+        QStringLiteral("Sorry, Can't delete this Employee is registered as trained employee");
     QTest::newRow("training wins over calls and schedules")
         << QStringList {"tblcall", "tblSchedule", "tblTrained"} << trained;
-    QTest::newRow("call") << QStringList {"tblcall",
+    QTest::newRow("call") << QStringList {
+        "tblcall",
         "tblEmpDisc"} << "Sorry, Can't delete this Employee as some Call(s) are registered for this Employee";
-    QTest::newRow("schedule") << QStringList {"tblSchedule",
+    QTest::newRow("schedule") << QStringList {
+        "tblSchedule",
         "tblEmpAbsense"} << "Sorry, Can't delete this Employee as this Employee is registered for Schedule";
     QTest::newRow("tracking") << QStringList {"tblEmpAbsense", "tblEmpDisc"}
                               << "Sorry, Can't delete as this Employee is registered as Absent";
@@ -281,8 +283,11 @@ void TestEmployee::deleteRefusedByFirstDependant()
     EmployeeFixture f(*db);
     const int id = f.add(QStringLiteral("Ann"), QStringLiteral("Lee"));
     const int other = f.add(QStringLiteral("Bob"), QStringLiteral("Ray"));
-    const QHash<QString, QString> column = {{"tblTrained", "tr_EmpID"}, {"tblcall", "ca_EmpID"},
-        {"tblSchedule", "sc_EmpID"}, {"tblEmpAbsense", "eab_EmpID"}, {"tblEmpDisc", "edi_EmpID"}};
+    const QHash<QString, QString> column = {{"tblTrained", "tr_EmpID"},
+                                            {"tblcall", "ca_EmpID"},
+                                            {"tblSchedule", "sc_EmpID"},
+                                            {"tblEmpAbsense", "eab_EmpID"},
+                                            {"tblEmpDisc", "edi_EmpID"}};
     for (const QString &table : dependants)
         db->insert(table, {{column[table], id}});
     // Rows of another employee never count.

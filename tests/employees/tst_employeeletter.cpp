@@ -25,19 +25,19 @@ QByteArray fileBytes(const QString &path)
     return f.readAll();
 }
 
-const QByteArray docxBody
-    = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-      "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
-      "<w:body><w:p><w:r><w:t>Dear employee, caf\xc3\xa9 r\xc3\xa9sum\xc3\xa9</w:t></w:r></w:p>"
-      "<w:sectPr/></w:body></w:document>";
+const QByteArray docxBody =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+    "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+    "<w:body><w:p><w:r><w:t>Dear employee, caf\xc3\xa9 r\xc3\xa9sum\xc3\xa9</w:t></w:r></w:p>"
+    "<w:sectPr/></w:body></w:document>";
 
-const QByteArray odtContent
-    = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-      "xmlns:tx=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.3\">"
-      "<office:body><office:text>\n  <tx:sequence-decls><tx:sequence-decl "
-      "tx:name=\"Table\"/></tx:sequence-decls>\n"
-      "  <tx:p>Dear employee \xe2\x82\xac</tx:p></office:text></office:body></office:document-content>";
+const QByteArray odtContent =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+    "xmlns:tx=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.3\">"
+    "<office:body><office:text>\n  <tx:sequence-decls><tx:sequence-decl "
+    "tx:name=\"Table\"/></tx:sequence-decls>\n"
+    "  <tx:p>Dear employee \xe2\x82\xac</tx:p></office:text></office:body></office:document-content>";
 
 const QStringList block = {"O'Brien Bob", "2 Oak & Elm  Ave", "Laval,Ontario", "K1A 0B1", ""};
 
@@ -62,8 +62,10 @@ void TestEmployeeLetter::docxGetsBlockFirstRestUnchanged()
     for (int i = 0; i < image.size(); ++i)
         image[i] = char((i * 7919) % 251);
     writeZip(path,
-        {{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", docxBody},
-            {"word/media/image1.png", image, true}, {"docProps/app.xml", "<Properties>x</Properties>"}});
+             {{"[Content_Types].xml", "<Types/>"},
+              {"word/document.xml", docxBody},
+              {"word/media/image1.png", image, true},
+              {"docProps/app.xml", "<Properties>x</Properties>"}});
     const auto before = readZip(path);
 
     QCOMPARE(EmployeeLetter::insertAddressBlock(path, block), QString());
@@ -90,8 +92,9 @@ void TestEmployeeLetter::odtGetsBlockAfterDeclarations()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("letter.odt"));
     writeZip(path,
-        {{"mimetype", "application/vnd.oasis.opendocument.text", true}, {"content.xml", odtContent},
-            {"META-INF/manifest.xml", "<manifest/>"}});
+             {{"mimetype", "application/vnd.oasis.opendocument.text", true},
+              {"content.xml", odtContent},
+              {"META-INF/manifest.xml", "<manifest/>"}});
     const auto before = readZip(path);
 
     QCOMPARE(EmployeeLetter::insertAddressBlock(path, block), QString());

@@ -101,9 +101,9 @@ void TestEmployeeScreens::newEmployeeSavedAndFoundBySearch()
     QCOMPARE(t.prompter.last(), QStringLiteral("Record Saved "));
     QVERIFY(s->txtfn->text().isEmpty()); // ready for the next employee
     QCOMPARE(t.db->scalar(QStringLiteral("SELECT emp_postalcode FROM tblemployee")).toString(),
-        QStringLiteral("H2X 1Y4"));
+             QStringLiteral("H2X 1Y4"));
     QCOMPARE(t.db->scalar(QStringLiteral("SELECT emp_TelHome FROM tblemployee")).toString(),
-        QStringLiteral("(___)___-____"));
+             QStringLiteral("(___)___-____"));
     QCOMPARE(t.db->scalar(QStringLiteral("SELECT emp_ConsecutiveDays FROM tblemployee")).toDouble(), 7.0);
     QCOMPARE(t.db->scalar(QStringLiteral("SELECT emp_av_2dtstatus FROM tblemployee")).toInt(), 0);
 
@@ -116,12 +116,12 @@ void TestEmployeeScreens::newEmployeeSavedAndFoundBySearch()
     // The shortcut buttons are there; with nothing registered behind them they are disabled.
     auto *panel = report->findChild<EmployeeShortcutPanel *>();
     QVERIFY(panel);
-    QCOMPARE(
-        panel->button(EmployeeShortcutPanel::Shortcut::Performance)->text(), QStringLiteral("&Performance"));
+    QCOMPARE(panel->button(EmployeeShortcutPanel::Shortcut::Performance)->text(),
+             QStringLiteral("&Performance"));
     for (int i = 0; i < EmployeeShortcutPanel::count; ++i) {
         const auto shortcut = EmployeeShortcutPanel::Shortcut(i);
         QCOMPARE(panel->button(shortcut)->isEnabled(),
-            main.registry().has(EmployeeShortcutPanel::target(shortcut)));
+                 main.registry().has(EmployeeShortcutPanel::target(shortcut)));
     }
 }
 
@@ -256,7 +256,7 @@ void TestEmployeeScreens::deleteFromReportListsAgain()
     t.prompter.answerYes();
     report->cmdDelete->click();
     QCOMPARE(t.prompter.last(),
-        QStringLiteral("Sorry, Can't delete this Employee as this Employee is registered for Schedule"));
+             QStringLiteral("Sorry, Can't delete this Employee as this Employee is registered for Schedule"));
 
     report->MSHFlexGrid1->setCurrent(2, 0);
     t.prompter.answerYes();
@@ -274,9 +274,9 @@ void TestEmployeeScreens::letterWritesIntoChosenDocument()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("letter.docx"));
     QVERIFY(ZipFiles::write(path,
-        {{QStringLiteral("word/document.xml"),
-            "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/"
-            "main\"><w:body><w:p/></w:body></w:document>"}}));
+                            {{QStringLiteral("word/document.xml"),
+                              "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/"
+                              "main\"><w:body><w:p/></w:body></w:document>"}}));
     MDIRotaweave main(t.services(), TestServices::scheduler(), ScreenRegistry::withAllScreens());
     auto *report = searchByLastName(main, QStringLiteral("Lee"));
 
@@ -292,7 +292,7 @@ void TestEmployeeScreens::letterWritesIntoChosenDocument()
     QVERIFY2(xml.contains("<w:body><w:p><w:r><w:t xml:space=\"preserve\">Lee Ann</w:t></w:r></w:p>"
                           "<w:p><w:r><w:t xml:space=\"preserve\">1 Main St</w:t></w:r></w:p>"
                           "<w:p><w:r><w:t xml:space=\"preserve\">Montreal,Quebec</w:t></w:r></w:p>"),
-        xml.constData());
+             xml.constData());
 }
 
 void TestEmployeeScreens::teamLeaderModifiedFromReport()
@@ -300,8 +300,8 @@ void TestEmployeeScreens::teamLeaderModifiedFromReport()
     TestServices t;
     EmployeeFixture f(*t.db);
     t.db->update(QStringLiteral("tblteamleader"),
-        {{QStringLiteral("tl_firstname"), QStringLiteral("Tom Henry")}}, QStringLiteral("tl_id=?"),
-        {f.leader});
+                 {{QStringLiteral("tl_firstname"), QStringLiteral("Tom Henry")}}, QStringLiteral("tl_id=?"),
+                 {f.leader});
     MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
     auto *search = main.show<frmteamldsearch>();
     search->cmdsearch->click();

@@ -471,20 +471,56 @@ void TestEmployeeSearch::reportRow()
     QCOMPARE(t.colWidth(28), 1200);
     QCOMPARE(t.colWidth(42), 1200);
     const QStringList row = t.rowTexts(1);
-    const QStringList expected = {"1", QString::number(m_ids.obrien), "E-200", "O'Brien Bob", "PT", "South",
-        "(450)555-0000", "(438)555-1111", "Male", "2 Oak Ave", "Laval", "K1A 0B1", "Ontario", "Boss Sue", "0",
-        "0", DateText::shortDate(QDate(2022, 6, 1)), DateText::shortDate(QDate(2022, 7, 1)),
-        DateText::shortDate(QDate(1985, 2, 2)), DateText::shortDate(QDate(2024, 1, 1)), "No", "No", "Active",
-        "40", "7", "S9", DateText::shortDate(QDate(2024, 1, 1)), DateText::shortDate(QDate(2024, 2, 1)),
-        "Yes", "Yes", "No", "No", "Yes", "Yes", "Yes", "Yes", "Yes", "Yes", "No", "Yes", "no weekends", "",
-        "D9"};
+    const QStringList expected = {"1",
+                                  QString::number(m_ids.obrien),
+                                  "E-200",
+                                  "O'Brien Bob",
+                                  "PT",
+                                  "South",
+                                  "(450)555-0000",
+                                  "(438)555-1111",
+                                  "Male",
+                                  "2 Oak Ave",
+                                  "Laval",
+                                  "K1A 0B1",
+                                  "Ontario",
+                                  "Boss Sue",
+                                  "0",
+                                  "0",
+                                  DateText::shortDate(QDate(2022, 6, 1)),
+                                  DateText::shortDate(QDate(2022, 7, 1)),
+                                  DateText::shortDate(QDate(1985, 2, 2)),
+                                  DateText::shortDate(QDate(2024, 1, 1)),
+                                  "No",
+                                  "No",
+                                  "Active",
+                                  "40",
+                                  "7",
+                                  "S9",
+                                  DateText::shortDate(QDate(2024, 1, 1)),
+                                  DateText::shortDate(QDate(2024, 2, 1)),
+                                  "Yes",
+                                  "Yes",
+                                  "No",
+                                  "No",
+                                  "Yes",
+                                  "Yes",
+                                  "Yes",
+                                  "Yes",
+                                  "Yes",
+                                  "Yes",
+                                  "No",
+                                  "Yes",
+                                  "no weekends",
+                                  "",
+                                  "D9"};
     QCOMPARE(row, expected);
     QCOMPARE(t.background(1, 0), std::optional<int>(255));
     QCOMPARE(t.background(1, 42), std::optional<int>(255));
     QCOMPARE(t.text(2, 0), QString());
 
     QCOMPARE(EmployeeSearch::addressBlock(t, 1),
-        QStringList({"O'Brien Bob", "2 Oak Ave", "Laval,Ontario", "K1A 0B1", ""}));
+             QStringList({"O'Brien Bob", "2 Oak Ave", "Laval,Ontario", "K1A 0B1", ""}));
 }
 
 void TestEmployeeSearch::fiveThousandEmployees()

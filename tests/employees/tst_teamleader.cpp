@@ -92,8 +92,8 @@ void TestTeamLeader::deleteRefusals()
     EmployeeFixture f(*db);
     const int withShift = f.addLeader(QStringLiteral("Sam"), QStringLiteral("Shift"));
     db->insert(QStringLiteral("tblshift"),
-        {{QStringLiteral("sft_shiftid"), QStringLiteral("M1")},
-            {QStringLiteral("sft_teamleaderid"), withShift}});
+               {{QStringLiteral("sft_shiftid"), QStringLiteral("M1")},
+                {QStringLiteral("sft_teamleaderid"), withShift}});
     f.add(QStringLiteral("Ann"), QStringLiteral("Lee")); // has the fixture's leader
     const int free = f.addLeader(QStringLiteral("Fay"), QStringLiteral("Free"));
 
@@ -101,15 +101,15 @@ void TestTeamLeader::deleteRefusals()
     prompter.answerYes();
     QVERIFY(!TeamLeaders::confirmAndDelete(*db, prompter, withShift));
     QCOMPARE(prompter.last(),
-        QStringLiteral(
-            "Sorry, Can't delete the Team Leader as some Shift is registered for this Team Leader"));
+             QStringLiteral(
+                 "Sorry, Can't delete the Team Leader as some Shift is registered for this Team Leader"));
     QCOMPARE(prompter.shown.last().icon, PromptIcon::Information);
 
     prompter.answerYes();
     QVERIFY(!TeamLeaders::confirmAndDelete(*db, prompter, f.leader));
     QCOMPARE(prompter.last(),
-        QStringLiteral(
-            "Sorry, Can't delete the Team Leader as some Employee is registered for this Team Leader"));
+             QStringLiteral(
+                 "Sorry, Can't delete the Team Leader as some Employee is registered for this Team Leader"));
 
     prompter.answerYes();
     QVERIFY(TeamLeaders::confirmAndDelete(*db, prompter, free));
@@ -124,10 +124,10 @@ void TestTeamLeader::search_data()
     QTest::addColumn<QStringList>("expected"); // first names, in id order; "<stop>" when stopped
     QTest::addColumn<QStringList>("messages");
 
-    auto row
-        = [](const char *name, Change change, const QStringList &expected, const QStringList &messages = {}) {
-              QTest::newRow(name) << change << expected << messages;
-          };
+    auto row = [](const char *name, Change change, const QStringList &expected,
+                  const QStringList &messages = {}) {
+        QTest::newRow(name) << change << expected << messages;
+    };
     row("default: active ones with city and province", [](TeamLeaderSearchRequest &, int, int) {},
         {"Tom", "Sue O'Neil"});
     row("non-active",
@@ -229,19 +229,19 @@ void TestTeamLeader::reportRow()
     TestDb db;
     EmployeeFixture f(*db);
     db->update(QStringLiteral("tblteamleader"),
-        {{QStringLiteral("tl_birthdate"), QDate(1971, 2, 3)},
-            {QStringLiteral("tl_TelHome"), QStringLiteral("(514)555-0000")}},
-        QStringLiteral("tl_id=?"), {f.leader});
+               {{QStringLiteral("tl_birthdate"), QDate(1971, 2, 3)},
+                {QStringLiteral("tl_TelHome"), QStringLiteral("(514)555-0000")}},
+               QStringLiteral("tl_id=?"), {f.leader});
     ScriptedPrompter prompter;
     const Table t = TeamLeaderSearch::report(
         *db, std::get<TeamLeaderSearch::Statement>(TeamLeaderSearch::build({}, *db, prompter)));
     QCOMPARE(t.rows(), 3);
     QCOMPARE(t.rowTexts(0),
-        QStringList({"Sr.No.", "ID", "Team Leader Name", "Address", "City", "Postal Code", "Province",
-            "Tele Home", "Tele Cell", "Gender", "Birth Date", "Status"}));
+             QStringList({"Sr.No.", "ID", "Team Leader Name", "Address", "City", "Postal Code", "Province",
+                          "Tele Home", "Tele Cell", "Gender", "Birth Date", "Status"}));
     QCOMPARE(t.rowTexts(1),
-        QStringList({"1", QString::number(f.leader), "Lead Tom", "", "Montreal", "", "Quebec",
-            "(514)555-0000", "", "Male", DateText::shortDate(QDate(1971, 2, 3)), "Active"}));
+             QStringList({"1", QString::number(f.leader), "Lead Tom", "", "Montreal", "", "Quebec",
+                          "(514)555-0000", "", "Male", DateText::shortDate(QDate(1971, 2, 3)), "Active"}));
     QCOMPARE(t.colWidth(2), 3000);
     QCOMPARE(t.colWidth(11), 1000);
 }

@@ -8,16 +8,11 @@ Q_DECLARE_METATYPE(CodeListKind)
 namespace {
 
 const QList<CodeListKind> namedKinds = {
-    CodeListKind::City,
-    CodeListKind::Province,
-    CodeListKind::CallCenter,
-    CodeListKind::EmployeeType,
-    CodeListKind::Key,
-    CodeListKind::Department,
-    CodeListKind::LateReason,
-    CodeListKind::RecordCode,
-    CodeListKind::RecordType,
-    CodeListKind::CommunicationType,
+    CodeListKind::City,       CodeListKind::Province,
+    CodeListKind::CallCenter, CodeListKind::EmployeeType,
+    CodeListKind::Key,        CodeListKind::Department,
+    CodeListKind::LateReason, CodeListKind::RecordCode,
+    CodeListKind::RecordType, CodeListKind::CommunicationType,
 };
 
 const char *tag(CodeListKind kind)
@@ -80,12 +75,12 @@ private slots:
         QCOMPARE(prompter.shown.last().icon, PromptIcon::Information);
 
         QCOMPARE(CodeLists::add(*db, prompter, list, QStringLiteral("  Émile's 50%_x ")),
-            CodeLists::SaveResult::Saved);
+                 CodeLists::SaveResult::Saved);
         QCOMPARE(prompter.last(), QStringLiteral("Record Saved"));
         QVERIFY(storedNames(*db, list).contains(QStringLiteral("  Émile's 50%_x ")));
 
         QCOMPARE(CodeLists::add(*db, prompter, list, QStringLiteral("  ÉMILE'S 50%_X ")),
-            CodeLists::SaveResult::Exists);
+                 CodeLists::SaveResult::Exists);
         QCOMPARE(prompter.last(), list.addExists);
         QCOMPARE(prompter.shown.last().icon, PromptIcon::Information);
         QCOMPARE(storedNames(*db, list).size(), before.size() + 1);
@@ -100,9 +95,9 @@ private slots:
         CodeLists::add(*db, prompter, list, QStringLiteral("Temp"), {}, 0x00FF00);
         const CodeLists::Items items = CodeLists::load(*db, list);
         QCOMPARE(CodeLists::storedColour(*db, items.ids.at(items.indexOf(QStringLiteral("Casual")))),
-            std::optional<int>(CodeLists::white));
+                 std::optional<int>(CodeLists::white));
         QCOMPARE(CodeLists::storedColour(*db, items.ids.at(items.indexOf(QStringLiteral("Temp")))),
-            std::optional<int>(0x00FF00));
+                 std::optional<int>(0x00FF00));
     }
 
     void rename_data()
@@ -124,7 +119,7 @@ private slots:
         addDirect(*db, list, QStringLiteral("Öffnung"));
 
         QCOMPARE(CodeLists::rename(*db, prompter, list, alpha, QStringLiteral("alpha"), QStringLiteral("  ")),
-            CodeLists::SaveResult::Blank);
+                 CodeLists::SaveResult::Blank);
         QCOMPARE(prompter.last(), QStringLiteral("Please fill New Name"));
         QCOMPARE(prompter.shown.last().icon, PromptIcon::None);
 
@@ -133,8 +128,8 @@ private slots:
             CodeLists::SaveResult::Exists);
         QCOMPARE(prompter.last(), list.renameExists);
 
-        const auto own
-            = CodeLists::rename(*db, prompter, list, alpha, QStringLiteral("alpha"), QStringLiteral("ALPHA"));
+        const auto own =
+            CodeLists::rename(*db, prompter, list, alpha, QStringLiteral("alpha"), QStringLiteral("ALPHA"));
         if (list.hasColour) {
             QCOMPARE(own, CodeLists::SaveResult::Saved);
             QCOMPARE(prompter.last(), QStringLiteral("Record Modified"));
@@ -246,12 +241,12 @@ private slots:
         for (const DependantTest &test : list.dependants)
             db->insert(test.table, {{test.column, used}});
 
-        const bool confirmBeforeDependants = list.deleteOrder.indexOf(DeleteStep::Confirm)
-            < list.deleteOrder.indexOf(DeleteStep::Dependants);
+        const bool confirmBeforeDependants =
+            list.deleteOrder.indexOf(DeleteStep::Confirm) < list.deleteOrder.indexOf(DeleteStep::Dependants);
         if (confirmBeforeDependants)
             prompter.answerYes();
         QCOMPARE(CodeLists::remove(*db, prompter, list, CodeLists::load(*db, list), QStringLiteral("Used")),
-            CodeLists::DeleteResult::InUse);
+                 CodeLists::DeleteResult::InUse);
         QCOMPARE(prompter.last(), list.dependants.first().refusal + QStringLiteral("Used"));
         QCOMPARE(prompter.shown.last().icon, PromptIcon::Information);
         QVERIFY(storedNames(*db, list).contains(QStringLiteral("Used")));
@@ -271,13 +266,13 @@ private slots:
         prompter.clear();
         prompter.answerNo();
         QCOMPARE(CodeLists::remove(*db, prompter, list, CodeLists::load(*db, list), QStringLiteral("Free")),
-            CodeLists::DeleteResult::Cancelled);
+                 CodeLists::DeleteResult::Cancelled);
         QCOMPARE(prompter.shown.first().text, list.confirmText + QStringLiteral("Free"));
 
         prompter.clear();
         prompter.answerYes();
         QCOMPARE(CodeLists::remove(*db, prompter, list, CodeLists::load(*db, list), QStringLiteral("Free")),
-            CodeLists::DeleteResult::Deleted);
+                 CodeLists::DeleteResult::Deleted);
         QCOMPARE(prompter.last(), QStringLiteral("Record Deleted"));
         QVERIFY(!storedNames(*db, list).contains(QStringLiteral("Free")));
     }
@@ -301,9 +296,9 @@ private slots:
                 addDirect(*db, list, QString::fromLatin1(name));
         }
         QCOMPARE(storedNames(*db, CodeLists::info(CodeListKind::City)),
-            (QStringList {QStringLiteral("alpha"), QStringLiteral("Mike"), QStringLiteral("Zulu")}));
+                 (QStringList {QStringLiteral("alpha"), QStringLiteral("Mike"), QStringLiteral("Zulu")}));
         QCOMPARE(storedNames(*db, CodeLists::info(CodeListKind::CommunicationType)),
-            (QStringList {QStringLiteral("Zulu"), QStringLiteral("alpha"), QStringLiteral("Mike")}));
+                 (QStringList {QStringLiteral("Zulu"), QStringLiteral("alpha"), QStringLiteral("Mike")}));
     }
 
     void payDays()
@@ -324,17 +319,17 @@ private slots:
 
         const qint64 id = items.ids.first();
         QCOMPARE(CodeLists::rename(*db, prompter, list, id, items.names.first(), {}, first),
-            CodeLists::SaveResult::Exists);
+                 CodeLists::SaveResult::Exists);
         QCOMPARE(prompter.last(), QStringLiteral("Sorry, Pay Day already exist"));
         QCOMPARE(CodeLists::rename(*db, prompter, list, id, items.names.first(), {}, QDate(2026, 2, 13)),
-            CodeLists::SaveResult::Saved);
+                 CodeLists::SaveResult::Saved);
         items = CodeLists::load(*db, list);
         QCOMPARE(items.dates, (QList<QDate> {second, QDate(2026, 2, 13)}));
 
         prompter.clear();
         prompter.answerYes();
         QCOMPARE(CodeLists::remove(*db, prompter, list, items, items.names.first()),
-            CodeLists::DeleteResult::Deleted);
+                 CodeLists::DeleteResult::Deleted);
         QCOMPARE(prompter.shown.first().text, QStringLiteral("Do you want to Delete Pay Day :: 1/30/2026"));
         QCOMPARE(CodeLists::load(*db, list).dates, QList<QDate> {QDate(2026, 2, 13)});
     }

@@ -77,10 +77,10 @@ private slots:
         click(city, "cmdmodify");
         auto *rename = main.find<frmmodify>();
         QVERIFY(rename);
-        QCOMPARE(
-            rename->findChild<QLineEdit *>(QStringLiteral("txtOldName"))->text(), QStringLiteral("Albany"));
+        QCOMPARE(rename->findChild<QLineEdit *>(QStringLiteral("txtOldName"))->text(),
+                 QStringLiteral("Albany"));
         QCOMPARE(rename->findChild<QLabel *>(QStringLiteral("lblnewname"))->text(),
-            QStringLiteral("New City Name"));
+                 QStringLiteral("New City Name"));
         rename->findChild<QLineEdit *>(QStringLiteral("txtNewName"))->setText(QStringLiteral("ALBANY"));
         click(rename, "cmdModify");
         QCOMPARE(t.prompter.last(), QStringLiteral("Sorry, City name already exist"));
@@ -96,8 +96,8 @@ private slots:
         t.prompter.answerYes();
         click(city, "cmddelete");
         QCOMPARE(t.prompter.texts(),
-            (QStringList {
-                QStringLiteral("Do you want to Delete city :: Boston"), QStringLiteral("Record Deleted")}));
+                 (QStringList {QStringLiteral("Do you want to Delete city :: Boston"),
+                               QStringLiteral("Record Deleted")}));
         QCOMPARE(names->items(), QStringList {QStringLiteral(" Zürich")});
 
         // Export hands over the list as shown; Esc closes the list at once, without a question.

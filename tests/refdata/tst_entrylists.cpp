@@ -53,8 +53,8 @@ private slots:
             TrackingCodes::add(*db, p, QString::fromUtf8(name), QStringLiteral("d"));
             CommOutputs::add(*db, p, QString::fromUtf8(name), QStringLiteral("Other"), 0);
             Holidays::add(*db, p,
-                QDate(2026, 1, 1).addDays(db->scalar("select count(*) from tblHoliday").toInt()),
-                QString::fromUtf8(name));
+                          QDate(2026, 1, 1).addDays(db->scalar("select count(*) from tblHoliday").toInt()),
+                          QString::fromUtf8(name));
         }
         QCOMPARE(column(Pagers::list(*db, typed), 0), expected);
         QCOMPARE(column(TrackingCodes::list(*db, typed), 0), expected);
@@ -132,7 +132,7 @@ private slots:
         p.answerYes();
         QCOMPARE(Pagers::remove(*db, p, first), Pagers::DeleteResult::InUse);
         QCOMPARE(p.last(),
-            QStringLiteral("Sorry, You can't delete Pager as some Shift is assign by Pager :: Pé1"));
+                 QStringLiteral("Sorry, You can't delete Pager as some Shift is assign by Pager :: Pé1"));
         p.answerYes();
         QCOMPARE(Pagers::remove(*db, p, loadRow(list, 2, 2)), Pagers::DeleteResult::Deleted);
         QCOMPARE(column(Pagers::list(*db, QString()), 0), QStringList {"Pé1"});
@@ -164,9 +164,9 @@ private slots:
         db->insert("tblEmpAbsense", {{"eab_EmpID", 1}, {"eab_AbCode", "s"}});
         p.clear();
         QCOMPARE(TrackingCodes::remove(*db, p, LoadedEntry {sick.id, "typed over"}),
-            TrackingCodes::DeleteResult::InUse);
-        QCOMPARE(
-            p.texts(), QStringList {"Sorry, Can't Delete as some Employee are Registered by Absence Code S"});
+                 TrackingCodes::DeleteResult::InUse);
+        QCOMPARE(p.texts(),
+                 QStringList {"Sorry, Can't Delete as some Employee are Registered by Absence Code S"});
         p.clear();
         QCOMPARE(TrackingCodes::remove(*db, p, std::nullopt), TrackingCodes::DeleteResult::NotLoaded);
         QCOMPARE(p.texts(), QStringList {"Please select the Absent Code"});
@@ -193,10 +193,10 @@ private slots:
         CommOutputs::add(*db, p, "Old", "Other", 0);
         const LoadedEntry old = loadRow(CommOutputs::list(*db, QString()), 1, 2);
         p.clear();
-        QCOMPARE(
-            CommOutputs::add(*db, p, "Vacation", category, 0) == CommOutputs::AddResult::Saved, accepted);
+        QCOMPARE(CommOutputs::add(*db, p, "Vacation", category, 0) == CommOutputs::AddResult::Saved,
+                 accepted);
         QCOMPARE(CommOutputs::modify(*db, p, old, "Old", category, 0) == CommOutputs::ModifyResult::Updated,
-            accepted);
+                 accepted);
         if (!accepted)
             QCOMPARE(p.texts(), QStringList(2, QStringLiteral("Sorry, Selected item not available")));
     }
@@ -219,11 +219,11 @@ private slots:
         const LoadedEntry refuse = loadRow(list, 3, 2);
 
         // A rename onto another output's name is accepted.
-        QCOMPARE(
-            CommOutputs::modify(*db, p, refuse, "Accept", "Leave", 7), CommOutputs::ModifyResult::Updated);
+        QCOMPARE(CommOutputs::modify(*db, p, refuse, "Accept", "Leave", 7),
+                 CommOutputs::ModifyResult::Updated);
         QCOMPARE(p.last(), QStringLiteral("Record Updated"));
         QCOMPARE(CommOutputs::modify(*db, p, std::nullopt, "Accept", "Leave", 7),
-            CommOutputs::ModifyResult::NotLoaded);
+                 CommOutputs::ModifyResult::NotLoaded);
         QCOMPARE(p.last(), QStringLiteral("Please Selected any item From grid "));
         list = CommOutputs::list(*db, QString());
         QStringList categories = column(list, 1);
@@ -234,12 +234,12 @@ private slots:
         db->insert("tblcall", {{"ca_output", refuse.id}});
         p.clear();
         QCOMPARE(CommOutputs::remove(*db, p, std::nullopt), CommOutputs::DeleteResult::NotLoaded);
-        QCOMPARE(
-            CommOutputs::remove(*db, p, LoadedEntry {refuse.id, "Accept"}), CommOutputs::DeleteResult::InUse);
+        QCOMPARE(CommOutputs::remove(*db, p, LoadedEntry {refuse.id, "Accept"}),
+                 CommOutputs::DeleteResult::InUse);
         QCOMPARE(p.texts(),
-            (QStringList {"Please select Communication Type",
-                "Sorry, You can't delete communication Output as some Call is registered "
-                "for Output :: Accept"}));
+                 (QStringList {"Please select Communication Type",
+                               "Sorry, You can't delete communication Output as some Call is registered "
+                               "for Output :: Accept"}));
         p.answerYes();
         QCOMPARE(CommOutputs::remove(*db, p, loadRow(list, 3, 2)), CommOutputs::DeleteResult::Deleted);
         QCOMPARE(column(CommOutputs::list(*db, QString()), 0), (QStringList {"Accept", "Accept"}));
@@ -273,8 +273,8 @@ private slots:
         range.description = "New Year";
         QCOMPARE(column(ReferenceReports::holidays(*db, p, range), 0), (QStringList {"New Year", ""}));
         range.from = QDate();
-        QCOMPARE(
-            column(ReferenceReports::holidays(*db, p, range), 0), (QStringList {"New Year", "New Year", ""}));
+        QCOMPARE(column(ReferenceReports::holidays(*db, p, range), 0),
+                 (QStringList {"New Year", "New Year", ""}));
         range.description.clear();
         QCOMPARE(column(ReferenceReports::holidays(*db, p, range), 0).size(), 4);
         QCOMPARE(p.texts(), QStringList {"Please Fill ho_Description"});

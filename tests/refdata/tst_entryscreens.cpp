@@ -52,7 +52,7 @@ private slots:
         auto *add = main.find<frmpagermain>();
         QVERIFY(add);
         for (const auto &[id, nr] :
-            {std::pair {"Alpha", "1"}, std::pair {"Beta", "2"}, std::pair {"Alpine", "3"}}) {
+             {std::pair {"Alpha", "1"}, std::pair {"Beta", "2"}, std::pair {"Alpine", "3"}}) {
             child<QLineEdit>(add, "txtPagerID")->setText(QString::fromLatin1(id));
             child<QLineEdit>(add, "txtPagerNr")->setText(QString::fromLatin1(nr));
             QTest::keyClick(child<QLineEdit>(add, "txtPagerNr"), Qt::Key_Return);
@@ -83,8 +83,8 @@ private slots:
         t.prompter.answerYes();
         click(list, "cmddelete");
         QCOMPARE(t.prompter.texts(),
-            (QStringList {
-                QStringLiteral("Do you Want to Delete"), QStringLiteral("Please select the Pager")}));
+                 (QStringList {QStringLiteral("Do you Want to Delete"),
+                               QStringLiteral("Please select the Pager")}));
     }
 
     void schedulerGating_data()
@@ -167,8 +167,8 @@ private slots:
         auto *result = main.find<frmreportgridofcommtype>();
         QVERIFY(result);
         const Table shown = child<Grid>(result, "MSHflexreport1")->toTable();
-        QCOMPARE(
-            shown.rowTexts(0), (QStringList {QStringLiteral("Comm Type"), QStringLiteral("Comm Category")}));
+        QCOMPARE(shown.rowTexts(0),
+                 (QStringList {QStringLiteral("Comm Type"), QStringLiteral("Comm Category")}));
         QCOMPARE(shown.rowTexts(1), (QStringList {QStringLiteral("Vacation"), QStringLiteral("Leave")}));
         QCOMPARE(shown.rows(), 3);
         QVERIFY(child<QPushButton>(result, "cmdexport")->isEnabled());

@@ -89,7 +89,7 @@ private slots:
         t.prompter.answerYes();
         QTest::mouseClick(list->findChild<QPushButton *>(QStringLiteral("cmddelete")), Qt::LeftButton);
         QCOMPARE(t.prompter.texts(),
-            (QStringList {QStringLiteral("Do you Want to Delete"), QStringLiteral("Record Deleted")}));
+                 (QStringList {QStringLiteral("Do you Want to Delete"), QStringLiteral("Record Deleted")}));
         QVERIFY(number->text().isEmpty());
         QVERIFY(filled->text().isEmpty());
         QCOMPARE(grid->rows(), 1);

@@ -13,9 +13,11 @@ const QString bob = QStringLiteral("bob01");
 int addReminder(TestDb &db, const QString &user, QDate date, QTime time, const QString &memo, int status = 1)
 {
     return int(db->insert(QStringLiteral("tblRem"),
-        {{QStringLiteral("Rem_DT"), date}, {QStringLiteral("Rem_Time"), time},
-            {QStringLiteral("Rem_Memo"), memo}, {QStringLiteral("Rem_UserName"), user},
-            {QStringLiteral("Rem_Status"), status}}));
+                          {{QStringLiteral("Rem_DT"), date},
+                           {QStringLiteral("Rem_Time"), time},
+                           {QStringLiteral("Rem_Memo"), memo},
+                           {QStringLiteral("Rem_UserName"), user},
+                           {QStringLiteral("Rem_Status"), status}}));
 }
 
 QStringList memos(const QList<Reminders::Due> &due)
@@ -318,8 +320,8 @@ void TestReminders::searchStopsAndSkips()
     const auto result = ReminderSearch::search(*db, prompter, ann, r);
     QVERIFY(result);
     QCOMPARE(prompter.texts(), (QStringList {"Please select the Status", "Please Insert the Time"}));
-    QCOMPARE(
-        result->table.rowTexts(1), (QStringList {"1", QString::number(id), "12/13/2026", "09:05", "memo"}));
+    QCOMPARE(result->table.rowTexts(1),
+             (QStringList {"1", QString::number(id), "12/13/2026", "09:05", "memo"}));
     QCOMPARE(result->table.rowTexts(0), (QStringList {"Sr.No.", "Rem_ID", "Date", "Time", "Reminder Memo"}));
     // The skipped conditions are dropped, so the search runs again silently.
     prompter.clear();

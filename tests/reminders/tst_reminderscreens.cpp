@@ -19,9 +19,11 @@ namespace {
 int addReminder(TestDb &db, const QString &user, QDate date, QTime time, const QString &memo)
 {
     return int(db->insert(QStringLiteral("tblRem"),
-        {{QStringLiteral("Rem_DT"), date}, {QStringLiteral("Rem_Time"), time},
-            {QStringLiteral("Rem_Memo"), memo}, {QStringLiteral("Rem_UserName"), user},
-            {QStringLiteral("Rem_Status"), 1}}));
+                          {{QStringLiteral("Rem_DT"), date},
+                           {QStringLiteral("Rem_Time"), time},
+                           {QStringLiteral("Rem_Memo"), memo},
+                           {QStringLiteral("Rem_UserName"), user},
+                           {QStringLiteral("Rem_Status"), 1}}));
 }
 
 int status(TestDb &db, const QString &table, int id)
@@ -29,9 +31,9 @@ int status(TestDb &db, const QString &table, int id)
     return db
         ->scalar(QStringLiteral("SELECT Rem_Status FROM %1 WHERE %2 = ?")
                      .arg(table,
-                         table == QLatin1String("tblRem") ? QStringLiteral("Rem_ID")
-                                                          : QStringLiteral("Rem_RemID")),
-            {id})
+                          table == QLatin1String("tblRem") ? QStringLiteral("Rem_ID")
+                                                           : QStringLiteral("Rem_RemID")),
+                 {id})
         .toInt();
 }
 } // namespace
@@ -52,8 +54,8 @@ void TestReminderScreens::dueReminderPopsUpOnceAndCloses()
 {
     TestServices t;
     t.clock.set(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
-    const int id = addReminder(
-        t.db, QStringLiteral("ADMIN"), t.clock.today(), QTime(9, 15), QStringLiteral("Call Pat"));
+    const int id =
+        addReminder(t.db, QStringLiteral("ADMIN"), t.clock.today(), QTime(9, 15), QStringLiteral("Call Pat"));
     MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
 
     main.runReminderCheck();
@@ -68,7 +70,7 @@ void TestReminderScreens::dueReminderPopsUpOnceAndCloses()
     QCOMPARE(popup->findChild<QLabel *>(QStringLiteral("lblTime"))->text(), QStringLiteral("09:15"));
     QCOMPARE(popup->findChild<QLabel *>(QStringLiteral("lblDate"))->text(), QStringLiteral("12/13/2026"));
     QCOMPARE(popup->findChild<QPlainTextEdit *>(QStringLiteral("txtReminder"))->toPlainText(),
-        QStringLiteral("Call Pat"));
+             QStringLiteral("Call Pat"));
     QCOMPARE(popup->findChild<QLabel *>(QStringLiteral("Label3"))->text(), QString::number(id));
 
     QTest::mouseClick(popup->findChild<QPushButton *>(QStringLiteral("cmdClose")), Qt::LeftButton);
@@ -85,8 +87,8 @@ void TestReminderScreens::fivePopupsPerCheck()
     TestServices t;
     t.clock.set(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
     for (int i = 1; i <= 6; ++i)
-        addReminder(
-            t.db, QStringLiteral("admin"), t.clock.today(), QTime(9, 30), QStringLiteral("memo %1").arg(i));
+        addReminder(t.db, QStringLiteral("admin"), t.clock.today(), QTime(9, 30),
+                    QStringLiteral("memo %1").arg(i));
     MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
     t.clock.set(QDateTime(t.clock.today(), QTime(9, 30, 1)));
     main.runReminderCheck();
@@ -102,7 +104,7 @@ void TestReminderScreens::fivePopupsPerCheck()
     shown = ReminderPopups::of(main).showing();
     QCOMPARE(shown.size(), 6);
     QCOMPARE(shown.last()->findChild<QPlainTextEdit *>(QStringLiteral("txtReminder"))->toPlainText(),
-        QStringLiteral("memo 6"));
+             QStringLiteral("memo 6"));
     // One put away with Exit comes back at the next check of its minute.
     QTest::mouseClick(shown.first()->findChild<QPushButton *>(QStringLiteral("cmdExit")), Qt::LeftButton);
     QTRY_COMPARE(ReminderPopups::of(main).showing().size(), 5);
@@ -114,8 +116,8 @@ void TestReminderScreens::snoozeFromPopup()
 {
     TestServices t;
     t.clock.set(QDateTime(QDate(2026, 12, 13), QTime(10, 0)));
-    const int id
-        = addReminder(t.db, QStringLiteral("admin"), t.clock.today(), QTime(10, 50), QStringLiteral("x"));
+    const int id =
+        addReminder(t.db, QStringLiteral("admin"), t.clock.today(), QTime(10, 50), QStringLiteral("x"));
     MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
     t.clock.set(QDateTime(t.clock.today(), QTime(10, 50, 20)));
     main.runReminderCheck();
@@ -131,7 +133,7 @@ void TestReminderScreens::snoozeFromPopup()
     QTest::mouseClick(popup->findChild<QPushButton *>(QStringLiteral("cmdSnooze")), Qt::LeftButton);
     QTRY_VERIFY(ReminderPopups::of(main).showing().isEmpty());
     QCOMPARE(t.db->scalar(QStringLiteral("SELECT Rem_Time FROM tblRem WHERE Rem_ID = ?"), {id}).toString(),
-        QStringLiteral("12:05:00"));
+             QStringLiteral("12:05:00"));
     QCOMPARE(status(t.db, QStringLiteral("tblRem"), id), 1);
     t.clock.set(QDateTime(t.clock.today(), QTime(12, 5)));
     main.runReminderCheck();
@@ -152,8 +154,8 @@ void TestReminderScreens::newReminderScreen()
     QCOMPARE(memo->text(), QStringLiteral("Pat andLee"));
 
     QTest::mouseClick(save, Qt::LeftButton);
-    QCOMPARE(
-        t.prompter.last(), QStringLiteral("You are Entering the Reminder in the Previous Date or Time."));
+    QCOMPARE(t.prompter.last(),
+             QStringLiteral("You are Entering the Reminder in the Previous Date or Time."));
     QCOMPARE(memo->text(), QStringLiteral("Pat andLee"));
 
     time->setTime(QTime(10, 15));
@@ -173,8 +175,8 @@ void TestReminderScreens::modifyFromList()
     TestServices t;
     t.clock.set(QDateTime(QDate(2026, 12, 13), QTime(8, 0)));
     addReminder(t.db, QStringLiteral("admin"), t.clock.today(), QTime(9, 0), QStringLiteral("first"));
-    const int id
-        = addReminder(t.db, QStringLiteral("admin"), t.clock.today(), QTime(11, 0), QStringLiteral("second"));
+    const int id =
+        addReminder(t.db, QStringLiteral("admin"), t.clock.today(), QTime(11, 0), QStringLiteral("second"));
     addReminder(t.db, QStringLiteral("other"), t.clock.today(), QTime(9, 0), QStringLiteral("not mine"));
     MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
     auto *search = main.show<frmRemReport>();
@@ -199,7 +201,7 @@ void TestReminderScreens::modifyFromList()
     QVERIFY(!save->isEnabled());
     QCOMPARE(t.db->scalar(QStringLiteral("SELECT count(*) FROM tblRem")).toInt(), 3);
     QCOMPARE(t.db->scalar(QStringLiteral("SELECT Rem_Time FROM tblRem WHERE Rem_ID = ?"), {id}).toString(),
-        QStringLiteral("12:30:00"));
+             QStringLiteral("12:30:00"));
 }
 
 QTEST_MAIN(TestReminderScreens)

@@ -219,7 +219,8 @@ void TestGridExport::placement_data()
     }
     {
         const Table header = grid(1, {1500, 900});
-        QTest::newRow("header only") << ExportCatalog::grid(QStringLiteral("frmUserReport"),
+        QTest::newRow("header only") << ExportCatalog::grid(
+            QStringLiteral("frmUserReport"),
             header) << Expected().heading("List of User").block(header, 6, true).widthsOf(header);
         const Table none = grid(0, {1500, 900});
         QTest::newRow("zero rows") << ExportCatalog::grid(QStringLiteral("frmUserReport"), none)
@@ -278,12 +279,12 @@ void TestGridExport::placement_data()
     {
         const Table table = grid(3, {1200, 1300});
         const auto roster = [&](int tab) {
-            return ExportCatalog::selectedTab(
-                QStringLiteral("frmRosterTabbed1"), table, tab, QStringLiteral("Tue"));
+            return ExportCatalog::selectedTab(QStringLiteral("frmRosterTabbed1"), table, tab,
+                                              QStringLiteral("Tue"));
         };
         const auto pending = [&](int tab) {
-            return ExportCatalog::selectedTab(
-                QStringLiteral("frmupcomingshift1"), table, tab, QStringLiteral("Tue"));
+            return ExportCatalog::selectedTab(QStringLiteral("frmupcomingshift1"), table, tab,
+                                              QStringLiteral("Tue"));
         };
         const char *rosterTitle = "Employee's Roster on Tue";
         const char *pendingTitle = "Employee's Pending Shifts on Tue";
@@ -315,8 +316,8 @@ void TestGridExport::placement_data()
                                       << Expected().block(table, 3, true);
     }
     {
-        const QStringList items {
-            QStringLiteral("Halifax"), QStringLiteral("Moncton"), QStringLiteral("Truro")};
+        const QStringList items {QStringLiteral("Halifax"), QStringLiteral("Moncton"),
+                                 QStringLiteral("Truro")};
         QTest::newRow("code list") << ExportCatalog::codeList(QStringLiteral("frmcitymain"), items)
                                    << Expected()
                                           .heading("List of City")
@@ -341,8 +342,8 @@ void TestGridExport::timeCardMarksOnlyWeekendDateColumns()
     // Friday 5 to Monday 8 January 2024, then a column that is no date although its cells are.
     Table table(3, 0);
     table.setHeader({QStringLiteral("Sr.No"), QStringLiteral("Employee Name"), QStringLiteral("1/5/2024"),
-        QStringLiteral("1/6/2024"), QStringLiteral("1/7/2024"), QStringLiteral("1/8/2024"),
-        QStringLiteral("Saturday"), QStringLiteral("Total Count")});
+                     QStringLiteral("1/6/2024"), QStringLiteral("1/7/2024"), QStringLiteral("1/8/2024"),
+                     QStringLiteral("Saturday"), QStringLiteral("Total Count")});
     const QList<int> widths {700, 3000, 1400, 1400, 1400, 1400, 1200, 1200};
     for (int c = 0; c < table.cols(); ++c)
         table.setColWidth(c, widths[c]);

@@ -24,12 +24,13 @@ struct BookingFixture
 
     // Available every day and time, 7 consecutive days, 100 hours a week unless changed.
     int addEmployee(const QString &last, const QString &first, const QString &type = QStringLiteral("PT"),
-        const Fields &changes = {})
+                    const Fields &changes = {})
     {
-        Fields f = {{QStringLiteral("emp_emplastname"), last}, {QStringLiteral("emp_empfirstname"), first},
+        Fields f = {
+            {QStringLiteral("emp_emplastname"), last},     {QStringLiteral("emp_empfirstname"), first},
             {QStringLiteral("emp_emptype"), typeId(type)}, {QStringLiteral("emp_Active"), 1},
-            {QStringLiteral("emp_ConsecutiveDays"), 7}, {QStringLiteral("emp_MaxHourPerWeek"), 100},
-            {QStringLiteral("emp_av_2dtstatus"), 0}, {QStringLiteral("emp_av_fullavail"), 1}};
+            {QStringLiteral("emp_ConsecutiveDays"), 7},    {QStringLiteral("emp_MaxHourPerWeek"), 100},
+            {QStringLiteral("emp_av_2dtstatus"), 0},       {QStringLiteral("emp_av_fullavail"), 1}};
         for (const char *day : {"sun", "mon", "tue", "wed", "thr", "fri", "sat"})
             f.append({QStringLiteral("emp_av_") + QString::fromLatin1(day), 1});
         const int id = int(db->insert(QStringLiteral("tblemployee"), f));
@@ -39,14 +40,15 @@ struct BookingFixture
     }
 
     void addShift(const QString &code, QTime start, QTime end,
-        std::array<bool, 7> days = {true, true, true, true, true, true, true})
+                  std::array<bool, 7> days = {true, true, true, true, true, true, true})
     {
         qint64 secs = start.secsTo(end);
         if (secs < 0)
             secs += 24 * 3600;
-        Fields f = {{QStringLiteral("sft_shiftid"), code}, {QStringLiteral("sft_starttime"), start},
-            {QStringLiteral("sft_endtime"), end},
-            {QStringLiteral("sft_totalhours"), QTime(0, 0).addSecs(int(secs))}};
+        Fields f = {{QStringLiteral("sft_shiftid"), code},
+                    {QStringLiteral("sft_starttime"), start},
+                    {QStringLiteral("sft_endtime"), end},
+                    {QStringLiteral("sft_totalhours"), QTime(0, 0).addSecs(int(secs))}};
         const char *names[] = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
         for (int w = 0; w < 7; ++w)
             f.append({QStringLiteral("sft_") + QString::fromLatin1(names[w]), days[std::size_t(w)] ? 1 : 0});
@@ -56,8 +58,9 @@ struct BookingFixture
     int addOutput(const QString &type, const QString &category)
     {
         return int(db->insert(QStringLiteral("tblcommoutput"),
-            {{QStringLiteral("comm_type"), type}, {QStringLiteral("comm_category"), category},
-                {QStringLiteral("comm_color"), 16777215}}));
+                              {{QStringLiteral("comm_type"), type},
+                               {QStringLiteral("comm_category"), category},
+                               {QStringLiteral("comm_color"), 16777215}}));
     }
 
     int addCommType(const QString &name)
@@ -68,23 +71,27 @@ struct BookingFixture
     void train(int employee, const QString &shift)
     {
         db->insert(QStringLiteral("tblTrained"),
-            {{QStringLiteral("tr_EmpID"), employee}, {QStringLiteral("tr_ShiftID"), shift}});
+                   {{QStringLiteral("tr_EmpID"), employee}, {QStringLiteral("tr_ShiftID"), shift}});
     }
 
     qint64 book(int employee, const QString &shift, QDate date, int status = 1)
     {
         return db->insert(QStringLiteral("tblSchedule"),
-            {{QStringLiteral("sc_Dt"), date}, {QStringLiteral("sc_EmpID"), employee},
-                {QStringLiteral("sc_ShiftID"), shift}, {QStringLiteral("sc_status"), status},
-                {QStringLiteral("sc_overtime"), 0}});
+                          {{QStringLiteral("sc_Dt"), date},
+                           {QStringLiteral("sc_EmpID"), employee},
+                           {QStringLiteral("sc_ShiftID"), shift},
+                           {QStringLiteral("sc_status"), status},
+                           {QStringLiteral("sc_overtime"), 0}});
     }
 
     qint64 call(int employee, const QString &shift, QDate date, int output)
     {
         return db->insert(QStringLiteral("tblcall"),
-            {{QStringLiteral("ca_EmpID"), employee}, {QStringLiteral("ca_Dt"), date},
-                {QStringLiteral("ca_ShiftID"), shift}, {QStringLiteral("ca_output"), output},
-                {QStringLiteral("ca_commtype"), commType}});
+                          {{QStringLiteral("ca_EmpID"), employee},
+                           {QStringLiteral("ca_Dt"), date},
+                           {QStringLiteral("ca_ShiftID"), shift},
+                           {QStringLiteral("ca_output"), output},
+                           {QStringLiteral("ca_commtype"), commType}});
     }
 
     // A request for one date (or from … to) as the screen would build it.

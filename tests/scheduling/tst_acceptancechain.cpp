@@ -130,7 +130,7 @@ void tst_AcceptanceChain::weeklyHoursAskedOncePerRun()
     c.prompter.answerButton(No);
     QCOMPARE(c.save(c.req(monday, monday.addDays(3))).written, 3);
     QCOMPARE(c.prompter.texts(),
-        (QStringList {hoursQuestion.arg(QStringLiteral("8:0")), QStringLiteral("Record Saved")}));
+             (QStringList {hoursQuestion.arg(QStringLiteral("8:0")), QStringLiteral("Record Saved")}));
     QCOMPARE(c.bookedDates(c.emp, shift), (QList<QDate> {monday, monday.addDays(2), monday.addDays(3)}));
 }
 
@@ -173,7 +173,7 @@ void tst_AcceptanceChain::familyAnswersApplyToTheirDateOrTheRun()
     BookingOutcome out = c.save(r);
     QCOMPARE(c.bookedDates(c.emp, shift), QList<QDate> {monday.addDays(7)});
     QCOMPARE(c.prompter.texts().first(),
-        QStringLiteral("SMITH ANN is not available on MONDAY. Do you want to continue??"));
+             QStringLiteral("SMITH ANN is not available on MONDAY. Do you want to continue??"));
     QVERIFY(out.flags.isSet(AnswerFamily::EmployeeDay, FamilyAnswer::No));
     QVERIFY(out.flags.isSet(AnswerFamily::EmployeeDay, FamilyAnswer::Yes));
 
@@ -200,23 +200,27 @@ void tst_AcceptanceChain::yesToAllCarriesOverWhileOtherFamiliesStillAsk()
     c.prompter.answerButton(Yes); // Saturday
     const BookingOutcome out = c.save(c.req(monday.addDays(1), saturday));
     QCOMPARE(out.written, 5);
-    QCOMPARE(c.prompter.texts(),
+    QCOMPARE(
+        c.prompter.texts(),
         (QStringList {daysQuestion,
-            QStringLiteral("SMITH ANN is not available on SATURDAY. Do you want to continue??"),
-            QStringLiteral("Record Saved")}));
+                      QStringLiteral("SMITH ANN is not available on SATURDAY. Do you want to continue??"),
+                      QStringLiteral("Record Saved")}));
 }
 
 void tst_AcceptanceChain::noToAllOfNotAvailableEndsTheRun()
 {
-    Chain c({{QStringLiteral("emp_av_2dtstatus"), 1}, {QStringLiteral("emp_av_startdt"), monday.addDays(2)},
-        {QStringLiteral("emp_av_enddt"), monday.addDays(3)}});
+    Chain c({{QStringLiteral("emp_av_2dtstatus"), 1},
+             {QStringLiteral("emp_av_startdt"), monday.addDays(2)},
+             {QStringLiteral("emp_av_enddt"), monday.addDays(3)}});
     c.prompter.answerButton(NoToAll);
     const BookingOutcome out = c.save(c.req(monday, saturday));
     QVERIFY(out.endedByUser);
     QCOMPARE(c.bookedDates(c.emp, shift), (QList<QDate> {monday, monday.addDays(1)}));
-    QCOMPARE(c.prompter.texts(),
+    QCOMPARE(
+        c.prompter.texts(),
         (QStringList {QStringLiteral("SMITH ANN is not available on 1/5/2005. Do you want to continue??"),
-            QStringLiteral("Can't proceed ahead, Employee Not Available"), QStringLiteral("Record Saved")}));
+                      QStringLiteral("Can't proceed ahead, Employee Not Available"),
+                      QStringLiteral("Record Saved")}));
     QCOMPARE(c.prompter.shown.at(1).icon, PromptIcon::Critical);
 }
 
@@ -229,10 +233,11 @@ void tst_AcceptanceChain::notTrainedAskedOnceAndNoEndsTheRun()
     r.recurrence.end = Recurrence::End::AfterCount;
     r.recurrence.count = 5;
     QCOMPARE(yes.save(r).written, 5);
-    QCOMPARE(yes.prompter.texts(),
+    QCOMPARE(
+        yes.prompter.texts(),
         (QStringList {QStringLiteral(
                           "SMITH ANN is not trained for ShiftID :: D1. Still you want to assign the Shift??"),
-            QStringLiteral("Record Saved")}));
+                      QStringLiteral("Record Saved")}));
     QCOMPARE(yes.prompter.shown.first().buttons, BookingEngine::yesNoButtons());
     QCOMPARE(yes.prompter.shown.first().icon, PromptIcon::None);
 
@@ -251,12 +256,13 @@ void tst_AcceptanceChain::shiftWeekdayAndCancellation()
     Chain c;
     c.db->execute(QStringLiteral("UPDATE tblshift SET sft_sun = 0 WHERE sft_shiftid = ?"), {shift});
     c.db->insert(QStringLiteral("tblSftCancel"),
-        {{QStringLiteral("can_shiftid"), shift}, {QStringLiteral("can_date"), monday}});
+                 {{QStringLiteral("can_shiftid"), shift}, {QStringLiteral("can_date"), monday}});
     c.prompter.answerButton(1); // Sunday: No
     c.prompter.answerButton(0); // Monday cancelled: Yes
     QCOMPARE(c.save(c.req(sunday, monday)).written, 1);
     QCOMPARE(c.bookedDates(c.emp, shift), QList<QDate> {monday});
-    QCOMPARE(c.prompter.texts().mid(0, 2),
+    QCOMPARE(
+        c.prompter.texts().mid(0, 2),
         (QStringList {
             QStringLiteral(
                 "Shift ID :: D1 is not allowed to be scheduled on SUNDAY. Do you want to Schedule it??"),
@@ -287,15 +293,18 @@ void tst_AcceptanceChain::timeOfDay()
     QFETCH(QTime, start);
     QFETCH(QString, unavailable);
     QFETCH(QString, period);
-    Chain c({{QStringLiteral("emp_av_fullavail"), 0}, {QStringLiteral("emp_av_morning"), 1},
-        {QStringLiteral("emp_av_noon"), 1}, {QStringLiteral("emp_av_night"), 1}});
+    Chain c({{QStringLiteral("emp_av_fullavail"), 0},
+             {QStringLiteral("emp_av_morning"), 1},
+             {QStringLiteral("emp_av_noon"), 1},
+             {QStringLiteral("emp_av_night"), 1}});
     c.db->execute(QStringLiteral("UPDATE tblemployee SET %1 = 0").arg(unavailable));
     c.db->execute(QStringLiteral("UPDATE tblshift SET sft_starttime = ?"), {start});
     if (!period.isEmpty())
         c.prompter.answerButton(No);
     QCOMPARE(c.save(c.req(monday)).written, period.isEmpty() ? 1 : 0);
     if (!period.isEmpty())
-        QCOMPARE(c.prompter.texts(),
+        QCOMPARE(
+            c.prompter.texts(),
             QStringList {QStringLiteral("SMITH ANN is not available for %1 shift. Do you want to proceed??")
                              .arg(period)});
 }
@@ -317,7 +326,7 @@ void tst_AcceptanceChain::onLeaveSkipsTheDate()
     QCOMPARE(c.save(c.req(monday, monday.addDays(2))).written, 2);
     QCOMPARE(c.bookedDates(c.emp, shift), (QList<QDate> {monday, monday.addDays(2)}));
     QCOMPARE(c.prompter.texts().first(),
-        QStringLiteral("SMITH ANN is VAC on 1/4/2005, can't assign the shift for 1/4/2005"));
+             QStringLiteral("SMITH ANN is VAC on 1/4/2005, can't assign the shift for 1/4/2005"));
     QCOMPARE(c.prompter.shown.first().icon, PromptIcon::Information);
 }
 
@@ -334,7 +343,8 @@ void tst_AcceptanceChain::existingBookings()
     c.prompter.answerButton(-1); // closed on the 6th: booked as it stands
     QCOMPARE(c.save(c.req(monday, monday.addDays(3))).written, 1);
     QCOMPARE(c.bookedDates(c.emp, shift), (QList<QDate> {monday.addDays(1), monday.addDays(3)}));
-    QCOMPARE(c.prompter.texts(),
+    QCOMPARE(
+        c.prompter.texts(),
         (QStringList {
             QStringLiteral("Shift :: D1 ON Date :: 1/3/2005 already assigend to another employee!!"),
             QStringLiteral("This shift is already assigned to SMITH ANN on date 1/4/2005"),
@@ -372,32 +382,36 @@ void tst_AcceptanceChain::overtimeKeepsBothBookings()
     QCOMPARE(c.save(c.req(monday, monday.addDays(1))).written, 2);
     QCOMPARE(c.bookedDates(c.emp, QStringLiteral("E1")), QList<QDate> {monday});
     QCOMPARE(c.count(QStringLiteral("SELECT sc_overtime FROM tblSchedule WHERE sc_ShiftID = ? AND sc_Dt = ?"),
-                 {shift, monday}),
-        1);
+                     {shift, monday}),
+             1);
     // The next date has no other booking: not overtime.
     QCOMPARE(c.count(QStringLiteral("SELECT sc_overtime FROM tblSchedule WHERE sc_ShiftID = ? AND sc_Dt = ?"),
-                 {shift, monday.addDays(1)}),
-        0);
+                     {shift, monday.addDays(1)}),
+             0);
 }
 
 void tst_AcceptanceChain::checkRunGoesOnAfterAskingTexts()
 {
     // Not available those dates, over the days and the hours of the week, on leave the Wednesday.
-    Chain c({{QStringLiteral("emp_av_2dtstatus"), 1}, {QStringLiteral("emp_av_startdt"), monday},
-        {QStringLiteral("emp_av_enddt"), monday.addDays(1)}, {QStringLiteral("emp_ConsecutiveDays"), 0},
-        {QStringLiteral("emp_MaxHourPerWeek"), 1}});
+    Chain c({{QStringLiteral("emp_av_2dtstatus"), 1},
+             {QStringLiteral("emp_av_startdt"), monday},
+             {QStringLiteral("emp_av_enddt"), monday.addDays(1)},
+             {QStringLiteral("emp_ConsecutiveDays"), 0},
+             {QStringLiteral("emp_MaxHourPerWeek"), 1}});
     c.bookHours({QTime(2, 0)});
     const int vacation = c.addOutput(QStringLiteral("Vac"), QStringLiteral("Leave"));
     c.call(c.emp, QStringLiteral("ANY"), monday.addDays(2), vacation);
     const BookingOutcome out = c.check(c.req(monday, monday.addDays(2)));
     QVERIFY(c.prompter.shown.isEmpty());
     QCOMPARE(out.written, 2);
-    QCOMPARE(out.collected.split(u'\n').mid(1),
+    QCOMPARE(
+        out.collected.split(u'\n').mid(1),
         (QStringList {QStringLiteral("SMITH ANN is not available on 1/3/2005. Do you want to continue??"),
-            daysQuestion, hoursQuestion.arg(QStringLiteral("2:0")),
-            QStringLiteral("SMITH ANN is not available on 1/4/2005. Do you want to continue??"), daysQuestion,
-            daysQuestion, QStringLiteral("SMITH ANN is VAC on 1/5/2005, can't assign the shift for 1/5/2005"),
-            QStringLiteral("Record Saved")}));
+                      daysQuestion, hoursQuestion.arg(QStringLiteral("2:0")),
+                      QStringLiteral("SMITH ANN is not available on 1/4/2005. Do you want to continue??"),
+                      daysQuestion, daysQuestion,
+                      QStringLiteral("SMITH ANN is VAC on 1/5/2005, can't assign the shift for 1/5/2005"),
+                      QStringLiteral("Record Saved")}));
     QCOMPARE(c.calls(), 1);
     QCOMPARE(c.bookings(1), 1);
 }
@@ -415,8 +429,8 @@ void tst_AcceptanceChain::checkRunCountsTheWeekAsStored()
     c.prompter.answerButton(Yes); // hours in the week, Wednesday
     QCOMPARE(c.save(c.req(monday, monday.addDays(2))).written, 3);
     QCOMPARE(c.prompter.texts(),
-        (QStringList {
-            daysQuestion, hoursQuestion.arg(QStringLiteral("16:0")), QStringLiteral("Record Saved")}));
+             (QStringList {daysQuestion, hoursQuestion.arg(QStringLiteral("16:0")),
+                           QStringLiteral("Record Saved")}));
 }
 
 void tst_AcceptanceChain::endAfterReadsPastTheFirstRange()
@@ -435,7 +449,7 @@ void tst_AcceptanceChain::endAfterReadsPastTheFirstRange()
     c.prompter.answerButton(No); // Saturday: Thursday, Friday and the Saturday night shift are three
     QCOMPARE(c.save(r).written, 3);
     QCOMPARE(c.bookedDates(c.emp, shift),
-        (QList<QDate> {monday.addDays(3), monday.addDays(4), saturday.addDays(1)}));
+             (QList<QDate> {monday.addDays(3), monday.addDays(4), saturday.addDays(1)}));
     QCOMPARE(c.prompter.texts().at(3), daysQuestion);
 }
 

@@ -43,9 +43,9 @@ void tst_BookingEngine::otherWritesTheCommunicationRow()
     QCOMPARE(f.prompter.texts(), QStringList {QStringLiteral("Record Saved")});
     QCOMPARE(f.prompter.shown.last().icon, PromptIcon::None);
     QCOMPARE(f.bookings(1) + f.bookings(0), 0);
-    Query q = f.db->query(
-        QStringLiteral("SELECT ca_EmpID, ca_Dt, ca_ShiftID, ca_commDt, ca_commTime, ca_commtype, "
-                       "ca_output, ca_Memo FROM tblcall"));
+    Query q =
+        f.db->query(QStringLiteral("SELECT ca_EmpID, ca_Dt, ca_ShiftID, ca_commDt, ca_commTime, ca_commtype, "
+                                   "ca_output, ca_Memo FROM tblcall"));
     QVERIFY(q.next());
     QCOMPARE(q.integer(0), emp);
     QCOMPARE(q.date(1), monday);
@@ -105,15 +105,15 @@ void tst_BookingEngine::rejectionRefusedDateDoesNotCountTowardsEndAfter()
     r.recurrence.count = 3;
     QCOMPARE(f.save(r).written, 3);
     QCOMPARE(f.prompter.texts(),
-        (QStringList {
-            QStringLiteral("ShiftID :: D1 is already assigned for date :: 1/3/2005. Sorry, Can't proceed "
-                           "ahead"),
-            QStringLiteral("Record Saved")}));
+             (QStringList {QStringLiteral(
+                               "ShiftID :: D1 is already assigned for date :: 1/3/2005. Sorry, Can't proceed "
+                               "ahead"),
+                           QStringLiteral("Record Saved")}));
     QCOMPARE(f.prompter.shown.first().icon, PromptIcon::Information);
-    QCOMPARE(
-        Query::toDate(f.db->scalar(QStringLiteral("SELECT min(ca_Dt) FROM tblcall"))), monday.addDays(1));
-    QCOMPARE(
-        Query::toDate(f.db->scalar(QStringLiteral("SELECT max(ca_Dt) FROM tblcall"))), monday.addDays(3));
+    QCOMPARE(Query::toDate(f.db->scalar(QStringLiteral("SELECT min(ca_Dt) FROM tblcall"))),
+             monday.addDays(1));
+    QCOMPARE(Query::toDate(f.db->scalar(QStringLiteral("SELECT max(ca_Dt) FROM tblcall"))),
+             monday.addDays(3));
 }
 
 void tst_BookingEngine::leaveOfFullTimerRemovesBookingAndCalls()
@@ -191,10 +191,10 @@ void tst_BookingEngine::endAfterWithoutWritableDateStopsAtTheBound()
     QVERIFY(out.reachedLimit);
     QCOMPARE(out.written, 11); // 3 January 2005 … 3 January 2015
     QCOMPARE(f.prompter.texts(),
-        (QStringList {
-            QStringLiteral("Only 11 of the 20 dates could be written within ten years of the From Date; "
-                           "the series stops there."),
-            QStringLiteral("Record Saved")}));
+             (QStringList {
+                 QStringLiteral("Only 11 of the 20 dates could be written within ten years of the From Date; "
+                                "the series stops there."),
+                 QStringLiteral("Record Saved")}));
 }
 
 void tst_BookingEngine::modifyModeUpdatesOneCommunication()
@@ -325,10 +325,10 @@ void tst_BookingEngine::checkRunCollectsAndWritesNothing()
     // Not on Sundays, cancelled on the Tuesday, the employee untrained and unavailable on Mondays.
     f.addShift(shift, QTime(9, 0), QTime(17, 0), {false, true, true, true, true, true, true});
     const int emp = f.addEmployee(QStringLiteral("O'Hara"), QStringLiteral("Ann"), QStringLiteral("PT"),
-        {{QStringLiteral("emp_av_mon"), 0}});
+                                  {{QStringLiteral("emp_av_mon"), 0}});
     const int other = f.addEmployee(QStringLiteral("Jones"), QStringLiteral("Bob"));
     f.db->insert(QStringLiteral("tblSftCancel"),
-        {{QStringLiteral("can_shiftid"), shift}, {QStringLiteral("can_date"), monday.addDays(1)}});
+                 {{QStringLiteral("can_shiftid"), shift}, {QStringLiteral("can_date"), monday.addDays(1)}});
     f.book(other, shift, monday.addDays(2));
     const int accept = f.addOutput(QStringLiteral("Accept"), QStringLiteral("Acceptance"));
     const int callsBefore = f.calls();
@@ -338,8 +338,10 @@ void tst_BookingEngine::checkRunCollectsAndWritesNothing()
     QCOMPARE(f.calls(), callsBefore);
     QCOMPARE(f.bookings(1), 1);
     QCOMPARE(out.written, 3);
-    QCOMPARE(out.collected.split(u'\n'),
-        (QStringList {QString(),
+    QCOMPARE(
+        out.collected.split(u'\n'),
+        (QStringList {
+            QString(),
             QStringLiteral("Shift ID :: D1 is not allowed to be scheduled on SUNDAY. Do you want to Schedule "
                            "it??"),
             QStringLiteral(
@@ -360,8 +362,8 @@ void tst_BookingEngine::quotesAreWrittenVerbatim()
     r.memo = QStringLiteral("said \"no\"; it's fine' --");
     QCOMPARE(f.save(r).written, 1);
     QCOMPARE(f.db->scalar(QStringLiteral("SELECT ca_Memo FROM tblcall")).toString(), r.memo);
-    QCOMPARE(
-        f.db->scalar(QStringLiteral("SELECT ca_ShiftID FROM tblcall")).toString(), QStringLiteral("X'1"));
+    QCOMPARE(f.db->scalar(QStringLiteral("SELECT ca_ShiftID FROM tblcall")).toString(),
+             QStringLiteral("X'1"));
 }
 
 QTEST_GUILESS_MAIN(tst_BookingEngine)

@@ -35,37 +35,42 @@ struct Fixture
     Fixture()
     {
         Database &db = *t.db;
-        const QVariant pt
-            = db.scalar(QStringLiteral("SELECT typ_emptypecode FROM tblEmpType WHERE typ_emptype = 'PT'"));
-        const qint64 position = db.insert(
-            QStringLiteral("tblposition"), {{QStringLiteral("po_position"), QStringLiteral("North")}});
+        const QVariant pt =
+            db.scalar(QStringLiteral("SELECT typ_emptypecode FROM tblEmpType WHERE typ_emptype = 'PT'"));
+        const qint64 position = db.insert(QStringLiteral("tblposition"),
+                                          {{QStringLiteral("po_position"), QStringLiteral("North")}});
         Fields f = {{QStringLiteral("emp_emplastname"), QStringLiteral("Smith")},
-            {QStringLiteral("emp_empfirstname"), QStringLiteral("Ann")}, {QStringLiteral("emp_emptype"), pt},
-            {QStringLiteral("emp_positionid"), position},
-            {QStringLiteral("emp_TelHome"), QStringLiteral("(514)555-1234")},
-            {QStringLiteral("emp_Active"), 1}, {QStringLiteral("emp_ConsecutiveDays"), 7},
-            {QStringLiteral("emp_MaxHourPerWeek"), 40}, {QStringLiteral("emp_av_fullavail"), 1}};
+                    {QStringLiteral("emp_empfirstname"), QStringLiteral("Ann")},
+                    {QStringLiteral("emp_emptype"), pt},
+                    {QStringLiteral("emp_positionid"), position},
+                    {QStringLiteral("emp_TelHome"), QStringLiteral("(514)555-1234")},
+                    {QStringLiteral("emp_Active"), 1},
+                    {QStringLiteral("emp_ConsecutiveDays"), 7},
+                    {QStringLiteral("emp_MaxHourPerWeek"), 40},
+                    {QStringLiteral("emp_av_fullavail"), 1}};
         for (const char *day : {"sun", "mon", "tue", "wed", "thr", "fri", "sat"})
             f.append({QStringLiteral("emp_av_") + QString::fromLatin1(day), 1});
         emp = int(db.insert(QStringLiteral("tblemployee"), f));
         addShift(QStringLiteral("D1"), QTime(9, 0), QTime(17, 0));
         addShift(QStringLiteral("N1"), QTime(21, 0), QTime(5, 0));
         db.insert(QStringLiteral("tblcommoutput"),
-            {{QStringLiteral("comm_type"), QStringLiteral("Accept")},
-                {QStringLiteral("comm_category"), QStringLiteral("Acceptance")}});
+                  {{QStringLiteral("comm_type"), QStringLiteral("Accept")},
+                   {QStringLiteral("comm_category"), QStringLiteral("Acceptance")}});
         db.insert(QStringLiteral("tblcommoutput"),
-            {{QStringLiteral("comm_type"), QStringLiteral("V")},
-                {QStringLiteral("comm_category"), QStringLiteral("Leave")}});
+                  {{QStringLiteral("comm_type"), QStringLiteral("V")},
+                   {QStringLiteral("comm_category"), QStringLiteral("Leave")}});
         db.insert(QStringLiteral("tblcommunication"),
-            {{QStringLiteral("com_commtype"), QStringLiteral("Incomming Call")}});
-        main = std::make_unique<MDIRotaweave>(
-            t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
+                  {{QStringLiteral("com_commtype"), QStringLiteral("Incomming Call")}});
+        main = std::make_unique<MDIRotaweave>(t.services(), TestServices::admin(),
+                                              ScreenRegistry::withAllScreens());
     }
 
     void addShift(const QString &code, QTime start, QTime end)
     {
-        Fields f = {{QStringLiteral("sft_shiftid"), code}, {QStringLiteral("sft_starttime"), start},
-            {QStringLiteral("sft_endtime"), end}, {QStringLiteral("sft_totalhours"), QTime(8, 0)}};
+        Fields f = {{QStringLiteral("sft_shiftid"), code},
+                    {QStringLiteral("sft_starttime"), start},
+                    {QStringLiteral("sft_endtime"), end},
+                    {QStringLiteral("sft_totalhours"), QTime(8, 0)}};
         for (const char *day : {"sun", "mon", "tue", "wed", "thu", "fri", "sat"})
             f.append({QStringLiteral("sft_") + QString::fromLatin1(day), 1});
         t.db->insert(QStringLiteral("tblshift"), f);
@@ -133,10 +138,11 @@ void tst_CallScreens::saveBooksThroughTheScreen()
     auto *s = f.fill();
     f.t.prompter.answerButton(0); // not trained: assign it anyway
     QTest::mouseClick(s->findChild<QPushButton *>(QStringLiteral("cmdsave")), Qt::LeftButton);
-    QCOMPARE(f.t.prompter.texts(),
+    QCOMPARE(
+        f.t.prompter.texts(),
         (QStringList {QStringLiteral(
                           "SMITH ANN is not trained for ShiftID :: D1. Still you want to assign the Shift??"),
-            QStringLiteral("Record Saved")}));
+                      QStringLiteral("Record Saved")}));
     QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM tblSchedule WHERE sc_status = 1")), 1);
     QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM tblcall")), 1);
     // Selecting the typed name showed the employee's details.
@@ -155,8 +161,8 @@ void tst_CallScreens::checkShowsItsLinesAndWritesNothing()
     QVERIFY(info);
     QCOMPARE(info->windowTitle(), QStringLiteral("Communication Information"));
     QCOMPARE(info->findChild<QPlainTextEdit *>(QStringLiteral("txtInfo"))->toPlainText(),
-        QStringLiteral("\nSMITH ANN is not trained for ShiftID :: D1. Still you want to assign the "
-                       "Shift??\nRecord Saved"));
+             QStringLiteral("\nSMITH ANN is not trained for ShiftID :: D1. Still you want to assign the "
+                            "Shift??\nRecord Saved"));
     QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM tblcall")), 0);
 
     // Its Save closes it and saves the log as it stands.
@@ -183,11 +189,15 @@ void tst_CallScreens::presentBlinksOnlyDuringADayShift()
     Fixture f;
     const QDate today = f.t.clock.today();
     f.t.db->insert(QStringLiteral("tblSchedule"),
-        {{QStringLiteral("sc_Dt"), today}, {QStringLiteral("sc_EmpID"), f.emp},
-            {QStringLiteral("sc_ShiftID"), QStringLiteral("D1")}, {QStringLiteral("sc_status"), 1}});
+                   {{QStringLiteral("sc_Dt"), today},
+                    {QStringLiteral("sc_EmpID"), f.emp},
+                    {QStringLiteral("sc_ShiftID"), QStringLiteral("D1")},
+                    {QStringLiteral("sc_status"), 1}});
     f.t.db->insert(QStringLiteral("tblSchedule"),
-        {{QStringLiteral("sc_Dt"), today}, {QStringLiteral("sc_EmpID"), f.emp},
-            {QStringLiteral("sc_ShiftID"), QStringLiteral("N1")}, {QStringLiteral("sc_status"), 1}});
+                   {{QStringLiteral("sc_Dt"), today},
+                    {QStringLiteral("sc_EmpID"), f.emp},
+                    {QStringLiteral("sc_ShiftID"), QStringLiteral("N1")},
+                    {QStringLiteral("sc_status"), 1}});
     auto *s = f.main->show<frmcallmain>();
     const auto present = [&](QTime now) {
         f.t.clock.set(QDateTime(today, now));
@@ -207,7 +217,8 @@ void tst_CallScreens::presentBlinksOnlyDuringADayShift()
 void tst_CallScreens::trainedBlinksForATrainedShift()
 {
     Fixture f;
-    f.t.db->insert(QStringLiteral("tblTrained"),
+    f.t.db->insert(
+        QStringLiteral("tblTrained"),
         {{QStringLiteral("tr_EmpID"), f.emp}, {QStringLiteral("tr_ShiftID"), QStringLiteral("D1")}});
     auto *s = f.main->show<frmcallmain>();
     const auto click = [s](const QString &code) {
@@ -279,8 +290,8 @@ void tst_CallScreens::modifyModeUpdatesTheCommunication()
     s->dtpto->setValue(f.t.clock.today().addDays(1));
     QTest::mouseClick(s->cmdsave, Qt::LeftButton);
     QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM tblcall")), 1);
-    QCOMPARE(
-        f.t.db->scalar(QStringLiteral("SELECT ca_Memo FROM tblcall")).toString(), QStringLiteral("changed"));
+    QCOMPARE(f.t.db->scalar(QStringLiteral("SELECT ca_Memo FROM tblcall")).toString(),
+             QStringLiteral("changed"));
     s->cmdadd->click();
     QCOMPARE(s->cmdsave->text(), QStringLiteral("&Save"));
 }
@@ -291,14 +302,17 @@ void tst_CallScreens::modifyModeFillsFromTheCallAndKeepsTheCommunicationDate()
     const QDate today = f.t.clock.today();
     // A namesake listed first: the employee is found by the call's employee id, not by name.
     Fields twin = {{QStringLiteral("emp_emplastname"), QStringLiteral("Smith")},
-        {QStringLiteral("emp_empfirstname"), QStringLiteral("Ann")}, {QStringLiteral("emp_Active"), 1}};
+                   {QStringLiteral("emp_empfirstname"), QStringLiteral("Ann")},
+                   {QStringLiteral("emp_Active"), 1}};
     const int namesake = int(f.t.db->insert(QStringLiteral("tblemployee"), twin));
     QVERIFY(namesake > f.emp);
     const qint64 id = f.t.db->insert(QStringLiteral("tblcall"),
-        {{QStringLiteral("ca_EmpID"), namesake}, {QStringLiteral("ca_Dt"), today.addDays(3)},
-            {QStringLiteral("ca_ShiftID"), QStringLiteral("N1")},
-            {QStringLiteral("ca_commDt"), today.addDays(-20)}, {QStringLiteral("ca_commTime"), QTime(8, 15)},
-            {QStringLiteral("ca_Memo"), QStringLiteral("m")}});
+                                     {{QStringLiteral("ca_EmpID"), namesake},
+                                      {QStringLiteral("ca_Dt"), today.addDays(3)},
+                                      {QStringLiteral("ca_ShiftID"), QStringLiteral("N1")},
+                                      {QStringLiteral("ca_commDt"), today.addDays(-20)},
+                                      {QStringLiteral("ca_commTime"), QTime(8, 15)},
+                                      {QStringLiteral("ca_Memo"), QStringLiteral("m")}});
     auto *s = f.main->show<frmcallmain>();
     QVERIFY(s->enterModifyMode(id, today.addDays(5)));
     QCOMPARE(s->Label1->text(), QString::number(id));

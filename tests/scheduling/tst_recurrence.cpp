@@ -81,9 +81,9 @@ void tst_Recurrence::dates_data()
     {
         Recurrence r = range(P::Weekly, d(2005, 1, 1), d(2005, 1, 16)); // Saturday
         r.weeklyDays = days({0, 6});
-        QTest::newRow("every week Sat+Sun") << r
-                                            << QList<QDate> {d(2005, 1, 1), d(2005, 1, 2), d(2005, 1, 8),
-                                                   d(2005, 1, 9), d(2005, 1, 15), d(2005, 1, 16)};
+        QTest::newRow("every week Sat+Sun")
+            << r << QList<QDate> {d(2005, 1, 1), d(2005, 1, 2),  d(2005, 1, 8),
+                                  d(2005, 1, 9), d(2005, 1, 15), d(2005, 1, 16)};
     }
     {
         Recurrence r = range(P::Weekly, d(2005, 1, 2), d(2005, 1, 31)); // starts on a Sunday

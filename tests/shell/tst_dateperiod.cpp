@@ -106,8 +106,8 @@ private slots:
                                        << QStringList {"2024-02-01", "2024-02-10", "2024-02-29"};
         QTest::newRow("year") << int(Kind::Year) << 0 << "2023" << range
                               << QStringList {"2023-01-01", "2023-12-31"};
-        const QStringList all {"2023-01-01", "2023-12-31", "2024-02-01", "2024-02-10", "2024-02-29",
-            "2024-03-01", "2024-03-05", "2024-03-06"};
+        const QStringList all {"2023-01-01", "2023-12-31", "2024-02-01", "2024-02-10",
+                               "2024-02-29", "2024-03-01", "2024-03-05", "2024-03-06"};
         QTest::newRow("month without a year adds nothing") << int(Kind::Month) << 2 << ""
                                                            << "" << all;
         QTest::newRow("complete adds nothing") << int(Kind::Complete) << 0 << ""
@@ -123,16 +123,16 @@ private slots:
         TestDb db;
         db->execute(QStringLiteral("CREATE TABLE dates (d TEXT)"), {});
         for (const QDate &d : {QDate(2023, 1, 1), QDate(2023, 12, 31), QDate(2024, 2, 1), QDate(2024, 2, 10),
-                 QDate(2024, 2, 29), QDate(2024, 3, 1), QDate(2024, 3, 5), QDate(2024, 3, 6)})
+                               QDate(2024, 2, 29), QDate(2024, 3, 1), QDate(2024, 3, 5), QDate(2024, 3, 6)})
             db->insert(QStringLiteral("dates"), {{"d", d}});
         ScriptedPrompter prompter;
         Criteria criteria(prompter, db->dialect());
         period(Kind(kind), month, year).addCondition(criteria, QStringLiteral("d"));
         QCOMPARE(criteria.where(), where);
         QVERIFY(prompter.shown.isEmpty());
-        Query q = db->query(
-            QStringLiteral("SELECT d FROM dates") + criteria.where() + QStringLiteral(" ORDER BY d"),
-            criteria.values());
+        Query q = db->query(QStringLiteral("SELECT d FROM dates") + criteria.where()
+                                + QStringLiteral(" ORDER BY d"),
+                            criteria.values());
         QStringList dates;
         while (q.next())
             dates << q.date(0).toString(Qt::ISODate);

@@ -6,11 +6,11 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QSignalSpy>
-#include <QTimer>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 class TestLogin : public QObject
 {
@@ -37,16 +37,26 @@ void TestLogin::authenticate_data()
     const int ok = int(LoginService::Outcome::LoggedIn);
     const int denied = int(LoginService::Outcome::Denied);
     const int empty = int(LoginService::Outcome::EmptyFields);
-    QTest::newRow("exact") << "manager" << "Secret1" << ok << "";
-    QTest::newRow("name in other case") << "MANAGER" << "Secret1" << ok << "";
-    QTest::newRow("password in other case") << "manager" << "secret1" << denied << "Access Denied";
-    QTest::newRow("wrong password") << "manager" << "nope!" << denied << "Access Denied";
-    QTest::newRow("unknown user") << "nobody" << "Secret1" << denied << "Access Denied";
-    QTest::newRow("quote in name") << "man'ager" << "Secret1" << denied << "Access Denied";
-    QTest::newRow("quote in password") << "manager" << "' OR '1'='1" << denied << "Access Denied";
-    QTest::newRow("blank name") << "" << "Secret1" << empty << "Please fill the details";
-    QTest::newRow("blank password") << "manager" << "" << empty << "Please fill the details";
-    QTest::newRow("blanks count as content") << "manager " << "Secret1" << denied << "Access Denied";
+    QTest::newRow("exact") << "manager"
+                           << "Secret1" << ok << "";
+    QTest::newRow("name in other case") << "MANAGER"
+                                        << "Secret1" << ok << "";
+    QTest::newRow("password in other case") << "manager"
+                                            << "secret1" << denied << "Access Denied";
+    QTest::newRow("wrong password") << "manager"
+                                    << "nope!" << denied << "Access Denied";
+    QTest::newRow("unknown user") << "nobody"
+                                  << "Secret1" << denied << "Access Denied";
+    QTest::newRow("quote in name") << "man'ager"
+                                   << "Secret1" << denied << "Access Denied";
+    QTest::newRow("quote in password") << "manager"
+                                       << "' OR '1'='1" << denied << "Access Denied";
+    QTest::newRow("blank name") << ""
+                                << "Secret1" << empty << "Please fill the details";
+    QTest::newRow("blank password") << "manager"
+                                    << "" << empty << "Please fill the details";
+    QTest::newRow("blanks count as content") << "manager "
+                                             << "Secret1" << denied << "Access Denied";
 }
 
 void TestLogin::authenticate()
@@ -56,13 +66,14 @@ void TestLogin::authenticate()
     QFETCH(int, outcome);
     QFETCH(QString, message);
     TestDb db;
-    const int id = db.addUser(QStringLiteral("manager"), QStringLiteral("Secret1"), QStringLiteral("Scheduler"));
+    const int id =
+        db.addUser(QStringLiteral("manager"), QStringLiteral("Secret1"), QStringLiteral("Scheduler"));
     FixedClock clock;
     const LoginService::Result r = LoginService(*db, clock).authenticate(name, password);
     QCOMPARE(int(r.outcome), outcome);
     QCOMPARE(r.message, message);
     if (r.outcome == LoginService::Outcome::LoggedIn) {
-        QCOMPARE(r.session.username, name);  // as typed, not as stored
+        QCOMPARE(r.session.username, name); // as typed, not as stored
         QCOMPARE(r.session.usertype, QStringLiteral("Scheduler"));
         QCOMPARE(r.session.userID, id);
     }
@@ -76,7 +87,8 @@ void TestLogin::sessionsAreNumberedPerUser()
     const int ann = db.addUser(QStringLiteral("annette"), QStringLiteral("pass1"));
     const int bob = db.addUser(QStringLiteral("bobby"), QStringLiteral("pass2"));
     // A session number is the user's largest + 1, whatever other users hold.
-    db->insert(QStringLiteral("tbluserlogs"), {{QStringLiteral("ul_UserID"), bob}, {QStringLiteral("ul_sessionID"), 41}});
+    db->insert(QStringLiteral("tbluserlogs"),
+               {{QStringLiteral("ul_UserID"), bob}, {QStringLiteral("ul_sessionID"), 41}});
     QList<int> numbers;
     for (int userId : {ann, ann, bob, ann}) {
         Session s;
@@ -84,10 +96,11 @@ void TestLogin::sessionsAreNumberedPerUser()
         login.openSession(s);
         numbers << s.sessionid;
     }
-    QCOMPARE(numbers, (QList<int>{1, 2, 42, 3}));
-    Query q = db->query(QStringLiteral("SELECT ul_Dt, ul_TimeIN, ul_TimeOut FROM tbluserlogs WHERE ul_UserID = ? AND "
-                                       "ul_sessionID = 1"),
-                        {ann});
+    QCOMPARE(numbers, (QList<int> {1, 2, 42, 3}));
+    Query q = db->query(
+        QStringLiteral("SELECT ul_Dt, ul_TimeIN, ul_TimeOut FROM tbluserlogs WHERE ul_UserID = ? AND "
+                       "ul_sessionID = 1"),
+        {ann});
     QVERIFY(q.next());
     QCOMPARE(q.date(0), QDate(2026, 3, 1));
     QCOMPARE(q.time(1), QTime(8, 15));
@@ -97,19 +110,21 @@ void TestLogin::sessionsAreNumberedPerUser()
 void TestLogin::closingTheMainWindowRecordsTheTimeOut()
 {
     TestServices t;
-    Session s{QStringLiteral("Admin1"), QStringLiteral("Admin"), t.db.addUser(QStringLiteral("admin1"), QStringLiteral("pw123")), 0};
+    Session s {QStringLiteral("Admin1"), QStringLiteral("Admin"),
+               t.db.addUser(QStringLiteral("admin1"), QStringLiteral("pw123")), 0};
     LoginService(*t.db, t.clock).openSession(s);
-    LoginService(*t.db, t.clock).openSession(s);  // a second, still open session
+    LoginService(*t.db, t.clock).openSession(s); // a second, still open session
     {
         MDIRotaweave main(t.services(), s, ScreenRegistry());
         main.show();
         t.clock.advanceSecs(3600);
-        main.close();  // the close box asks nothing
+        main.close(); // the close box asks nothing
     }
     QVERIFY(t.prompter.shown.isEmpty());
-    Query q = t.db->query(QStringLiteral("SELECT ul_sessionID, ul_TimeOut FROM tbluserlogs ORDER BY ul_sessionID"));
+    Query q =
+        t.db->query(QStringLiteral("SELECT ul_sessionID, ul_TimeOut FROM tbluserlogs ORDER BY ul_sessionID"));
     QVERIFY(q.next());
-    QVERIFY(q.isNull(1));  // an earlier session keeps its empty time out
+    QVERIFY(q.isNull(1)); // an earlier session keeps its empty time out
     QVERIFY(q.next());
     QCOMPARE(q.integer(0), 2);
     QCOMPARE(q.time(1), QTime(10, 30));
@@ -126,8 +141,8 @@ void TestLogin::loginScreenKeepsTextsOnDenial()
     QTest::keyClick(login.txtusername, Qt::Key_Return);
     QVERIFY(login.txtpassword->hasFocus() || !login.isActiveWindow());
     QTest::keyClicks(login.txtpassword, QStringLiteral("wrong"));
-    QTest::keyClick(login.txtpassword, Qt::Key_Return);  // Enter logs in
-    QCOMPARE(t.prompter.texts(), QStringList{QStringLiteral("Access Denied")});
+    QTest::keyClick(login.txtpassword, Qt::Key_Return); // Enter logs in
+    QCOMPARE(t.prompter.texts(), QStringList {QStringLiteral("Access Denied")});
     QCOMPARE(login.txtusername->text(), QStringLiteral("manager"));
     QCOMPARE(login.txtpassword->text(), QStringLiteral("wrong"));
     QCOMPARE(entered.count(), 0);
@@ -139,7 +154,8 @@ void TestLogin::loginScreenKeepsTextsOnDenial()
 void TestLogin::loginScreenOpensTheMainWindowAndRecordsTheSession()
 {
     TestServices t;
-    const int id = t.db.addUser(QStringLiteral("Manager"), QStringLiteral("Secret1"), QStringLiteral("Scheduler"));
+    const int id =
+        t.db.addUser(QStringLiteral("Manager"), QStringLiteral("Secret1"), QStringLiteral("Scheduler"));
     Startup startup(t.services(), ScreenRegistry(), 0);
     startup.showLogin();
     QVERIFY(startup.loginScreen());
@@ -152,11 +168,12 @@ void TestLogin::loginScreenOpensTheMainWindowAndRecordsTheSession()
     QCOMPARE(main->usertype(), QStringLiteral("Scheduler"));
     QCOMPARE(main->userID(), id);
     QCOMPARE(main->sessionid(), 1);
-    QTRY_VERIFY(!startup.loginScreen());  // closed and gone
+    QTRY_VERIFY(!startup.loginScreen()); // closed and gone
     QSignalSpy finished(&startup, &Startup::finished);
     main->close();
     QTRY_COMPARE(finished.count(), 1);
-    QVERIFY(!t.db->scalar(QStringLiteral("SELECT ul_TimeOut FROM tbluserlogs WHERE ul_UserID = ?"), {id}).isNull());
+    QVERIFY(!t.db->scalar(QStringLiteral("SELECT ul_TimeOut FROM tbluserlogs WHERE ul_UserID = ?"), {id})
+                 .isNull());
 }
 
 void TestLogin::emptyDatabaseAsksForTheFirstAdmin()
@@ -182,7 +199,7 @@ void TestLogin::emptyDatabaseAsksForTheFirstAdmin()
     startup.showLogin();
     QTRY_VERIFY(asked);
     QTRY_COMPARE(startup.loginScreen()->txtusername->text(), QStringLiteral("chief"));
-    QCOMPARE(t.prompter.texts(), QStringList{QStringLiteral("Record Saved")});
+    QCOMPARE(t.prompter.texts(), QStringList {QStringLiteral("Record Saved")});
     startup.loginScreen()->txtpassword->setText(QStringLiteral("s3cret"));
     startup.loginScreen()->cmdlogin->click();
     QVERIFY(startup.mainWindow());
@@ -196,11 +213,26 @@ void TestLogin::firstAdmin_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("retyped");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("accepted, exactly five") << "admin" << "12345" << "12345" << "";
-    QTest::newRow("blank") << "admin" << "   " << "12345" << " Please fill the Details";
-    QTest::newRow("short name") << "adm" << "123456" << "123456" << " Please type User name and Password above 5 charecter";
-    QTest::newRow("short password") << "admin" << "1234 " << "1234 " << " Please type User name and Password above 5 charecter";
-    QTest::newRow("retype differs in case") << "admin" << "Secret" << "secret" << "Re-type Password is not same";
+    QTest::newRow("accepted, exactly five") << "admin"
+                                            << "12345"
+                                            << "12345"
+                                            << "";
+    QTest::newRow("blank") << "admin"
+                           << "   "
+                           << "12345"
+                           << " Please fill the Details";
+    QTest::newRow("short name") << "adm"
+                                << "123456"
+                                << "123456"
+                                << " Please type User name and Password above 5 charecter";
+    QTest::newRow("short password") << "admin"
+                                    << "1234 "
+                                    << "1234 "
+                                    << " Please type User name and Password above 5 charecter";
+    QTest::newRow("retype differs in case") << "admin"
+                                            << "Secret"
+                                            << "secret"
+                                            << "Re-type Password is not same";
 }
 
 void TestLogin::firstAdmin()
@@ -214,7 +246,8 @@ void TestLogin::firstAdmin()
     QCOMPARE(UserSetup::hasUsers(*db), refusal.isEmpty());
     if (refusal.isEmpty()) {
         FixedClock clock;
-        QCOMPARE(LoginService(*db, clock).authenticate(name, password).outcome, LoginService::Outcome::LoggedIn);
+        QCOMPARE(LoginService(*db, clock).authenticate(name, password).outcome,
+                 LoginService::Outcome::LoggedIn);
         QVERIFY(!db->scalar(QStringLiteral("SELECT us_PW FROM tbluser")).toString().contains(password));
         QVERIFY(!UserSetup::createFirstAdmin(*db, QStringLiteral("second"), password, password).isEmpty());
     }
@@ -230,11 +263,12 @@ void TestLogin::initAdminRunsWithoutAWindow()
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.remove(QStringLiteral("DISPLAY"));
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral(ROTAWEAVE_EXECUTABLE), {QStringLiteral("--database"), path, QStringLiteral("--init-admin"), name});
+        p.start(QStringLiteral(ROTAWEAVE_EXECUTABLE),
+                {QStringLiteral("--database"), path, QStringLiteral("--init-admin"), name});
         p.write(input);
         p.closeWriteChannel();
         p.waitForFinished(30000);
-        return std::pair{p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+        return std::pair {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
     };
     const auto [shortCode, shortErr] = run(QStringLiteral("boss"), "longenough\n");
     QVERIFY(shortCode != 0);
@@ -245,7 +279,9 @@ void TestLogin::initAdminRunsWithoutAWindow()
     QVERIFY(againErr.contains(QStringLiteral("already has users")));
     auto db = Database::openSqlite(path);
     FixedClock clock;
-    QCOMPARE(LoginService(*db, clock).authenticate(QStringLiteral("bossman"), QStringLiteral("topsecret")).session.usertype,
+    QCOMPARE(LoginService(*db, clock)
+                 .authenticate(QStringLiteral("bossman"), QStringLiteral("topsecret"))
+                 .session.usertype,
              QStringLiteral("Admin"));
 }
 

@@ -11,9 +11,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
-#include <QVBoxLayout>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 // A stand-in report screen; its Export button exports as the user report does.
 class TestReportScreen : public Screen
@@ -80,18 +80,27 @@ void TestMainWindow::menusHaveEveryItem()
     QStringList top;
     for (QAction *a : main.menuBar()->actions())
         top << a->text();
-    QCOMPARE(top, (QStringList{QStringLiteral("Mas&ter"), QStringLiteral("&Communication "), QStringLiteral("Tr&acking"),
-                               QStringLiteral("Rec&ord"), QStringLiteral("&Late"), QStringLiteral("&Report"),
-                               QStringLiteral("Us&er"), QStringLiteral("&Help"), QStringLiteral("E&xit")}));
+    QCOMPARE(top,
+             (QStringList {QStringLiteral("Mas&ter"), QStringLiteral("&Communication "),
+                           QStringLiteral("Tr&acking"), QStringLiteral("Rec&ord"), QStringLiteral("&Late"),
+                           QStringLiteral("&Report"), QStringLiteral("Us&er"), QStringLiteral("&Help"),
+                           QStringLiteral("E&xit")}));
     // Every screen the menus name, with its caption and shortcut.
     const QList<std::tuple<const char *, const char *, const char *>> spots = {
-        {"frmcallmain", "&New", "Ctrl+U"},          {"frmsch1", "&Schedule", "Ctrl+L"},
-        {"frmrostermain", "&Roster", "Ctrl+S"},     {"frmempavail", "&Availibility", "Ctrl+Y"},
-        {"frmSftPending1", "&Pending Shifts", "Ctrl+G"}, {"frmcurrentemp", "&Current  Employees", "Ctrl+K"},
-        {"frmCommReport", "C&ommunication Report", "Ctrl+M"}, {"frmseniorityreportofFT", "Seniority Report Of &FT", "Ctrl+F"},
-        {"frmSpecificShiftReport", "Shift Report", "Ctrl+H"}, {"frmSftCanReport", "Search  Canceled Shift", ""},
-        {"frmuserlogs", "&User Log Histroy", ""},   {"frmGraphCommm", "Graph", ""},
-        {"payday", "Pa&yday", ""},                  {"frmcommtype", "Communication &Output", ""},
+        {"frmcallmain", "&New", "Ctrl+U"},
+        {"frmsch1", "&Schedule", "Ctrl+L"},
+        {"frmrostermain", "&Roster", "Ctrl+S"},
+        {"frmempavail", "&Availibility", "Ctrl+Y"},
+        {"frmSftPending1", "&Pending Shifts", "Ctrl+G"},
+        {"frmcurrentemp", "&Current  Employees", "Ctrl+K"},
+        {"frmCommReport", "C&ommunication Report", "Ctrl+M"},
+        {"frmseniorityreportofFT", "Seniority Report Of &FT", "Ctrl+F"},
+        {"frmSpecificShiftReport", "Shift Report", "Ctrl+H"},
+        {"frmSftCanReport", "Search  Canceled Shift", ""},
+        {"frmuserlogs", "&User Log Histroy", ""},
+        {"frmGraphCommm", "Graph", ""},
+        {"payday", "Pa&yday", ""},
+        {"frmcommtype", "Communication &Output", ""},
     };
     for (const auto &[command, caption, shortcut] : spots) {
         QAction *a = main.menuAction(QString::fromLatin1(command));
@@ -120,8 +129,8 @@ void TestMainWindow::adminOnlyItemsDisabledForAScheduler()
     for (QAction *a : probe.findChildren<QAction *>(QRegularExpression(QStringLiteral("^mnu_"))))
         registry.addCommand(a->objectName().mid(4), [](MDIRotaweave &, const QVariant &) {});
     MDIRotaweave main(t.services(), admin ? TestServices::admin() : TestServices::scheduler(), registry);
-    const QStringList adminOnly = {QStringLiteral("frmModifyEmp"), QStringLiteral("frmtrainedmodify"),
-                                   QStringLiteral("frmNewUser"), QStringLiteral("frmuserdelete"),
+    const QStringList adminOnly = {QStringLiteral("frmModifyEmp"),  QStringLiteral("frmtrainedmodify"),
+                                   QStringLiteral("frmNewUser"),    QStringLiteral("frmuserdelete"),
                                    QStringLiteral("frmUserReport"), QStringLiteral("frmuserlogs")};
     int enabled = 0;
     for (QAction *a : main.findChildren<QAction *>(QRegularExpression(QStringLiteral("^mnu_")))) {
@@ -137,8 +146,9 @@ void TestMainWindow::toolbarHasTwentyButtons()
     TestServices t;
     MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry());
     const QList<std::tuple<int, const char *, const char *>> expected = {
-        {0, "Call", "Communication Log"}, {4, "V", "Vacation"},           {10, "ThisWKR", "Roster(This Week) "},
-        {19, "P TWK", "Pending Shift(This Week)"}, {14, "Activity", "Employee Activity hart"}, {12, "Search", "Search Communication"}};
+        {0, "Call", "Communication Log"},           {4, "V", "Vacation"},
+        {10, "ThisWKR", "Roster(This Week) "},      {19, "P TWK", "Pending Shift(This Week)"},
+        {14, "Activity", "Employee Activity hart"}, {12, "Search", "Search Communication"}};
     for (int i = 0; i < 20; ++i)
         QVERIFY(main.findChild<QToolButton *>(QStringLiteral("cmdTool_%1").arg(i)));
     for (const auto &[index, label, tip] : expected) {
@@ -153,13 +163,14 @@ void TestMainWindow::unregisteredScreensAreDisabled()
     ScreenRegistry registry;
     QDate weekStart;
     registry.addScreen<TestReportScreen>(QStringLiteral("frmUserReport"));
-    registry.addCommand(Commands::weeklyRosterFrom, [&](MDIRotaweave &, const QVariant &date) { weekStart = date.toDate(); });
+    registry.addCommand(Commands::weeklyRosterFrom,
+                        [&](MDIRotaweave &, const QVariant &date) { weekStart = date.toDate(); });
     MDIRotaweave main(t.services(), TestServices::admin(), registry);
     QVERIFY(main.menuAction(QStringLiteral("frmUserReport"))->isEnabled());
     QVERIFY(!main.menuAction(QStringLiteral("frmcallmain"))->isEnabled());
     QVERIFY(!main.toolButton(0)->isEnabled());
     QVERIFY(main.toolButton(11)->isEnabled());
-    main.toolButton(11)->click();  // next week's roster
+    main.toolButton(11)->click(); // next week's roster
     QCOMPARE(weekStart, t.clock.today().addDays(7));
     main.menuAction(QStringLiteral("frmUserReport"))->trigger();
     QVERIFY(main.find<TestReportScreen>());

@@ -17,16 +17,16 @@ private slots:
     {
         QWidget screen;
         PeriodOptions p(&screen, {"a", "b", "c", "d", "e"}, {"Jan", "Feb"}, {"2025", "2026", "2027"},
-            QDate(2026, 12, 13));
+                        QDate(2026, 12, 13));
         for (int i = 0; i < 5; ++i)
             QCOMPARE(screen.findChild<QRadioButton *>(QStringLiteral("Option1_%1").arg(i)), p.Option1[i]);
         for (const char *name : {"DTPicker1", "DTPicker2", "DTPicker3"})
             QCOMPARE(screen.findChild<DatePicker *>(QLatin1String(name))->value(), QDate(2026, 12, 13));
         QCOMPARE(screen.findChild<QComboBox *>(QStringLiteral("Combo1"))->currentIndex(), -1);
-        QCOMPARE(
-            screen.findChild<QComboBox *>(QStringLiteral("Combo6"))->currentText(), QStringLiteral("2026"));
-        QCOMPARE(
-            screen.findChild<QComboBox *>(QStringLiteral("Combo2"))->currentText(), QStringLiteral("2026"));
+        QCOMPARE(screen.findChild<QComboBox *>(QStringLiteral("Combo6"))->currentText(),
+                 QStringLiteral("2026"));
+        QCOMPARE(screen.findChild<QComboBox *>(QStringLiteral("Combo2"))->currentText(),
+                 QStringLiteral("2026"));
         QCOMPARE(p.Option1[1]->text(), QStringLiteral("b"));
 
         // A year list without today's year starts with nothing chosen.
@@ -39,8 +39,8 @@ private slots:
     {
         QWidget screen;
         auto *grid = new QGridLayout(&screen);
-        PeriodOptions p(
-            &screen, {"a", "b", "c", "d", "e"}, {"Jan", "Feb", "Mar"}, {"2024", "2026"}, QDate(2026, 12, 13));
+        PeriodOptions p(&screen, {"a", "b", "c", "d", "e"}, {"Jan", "Feb", "Mar"}, {"2024", "2026"},
+                        QDate(2026, 12, 13));
         p.addTo(*grid);
         QCOMPARE(grid->rowCount(), 5);
 

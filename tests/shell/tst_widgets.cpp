@@ -35,9 +35,11 @@ void TestWidgets::autoCompleteSelectsTheCompletedTail()
 {
     TestDb db;
     for (const char *name : {"Smythe", "Smith", "Jones"})
-        db->insert(QStringLiteral("tblemployee"), {{QStringLiteral("emp_emplastname"), QString::fromLatin1(name)}});
+        db->insert(QStringLiteral("tblemployee"),
+                   {{QStringLiteral("emp_emplastname"), QString::fromLatin1(name)}});
     QLineEdit box;
-    FormHelpers::AutoCompleteColumn(&box, *db, QStringLiteral("emp_emplastname"), QStringLiteral("tblemployee"));
+    FormHelpers::AutoCompleteColumn(&box, *db, QStringLiteral("emp_emplastname"),
+                                    QStringLiteral("tblemployee"));
     QTest::keyClicks(&box, QStringLiteral("smi"));
     QCOMPARE(box.text(), QStringLiteral("Smith"));
     QCOMPARE(box.selectedText(), QStringLiteral("th"));
@@ -59,11 +61,12 @@ void TestWidgets::autoCompleteSelectsTheCompletedTail()
 void TestWidgets::autoCompleteTwoColumns()
 {
     TestDb db;
-    db->insert(QStringLiteral("tblemployee"), {{QStringLiteral("emp_emplastname"), QStringLiteral("O'Neil")},
-                                               {QStringLiteral("emp_empfirstname"), QStringLiteral("Ann")}});
+    db->insert(QStringLiteral("tblemployee"),
+               {{QStringLiteral("emp_emplastname"), QStringLiteral("O'Neil")},
+                {QStringLiteral("emp_empfirstname"), QStringLiteral("Ann")}});
     QLineEdit box;
-    FormHelpers::AutoCompleteTwoColumns(&box, *db, QStringLiteral("emp_emplastname"), QStringLiteral("emp_empfirstname"),
-                                        QStringLiteral("tblemployee"));
+    FormHelpers::AutoCompleteTwoColumns(&box, *db, QStringLiteral("emp_emplastname"),
+                                        QStringLiteral("emp_empfirstname"), QStringLiteral("tblemployee"));
     QTest::keyClicks(&box, QStringLiteral("o'"));
     QCOMPARE(box.text(), QStringLiteral("O'Neil Ann"));
     QCOMPARE(box.selectedText(), QStringLiteral("Neil Ann"));
@@ -75,20 +78,22 @@ void TestWidgets::listFillers()
     QComboBox combo;
     combo.addItems({QStringLiteral("kept")});
     FormHelpers::FillListColumn(*db, QStringLiteral("tblcity"), &combo, QStringLiteral("ci_city"));
-    QCOMPARE(combo.count(), 0);  // cleared even when the table is empty
+    QCOMPARE(combo.count(), 0); // cleared even when the table is empty
     combo.addItem(QStringLiteral("kept"));
-    FormHelpers::FillTwoLists(*db, QStringLiteral("tblcity"), &combo, QStringLiteral("ci_city"), QStringLiteral("ci_cityid"));
-    QCOMPARE(combo.count(), 1);  // an empty table leaves the lists as they were
+    FormHelpers::FillTwoLists(*db, QStringLiteral("tblcity"), &combo, QStringLiteral("ci_city"),
+                              QStringLiteral("ci_cityid"));
+    QCOMPARE(combo.count(), 1); // an empty table leaves the lists as they were
 
     for (const char *type : {"Admin", "Scheduler", "Admin"})
         db->insert(QStringLiteral("tbluser"), {{QStringLiteral("us_Type"), QString::fromLatin1(type)}});
-    db->insert(QStringLiteral("tbluser"), {{QStringLiteral("us_UN"), QStringLiteral("x")}});  // null type
+    db->insert(QStringLiteral("tbluser"), {{QStringLiteral("us_UN"), QStringLiteral("x")}}); // null type
     QListWidget list;
     list.addItem(QStringLiteral("first"));
     FormHelpers::FillListDistinct(*db, QStringLiteral("tbluser"), &list, QStringLiteral("us_Type"));
-    QCOMPARE(list.count(), 3);  // not cleared; nulls left out
-    QVERIFY_THROWS_EXCEPTION(DbError, FormHelpers::FillListColumn(*db, QStringLiteral("tbluser; DROP TABLE tbluser"), &combo,
-                                                                  QStringLiteral("us_UN")));
+    QCOMPARE(list.count(), 3); // not cleared; nulls left out
+    QVERIFY_THROWS_EXCEPTION(DbError,
+                             FormHelpers::FillListColumn(*db, QStringLiteral("tbluser; DROP TABLE tbluser"),
+                                                         &combo, QStringLiteral("us_UN")));
 }
 
 void TestWidgets::fillTwoListsKeepsNamesAndIdsTogether()
@@ -96,13 +101,15 @@ void TestWidgets::fillTwoListsKeepsNamesAndIdsTogether()
     TestDb db;
     QList<qint64> ids;
     for (const char *city : {"Quebec", "montreal", "Laval"})
-        ids << db->insert(QStringLiteral("tblcity"), {{QStringLiteral("ci_city"), QString::fromLatin1(city)}});
+        ids << db->insert(QStringLiteral("tblcity"),
+                          {{QStringLiteral("ci_city"), QString::fromLatin1(city)}});
     db->insert(QStringLiteral("tblcity"), {});
     QComboBox combo;
-    FormHelpers::FillTwoLists(*db, QStringLiteral("tblcity"), &combo, QStringLiteral("ci_city"), QStringLiteral("ci_cityid"));
+    FormHelpers::FillTwoLists(*db, QStringLiteral("tblcity"), &combo, QStringLiteral("ci_city"),
+                              QStringLiteral("ci_cityid"));
     QCOMPARE(combo.count(), 3);
     QCOMPARE(combo.itemText(0), QStringLiteral("Laval"));
-    QCOMPARE(combo.itemText(1), QStringLiteral("montreal"));  // ordered without regard to case
+    QCOMPARE(combo.itemText(1), QStringLiteral("montreal")); // ordered without regard to case
     combo.setCurrentIndex(1);
     QCOMPARE(FormHelpers::SelectedId(&combo).toLongLong(), ids[1]);
     QCOMPARE(FormHelpers::SelectId(&combo, ids[0]), 2);
@@ -126,9 +133,12 @@ void TestWidgets::digitsOnlyKey_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("decimal") << "7.5" << "7.5";
-    QTest::newRow("letters swallowed") << "4a0b" << "40";
-    QTest::newRow("signs swallowed") << "-3,2" << "32";
+    QTest::newRow("decimal") << "7.5"
+                             << "7.5";
+    QTest::newRow("letters swallowed") << "4a0b"
+                                       << "40";
+    QTest::newRow("signs swallowed") << "-3,2"
+                                     << "32";
 }
 
 void TestWidgets::digitsOnlyKey()
@@ -195,7 +205,7 @@ void TestWidgets::gridSelectionEndsWhereTheUserStopped()
     QCOMPARE(grid.row(), 4);
     QCOMPARE(grid.rowSel(), 2);
     QCOMPARE(grid.colSel(), 1);
-    QCOMPARE(grid.selectedRows(), (QList<int>{2, 3, 4}));
+    QCOMPARE(grid.selectedRows(), (QList<int> {2, 3, 4}));
     grid.setText(0, 1, QStringLiteral("Mon"));
     QCOMPARE(grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Mon"));
 }
@@ -203,14 +213,16 @@ void TestWidgets::gridSelectionEndsWhereTheUserStopped()
 void TestWidgets::rowsColouredByOutputAndEmployeeType()
 {
     TestDb db;
-    db->insert(QStringLiteral("tblcommoutput"), {{QStringLiteral("comm_type"), QStringLiteral("V")}, {QStringLiteral("comm_color"), 255}});
+    db->insert(QStringLiteral("tblcommoutput"),
+               {{QStringLiteral("comm_type"), QStringLiteral("V")}, {QStringLiteral("comm_color"), 255}});
     db->insert(QStringLiteral("tblcommoutput"), {{QStringLiteral("comm_type"), QStringLiteral("Accept")}});
-    const int blue = int(db->insert(QStringLiteral("tblEmpType"), {{QStringLiteral("typ_emptype"), QStringLiteral("Temp")},
-                                                                   {QStringLiteral("typ_color"), 0xFF0000}}));
+    const int blue = int(db->insert(
+        QStringLiteral("tblEmpType"),
+        {{QStringLiteral("typ_emptype"), QStringLiteral("Temp")}, {QStringLiteral("typ_color"), 0xFF0000}}));
     const qint64 emp = db->insert(QStringLiteral("tblemployee"), {{QStringLiteral("emp_emptype"), blue}});
     Grid grid;
     Table table(5, 3);
-    table.setText(1, 1, QStringLiteral("v"));  // outputs match without regard to case
+    table.setText(1, 1, QStringLiteral("v")); // outputs match without regard to case
     table.setText(2, 1, QStringLiteral("Accept"));
     table.setText(3, 1, QStringLiteral("none"));
     table.setText(1, 2, QString::number(emp) + QStringLiteral(" "));
@@ -224,7 +236,8 @@ void TestWidgets::rowsColouredByOutputAndEmployeeType()
     QCOMPARE(grid.cellBackground(1, 1), std::optional<int>(0xFF0000));
     QCOMPARE(grid.cellBackground(3, 0), std::optional<int>(0xFF0000));
     QCOMPARE(grid.cellBackground(4, 0), std::nullopt);
-    QCOMPARE(grid.model()->data(grid.model()->index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(0, 0, 255));
+    QCOMPARE(grid.model()->data(grid.model()->index(0, 0), Qt::BackgroundRole).value<QColor>(),
+             QColor(0, 0, 255));
     QCOMPARE(FormData::leadingNumber(QStringLiteral(" 12abc")), 12.0);
     QCOMPARE(FormData::leadingNumber(QStringLiteral("x1")), 0.0);
 }

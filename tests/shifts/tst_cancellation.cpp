@@ -30,7 +30,7 @@ private slots:
         t.db->insert(QStringLiteral("tblSftCancel"), {{"can_shiftid", "a"}, {"can_date", from.addDays(2)}});
         QCOMPARE(save(*t.db, t.prompter, from, from.addDays(4), {"A"}), 4);
         QCOMPARE(t.prompter.texts(),
-            (QStringList {"ShiftID A already Cancelled for Date :: 2/28/2026", "Record Saved"}));
+                 (QStringList {"ShiftID A already Cancelled for Date :: 2/28/2026", "Record Saved"}));
         QCOMPARE(t.prompter.shown.first().icon, PromptIcon::Information);
         QCOMPARE(f.count(QStringLiteral("tblSftCancel")), 5);
 
@@ -38,8 +38,8 @@ private slots:
         QCOMPARE(save(*t.db, t.prompter, from, from.addDays(4), {"A"}), 0);
         QCOMPARE(t.prompter.texts().size(), 5); // every pair told, no "Record Saved"
         QVERIFY(!t.prompter.texts().contains(QStringLiteral("Record Saved")));
-        QCOMPARE(
-            t.prompter.texts().at(1), QStringLiteral("ShiftID A already Cancelled for Date :: 2/27/2026"));
+        QCOMPARE(t.prompter.texts().at(1),
+                 QStringLiteral("ShiftID A already Cancelled for Date :: 2/27/2026"));
         QCOMPARE(f.count(QStringLiteral("tblSftCancel")), 5);
     }
 
@@ -101,14 +101,14 @@ private slots:
     {
         TestServices t;
         ShiftFixture f(*t.db);
-        const qint64 otherDept
-            = t.db->insert(QStringLiteral("tbldepartment"), {{"dpt_departmentname", "Other"}});
+        const qint64 otherDept =
+            t.db->insert(QStringLiteral("tbldepartment"), {{"dpt_departmentname", "Other"}});
         f.addShift(QStringLiteral("A"), {true, true, true, true, true, true, true}, QTime(9, 30),
-            QTime(17, 15), QTime(7, 45));
+                   QTime(17, 15), QTime(7, 45));
         f.addShift(QStringLiteral("B"), {true, true, true, true, true, true, true}, QTime(22, 0),
-            QTime(6, 30), QTime(8, 30));
-        t.db->execute(
-            QStringLiteral("UPDATE tblshift SET sft_departmentid = ? WHERE sft_shiftid = 'B'"), {otherDept});
+                   QTime(6, 30), QTime(8, 30));
+        t.db->execute(QStringLiteral("UPDATE tblshift SET sft_departmentid = ? WHERE sft_shiftid = 'B'"),
+                      {otherDept});
         t.db->insert(QStringLiteral("tblSftCancel"), {{"can_shiftid", "A"}, {"can_date", QDate(2026, 1, 2)}});
         t.db->insert(QStringLiteral("tblSftCancel"), {{"can_shiftid", "B"}, {"can_date", QDate(2026, 1, 1)}});
 
@@ -145,8 +145,8 @@ private slots:
     {
         TestServices t;
         ShiftFixture f(*t.db);
-        const qint64 id = t.db->insert(
-            QStringLiteral("tblSftCancel"), {{"can_shiftid", "A"}, {"can_date", QDate(2026, 1, 2)}});
+        const qint64 id = t.db->insert(QStringLiteral("tblSftCancel"),
+                                       {{"can_shiftid", "A"}, {"can_date", QDate(2026, 1, 2)}});
         QVERIFY(!remove(*t.db, t.prompter, QString()));
         QVERIFY(!remove(*t.db, t.prompter, QStringLiteral("Total Time")));
         QVERIFY(t.prompter.shown.isEmpty());

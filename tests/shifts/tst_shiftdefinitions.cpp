@@ -92,7 +92,8 @@ private slots:
         ShiftForm form = validForm(f);
         // Breaks applied from the last check back to the one under test.
         const std::function<void()> breaks[] = {
-            [&] { form.shiftId = QStringLiteral("  "); }, [&] { form.departmentId = QVariant(); },
+            [&] { form.shiftId = QStringLiteral("  "); },
+            [&] { form.departmentId = QVariant(); },
             [&] { form.description = QStringLiteral(" "); },
             [&] {
                 form.keyText = QString();
@@ -103,9 +104,11 @@ private slots:
                 form.pagerText = QString();
                 form.pagerId = QVariant();
             },
-            [&] { form.start = QStringLiteral("2_:__"); }, [&] { form.end = QStringLiteral("__:__"); },
+            [&] { form.start = QStringLiteral("2_:__"); },
+            [&] { form.end = QStringLiteral("__:__"); },
             [&] { form.start = QStringLiteral("06:00"); }, // equal to the end: no length
-            [&] { form.timeCard = QStringLiteral("07:__"); }, [&] { form.days = {}; },
+            [&] { form.timeCard = QStringLiteral("07:__"); },
+            [&] { form.days = {}; },
             [&] {
                 form.keyText = QStringLiteral("blue");
                 form.keyId = QVariant();
@@ -153,10 +156,10 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString trained = QStringLiteral(
             "Sorry, Can't delete the ShiftID as some Trained Employee is registered for this ShiftID");
-        const QString call
-            = QStringLiteral("Sorry, Can't delete the ShiftID as some Call is registered for this ShiftID");
-        const QString schedule = QStringLiteral(
-            "Sorry, Can't delete the ShiftID as some Schedule is registered for this ShiftID");
+        const QString call =
+            QStringLiteral("Sorry, Can't delete the ShiftID as some Call is registered for this ShiftID");
+        const QString schedule =
+            QStringLiteral("Sorry, Can't delete the ShiftID as some Schedule is registered for this ShiftID");
         const QString late = QStringLiteral(
             "Sorry, Can't delete the ShiftID as some Late Employee is registered for this ShiftID");
         QTest::newRow("all four") << QStringList {"tblTrained", "tblcall", "tblSchedule", "tbllateemp"}
@@ -172,8 +175,10 @@ private slots:
         TestServices t;
         ShiftFixture f(*t.db);
         f.addShift(QStringLiteral("D1"));
-        const QHash<QString, QString> column = {{"tblTrained", "tr_ShiftID"}, {"tblcall", "ca_ShiftID"},
-            {"tblSchedule", "sc_ShiftID"}, {"tbllateemp", "lt_ShiftID"}};
+        const QHash<QString, QString> column = {{"tblTrained", "tr_ShiftID"},
+                                                {"tblcall", "ca_ShiftID"},
+                                                {"tblSchedule", "sc_ShiftID"},
+                                                {"tbllateemp", "lt_ShiftID"}};
         for (const QString &table : dependants)
             t.db->insert(table, {{column.value(table), QStringLiteral("d1")}}); // code case ignored
         t.prompter.answerYes();
@@ -188,8 +193,8 @@ private slots:
         TestServices t;
         ShiftFixture f(*t.db);
         f.addShift(QStringLiteral("D1"));
-        t.db->insert(
-            QStringLiteral("tblSftCancel"), {{"can_shiftid", "D1"}, {"can_date", QDate(2026, 1, 5)}});
+        t.db->insert(QStringLiteral("tblSftCancel"),
+                     {{"can_shiftid", "D1"}, {"can_date", QDate(2026, 1, 5)}});
         t.prompter.answerNo();
         QVERIFY(!remove(*t.db, t.prompter, QStringLiteral("D1")));
         QCOMPARE(f.count(QStringLiteral("tblshift")), 1);

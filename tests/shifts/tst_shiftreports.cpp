@@ -27,7 +27,7 @@ private slots:
         TestServices t;
         ShiftFixture f(*t.db);
         f.addShift(QStringLiteral("B2"), {true, false, false, false, false, false, false}, QTime(22, 0),
-            QTime(6, 0));
+                   QTime(6, 0));
         f.addShift(QStringLiteral("A1"));
         const ShiftSearchResult r = searchShifts(*t.db, t.prompter, {});
         QVERIFY(!r.refused);
@@ -35,8 +35,8 @@ private slots:
         QCOMPARE(r.table.cols(), 19);
         QCOMPARE(column(r.table, 1), (QStringList {"A1", "B2", ""}));
         QCOMPARE(r.table.rowTexts(2),
-            (QStringList {"2", "B2", "Desc B2", "Sales", "Lead", "22:00", "06:00", "08:00", "08:00", "Blue",
-                "P1", "1.0", "No", "No", "No", "No", "No", "No", "Yes"}));
+                 (QStringList {"2", "B2", "Desc B2", "Sales", "Lead", "22:00", "06:00", "08:00", "08:00",
+                               "Blue", "P1", "1.0", "No", "No", "No", "No", "No", "No", "Yes"}));
         QCOMPARE(r.table.colWidth(2), 2000);
         QCOMPARE(r.table.text(0, 18), QStringLiteral("Sun"));
     }
@@ -72,8 +72,8 @@ private slots:
         ShiftFixture f(*t.db);
         f.addShift(QStringLiteral("A1"));
         ShiftSearchRequest request;
-        bool *ticks[] = {&request.byShiftId, &request.byDescription, &request.byTeamLeader,
-            &request.byDepartment, &request.byKey, &request.byPager};
+        bool *ticks[] = {&request.byShiftId,    &request.byDescription, &request.byTeamLeader,
+                         &request.byDepartment, &request.byKey,         &request.byPager};
         *ticks[criterion] = true;
         const ShiftSearchResult r = searchShifts(*t.db, t.prompter, request);
         QVERIFY(r.refused);
@@ -88,9 +88,9 @@ private slots:
         const qint64 otherPager = t.db->insert(QStringLiteral("tblPager"), {{"pg_PagerID", "P2"}});
         f.addShift(QStringLiteral("A1"));
         f.addShift(QStringLiteral("A2"), {true, true, true, true, true, true, true}, QTime(9, 0),
-            QTime(17, 0), QTime(8, 0), otherPager);
+                   QTime(17, 0), QTime(8, 0), otherPager);
         f.addShift(QStringLiteral("GONE"), {true, true, true, true, true, true, true}, QTime(9, 0),
-            QTime(17, 0), QTime(8, 0), 999); // its pager row does not exist
+                   QTime(17, 0), QTime(8, 0), 999); // its pager row does not exist
         ShiftSearchRequest request;
         request.byPager = true;
         request.pagerId = otherPager;
@@ -109,10 +109,10 @@ private slots:
     {
         TestServices t;
         ShiftFixture f(*t.db);
-        const qint64 coloured
-            = t.db->insert(QStringLiteral("tblEmpType"), {{"typ_emptype", "X"}, {"typ_color", 255}});
-        f.addShift(
-            QStringLiteral("S1"), {true, true, true, true, true, true, true}, QTime(22, 0), QTime(6, 0));
+        const qint64 coloured =
+            t.db->insert(QStringLiteral("tblEmpType"), {{"typ_emptype", "X"}, {"typ_color", 255}});
+        f.addShift(QStringLiteral("S1"), {true, true, true, true, true, true, true}, QTime(22, 0),
+                   QTime(6, 0));
         f.addShift(QStringLiteral("S2"));
         f.addShift(QStringLiteral("T1"));
         const qint64 ann = f.addEmployee(QStringLiteral("Ann"), QStringLiteral("Smith"), true, int(coloured));
@@ -134,8 +134,8 @@ private slots:
         QCOMPARE(table->rows(), 1 + 5 + 2);
         QCOMPARE(column(*table, 0).first(), QStringLiteral("3/10/2026"));
         QCOMPARE(table->rowTexts(2),
-            (QStringList {"3/11/2026", "Desc S1", "S1", "Blue", "P1", "22:00", "06:00", "08:00", "Smith Ann",
-                QString::number(ann), "", ""}));
+                 (QStringList {"3/11/2026", "Desc S1", "S1", "Blue", "P1", "22:00", "06:00", "08:00",
+                               "Smith Ann", QString::number(ann), "", ""}));
         QCOMPARE(table->rowTexts(6), QStringList(12)); // the empty row
         QCOMPARE(table->text(7, 1), QStringLiteral("Total Shift"));
         QCOMPARE(table->text(7, 2), QStringLiteral("5"));

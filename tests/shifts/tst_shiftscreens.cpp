@@ -72,8 +72,8 @@ private slots:
         Grid *grid = report->findChild<Grid *>("MSHFlexGrid1");
         QCOMPARE(grid->rows(), 3);
         QCOMPARE(grid->rowTexts(1).mid(1, 12),
-            (QStringList {"N1", "Night", "Sales", "Lead", "22:00", "06:00", "08:00", "07:30", "Blue", "P1",
-                "1.0", "Yes"}));
+                 (QStringList {"N1", "Night", "Sales", "Lead", "22:00", "06:00", "08:00", "07:30", "Blue",
+                               "P1", "1.0", "Yes"}));
         QCOMPARE(grid->text(1, 18), QStringLiteral("No"));
 
         // Modify opens the shift by its code, in modify mode.
@@ -127,9 +127,9 @@ private slots:
         f.addShift(QStringLiteral("A"));
         const qint64 ann = f.addEmployee(QStringLiteral("Ann"), QStringLiteral("Smith"));
         t.db->insert(QStringLiteral("tblTrained"),
-            {{"tr_EmpID", ann}, {"tr_ShiftID", "A"}, {"tr_Dt", QDate(2026, 1, 5)}});
+                     {{"tr_EmpID", ann}, {"tr_ShiftID", "A"}, {"tr_Dt", QDate(2026, 1, 5)}});
         MDIRotaweave main(t.services(), admin ? TestServices::admin() : TestServices::scheduler(),
-            ScreenRegistry::withAllScreens());
+                          ScreenRegistry::withAllScreens());
 
         auto *shiftSearch = main.show<frmshiftsearch>();
         QTest::mouseClick(shiftSearch->findChild<QPushButton *>("cmdsearch"), Qt::LeftButton);
@@ -159,9 +159,9 @@ private slots:
         f.addShift(QStringLiteral("B"));
         const qint64 ann = f.addEmployee(QStringLiteral("Ann"), QStringLiteral("Smith"));
         t.db->insert(QStringLiteral("tblTrained"),
-            {{"tr_EmpID", ann}, {"tr_ShiftID", "A"}, {"tr_Dt", QDate(2026, 1, 5)}});
+                     {{"tr_EmpID", ann}, {"tr_ShiftID", "A"}, {"tr_Dt", QDate(2026, 1, 5)}});
         t.db->insert(QStringLiteral("tblTrained"),
-            {{"tr_EmpID", ann}, {"tr_ShiftID", "B"}, {"tr_Dt", QDate(2026, 2, 7)}});
+                     {{"tr_EmpID", ann}, {"tr_ShiftID", "B"}, {"tr_Dt", QDate(2026, 2, 7)}});
         MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
         auto *search = main.show<frmTrainingReport>();
         QTest::mouseClick(search->findChild<QPushButton *>("cmdsearch"), Qt::LeftButton);

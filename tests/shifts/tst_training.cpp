@@ -50,7 +50,7 @@ private slots:
         const qint64 ann = f.addEmployee(QStringLiteral("Ann"), QStringLiteral("Smith"));
         for (const QString &s : already)
             t.db->insert(QStringLiteral("tblTrained"),
-                {{"tr_EmpID", ann}, {"tr_ShiftID", s}, {"tr_Dt", QDate(2025, 1, 1)}});
+                         {{"tr_EmpID", ann}, {"tr_ShiftID", s}, {"tr_Dt", QDate(2025, 1, 1)}});
         SaveRequest r {QStringLiteral("Smith Ann"), ann, QStringLiteral("A"), selected, QDate(2026, 4, 1)};
         const SaveOutcome out = save(*t.db, t.prompter, r);
         QCOMPARE(out.added, added);
@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(out.focus, added ? Field::None : Field::Shift);
         QCOMPARE(Query::toInteger(t.db->scalar(
                      QStringLiteral("SELECT COUNT(*) FROM tblTrained WHERE tr_Dt = ?"), {QDate(2026, 4, 1)})),
-            added);
+                 added);
     }
 
     void saveChecksEmployeeAndShiftFirst()
@@ -73,8 +73,8 @@ private slots:
         r.currentShift = QStringLiteral("A");
         QCOMPARE(save(*t.db, t.prompter, r).focus, Field::Employee);
         QCOMPARE(t.prompter.texts(),
-            (QStringList {
-                "Please fill Employee Name", "Please fill ShiftID ", "Sorry, Selected item not available"}));
+                 (QStringList {"Please fill Employee Name", "Please fill ShiftID ",
+                               "Sorry, Selected item not available"}));
         QCOMPARE(f.count(QStringLiteral("tblTrained")), 0);
     }
 
@@ -86,9 +86,9 @@ private slots:
         const qint64 bob = f.addEmployee(QStringLiteral("Bob"), QStringLiteral("Jones"));
         for (const QString &s : {QStringLiteral("A"), QStringLiteral("B")})
             t.db->insert(QStringLiteral("tblTrained"),
-                {{"tr_EmpID", ann}, {"tr_ShiftID", s}, {"tr_Dt", QDate(2025, 1, 1)}});
+                         {{"tr_EmpID", ann}, {"tr_ShiftID", s}, {"tr_Dt", QDate(2025, 1, 1)}});
         t.db->insert(QStringLiteral("tblTrained"),
-            {{"tr_EmpID", bob}, {"tr_ShiftID", "A"}, {"tr_Dt", QDate(2025, 1, 1)}});
+                     {{"tr_EmpID", bob}, {"tr_ShiftID", "A"}, {"tr_Dt", QDate(2025, 1, 1)}});
         QCOMPARE(trainedShifts(*t.db, int(ann)), (QStringList {"A", "B"}));
 
         ChangeRequest r {QStringLiteral("Smith Ann"), ann, QStringLiteral("A"), QDate(2026, 6, 30)};
@@ -111,7 +111,7 @@ private slots:
         t.prompter.answerYes();
         QCOMPARE(remove(*t.db, t.prompter, r).added, 1);
         QCOMPARE(t.prompter.texts(),
-            (QStringList {"Do you want to Delete the Employee's Shift :: A", "Record Deleted"}));
+                 (QStringList {"Do you want to Delete the Employee's Shift :: A", "Record Deleted"}));
         QCOMPARE(trainedShifts(*t.db, int(ann)), QStringList {"B"});
         QCOMPARE(trainedShifts(*t.db, int(bob)), QStringList {"A"});
     }
@@ -124,17 +124,19 @@ private slots:
         f.addShift(QStringLiteral("B"));
         const qint64 ann = f.addEmployee(QStringLiteral("Ann"), QStringLiteral("Smith"));
         const qint64 cy = f.addEmployee(QStringLiteral("Cy"), QStringLiteral("Adams"), false);
-        const qint64 a1 = t.db->insert(QStringLiteral("tblTrained"),
-            {{"tr_EmpID", ann}, {"tr_ShiftID", "A"}, {"tr_Dt", QDate(2026, 1, 5)}});
+        const qint64 a1 =
+            t.db->insert(QStringLiteral("tblTrained"),
+                         {{"tr_EmpID", ann}, {"tr_ShiftID", "A"}, {"tr_Dt", QDate(2026, 1, 5)}});
         t.db->insert(QStringLiteral("tblTrained"),
-            {{"tr_EmpID", cy}, {"tr_ShiftID", "B"}, {"tr_Dt", QDate(2026, 2, 5)}});
+                     {{"tr_EmpID", cy}, {"tr_ShiftID", "B"}, {"tr_Dt", QDate(2026, 2, 5)}});
 
         SearchRequest r;
         r.byStatus = true;
         r.status = QStringLiteral("Active");
         SearchResult result = search(*t.db, t.prompter, r);
         QCOMPARE(result.table.rows(), 3); // header, Ann's training, empty row
-        QCOMPARE(result.table.rowTexts(1),
+        QCOMPARE(
+            result.table.rowTexts(1),
             (QStringList {"1", QString::number(a1), QString::number(ann), "Smith Ann", "A", "1/5/2026"}));
         QCOMPARE(result.table.rowTexts(2), QStringList(6));
 
@@ -173,7 +175,7 @@ private slots:
         f.addShift(QStringLiteral("A"));
         const qint64 ann = f.addEmployee(QStringLiteral("Ann"), QStringLiteral("Smith"));
         t.db->insert(QStringLiteral("tblTrained"),
-            {{"tr_EmpID", ann}, {"tr_ShiftID", "A"}, {"tr_Dt", QDate(2026, 1, 5)}});
+                     {{"tr_EmpID", ann}, {"tr_ShiftID", "A"}, {"tr_Dt", QDate(2026, 1, 5)}});
 
         const std::pair<void (*)(SearchRequest &), const char *> empties[] = {
             {[](SearchRequest &r) { r.byCity = true; }, "Please Insert city"},

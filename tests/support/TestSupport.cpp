@@ -15,9 +15,10 @@ TestDb::TestDb()
 
 int TestDb::addUser(const QString &name, const QString &password, const QString &type)
 {
-    return int(m_db->insert(QStringLiteral("tbluser"), {{QStringLiteral("us_UN"), name},
-                                                        {QStringLiteral("us_PW"), Passwords::hash(password)},
-                                                        {QStringLiteral("us_Type"), type}}));
+    return int(m_db->insert(QStringLiteral("tbluser"),
+                            {{QStringLiteral("us_UN"), name},
+                             {QStringLiteral("us_PW"), Passwords::hash(password)},
+                             {QStringLiteral("us_Type"), type}}));
 }
 
 void ScriptedPrompter::message(const QString &text, PromptIcon icon)

@@ -9,7 +9,6 @@
 #include <QQueue>
 #include <QStringList>
 #include <QTemporaryDir>
-
 #include <memory>
 
 // A fresh database in a temporary folder, schema applied, for one test.
@@ -40,12 +39,13 @@ public:
     {
         QString text;
         PromptIcon icon;
-        QStringList buttons;  // empty for an OK box
+        QStringList buttons; // empty for an OK box
     };
 
     void message(const QString &text, PromptIcon icon = PromptIcon::None) override;
     bool confirm(const QString &text) override;
-    int choose(const QString &text, const QStringList &buttons, PromptIcon icon = PromptIcon::Question) override;
+    int choose(const QString &text, const QStringList &buttons,
+               PromptIcon icon = PromptIcon::Question) override;
 
     // Answers for the next Yes/No boxes (true = Yes) and button boxes (index).
     void answerYes() { m_answers.enqueue(1); }
@@ -106,9 +106,12 @@ struct TestServices
     RecordingOpener opener;
     ScriptedFileChooser fileChooser;
 
-    AppServices services() { return AppServices{*db, prompter, clock, opener, fileChooser}; }
-    static Session admin() { return Session{QStringLiteral("admin"), QStringLiteral("Admin"), 1, 1}; }
-    static Session scheduler() { return Session{QStringLiteral("sched"), QStringLiteral("Scheduler"), 2, 1}; }
+    AppServices services() { return AppServices {*db, prompter, clock, opener, fileChooser}; }
+    static Session admin() { return Session {QStringLiteral("admin"), QStringLiteral("Admin"), 1, 1}; }
+    static Session scheduler()
+    {
+        return Session {QStringLiteral("sched"), QStringLiteral("Scheduler"), 2, 1};
+    }
 };
 
 // Pins the locale the expected texts are written in.

@@ -182,7 +182,7 @@ QList<Style> readStyles(const QByteArray &data)
         } else if (section == u"borders" && name == u"border") {
             sidesThin = 0;
         } else if (section == u"borders"
-            && (name == u"left" || name == u"right" || name == u"top" || name == u"bottom")) {
+                   && (name == u"left" || name == u"right" || name == u"top" || name == u"bottom")) {
             if (attributes.value(QLatin1String("style")) == u"thin")
                 ++sidesThin;
         } else if (section == u"cellXfs" && name == u"xf") {

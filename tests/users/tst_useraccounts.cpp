@@ -104,8 +104,8 @@ void TestUserAccounts::createStoresTrimmedHash()
 {
     TestDb db;
     QVERIFY(UserAccounts::createUser(*db,
-        {QStringLiteral("  carol  "), QStringLiteral(" pass5 "), QStringLiteral("pass5"),
-            QStringLiteral("Scheduler")})
+                                     {QStringLiteral("  carol  "), QStringLiteral(" pass5 "),
+                                      QStringLiteral("pass5"), QStringLiteral("Scheduler")})
                 .ok);
     Query q = db->query(QStringLiteral("SELECT us_UN, us_PW, us_Type FROM tbluser"));
     QVERIFY(q.next());
@@ -117,7 +117,7 @@ void TestUserAccounts::createStoresTrimmedHash()
     FixedClock clock;
     LoginService login(*db, clock);
     QCOMPARE(login.authenticate(QStringLiteral("carol"), QStringLiteral("pass5")).outcome,
-        LoginService::Outcome::LoggedIn);
+             LoginService::Outcome::LoggedIn);
 }
 
 void TestUserAccounts::duplicateNameInOtherCaseRefused()
@@ -125,8 +125,8 @@ void TestUserAccounts::duplicateNameInOtherCaseRefused()
     TestDb db;
     db.addUser(QStringLiteral("Admin1"), QStringLiteral("secret"));
     const Outcome out = UserAccounts::createUser(*db,
-        {QStringLiteral("ADMIN1"), QStringLiteral("other5"), QStringLiteral("other5"),
-            QStringLiteral("Admin")});
+                                                 {QStringLiteral("ADMIN1"), QStringLiteral("other5"),
+                                                  QStringLiteral("other5"), QStringLiteral("Admin")});
     QVERIFY(!out.ok);
     QCOMPARE(out.message, QStringLiteral("User name already exist"));
     QCOMPARE(out.icon, PromptIcon::None);
@@ -217,8 +217,9 @@ void TestUserAccounts::modifyKeepsIdAndHistory()
     login.openSession(s);
 
     const Outcome out = UserAccounts::modifyUser(*db,
-        {QStringLiteral("DAVE1"), QStringLiteral("Secret1"), QStringLiteral("Newpw1"),
-            QStringLiteral("Newpw1"), QStringLiteral(" Scheduler ")});
+                                                 {QStringLiteral("DAVE1"), QStringLiteral("Secret1"),
+                                                  QStringLiteral("Newpw1"), QStringLiteral("Newpw1"),
+                                                  QStringLiteral(" Scheduler ")});
     QVERIFY(out.ok);
     Query q = db->query(QStringLiteral("SELECT us_ID, us_UN, us_Type FROM tbluser"));
     QVERIFY(q.next());
@@ -226,10 +227,10 @@ void TestUserAccounts::modifyKeepsIdAndHistory()
     QCOMPARE(q.text(1), QStringLiteral("DAVE1"));
     QCOMPARE(q.text(2), QStringLiteral("Scheduler"));
     QVERIFY(!q.next());
-    QCOMPARE(
-        db->scalar(QStringLiteral("SELECT count(*) FROM tbluserlogs WHERE ul_UserID = ?"), {id}).toInt(), 1);
+    QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM tbluserlogs WHERE ul_UserID = ?"), {id}).toInt(),
+             1);
     QCOMPARE(login.authenticate(QStringLiteral("dave1"), QStringLiteral("Newpw1")).outcome,
-        LoginService::Outcome::LoggedIn);
+             LoginService::Outcome::LoggedIn);
 }
 
 void TestUserAccounts::lastAdminCannotGo_data()
@@ -255,8 +256,8 @@ void TestUserAccounts::lastAdminCannotGo()
     const Outcome out = UserAccounts::deleteUser(*db, prompter, QStringLiteral("USER2"));
     QCOMPARE(out.ok, deleted);
     QCOMPARE(out.message,
-        deleted ? QStringLiteral("User Deleted")
-                : QStringLiteral("Can't Delete as Database have last Admin User"));
+             deleted ? QStringLiteral("User Deleted")
+                     : QStringLiteral("Can't Delete as Database have last Admin User"));
     QCOMPARE(out.icon, PromptIcon::Information);
     QCOMPARE(UserAccounts::userExists(*db, QStringLiteral("user2")), !deleted);
     QVERIFY(prompter.allAnswersUsed());

@@ -63,8 +63,8 @@ void TestUserLogs::duration()
 void TestUserLogs::fill(TestDb &db)
 {
     const int ana = db.addUser(QStringLiteral("ana01"), QStringLiteral("secret"), QStringLiteral("Admin"));
-    const int ben
-        = db.addUser(QStringLiteral("ben01"), QStringLiteral("secret"), QStringLiteral("Scheduler"));
+    const int ben =
+        db.addUser(QStringLiteral("ben01"), QStringLiteral("secret"), QStringLiteral("Scheduler"));
     struct Row
     {
         int user;
@@ -83,9 +83,11 @@ void TestUserLogs::fill(TestDb &db)
     int session = 0;
     for (const Row &r : rows) {
         db->insert(QStringLiteral("tbluserlogs"),
-            {{QStringLiteral("ul_UserID"), r.user}, {QStringLiteral("ul_sessionID"), ++session},
-                {QStringLiteral("ul_Dt"), r.date}, {QStringLiteral("ul_TimeIN"), r.in},
-                {QStringLiteral("ul_TimeOut"), r.out.isValid() ? QVariant(r.out) : QVariant()}});
+                   {{QStringLiteral("ul_UserID"), r.user},
+                    {QStringLiteral("ul_sessionID"), ++session},
+                    {QStringLiteral("ul_Dt"), r.date},
+                    {QStringLiteral("ul_TimeIN"), r.in},
+                    {QStringLiteral("ul_TimeOut"), r.out.isValid() ? QVariant(r.out) : QVariant()}});
     }
 }
 
@@ -180,13 +182,13 @@ void TestUserLogs::gridRowsAndNoTimeOut()
     s.date = QDate(2026, 3, 5);
     const Table t = UserLogs::search(*db, prompter, s).table;
     QCOMPARE(t.rowTexts(0),
-        (QStringList {
-            "Sr. NO", "Date ", "ID", "User Name", "User Type", "Time In", "Time Out", "Diff", "LogID"}));
+             (QStringList {"Sr. NO", "Date ", "ID", "User Name", "User Type", "Time In", "Time Out", "Diff",
+                           "LogID"}));
     // Ordered by time in: ben's 07:00 session (never ended) first.
-    QCOMPARE(
-        t.rowTexts(1), (QStringList {"1", "3/5/2026", "2", "ben01", "Scheduler", "07:00", "", " ", "4"}));
+    QCOMPARE(t.rowTexts(1),
+             (QStringList {"1", "3/5/2026", "2", "ben01", "Scheduler", "07:00", "", " ", "4"}));
     QCOMPARE(t.rowTexts(2),
-        (QStringList {"2", "3/5/2026", "1", "ana01", "Admin", "09:00", "09:30", "00:30", "3"}));
+             (QStringList {"2", "3/5/2026", "1", "ana01", "Admin", "09:00", "09:30", "00:30", "3"}));
     QCOMPARE(t.colWidth(6), 1050);
 }
 

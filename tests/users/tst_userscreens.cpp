@@ -54,9 +54,9 @@ void TestUserScreens::schedulerChangesOnlyOwnPassword()
     QTest::mouseClick(modify, Qt::LeftButton);
     QCOMPARE(t.prompter.last(), QStringLiteral("Record Updated"));
     QVERIFY(oldPw->text().isEmpty() && newPw->text().isEmpty() && retype->text().isEmpty());
-    const QString stored
-        = t.db->scalar(QStringLiteral("SELECT us_PW FROM tbluser WHERE us_UN = ?"), {QStringLiteral("sched")})
-              .toString();
+    const QString stored =
+        t.db->scalar(QStringLiteral("SELECT us_PW FROM tbluser WHERE us_UN = ?"), {QStringLiteral("sched")})
+            .toString();
     QVERIFY(Passwords::verify(QStringLiteral("Newpw1"), stored));
     QCOMPARE(
         t.db->scalar(QStringLiteral("SELECT us_Type FROM tbluser WHERE us_UN = ?"), {QStringLiteral("sched")})
@@ -80,9 +80,9 @@ void TestUserScreens::newUserEnterInTypeSaves()
     QVERIFY(s->findChild<QLineEdit *>(QStringLiteral("txtusername"))->text().isEmpty());
     QCOMPARE(type->currentText(), QStringLiteral("Scheduler"));
     QCOMPARE(t.db->scalar(QStringLiteral("SELECT us_Type FROM tbluser WHERE us_UN = ?"),
-                     {QStringLiteral("NEWBIE")})
+                          {QStringLiteral("NEWBIE")})
                  .toString(),
-        QStringLiteral("Scheduler"));
+             QStringLiteral("Scheduler"));
 }
 
 void TestUserScreens::logGridDeletesUpwardSelection()
@@ -91,8 +91,10 @@ void TestUserScreens::logGridDeletesUpwardSelection()
     const int id = t.db.addUser(QStringLiteral("admin"), QStringLiteral("Secret1"), QStringLiteral("Admin"));
     for (int i = 0; i < 4; ++i) {
         t.db->insert(QStringLiteral("tbluserlogs"),
-            {{QStringLiteral("ul_UserID"), id}, {QStringLiteral("ul_sessionID"), i + 1},
-                {QStringLiteral("ul_Dt"), t.clock.today()}, {QStringLiteral("ul_TimeIN"), QTime(8 + i, 0)}});
+                     {{QStringLiteral("ul_UserID"), id},
+                      {QStringLiteral("ul_sessionID"), i + 1},
+                      {QStringLiteral("ul_Dt"), t.clock.today()},
+                      {QStringLiteral("ul_TimeIN"), QTime(8 + i, 0)}});
     }
     MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
     auto *search = main.show<frmuserlogs>();
@@ -105,8 +107,8 @@ void TestUserScreens::logGridDeletesUpwardSelection()
 
     // Current row 3, selection extended up to row 2.
     grid->setCurrent(3, 0);
-    grid->selectionModel()->select(
-        QItemSelection(grid->model()->index(1, 0), grid->model()->index(2, 8)), QItemSelectionModel::Select);
+    grid->selectionModel()->select(QItemSelection(grid->model()->index(1, 0), grid->model()->index(2, 8)),
+                                   QItemSelectionModel::Select);
     QCOMPARE(grid->rowSel(), 2);
     t.prompter.answerYes();
     QTest::mouseClick(result->findChild<QPushButton *>(QStringLiteral("cmdDelete")), Qt::LeftButton);

@@ -111,14 +111,14 @@ void EmployeeForm::build()
     auto *sl = new QVBoxLayout(shifts);
     chkfullavail = EntryWidgets::checkBox(this, "chkfullavail", QStringLiteral("Full-Available"));
     chkmorn = EntryWidgets::checkBox(this, "chkmorn",
-        modifyScreen ? QStringLiteral("Morning Shift (04:00 to12:00)")
-                     : QStringLiteral("Morning  (04:00 to12:00)"));
+                                     modifyScreen ? QStringLiteral("Morning Shift (04:00 to12:00)")
+                                                  : QStringLiteral("Morning  (04:00 to12:00)"));
     chknoon = EntryWidgets::checkBox(this, "chknoon",
-        modifyScreen ? QStringLiteral("Noon Shift (12 :00 to 21:00)")
-                     : QStringLiteral("Noon (12 :00 to 21:00)"));
+                                     modifyScreen ? QStringLiteral("Noon Shift (12 :00 to 21:00)")
+                                                  : QStringLiteral("Noon (12 :00 to 21:00)"));
     chknight = EntryWidgets::checkBox(this, "chknight",
-        modifyScreen ? QStringLiteral("Night Shift (21:00 to 03:00)")
-                     : QStringLiteral("Night (21:00 to 03:00)"));
+                                      modifyScreen ? QStringLiteral("Night Shift (21:00 to 03:00)")
+                                                   : QStringLiteral("Night (21:00 to 03:00)"));
     for (QCheckBox *box : {chkfullavail, chkmorn, chknoon, chknight})
         sl->addWidget(box);
 
@@ -136,11 +136,12 @@ void EmployeeForm::build()
 
     auto *days = new QGroupBox(QStringLiteral("Avail-Days"), this);
     auto *dl = new QVBoxLayout(days);
-    static const char *const dayNames[7]
-        = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    static const char *const dayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                            "Thursday", "Friday", "Saturday"};
     for (int d = 0; d < 7; ++d) {
-        chkDay[std::size_t(d)] = EntryWidgets::checkBox(this,
-            QStringLiteral("chkDay_%1").arg(d).toLatin1().constData(), QString::fromLatin1(dayNames[d]));
+        chkDay[std::size_t(d)] =
+            EntryWidgets::checkBox(this, QStringLiteral("chkDay_%1").arg(d).toLatin1().constData(),
+                                   QString::fromLatin1(dayNames[d]));
         dl->addWidget(chkDay[std::size_t(d)]);
     }
 
@@ -148,7 +149,7 @@ void EmployeeForm::build()
         outer->addWidget(
             new QLabel(QStringLiteral("Press CTRL+N to add new record and F5 to Refresh at City, "
                                       "Province, Employee Type, Position && Team Leader."),
-                this));
+                       this));
     auto *columns = new QHBoxLayout;
     columns->addWidget(personal);
     columns->addWidget(job);
@@ -163,10 +164,10 @@ void EmployeeForm::build()
     m_bottom = new QVBoxLayout;
     outer->addLayout(m_bottom);
     auto *buttons = new QHBoxLayout;
-    cmdsave = EntryWidgets::button(
-        this, "cmdsave", modifyScreen ? QStringLiteral("&Modify") : QStringLiteral("&Save"));
-    cmdAddNew = EntryWidgets::button(
-        this, "cmdAddNew", modifyScreen ? QStringLiteral("&Delete") : QStringLiteral("A&dd New"));
+    cmdsave = EntryWidgets::button(this, "cmdsave",
+                                   modifyScreen ? QStringLiteral("&Modify") : QStringLiteral("&Save"));
+    cmdAddNew = EntryWidgets::button(this, "cmdAddNew",
+                                     modifyScreen ? QStringLiteral("&Delete") : QStringLiteral("A&dd New"));
     cmdexit = EntryWidgets::button(this, "cmdexit", QStringLiteral("E&xit"));
     buttons->addStretch();
     buttons->addWidget(cmdsave);
@@ -182,11 +183,14 @@ void EmployeeForm::build()
 
     MDIRotaweave &main = mainWindow();
     FormHelpers::AttachCodeListKeys(cmbempleader, main, QStringLiteral("frmNewTL"),
-        QStringLiteral("tblteamleader"), QStringLiteral("tl_firstname"), QStringLiteral("tl_id"));
+                                    QStringLiteral("tblteamleader"), QStringLiteral("tl_firstname"),
+                                    QStringLiteral("tl_id"));
     FormHelpers::AttachCodeListKeys(cmbempposition, main, QStringLiteral("frmpositionmain"),
-        QStringLiteral("tblposition"), QStringLiteral("po_position"), QStringLiteral("po_positionid"));
+                                    QStringLiteral("tblposition"), QStringLiteral("po_position"),
+                                    QStringLiteral("po_positionid"));
     FormHelpers::AttachCodeListKeys(cmbEmpType, main, QStringLiteral("frmemptypemain"),
-        QStringLiteral("tblEmpType"), QStringLiteral("typ_emptype"), QStringLiteral("typ_emptypecode"));
+                                    QStringLiteral("tblEmpType"), QStringLiteral("typ_emptype"),
+                                    QStringLiteral("typ_emptypecode"));
 
     connect(chkfullavail, &QCheckBox::clicked, this, &EmployeeForm::onFullAvailableClicked);
     for (QCheckBox *part : {chkmorn, chknoon, chknight})
@@ -202,11 +206,11 @@ void EmployeeForm::fillCodeLists()
         Database &database = db();
         m_personal.fillLists(database);
         FormHelpers::FillTwoLists(database, QStringLiteral("tblteamleader"), cmbempleader,
-            QStringLiteral("tl_firstname"), QStringLiteral("tl_id"));
+                                  QStringLiteral("tl_firstname"), QStringLiteral("tl_id"));
         FormHelpers::FillTwoLists(database, QStringLiteral("tblposition"), cmbempposition,
-            QStringLiteral("po_position"), QStringLiteral("po_positionid"));
+                                  QStringLiteral("po_position"), QStringLiteral("po_positionid"));
         FormHelpers::FillTwoLists(database, QStringLiteral("tblEmpType"), cmbEmpType,
-            QStringLiteral("typ_emptype"), QStringLiteral("typ_emptypecode"));
+                                  QStringLiteral("typ_emptype"), QStringLiteral("typ_emptypecode"));
     });
 }
 
@@ -352,8 +356,8 @@ QWidget *EmployeeForm::fieldWidget(EmployeeField field) const
 
 void EmployeeForm::onFullAvailableClicked(bool ticked)
 {
-    const DayParts parts
-        = DayParts {!ticked, chkmorn->isChecked(), chknoon->isChecked(), chknight->isChecked()}.withFull(
+    const DayParts parts =
+        DayParts {!ticked, chkmorn->isChecked(), chknoon->isChecked(), chknight->isChecked()}.withFull(
             ticked);
     for (QCheckBox *box : {chkmorn, chknoon, chknight})
         box->setEnabled(true);

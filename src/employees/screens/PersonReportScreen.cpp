@@ -37,8 +37,8 @@ PersonReportScreen::PersonReportScreen(MDIRotaweave &main, const QString &captio
     connect(MSHFlexGrid1, &Grid::cellDoubleClicked, this, [this] { modify(); });
 }
 
-QPushButton *PersonReportScreen::addButtonRow(
-    QWidget *panel, const char *extraName, const QString &extraCaption)
+QPushButton *PersonReportScreen::addButtonRow(QWidget *panel, const char *extraName,
+                                              const QString &extraCaption)
 {
     auto *row = new QHBoxLayout;
     if (panel)
@@ -57,8 +57,8 @@ QPushButton *PersonReportScreen::addButtonRow(
 
     connect(cmdModify, &QPushButton::clicked, this, [this] { modify(); });
     connect(cmdDelete, &QPushButton::clicked, this, [this] { remove(); });
-    connect(
-        cmdExport, &QPushButton::clicked, this, [this] { ExportAction::exportGrid(*this, *MSHFlexGrid1); });
+    connect(cmdExport, &QPushButton::clicked, this,
+            [this] { ExportAction::exportGrid(*this, *MSHFlexGrid1); });
     connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
     applyAccess();
     return extra;

@@ -38,8 +38,8 @@ protected:
     // Adds the row under the grid: `panel` (when given) at its left, then "&Modify",
     // "&Delete", "&Export", an extra button (when named) and "E&xit". Call once, after
     // creating whatever the panel needs, so the focus order follows the row.
-    QPushButton *addButtonRow(
-        QWidget *panel, const char *extraName = nullptr, const QString &extraCaption = {});
+    QPushButton *addButtonRow(QWidget *panel, const char *extraName = nullptr,
+                              const QString &extraCaption = {});
 
     // Shows a search's result with the first data row current.
     void showTable(Table table);

@@ -38,18 +38,19 @@ PersonalFields PersonalFields::create(QWidget *screen, MDIRotaweave &main, const
     f.cmbGender->addItems({QStringLiteral("Male"), QStringLiteral("Female")});
     f.cmbGender->setCurrentIndex(-1);
     FormHelpers::AttachCodeListKeys(f.cmbcity, main, QStringLiteral("frmcitymain"), QStringLiteral("tblcity"),
-        QStringLiteral("ci_city"), QStringLiteral("ci_cityid"));
+                                    QStringLiteral("ci_city"), QStringLiteral("ci_cityid"));
     FormHelpers::AttachCodeListKeys(f.cmbProvince, main, QStringLiteral("frmprovincemain"),
-        QStringLiteral("tblProvince"), QStringLiteral("pr_province"), QStringLiteral("pr_provinceid"));
+                                    QStringLiteral("tblProvince"), QStringLiteral("pr_province"),
+                                    QStringLiteral("pr_provinceid"));
     return f;
 }
 
 void PersonalFields::fillLists(Database &db) const
 {
-    FormHelpers::FillTwoLists(
-        db, QStringLiteral("tblcity"), cmbcity, QStringLiteral("ci_city"), QStringLiteral("ci_cityid"));
+    FormHelpers::FillTwoLists(db, QStringLiteral("tblcity"), cmbcity, QStringLiteral("ci_city"),
+                              QStringLiteral("ci_cityid"));
     FormHelpers::FillTwoLists(db, QStringLiteral("tblProvince"), cmbProvince, QStringLiteral("pr_province"),
-        QStringLiteral("pr_provinceid"));
+                              QStringLiteral("pr_provinceid"));
 }
 
 void PersonalFields::clear(const QDate &today) const

@@ -79,63 +79,63 @@ frmEmployeeSearch::frmEmployeeSearch(MDIRotaweave &main)
     const QStringList noYes = {QStringLiteral("No"), QStringLiteral("Yes")};
 
     place(chkempid = check("chkempid", QStringLiteral("&Employee ID")),
-        {txtempID1 = line("txtempID1"), txtempID2 = line("txtempID2")});
+          {txtempID1 = line("txtempID1"), txtempID2 = line("txtempID2")});
     place(chkempno = check("chkempno", QStringLiteral("Employee No")), {txtempno = line("txtempno")});
     place(chkfirstname = check("chkfirstname", QStringLiteral("&First Name")),
-        {txtfirstname = line("txtfirstname")});
+          {txtfirstname = line("txtfirstname")});
     place(chklastname = check("chklastname", QStringLiteral("&Last Name")),
-        {txtlastname = line("txtlastname")});
-    place(
-        chksickcode = check("chksickcode", QStringLiteral("Sick Code")), {txtsickcode = line("txtsickcode")});
+          {txtlastname = line("txtlastname")});
+    place(chksickcode = check("chksickcode", QStringLiteral("Sick Code")),
+          {txtsickcode = line("txtsickcode")});
     place(chkdeptcode = check("chkdeptcode", QStringLiteral("Department Code")),
-        {txtdeptcode = line("txtdeptcode")});
+          {txtdeptcode = line("txtdeptcode")});
     place(chkhiredate = check("chkhiredate", QStringLiteral("&Hire Date")),
-        {dtphd1 = dates("dtphd1"), dtphd2 = dates("dtphd2")});
+          {dtphd1 = dates("dtphd1"), dtphd2 = dates("dtphd2")});
     place(chkbirthdate = check("chkbirthdate", QStringLiteral("&Birth Date")),
-        {dtpbd1 = dates("dtpbd1"), dtpbd2 = dates("dtpbd2")});
+          {dtpbd1 = dates("dtpbd1"), dtpbd2 = dates("dtpbd2")});
     place(chktermdate = check("chktermdate", QStringLiteral("Termination &Date")),
-        {dtptd1 = dates("dtptd1"), dtptd2 = dates("dtptd2")});
+          {dtptd1 = dates("dtptd1"), dtptd2 = dates("dtptd2")});
     place(chkfullavaildt = check("chkfullavaildt", QStringLiteral("Full Availability Date")),
-        {dtpavaildt1 = dates("dtpavaildt1"), dtpavaildt2 = dates("dtpavaildt2")});
+          {dtpavaildt1 = dates("dtpavaildt1"), dtpavaildt2 = dates("dtpavaildt2")});
     place(Chkemptype = check("Chkemptype", QStringLiteral("Employee T&ype")),
-        {cmbemptype = list("cmbemptype")});
+          {cmbemptype = list("cmbemptype")});
     place(Chkgender = check("Chkgender", QStringLiteral("&Gender")),
-        {cmbgender = list("cmbgender", {QStringLiteral("Male"), QStringLiteral("Female")})});
+          {cmbgender = list("cmbgender", {QStringLiteral("Male"), QStringLiteral("Female")})});
     place(chkpp = check("chkpp", QStringLiteral("Passed Proba&tion")), {cmbpp = list("cmbpp", noYes)});
     place(Chkpc = check("Chkpc", QStringLiteral("&Pc")), {txtpc = line("txtpc")});
     place(chkpositions = check("chkpositions", QStringLiteral("Call Ce&nter")),
-        {cmbpositions = list("cmbpositions")});
+          {cmbpositions = list("cmbpositions")});
     place(chkaddress = check("chkaddress", QStringLiteral("A&ddress")), {cmbaddress = list("cmbaddress")});
     place(chkcity = check("chkcity", QStringLiteral("C&ity")), {cmbcity = list("cmbcity")});
     place(chkteamleader = check("chkteamleader", QStringLiteral("Tea&m Leader")),
-        {cmbteamleader = list("cmbteamleader")});
+          {cmbteamleader = list("cmbteamleader")});
     place(chktelehome = check("chktelehome", QStringLiteral("Tel H&ome")), {txttelhome = line("txttelhome")});
     place(chktelecell = check("chktelecell", QStringLiteral("Tel &Cell")), {txttelcell = line("txttelcell")});
     place(chkperAtted = check("chkperAtted", QStringLiteral("Perfect &Attendance")),
-        {cmbpa = list("cmbpa", noYes)});
-    place(
-        chkprovince = check("chkprovince", QStringLiteral("Pro&vince")), {cmbprovince = list("cmbprovince")});
+          {cmbpa = list("cmbpa", noYes)});
+    place(chkprovince = check("chkprovince", QStringLiteral("Pro&vince")),
+          {cmbprovince = list("cmbprovince")});
     place(chkstatus = check("chkstatus", QStringLiteral("Stat&us")),
-        {cmbstatus = list("cmbstatus", {QStringLiteral("Active"), QStringLiteral("Non-Active")})});
+          {cmbstatus = list("cmbstatus", {QStringLiteral("Active"), QStringLiteral("Non-Active")})});
     place(chkftdate = check("chkftdate", QStringLiteral("Full Timer Date")),
-        {dtpftdate1 = dates("dtpftdate1"), dtpftdate2 = dates("dtpftdate2")});
+          {dtpftdate1 = dates("dtpftdate1"), dtpftdate2 = dates("dtpftdate2")});
     place(chkMemo = check("chkMemo", QStringLiteral("Memo")), {txtmemo = line("txtmemo")});
     place(chkfullavail = check("chkfullavail", QStringLiteral("Full Availability")),
-        {cmbfullavail = list("cmbfullavail", yesNo)});
+          {cmbfullavail = list("cmbfullavail", yesNo)});
     place(chkmorn = check("chkmorn", QStringLiteral("Morning shift")), {cmbmorn = list("cmbmorn", yesNo)});
     place(chknoon = check("chknoon", QStringLiteral("Noon shift")), {cmbnoon = list("cmbnoon", yesNo)});
     place(chknight = check("chknight", QStringLiteral("Night shift")), {cmbnight = list("cmbnight", yesNo)});
     place(chkrest = check("chkrest", QStringLiteral("Restriction")), {txtrest = line("txtrest")});
     place(chkworking = check("chkworking", QStringLiteral("Working At other Loc")),
-        {cmbwork = list("cmbwork", yesNo)});
+          {cmbwork = list("cmbwork", yesNo)});
     cmbaddress->setEditable(true);
     cmbaddress->setInsertPolicy(QComboBox::NoInsert);
 
     auto *days = new QHBoxLayout;
     static const char *const dayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thr", "Fri", "Sat"};
     for (int d = 0; d < 7; ++d) {
-        chkDay[std::size_t(d)] = check(
-            QStringLiteral("chkDay_%1").arg(d).toLatin1().constData(), QString::fromLatin1(dayNames[d]));
+        chkDay[std::size_t(d)] = check(QStringLiteral("chkDay_%1").arg(d).toLatin1().constData(),
+                                       QString::fromLatin1(dayNames[d]));
         days->addWidget(chkDay[std::size_t(d)]);
     }
     days->addStretch();
@@ -144,9 +144,14 @@ frmEmployeeSearch::frmEmployeeSearch(MDIRotaweave &main)
     auto *order = new QGroupBox(QStringLiteral("Order by"), this);
     auto *orderLayout = new QGridLayout(order);
     auto *orderGroup = new QButtonGroup(this);
-    static const char *const orderCaptions[16] = {"Employee ID", "First Name", "Last Name", "Birth Date",
-        "Hire Date", "Termination Date", "Passed Probation", "Perfect Attendance", "Team Leader",
-        "Employee Type", "Address", "City", "Province", nullptr, "Positions", "Full Timer Date"};
+    static const char *const orderCaptions[16] = {"Employee ID",      "First Name",
+                                                  "Last Name",        "Birth Date",
+                                                  "Hire Date",        "Termination Date",
+                                                  "Passed Probation", "Perfect Attendance",
+                                                  "Team Leader",      "Employee Type",
+                                                  "Address",          "City",
+                                                  "Province",         nullptr,
+                                                  "Positions",        "Full Timer Date"};
     int shown = 0;
     for (int i = 0; i < 16; ++i) {
         if (!orderCaptions[i])
@@ -174,29 +179,29 @@ frmEmployeeSearch::frmEmployeeSearch(MDIRotaweave &main)
     // The ranges start at today; Status is on, with "Active".
     const QDate today = clock().today();
     for (DatePicker *picker :
-        {dtphd1, dtphd2, dtpbd1, dtpbd2, dtptd1, dtptd2, dtpavaildt1, dtpavaildt2, dtpftdate1, dtpftdate2})
+         {dtphd1, dtphd2, dtpbd1, dtpbd2, dtptd1, dtptd2, dtpavaildt1, dtpavaildt2, dtpftdate1, dtpftdate2})
         picker->setValue(today);
     chkstatus->setChecked(true);
     cmbstatus->setCurrentIndex(0);
     guarded([&] {
         Database &database = db();
-        FormHelpers::FillListDistinct(
-            database, QStringLiteral("tblemployee"), cmbaddress, QStringLiteral("emp_Address"));
+        FormHelpers::FillListDistinct(database, QStringLiteral("tblemployee"), cmbaddress,
+                                      QStringLiteral("emp_Address"));
         cmbaddress->setCurrentIndex(-1);
         FormHelpers::FillTwoLists(database, QStringLiteral("tblcity"), cmbcity, QStringLiteral("ci_city"),
-            QStringLiteral("ci_cityid"));
+                                  QStringLiteral("ci_cityid"));
         FormHelpers::FillTwoLists(database, QStringLiteral("tblProvince"), cmbprovince,
-            QStringLiteral("pr_province"), QStringLiteral("pr_provinceid"));
+                                  QStringLiteral("pr_province"), QStringLiteral("pr_provinceid"));
         FormHelpers::FillTwoLists(database, QStringLiteral("tblposition"), cmbpositions,
-            QStringLiteral("po_position"), QStringLiteral("po_positionid"));
+                                  QStringLiteral("po_position"), QStringLiteral("po_positionid"));
         FormHelpers::FillTwoLists(database, QStringLiteral("tblteamleader"), cmbteamleader,
-            QStringLiteral("tl_lastname"), QStringLiteral("tl_id"));
+                                  QStringLiteral("tl_lastname"), QStringLiteral("tl_id"));
         FormHelpers::FillTwoLists(database, QStringLiteral("tblEmpType"), cmbemptype,
-            QStringLiteral("typ_emptype"), QStringLiteral("typ_emptypecode"));
-        FormHelpers::AutoCompleteColumn(
-            txtfirstname, database, QStringLiteral("emp_empfirstname"), QStringLiteral("tblemployee"));
-        FormHelpers::AutoCompleteColumn(
-            txtlastname, database, QStringLiteral("emp_emplastname"), QStringLiteral("tblemployee"));
+                                  QStringLiteral("typ_emptype"), QStringLiteral("typ_emptypecode"));
+        FormHelpers::AutoCompleteColumn(txtfirstname, database, QStringLiteral("emp_empfirstname"),
+                                        QStringLiteral("tblemployee"));
+        FormHelpers::AutoCompleteColumn(txtlastname, database, QStringLiteral("emp_emplastname"),
+                                        QStringLiteral("tblemployee"));
     });
 }
 
@@ -240,14 +245,22 @@ EmployeeSearchRequest frmEmployeeSearch::request() const
         r.days[d] = chkDay[d]->isChecked();
     for (std::size_t i = 0; i < Option1.size(); ++i) {
         if (Option1[i] && Option1[i]->isChecked()) {
-            static const EmployeeSearchRequest::Order orders[16] = {EmployeeSearchRequest::Order::EmployeeId,
-                EmployeeSearchRequest::Order::FirstName, EmployeeSearchRequest::Order::LastName,
-                EmployeeSearchRequest::Order::BirthDate, EmployeeSearchRequest::Order::HireDate,
-                EmployeeSearchRequest::Order::TerminationDate, EmployeeSearchRequest::Order::PassedProbation,
-                EmployeeSearchRequest::Order::PerfectAttendance, EmployeeSearchRequest::Order::TeamLeader,
-                EmployeeSearchRequest::Order::EmployeeType, EmployeeSearchRequest::Order::Address,
-                EmployeeSearchRequest::Order::City, EmployeeSearchRequest::Order::Province,
-                EmployeeSearchRequest::Order::EmployeeId, EmployeeSearchRequest::Order::Positions,
+            static const EmployeeSearchRequest::Order orders[16] = {
+                EmployeeSearchRequest::Order::EmployeeId,
+                EmployeeSearchRequest::Order::FirstName,
+                EmployeeSearchRequest::Order::LastName,
+                EmployeeSearchRequest::Order::BirthDate,
+                EmployeeSearchRequest::Order::HireDate,
+                EmployeeSearchRequest::Order::TerminationDate,
+                EmployeeSearchRequest::Order::PassedProbation,
+                EmployeeSearchRequest::Order::PerfectAttendance,
+                EmployeeSearchRequest::Order::TeamLeader,
+                EmployeeSearchRequest::Order::EmployeeType,
+                EmployeeSearchRequest::Order::Address,
+                EmployeeSearchRequest::Order::City,
+                EmployeeSearchRequest::Order::Province,
+                EmployeeSearchRequest::Order::EmployeeId,
+                EmployeeSearchRequest::Order::Positions,
                 EmployeeSearchRequest::Order::FullTimerDate};
             r.order = orders[i];
         }

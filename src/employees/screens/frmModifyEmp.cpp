@@ -23,7 +23,7 @@ frmModifyEmp::frmModifyEmp(MDIRotaweave &main)
     row->addRow(QStringLiteral("Employee"), cmbemp);
     topLayout()->addLayout(row);
     FormHelpers::AutoCompleteTwoColumns(cmbemp->lineEdit(), db(), QStringLiteral("emp_emplastname"),
-        QStringLiteral("emp_empfirstname"), QStringLiteral("tblemployee"));
+                                        QStringLiteral("emp_empfirstname"), QStringLiteral("tblemployee"));
     connect(cmbemp, &QComboBox::activated, this, [this](int index) {
         if (index >= 0)
             pick(cmbemp->itemData(index).toInt());

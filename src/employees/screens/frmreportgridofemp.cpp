@@ -20,7 +20,7 @@ frmreportgridofemp::frmreportgridofemp(MDIRotaweave &main)
     options.nameColumn = 3;
     options.keepCriteriaOpen = {EmployeeShortcutPanel::Shortcut::Activity};
     options.captions = {{EmployeeShortcutPanel::Shortcut::Activity, QStringLiteral("Act&Ivity Report")},
-        {EmployeeShortcutPanel::Shortcut::Performance, QStringLiteral("&Performance")}};
+                        {EmployeeShortcutPanel::Shortcut::Performance, QStringLiteral("&Performance")}};
     shortcuts = new EmployeeShortcutPanel(main, MSHFlexGrid1, options, this);
 
     cmdletter = addButtonRow(shortcuts, "cmdletter", QStringLiteral("&Letter"));
@@ -69,8 +69,8 @@ void frmreportgridofemp::letter()
         return;
     }
     const QStringList block = EmployeeSearch::addressBlock(MSHFlexGrid1->toTable(), row);
-    const QString path
-        = services().fileChooser.chooseFileToOpen(QStringLiteral("Letter"), EmployeeLetter::fileFilter());
+    const QString path =
+        services().fileChooser.chooseFileToOpen(QStringLiteral("Letter"), EmployeeLetter::fileFilter());
     if (path.isEmpty())
         return;
     const QString failure = EmployeeLetter::insertAddressBlock(path, block);

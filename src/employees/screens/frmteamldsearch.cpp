@@ -58,26 +58,26 @@ frmteamldsearch::frmteamldsearch(MDIRotaweave &main)
     };
 
     place(chktlID = check("chktlID", QStringLiteral("Team Leader &ID")),
-        {txttlID1 = line("txttlID1"), txttlID2 = line("txttlID2")});
+          {txttlID1 = line("txttlID1"), txttlID2 = line("txttlID2")});
     place(chkfirstname = check("chkfirstname", QStringLiteral("&First Name")),
-        {txtfirstname = line("txtfirstname")});
+          {txtfirstname = line("txtfirstname")});
     place(chklastname = check("chklastname", QStringLiteral("&Last Name")),
-        {txtlastname = line("txtlastname")});
+          {txtlastname = line("txtlastname")});
     place(chkbirthdate = check("chkbirthdate", QStringLiteral("&Birth Date")),
-        {dtpbd1 = EntryWidgets::datePicker(this, "dtpbd1", false),
-            dtpbd2 = EntryWidgets::datePicker(this, "dtpbd2", false)});
+          {dtpbd1 = EntryWidgets::datePicker(this, "dtpbd1", false),
+           dtpbd2 = EntryWidgets::datePicker(this, "dtpbd2", false)});
     place(Chkpc = check("Chkpc", QStringLiteral("&Pc")), {txtpc = line("txtpc")});
     place(chkaddress = check("chkaddress", QStringLiteral("A&ddress")), {txtadd = line("txtadd")});
     place(chkcity = check("chkcity", QStringLiteral("C&ity")), {cmbcity = list("cmbcity")});
     place(chktelehome = check("chktelehome", QStringLiteral("Teleph&one Home")),
-        {txttelhome = line("txttelhome")});
+          {txttelhome = line("txttelhome")});
     place(chktelecell = check("chktelecell", QStringLiteral("Tele&Cell")), {txttelcell = line("txttelcell")});
     place(Chkgender = check("Chkgender", QStringLiteral("&Gender")),
-        {cmbgender = list("cmbgender", {QStringLiteral("Male"), QStringLiteral("Female")})});
+          {cmbgender = list("cmbgender", {QStringLiteral("Male"), QStringLiteral("Female")})});
     place(chkActive = check("chkActive", QStringLiteral("Stat&us")),
-        {cmbActive = list("cmbActive", {QStringLiteral("Active"), QStringLiteral("Non-Active")})});
-    place(
-        chkprovince = check("chkprovince", QStringLiteral("P&rovince")), {cmbprovince = list("cmbprovince")});
+          {cmbActive = list("cmbActive", {QStringLiteral("Active"), QStringLiteral("Non-Active")})});
+    place(chkprovince = check("chkprovince", QStringLiteral("P&rovince")),
+          {cmbprovince = list("cmbprovince")});
 
     auto *buttons = new QHBoxLayout;
     cmdsearch = EntryWidgets::button(this, "cmdsearch", QStringLiteral("&Search"));
@@ -96,9 +96,9 @@ frmteamldsearch::frmteamldsearch(MDIRotaweave &main)
     guarded([&] {
         Database &database = db();
         FormHelpers::FillTwoLists(database, QStringLiteral("tblcity"), cmbcity, QStringLiteral("ci_city"),
-            QStringLiteral("ci_cityid"));
+                                  QStringLiteral("ci_cityid"));
         FormHelpers::FillTwoLists(database, QStringLiteral("tblProvince"), cmbprovince,
-            QStringLiteral("pr_province"), QStringLiteral("pr_provinceid"));
+                                  QStringLiteral("pr_province"), QStringLiteral("pr_provinceid"));
         const QString table = QStringLiteral("tblteamleader");
         FormHelpers::AutoCompleteColumn(txtfirstname, database, QStringLiteral("tl_firstname"), table);
         FormHelpers::AutoCompleteColumn(txtlastname, database, QStringLiteral("tl_lastname"), table);

@@ -123,8 +123,8 @@ void CodeListScreen::modifyItem()
 void CodeListScreen::deleteItem()
 {
     CodeLists::DeleteResult result = CodeLists::DeleteResult::Cancelled;
-    const bool finished = guarded(
-        [&] { result = CodeLists::remove(db(), prompter(), m_list, m_items, names->currentText()); });
+    const bool finished =
+        guarded([&] { result = CodeLists::remove(db(), prompter(), m_list, m_items, names->currentText()); });
     if (!finished)
         return;
     if (result == CodeLists::DeleteResult::Deleted
@@ -306,6 +306,6 @@ void frmmodify::modify()
 {
     saveAndClose([this](const CodeListInfo &list) {
         return CodeLists::rename(db(), prompter(), list, lblID->text().toLongLong(), txtOldName->text(),
-            txtNewName->text(), DTPDate->value(), cmdcolor->colour());
+                                 txtNewName->text(), DTPDate->value(), cmdcolor->colour());
     });
 }

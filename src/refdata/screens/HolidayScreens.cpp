@@ -16,9 +16,9 @@ using RefdataWidgets::named;
 
 namespace {
 
-const TypeAheadListInfo holidayList {QStringLiteral("Holiday "), Screen::Kind::Search,
-    QStringLiteral("txtdescription1"), QStringLiteral("Holiday Description            "),
-    QStringLiteral("Label3")};
+const TypeAheadListInfo holidayList {
+    QStringLiteral("Holiday "), Screen::Kind::Search, QStringLiteral("txtdescription1"),
+    QStringLiteral("Holiday Description            "), QStringLiteral("Label3")};
 
 } // namespace
 
@@ -31,7 +31,7 @@ frmmodifydelofholiday::frmmodifydelofholiday(MDIRotaweave &main)
     dtpholidate->setValue(clock().today());
     txtdescription = named(new QLineEdit(this), QStringLiteral("txtdescription"));
     finishScreen({{QStringLiteral("Holiday Date          "), dtpholidate},
-        {QStringLiteral("Holiday Description"), txtdescription}});
+                  {QStringLiteral("Holiday Description"), txtdescription}});
 }
 
 Table frmmodifydelofholiday::fetch(const QString &typed)

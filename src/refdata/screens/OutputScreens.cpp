@@ -15,7 +15,8 @@ using RefdataWidgets::named;
 namespace {
 
 const TypeAheadListInfo outputList {QStringLiteral("Communication Output"), Screen::Kind::Entry,
-    QStringLiteral("txtcommtype1"), QStringLiteral("Communication Output"), QStringLiteral("Label3")};
+                                    QStringLiteral("txtcommtype1"), QStringLiteral("Communication Output"),
+                                    QStringLiteral("Label3")};
 
 SimpleCombo *categoryBox(QWidget *parent)
 {
@@ -36,7 +37,8 @@ frmcommtype::frmcommtype(MDIRotaweave &main)
     , Label3(numberLabel())
 {
     finishScreen({{QStringLiteral("Communication Output"), txtcommtype},
-        {QStringLiteral("Category"), cmbcategory}, {QString(), cmdcolor}});
+                  {QStringLiteral("Category"), cmbcategory},
+                  {QString(), cmdcolor}});
 }
 
 Table frmcommtype::fetch(const QString &typed)
@@ -73,7 +75,7 @@ void frmcommtype::modifyLoaded()
     CommOutputs::ModifyResult result = CommOutputs::ModifyResult::Blank;
     if (!guarded([&] {
             result = CommOutputs::modify(db(), prompter(), loadedWhileShown(txtcommtype1->text()),
-                txtcommtype->text(), cmbcategory->currentText(), cmdcolor->colour());
+                                         txtcommtype->text(), cmbcategory->currentText(), cmdcolor->colour());
         }))
         return;
     switch (result) {
@@ -108,8 +110,9 @@ frmcommtypenew::frmcommtypenew(MDIRotaweave &main)
     , txtcommtype(named(new QLineEdit(this), QStringLiteral("txtcommtype")))
     , cmbcategory(categoryBox(this))
 {
-    finishScreen({{QString(), cmdcolor}, {QStringLiteral("Communication Output*"), txtcommtype},
-        {QStringLiteral("Communication Category*"), cmbcategory}});
+    finishScreen({{QString(), cmdcolor},
+                  {QStringLiteral("Communication Output*"), txtcommtype},
+                  {QStringLiteral("Communication Category*"), cmbcategory}});
     RefdataWidgets::onEnter(cmbcategory->lineEdit(), [this] { save(); });
     txtcommtype->setFocus();
 }
@@ -118,8 +121,8 @@ void frmcommtypenew::save()
 {
     CommOutputs::AddResult result = CommOutputs::AddResult::NoName;
     guarded([&] {
-        result = CommOutputs::add(
-            db(), prompter(), txtcommtype->text(), cmbcategory->currentText(), cmdcolor->colour());
+        result = CommOutputs::add(db(), prompter(), txtcommtype->text(), cmbcategory->currentText(),
+                                  cmdcolor->colour());
     });
     if (result == CommOutputs::AddResult::BadCategory) {
         cmbcategory->setFocus();

@@ -15,7 +15,7 @@ using RefdataWidgets::named;
 namespace {
 
 const TypeAheadListInfo pagerList {QStringLiteral("Pager"), Screen::Kind::Entry, QStringLiteral("txtpager"),
-    QStringLiteral("Pager ID"), QStringLiteral("Label3")};
+                                   QStringLiteral("Pager ID"), QStringLiteral("Label3")};
 
 } // namespace
 

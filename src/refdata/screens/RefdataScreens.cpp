@@ -32,6 +32,6 @@ void registerRefdataScreens(ScreenRegistry &registry)
     registry.addScreen<frmreportofpager>(QStringLiteral("frmreportofpager"));
     registry.addScreen<frmreportofcommtype>(QStringLiteral("frmreportofcommtype"));
     registry.addScreen<frmreportAbCode>(QStringLiteral("frmreportAbCode"));
-    registry.addCommand(
-        Commands::payday, [](MDIRotaweave &main, const QVariant &) { main.show<frmpaydaymain>(); });
+    registry.addCommand(Commands::payday,
+                        [](MDIRotaweave &main, const QVariant &) { main.show<frmpaydaymain>(); });
 }

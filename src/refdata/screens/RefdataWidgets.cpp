@@ -24,8 +24,8 @@ SimpleCombo::SimpleCombo(QWidget *parent)
     m_list->setFocusPolicy(Qt::NoFocus);
     setFocusProxy(m_edit);
     m_edit->installEventFilter(this);
-    connect(
-        m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { pick(m_list->row(item)); });
+    connect(m_list, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { pick(m_list->row(item)); });
     connect(m_edit, &QLineEdit::textEdited, this, [this](const QString &text) {
         // Show the first entry that starts with what is typed, without changing the text.
         for (int row = 0; row < m_list->count(); ++row) {
@@ -197,7 +197,7 @@ void fixedBorder(QWidget *screen)
         if (!sub)
             return;
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         sub->setFixedSize(sub->sizeHint());
         sub->show();
     });

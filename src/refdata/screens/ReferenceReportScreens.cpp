@@ -23,8 +23,8 @@ using RefdataWidgets::named;
 
 // ---- result screens ----
 
-ReferenceResultScreen::ReferenceResultScreen(
-    MDIRotaweave &main, const QString &caption, const QString &heading, const QString &exportName)
+ReferenceResultScreen::ReferenceResultScreen(MDIRotaweave &main, const QString &caption,
+                                             const QString &heading, const QString &exportName)
     : Screen(main, Screen::Kind::Search)
 {
     setWindowTitle(caption);
@@ -41,7 +41,7 @@ ReferenceResultScreen::ReferenceResultScreen(
     layout->addWidget(MSHflexreport1);
     layout->addLayout(buttonRow({exportButton, cmdexit}));
     connect(exportButton, &QPushButton::clicked, this,
-        [this] { ExportAction::exportGrid(*this, *MSHflexreport1); });
+            [this] { ExportAction::exportGrid(*this, *MSHflexreport1); });
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
 
@@ -51,26 +51,26 @@ void ReferenceResultScreen::showTable(const Table &table)
 }
 
 frmrepgridofholiday::frmrepgridofholiday(MDIRotaweave &main)
-    : ReferenceResultScreen(
-        main, QStringLiteral("Holiday Report"), QStringLiteral("Holiday Report"), QStringLiteral("Command1"))
+    : ReferenceResultScreen(main, QStringLiteral("Holiday Report"), QStringLiteral("Holiday Report"),
+                            QStringLiteral("Command1"))
 {
 }
 
 frmrepgridofpager::frmrepgridofpager(MDIRotaweave &main)
-    : ReferenceResultScreen(
-        main, QStringLiteral("Pager Report"), QStringLiteral("Pager Report"), QStringLiteral("cmdexport"))
+    : ReferenceResultScreen(main, QStringLiteral("Pager Report"), QStringLiteral("Pager Report"),
+                            QStringLiteral("cmdexport"))
 {
 }
 
 frmreportgridofcommtype::frmreportgridofcommtype(MDIRotaweave &main)
     : ReferenceResultScreen(main, QStringLiteral("Report of Communication Type"),
-        QStringLiteral("Communication Type Report"), QStringLiteral("cmdexport"))
+                            QStringLiteral("Communication Type Report"), QStringLiteral("cmdexport"))
 {
 }
 
 frmreportgridofAbCode::frmreportgridofAbCode(MDIRotaweave &main)
     : ReferenceResultScreen(main, QStringLiteral("Tracking Code  Report"),
-        QStringLiteral("Tracking Code Report "), QStringLiteral("cmdexport"))
+                            QStringLiteral("Tracking Code Report "), QStringLiteral("cmdexport"))
 {
 }
 
@@ -83,8 +83,8 @@ frmreportofholiday::frmreportofholiday(MDIRotaweave &main)
     chkdate = named(new QCheckBox(QStringLiteral("&Holiday Date"), this), QStringLiteral("chkdate"));
     DTPhd1 = named(new DatePicker(this, true), QStringLiteral("DTPhd1"));
     DTPhd2 = named(new DatePicker(this, true), QStringLiteral("DTPhd2"));
-    chkdescription
-        = named(new QCheckBox(QStringLiteral("&Description"), this), QStringLiteral("chkdescription"));
+    chkdescription =
+        named(new QCheckBox(QStringLiteral("&Description"), this), QStringLiteral("chkdescription"));
     cmbholidescp = named(new QComboBox(this), QStringLiteral("cmbholidescp"));
     cmbholidescp->setEditable(true);
     cmdsearch = named(new QPushButton(QStringLiteral("&Search"), this), QStringLiteral("cmdsearch"));
@@ -100,8 +100,8 @@ frmreportofholiday::frmreportofholiday(MDIRotaweave &main)
     layout->addLayout(buttonRow({cmdsearch, cmdexit}), 2, 0, 1, 4);
 
     guarded([&] {
-        FormHelpers::FillListDistinct(
-            db(), QStringLiteral("tblHoliday"), cmbholidescp, QStringLiteral("ho_Description"));
+        FormHelpers::FillListDistinct(db(), QStringLiteral("tblHoliday"), cmbholidescp,
+                                      QStringLiteral("ho_Description"));
     });
     cmbholidescp->setEditText(QStringLiteral(" "));
     connect(cmdsearch, &QPushButton::clicked, this, &frmreportofholiday::search);
@@ -157,15 +157,16 @@ ReferenceReports::PairCriteria PairReportScreen::criteria() const
 
 frmreportofpager::frmreportofpager(MDIRotaweave &main)
     : PairReportScreen(main,
-        {QStringLiteral("Pager Report"), QStringLiteral("Pager &ID"), QStringLiteral("chkpagerID"),
-            QStringLiteral("cmbpagerID"), QStringLiteral("Pager &NR."), QStringLiteral("chkpagerNr"),
-            QStringLiteral("cmbpagerNr")})
+                       {QStringLiteral("Pager Report"), QStringLiteral("Pager &ID"),
+                        QStringLiteral("chkpagerID"), QStringLiteral("cmbpagerID"),
+                        QStringLiteral("Pager &NR."), QStringLiteral("chkpagerNr"),
+                        QStringLiteral("cmbpagerNr")})
 {
     guarded([&] {
-        FormHelpers::FillListDistinct(
-            db(), QStringLiteral("tblPager"), firstBox, QStringLiteral("pg_PagerID"));
-        FormHelpers::FillListDistinct(
-            db(), QStringLiteral("tblPager"), secondBox, QStringLiteral("pg_PagerNr"));
+        FormHelpers::FillListDistinct(db(), QStringLiteral("tblPager"), firstBox,
+                                      QStringLiteral("pg_PagerID"));
+        FormHelpers::FillListDistinct(db(), QStringLiteral("tblPager"), secondBox,
+                                      QStringLiteral("pg_PagerNr"));
     });
     firstBox->setEditText(QStringLiteral(" "));
     secondBox->setEditText(QStringLiteral(" "));
@@ -180,14 +181,14 @@ void frmreportofpager::search()
 
 frmreportofcommtype::frmreportofcommtype(MDIRotaweave &main)
     : PairReportScreen(main,
-        {QStringLiteral("Communication Output Report"), QStringLiteral("C&ommunication Output"),
-            QStringLiteral("chkcommtype"), QStringLiteral("cmbcommtype"),
-            QStringLiteral("&Communication Category"), QStringLiteral("chkcategory"),
-            QStringLiteral("cmbcategory"), true})
+                       {QStringLiteral("Communication Output Report"),
+                        QStringLiteral("C&ommunication Output"), QStringLiteral("chkcommtype"),
+                        QStringLiteral("cmbcommtype"), QStringLiteral("&Communication Category"),
+                        QStringLiteral("chkcategory"), QStringLiteral("cmbcategory"), true})
 {
     guarded([&] {
-        FormHelpers::FillListDistinct(
-            db(), QStringLiteral("tblcommoutput"), firstBox, QStringLiteral("comm_type"));
+        FormHelpers::FillListDistinct(db(), QStringLiteral("tblcommoutput"), firstBox,
+                                      QStringLiteral("comm_type"));
     });
     secondBox->addItems(CommOutputs::categories());
 }
@@ -202,15 +203,16 @@ void frmreportofcommtype::search()
 
 frmreportAbCode::frmreportAbCode(MDIRotaweave &main)
     : PairReportScreen(main,
-        {QStringLiteral("Tracking Code Report"), QStringLiteral("Track Code"), QStringLiteral("chkAbCode"),
-            QStringLiteral("cmbAbCode"), QStringLiteral("Description"), QStringLiteral("chkAbdescription"),
-            QStringLiteral("cmbAbdescription")})
+                       {QStringLiteral("Tracking Code Report"), QStringLiteral("Track Code"),
+                        QStringLiteral("chkAbCode"), QStringLiteral("cmbAbCode"),
+                        QStringLiteral("Description"), QStringLiteral("chkAbdescription"),
+                        QStringLiteral("cmbAbdescription")})
 {
     guarded([&] {
-        FormHelpers::FillListDistinct(
-            db(), QStringLiteral("tblAbsentCode"), firstBox, QStringLiteral("abco_AbCode"));
-        FormHelpers::FillListDistinct(
-            db(), QStringLiteral("tblAbsentCode"), secondBox, QStringLiteral("abco_AbDescription"));
+        FormHelpers::FillListDistinct(db(), QStringLiteral("tblAbsentCode"), firstBox,
+                                      QStringLiteral("abco_AbCode"));
+        FormHelpers::FillListDistinct(db(), QStringLiteral("tblAbsentCode"), secondBox,
+                                      QStringLiteral("abco_AbDescription"));
     });
     firstBox->setEditText(QStringLiteral(" "));
     secondBox->setEditText(QStringLiteral(" "));

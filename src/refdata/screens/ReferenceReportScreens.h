@@ -17,8 +17,8 @@ class ReferenceResultScreen : public Screen
 {
     Q_OBJECT
 public:
-    ReferenceResultScreen(
-        MDIRotaweave &main, const QString &caption, const QString &heading, const QString &exportButton);
+    ReferenceResultScreen(MDIRotaweave &main, const QString &caption, const QString &heading,
+                          const QString &exportButton);
 
     void showTable(const Table &table);
 

@@ -16,8 +16,11 @@ namespace {
 
 // Every user may change and delete tracking codes.
 const TypeAheadListInfo trackingCodeList {QStringLiteral("Modify / Delete Tracking Code"),
-    Screen::Kind::Search, QStringLiteral("Text1"), QStringLiteral("Tracking Code"), QStringLiteral("Label1"),
-    true};
+                                          Screen::Kind::Search,
+                                          QStringLiteral("Text1"),
+                                          QStringLiteral("Tracking Code"),
+                                          QStringLiteral("Label1"),
+                                          true};
 
 } // namespace
 
@@ -63,8 +66,8 @@ void frmmodifydelAbcode::modifyLoaded()
 {
     TrackingCodes::ModifyResult result = TrackingCodes::ModifyResult::Blank;
     if (!guarded([&] {
-            result = TrackingCodes::modify(
-                db(), prompter(), m_loaded, txtABCode->text(), txtdescription->text());
+            result =
+                TrackingCodes::modify(db(), prompter(), m_loaded, txtABCode->text(), txtdescription->text());
         }))
         return;
     if (result == TrackingCodes::ModifyResult::Exists)
@@ -89,7 +92,7 @@ frmabsentcode::frmabsentcode(MDIRotaweave &main)
     , txtabsentdescription(named(new QLineEdit(this), QStringLiteral("txtabsentdescription")))
 {
     finishScreen({{QStringLiteral("Tracking code*"), txtabsentcode},
-        {QStringLiteral("Description*"), txtabsentdescription}});
+                  {QStringLiteral("Description*"), txtabsentdescription}});
     RefdataWidgets::onEnter(txtabsentdescription, [this] { save(); });
 }
 
@@ -97,8 +100,8 @@ void frmabsentcode::save()
 {
     TrackingCodes::AddResult result = TrackingCodes::AddResult::NoCode;
     if (!guarded([&] {
-            result
-                = TrackingCodes::add(db(), prompter(), txtabsentcode->text(), txtabsentdescription->text());
+            result =
+                TrackingCodes::add(db(), prompter(), txtabsentcode->text(), txtabsentdescription->text());
         }))
         return;
     switch (result) {

@@ -22,8 +22,8 @@ ReminderPopups::ReminderPopups(MDIRotaweave &main)
 
 ReminderPopups &ReminderPopups::of(MDIRotaweave &main)
 {
-    if (auto *popups
-        = main.findChild<ReminderPopups *>(QString::fromLatin1(popupsName), Qt::FindDirectChildrenOnly))
+    if (auto *popups =
+            main.findChild<ReminderPopups *>(QString::fromLatin1(popupsName), Qt::FindDirectChildrenOnly))
         return *popups;
     return *new ReminderPopups(main);
 }

@@ -13,5 +13,5 @@ void registerReminderScreens(ScreenRegistry &registry)
         Reminders::rebuildToday(main.adocon1(), main.services().clock, main.username());
     });
     registry.addCommand(Commands::checkReminders,
-        [](MDIRotaweave &main, const QVariant &) { ReminderPopups::of(main).check(); });
+                        [](MDIRotaweave &main, const QVariant &) { ReminderPopups::of(main).check(); });
 }

@@ -30,9 +30,9 @@ QStringList monthNames()
 frmRemReport::frmRemReport(MDIRotaweave &main)
     : Screen(main, Kind::Search)
     , period(this,
-          {QStringLiteral(" &Particular Date"), QStringLiteral(" &Between 2 Dates from"),
+             {QStringLiteral(" &Particular Date"), QStringLiteral(" &Between 2 Dates from"),
               QStringLiteral(" &Month"), QStringLiteral(" &Year"), QStringLiteral(" &Complete")},
-          monthNames(), yearsOffered(), clock().today())
+             monthNames(), yearsOffered(), clock().today())
 {
     setWindowTitle(QStringLiteral("Report Of Reminder"));
     period.select(DatePeriod::Kind::ParticularDate);
@@ -94,8 +94,8 @@ bool frmRemReport::eventFilter(QObject *watched, QEvent *event)
             && key->text().at(0).isPrint()) {
             const QString typed = txtRemMemo->text();
             try {
-                if (const auto match
-                    = ReminderSearch::firstMemoStartingWith(db(), session().username, typed)) {
+                if (const auto match =
+                        ReminderSearch::firstMemoStartingWith(db(), session().username, typed)) {
                     txtRemMemo->setText(*match);
                     txtRemMemo->setSelection(int(typed.size()), int(match->size() - typed.size()));
                 }

@@ -39,8 +39,8 @@ frmRemReport1::frmRemReport1(MDIRotaweave &main)
 
     connect(cmdModify, &QPushButton::clicked, this, &frmRemReport1::modify);
     connect(cmdDelete, &QPushButton::clicked, this, &frmRemReport1::deleteSelected);
-    connect(
-        cmdExport, &QPushButton::clicked, this, [this] { ExportAction::exportGrid(*this, *ReminderGrid); });
+    connect(cmdExport, &QPushButton::clicked, this,
+            [this] { ExportAction::exportGrid(*this, *ReminderGrid); });
     connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
 
@@ -86,8 +86,8 @@ void frmRemReport1::deleteSelected()
 {
     if (prompter().confirm(QStringLiteral("Are you want to Delete?"))) {
         // The rows from the current one to the end of the selection, whichever way it was made.
-        const QList<int> ids = ReminderSearch::idsInRows(
-            ReminderGrid->toTable(), ReminderSearch::idColumn, ReminderGrid->row(), ReminderGrid->rowSel());
+        const QList<int> ids = ReminderSearch::idsInRows(ReminderGrid->toTable(), ReminderSearch::idColumn,
+                                                         ReminderGrid->row(), ReminderGrid->rowSel());
         guarded([&] {
             ReminderSearch::deleteReminders(db(), session().username, ids);
             prompter().message(QStringLiteral("Records Deleted"));

@@ -75,8 +75,8 @@ void frmRemshow::snooze()
         prompter().information(QStringLiteral("Please Fill the Snooze Time"));
         return;
     }
-    const QTime time
-        = Reminders::snoozedTime(clock().timeOfDay(), Reminders::snoozeMinutes(txtSnoozeTime->text()));
+    const QTime time =
+        Reminders::snoozedTime(clock().timeOfDay(), Reminders::snoozeMinutes(txtSnoozeTime->text()));
     if (guarded([&] { Reminders::snooze(db(), m_due.reminderId, m_due.tempId, time); }))
         closeScreen();
 }

@@ -47,8 +47,8 @@ EmployeeShortcutPanel::EmployeeShortcutPanel(MDIRotaweave &main, Grid *grid, Opt
     for (int i = 0; i < count; ++i) {
         const auto shortcut = Shortcut(i);
         const Entry &e = entries[i];
-        auto *button
-            = new QPushButton(m_options.captions.value(shortcut, QString::fromLatin1(e.caption)), this);
+        auto *button =
+            new QPushButton(m_options.captions.value(shortcut, QString::fromLatin1(e.caption)), this);
         button->setObjectName(QString::fromLatin1(e.objectName));
         button->setFocusPolicy(Qt::NoFocus);
         m_buttons[std::size_t(i)] = button;
@@ -90,8 +90,8 @@ void EmployeeShortcutPanel::trigger(Shortcut shortcut)
     if (row < 1 || row >= m_grid->rows() || m_grid->text(row, 1).isEmpty())
         return;
     QVariantMap argument;
-    argument.insert(
-        QStringLiteral("empId"), int(FormData::leadingNumber(m_grid->text(row, m_options.idColumn))));
+    argument.insert(QStringLiteral("empId"),
+                    int(FormData::leadingNumber(m_grid->text(row, m_options.idColumn))));
     argument.insert(QStringLiteral("empName"), m_grid->text(row, m_options.nameColumn));
     argument.insert(QStringLiteral("host"), m_options.host);
     argument.insert(QStringLiteral("keepCriteriaOpen"), m_options.keepCriteriaOpen.contains(shortcut));

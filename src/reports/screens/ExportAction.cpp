@@ -14,12 +14,12 @@ ExportResult run(Screen &screen, const ExportRequest &request)
 {
     // A large grid takes a moment to write; the cursor says so, but not over the message box.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const ExportResult result
-        = GridExport::exportToSpreadsheet(request, screen.mainWindow().makerName(), screen.services().opener);
+    const ExportResult result =
+        GridExport::exportToSpreadsheet(request, screen.mainWindow().makerName(), screen.services().opener);
     QGuiApplication::restoreOverrideCursor();
     if (!result.opened)
-        screen.prompter().message(
-            result.message(), result.written ? PromptIcon::Information : PromptIcon::Critical);
+        screen.prompter().message(result.message(),
+                                  result.written ? PromptIcon::Information : PromptIcon::Critical);
     return result;
 }
 

@@ -19,8 +19,8 @@ public:
         m_inner.message(text, icon);
     }
     bool confirm(const QString &text) override { return m_inner.confirm(text); }
-    int choose(
-        const QString &text, const QStringList &buttons, PromptIcon icon = PromptIcon::Question) override;
+    int choose(const QString &text, const QStringList &buttons,
+               PromptIcon icon = PromptIcon::Question) override;
 
     // The index of the button pressed in frmmsg1 / frmMsg (Change 0, Overtime 1, Exit 2), -1 when closed.
     static int askFamily(QWidget *owner, const QString &question);

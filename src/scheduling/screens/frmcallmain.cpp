@@ -119,7 +119,7 @@ void frmcallmain::buildForm()
     auto *person = new QGridLayout;
     int row = 0;
     const auto add = [person, &row, this](const QString &caption, QWidget *left, const QString &caption2 = {},
-                         QWidget *right = nullptr) {
+                                          QWidget *right = nullptr) {
         person->addWidget(new QLabel(caption, this), row, 0);
         person->addWidget(left, row, 1);
         if (right) {
@@ -153,11 +153,11 @@ void frmcallmain::buildForm()
     Frame1 = named(new QGroupBox(QStringLiteral("Shortcuts"), this), QStringLiteral("Frame1"));
     auto *shortcuts = new QGridLayout(Frame1);
     shortcuts->addWidget(new QLabel(QStringLiteral("Press Ctrl key "), Frame1), 0, 0, 1, 7);
-    const char *const captions[] = {"C&omm Search", "Schedule", "&Roster", "A&vailability", "Pending Shi&fts",
-        "&Working", "&Performance"};
+    const char *const captions[] = {"C&omm Search",    "Schedule", "&Roster",     "A&vailability",
+                                    "Pending Shi&fts", "&Working", "&Performance"};
     for (int i = 0; i < 7; ++i) {
         auto *b = named(new QPushButton(QString::fromLatin1(captions[i]), Frame1),
-            QStringLiteral("cmdShortcut_%1").arg(i));
+                        QStringLiteral("cmdShortcut_%1").arg(i));
         b->setFlat(true);
         b->setFocusPolicy(Qt::NoFocus);
         shortcuts->addWidget(b, 1, i);
@@ -166,7 +166,7 @@ void frmcallmain::buildForm()
     Label17 = named(
         new QLabel(QStringLiteral("Press CTRL+N to add new record and F5 to Refresh at Communication Type && "
                                   "Communication Output."),
-            this),
+                   this),
         QStringLiteral("Label17"));
     Label17->setTextFormat(Qt::PlainText);
     Label17->setText(Label17->text().replace(QStringLiteral("&&"), QStringLiteral("&")));
@@ -178,8 +178,8 @@ void frmcallmain::buildForm()
     layout->addWidget(Frame1);
     layout->addWidget(Label17);
     for (QWidget *w : {static_cast<QWidget *>(cmbempcode), static_cast<QWidget *>(cmbCommID),
-             static_cast<QWidget *>(cmbTypeID), static_cast<QWidget *>(cmbTypeCat),
-             static_cast<QWidget *>(Label1)})
+                       static_cast<QWidget *>(cmbTypeID), static_cast<QWidget *>(cmbTypeCat),
+                       static_cast<QWidget *>(Label1)})
         w->hide();
 
     Timer1 = named(new QTimer(this), QStringLiteral("Timer1"));
@@ -226,15 +226,16 @@ QWidget *frmcallmain::buildRecurrence()
     }
     grid->addLayout(choice, 0, 2, 3, 1);
 
-    const QStringList days = {QStringLiteral("Sunday"), QStringLiteral("Monday"), QStringLiteral("Tuesday"),
-        QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
-        QStringLiteral("Saturday")};
+    const QStringList days = {QStringLiteral("Sunday"),   QStringLiteral("Monday"),
+                              QStringLiteral("Tuesday"),  QStringLiteral("Wednesday"),
+                              QStringLiteral("Thursday"), QStringLiteral("Friday"),
+                              QStringLiteral("Saturday")};
     FraDaily = named(new QGroupBox(QStringLiteral("Daily"), box), QStringLiteral("FraDaily"));
     auto *daily = new QGridLayout(FraDaily);
     optevery = named(new QRadioButton(QStringLiteral("Recur every"), FraDaily), QStringLiteral("optevery"));
     txtdailydays = numberBox(QStringLiteral("txtdailydays"), FraDaily);
-    Optselected
-        = named(new QRadioButton(QStringLiteral("Selected days"), FraDaily), QStringLiteral("Optselected"));
+    Optselected =
+        named(new QRadioButton(QStringLiteral("Selected days"), FraDaily), QStringLiteral("Optselected"));
     daily->addWidget(optevery, 0, 0);
     daily->addWidget(txtdailydays, 0, 1);
     daily->addWidget(new QLabel(QStringLiteral("Days"), FraDaily), 0, 2);
@@ -260,7 +261,7 @@ QWidget *frmcallmain::buildRecurrence()
     optsel = named(new QRadioButton(QStringLiteral("The"), FraMonthly), QStringLiteral("optsel"));
     CmbDay = named(new QComboBox(FraMonthly), QStringLiteral("CmbDay"));
     CmbDay->addItems({QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third"),
-        QStringLiteral("Fourth"), QStringLiteral("Last")});
+                      QStringLiteral("Fourth"), QStringLiteral("Last")});
     cmbDay1 = named(new QComboBox(FraMonthly), QStringLiteral("cmbDay1"));
     cmbDay1->addItems(days);
     txtmonth1 = numberBox(QStringLiteral("txtmonth1"), FraMonthly);
@@ -286,13 +287,13 @@ void frmcallmain::connectControls()
 {
     Database &database = db();
     FormHelpers::AutoCompleteTwoColumns(cmbemptype->lineEdit(), database, QStringLiteral("emp_emplastname"),
-        QStringLiteral("emp_empfirstname"), QStringLiteral("tblemployee"));
-    FormHelpers::AutoCompleteColumn(
-        cmbtype->lineEdit(), database, QStringLiteral("comm_type"), QStringLiteral("tblcommoutput"));
-    FormHelpers::AutoCompleteColumn(
-        cmbcomm->lineEdit(), database, QStringLiteral("com_commtype"), QStringLiteral("tblcommunication"));
-    FormHelpers::AutoCompleteColumn(
-        cmbshiftid->lineEdit(), database, QStringLiteral("sft_shiftid"), QStringLiteral("tblshift"));
+                                        QStringLiteral("emp_empfirstname"), QStringLiteral("tblemployee"));
+    FormHelpers::AutoCompleteColumn(cmbtype->lineEdit(), database, QStringLiteral("comm_type"),
+                                    QStringLiteral("tblcommoutput"));
+    FormHelpers::AutoCompleteColumn(cmbcomm->lineEdit(), database, QStringLiteral("com_commtype"),
+                                    QStringLiteral("tblcommunication"));
+    FormHelpers::AutoCompleteColumn(cmbshiftid->lineEdit(), database, QStringLiteral("sft_shiftid"),
+                                    QStringLiteral("tblshift"));
     for (QLineEdit *box : {txtretimes, txtdailydays, txtweek, txtmonth, txtmonth1, txtmonthday})
         FormHelpers::DigitsOnlyKey(box, cmbshiftid);
     txtmemo->installEventFilter(this);
@@ -308,7 +309,7 @@ void frmcallmain::connectControls()
                 showPattern();
         });
     connect(optmothly, &QRadioButton::clicked, this,
-        [this] { txtmonthday->setText(QString::number(clock().today().day())); });
+            [this] { txtmonthday->setText(QString::number(clock().today().day())); });
     connect(Optselected, &QRadioButton::clicked, this, [this] {
         for (int i = 0; i < 7; ++i)
             chkDay[std::size_t(i)]->setChecked(true);

@@ -57,13 +57,13 @@ BookingRequest frmcallmain::request() const
 
     Recurrence &rec = r.recurrence;
     if (Optdailyr->isChecked()) {
-        rec.pattern
-            = optevery->isChecked() ? Recurrence::Pattern::DailyEvery : Recurrence::Pattern::DailySelected;
+        rec.pattern =
+            optevery->isChecked() ? Recurrence::Pattern::DailyEvery : Recurrence::Pattern::DailySelected;
     } else if (optweekly->isChecked()) {
         rec.pattern = Recurrence::Pattern::Weekly;
     } else {
-        rec.pattern
-            = Optday->isChecked() ? Recurrence::Pattern::MonthlyDay : Recurrence::Pattern::MonthlyOrdinal;
+        rec.pattern =
+            Optday->isChecked() ? Recurrence::Pattern::MonthlyDay : Recurrence::Pattern::MonthlyOrdinal;
     }
     rec.everyDays = number(txtdailydays);
     rec.everyWeeks = number(txtweek);
@@ -220,8 +220,9 @@ void frmcallmain::runShortcut(int index)
         if (cmbChk()) {
             const QDate from = CallLog::commSearchFrom(today);
             main.runCommand(commSearchCommand,
-                QVariantMap {{QStringLiteral("employeeId"), *employee()}, {QStringLiteral("from"), from},
-                    {QStringLiteral("to"), from.addDays(30)}});
+                            QVariantMap {{QStringLiteral("employeeId"), *employee()},
+                                         {QStringLiteral("from"), from},
+                                         {QStringLiteral("to"), from.addDays(30)}});
         }
         break;
     case 1:
@@ -230,14 +231,15 @@ void frmcallmain::runShortcut(int index)
     case 2: // Roster of this month
         if (cmbChk())
             main.runCommand(rosterMonthCommand,
-                QVariantMap {{QStringLiteral("employeeId"), *employee()},
-                    {QStringLiteral("month"), today.month()}, {QStringLiteral("year"), today.year()}});
+                            QVariantMap {{QStringLiteral("employeeId"), *employee()},
+                                         {QStringLiteral("month"), today.month()},
+                                         {QStringLiteral("year"), today.year()}});
         break;
     case 3: // Availability for the chosen shift from the From Date
         if (!cmbChkShiftid()
             || !main.runCommand(availabilityCommand,
-                QVariantMap {{QStringLiteral("shift"), cmbshiftid->currentText()},
-                    {QStringLiteral("date"), dtpfrom->value()}}))
+                                QVariantMap {{QStringLiteral("shift"), cmbshiftid->currentText()},
+                                             {QStringLiteral("date"), dtpfrom->value()}}))
             main.runCommand(QStringLiteral("frmempavail"));
         break;
     case 4:
@@ -250,8 +252,8 @@ void frmcallmain::runShortcut(int index)
         main.runCommand(QStringLiteral("frmEmployeeactivityReport0"));
         if (cmbChk())
             main.runCommand(performanceCommand,
-                QVariantMap {{QStringLiteral("name"), cmbemptype->currentText()},
-                    {QStringLiteral("employeeId"), *employee()}});
+                            QVariantMap {{QStringLiteral("name"), cmbemptype->currentText()},
+                                         {QStringLiteral("employeeId"), *employee()}});
         break;
     default:
         break;

@@ -53,8 +53,8 @@ void frmcallmain::installKeyPreview()
 {
     m_keyPreview = new KeyPreview(this, [this](QWidget *widget, QKeyEvent *key) {
         // The screen's Ctrl shortcuts come before its controls and before the main window's menus.
-        static const int keys[]
-            = {Qt::Key_O, Qt::Key_S, Qt::Key_R, Qt::Key_V, Qt::Key_F, Qt::Key_W, Qt::Key_P};
+        static const int keys[] = {Qt::Key_O, Qt::Key_S, Qt::Key_R, Qt::Key_V,
+                                   Qt::Key_F, Qt::Key_W, Qt::Key_P};
         if (key->modifiers() == Qt::ControlModifier && shortcutKey(key->key())) {
             if (key->type() == QEvent::KeyPress) {
                 for (int i = 0; i < 7; ++i) {
@@ -123,8 +123,8 @@ bool frmcallmain::eventFilter(QObject *watched, QEvent *event)
         // The memo box takes the pale green while it has the focus.
         QPalette palette = txtmemo->palette();
         palette.setColor(QPalette::Base,
-            type == QEvent::FocusIn ? Colours::fromStored(Colours::searchFocus)
-                                    : this->palette().color(QPalette::Window));
+                         type == QEvent::FocusIn ? Colours::fromStored(Colours::searchFocus)
+                                                 : this->palette().color(QPalette::Window));
         txtmemo->setPalette(palette);
     }
     return Screen::eventFilter(watched, event);

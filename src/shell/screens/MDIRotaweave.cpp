@@ -123,7 +123,8 @@ void MDIRotaweave::buildMenus()
     addItem(master, QStringLiteral("Communication &Type"), QStringLiteral("frmcommunicationmain"));
 
     QMenu *communication = bar->addMenu(QStringLiteral("&Communication "));
-    addItem(communication, QStringLiteral("&New"), QStringLiteral("frmcallmain"), QKeySequence(QStringLiteral("Ctrl+U")));
+    addItem(communication, QStringLiteral("&New"), QStringLiteral("frmcallmain"),
+            QKeySequence(QStringLiteral("Ctrl+U")));
     addItem(communication, QStringLiteral("&Search Engine"), QStringLiteral("frmreportofcall"));
     communication->addSeparator();
     addItem(communication, QStringLiteral("Switch/Swap"), QStringLiteral("frmswitch"));
@@ -150,11 +151,14 @@ void MDIRotaweave::buildMenus()
     addItem(late, QStringLiteral("&Search Engine"), QStringLiteral("frmreportoflate"));
 
     QMenu *report = bar->addMenu(QStringLiteral("&Report"));
-    addItem(report, QStringLiteral("&Schedule"), QStringLiteral("frmsch1"), QKeySequence(QStringLiteral("Ctrl+L")));
+    addItem(report, QStringLiteral("&Schedule"), QStringLiteral("frmsch1"),
+            QKeySequence(QStringLiteral("Ctrl+L")));
     addItem(report, QStringLiteral("&Time Card"), QStringLiteral("frmTimeCard"));
-    addItem(report, QStringLiteral("&Roster"), QStringLiteral("frmrostermain"), QKeySequence(QStringLiteral("Ctrl+S")));
+    addItem(report, QStringLiteral("&Roster"), QStringLiteral("frmrostermain"),
+            QKeySequence(QStringLiteral("Ctrl+S")));
     addItem(report, QStringLiteral("Week&ly Roster"), QStringLiteral("frmRosterTabbed"));
-    addItem(report, QStringLiteral("&Availibility"), QStringLiteral("frmempavail"), QKeySequence(QStringLiteral("Ctrl+Y")));
+    addItem(report, QStringLiteral("&Availibility"), QStringLiteral("frmempavail"),
+            QKeySequence(QStringLiteral("Ctrl+Y")));
     addItem(report, QStringLiteral("&Pending Shifts"), QStringLiteral("frmSftPending1"),
             QKeySequence(QStringLiteral("Ctrl+G")));
     addItem(report, QStringLiteral("&Upcoming Pending Shift"), QStringLiteral("frmupcomingshift"));
@@ -164,7 +168,8 @@ void MDIRotaweave::buildMenus()
             QKeySequence(QStringLiteral("Ctrl+M")));
     report->addSeparator();
     addItem(report, QStringLiteral("&Employee Activity Report"), QStringLiteral("frmEmployeeActivityChart"));
-    addItem(report, QStringLiteral("Employee Perfor&mance Report"), QStringLiteral("frmEmployeeactivityReport0"));
+    addItem(report, QStringLiteral("Employee Perfor&mance Report"),
+            QStringLiteral("frmEmployeeactivityReport0"));
     addItem(report, QStringLiteral("Employee Booking &Detail"), QStringLiteral("frmbookingdetail"));
     addItem(report, QStringLiteral("&Booking Report"), QStringLiteral("frmBookingReport"));
     report->addSeparator();
@@ -253,7 +258,8 @@ void MDIRotaweave::buildToolbar()
         const bool dated = command == Commands::weeklyRosterFrom || command == Commands::pendingWeekFrom;
         connect(button, &QToolButton::clicked, this, [this, command, argument, dated] {
             // This week and next week are counted from the day the button is pressed.
-            runCommand(command, dated ? QVariant(m_services.clock.today().addDays(argument.toInt())) : argument);
+            runCommand(command,
+                       dated ? QVariant(m_services.clock.today().addDays(argument.toInt())) : argument);
         });
         button->setEnabled(m_registry.has(command));
         toolbar->addWidget(button);
@@ -390,7 +396,8 @@ void MDIRotaweave::showAbout()
     big.setBold(true);
     title->setFont(big);
     layout->addWidget(title);
-    layout->addWidget(new QLabel(QStringLiteral("Version %1").arg(QCoreApplication::applicationVersion()), &dialog));
+    layout->addWidget(
+        new QLabel(QStringLiteral("Version %1").arg(QCoreApplication::applicationVersion()), &dialog));
     layout->addSpacing(12);
     layout->addWidget(new QLabel(QStringLiteral("System Powered By:"), &dialog));
     auto *maker = new QLabel(m_makerName, &dialog);
@@ -409,12 +416,13 @@ void MDIRotaweave::showAbout()
     connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     // No system-information program is common to every desktop: show what Qt knows instead.
     connect(info, &QPushButton::clicked, &dialog, [this] {
-        m_services.prompter.message(QStringLiteral("Operating system: %1\nKernel: %2 %3\nProcessor: %4\nQt: %5\n"
-                                                   "Database: %6")
-                                        .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(),
-                                             QSysInfo::kernelVersion(), QSysInfo::currentCpuArchitecture(),
-                                             QString::fromLatin1(qVersion()), m_services.db.location()),
-                                    PromptIcon::Information);
+        m_services.prompter.message(
+            QStringLiteral("Operating system: %1\nKernel: %2 %3\nProcessor: %4\nQt: %5\n"
+                           "Database: %6")
+                .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(), QSysInfo::kernelVersion(),
+                     QSysInfo::currentCpuArchitecture(), QString::fromLatin1(qVersion()),
+                     m_services.db.location()),
+            PromptIcon::Information);
     });
     dialog.exec();
 }

@@ -7,7 +7,6 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-
 #include <array>
 
 class QAction;
@@ -41,12 +40,10 @@ public:
     int ros = 0;
 
     // The one open instance of a screen, created and shown when needed, brought forward.
-    template<class T>
-    T *show();
+    template<class T> T *show();
     using QMainWindow::show;
     // The open instance, or nullptr.
-    template<class T>
-    T *find() const;
+    template<class T> T *find() const;
     QList<Screen *> openScreens() const;
 
     // Runs a menu or toolbar command by name; false when nothing is registered under it.
@@ -72,8 +69,8 @@ private:
     void buildToolbar();
     void startTimers();
     void applyAccess();
-    QAction *addItem(QMenu *menu, const QString &caption, const QString &command, const QKeySequence &shortcut = {},
-                     bool adminOnly = false);
+    QAction *addItem(QMenu *menu, const QString &caption, const QString &command,
+                     const QKeySequence &shortcut = {}, bool adminOnly = false);
     QMdiSubWindow *addScreen(Screen *screen);
     void bringForward(QWidget *screen);
     void showAbout();
@@ -86,15 +83,14 @@ private:
     QMdiArea *m_mdi;
     QHash<QString, QAction *> m_actions;
     QList<QAction *> m_adminActions;
-    std::array<QToolButton *, 20> m_tools{};
+    std::array<QToolButton *, 20> m_tools {};
     QTimer *Timer1;
     QTimer *Timer2;
     QTimer *Timer5;
     bool m_sessionClosed = false;
 };
 
-template<class T>
-T *MDIRotaweave::find() const
+template<class T> T *MDIRotaweave::find() const
 {
     for (QMdiSubWindow *sub : m_mdi->subWindowList()) {
         if (T *screen = qobject_cast<T *>(sub->widget()))
@@ -103,8 +99,7 @@ T *MDIRotaweave::find() const
     return nullptr;
 }
 
-template<class T>
-T *MDIRotaweave::show()
+template<class T> T *MDIRotaweave::show()
 {
     if (T *open = find<T>()) {
         bringForward(open);
@@ -115,8 +110,7 @@ T *MDIRotaweave::show()
     return screen;
 }
 
-template<class T>
-void ScreenRegistry::addScreen(const QString &name)
+template<class T> void ScreenRegistry::addScreen(const QString &name)
 {
     addCommand(name, [](MDIRotaweave &main, const QVariant &) { main.show<T>(); });
 }

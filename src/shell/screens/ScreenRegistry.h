@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
-
 #include <functional>
 
 class MDIRotaweave;
@@ -18,8 +17,7 @@ public:
 
     // The screen opens through MDIRotaweave::show<T>(): one instance, brought forward
     // (defined with the main window; include shell/screens/MDIRotaweave.h to use it).
-    template<class T>
-    void addScreen(const QString &name);
+    template<class T> void addScreen(const QString &name);
     void addCommand(const QString &name, Command command) { m_commands.insert(name, std::move(command)); }
 
     bool has(const QString &name) const { return m_commands.contains(name); }
@@ -35,14 +33,14 @@ private:
 
 // Names of the toolbar actions that fill other screens, and of the main window's hooks.
 namespace Commands {
-inline const QString quickCommunication = QStringLiteral("quickCommunication");  // argument: output letter
-inline const QString weeklyRosterFrom = QStringLiteral("weeklyRosterFrom");      // argument: QDate
-inline const QString pendingWeekFrom = QStringLiteral("pendingWeekFrom");        // argument: QDate
+inline const QString quickCommunication = QStringLiteral("quickCommunication"); // argument: output letter
+inline const QString weeklyRosterFrom = QStringLiteral("weeklyRosterFrom"); // argument: QDate
+inline const QString pendingWeekFrom = QStringLiteral("pendingWeekFrom"); // argument: QDate
 inline const QString switchFromSchedule = QStringLiteral("switchFromSchedule");
 inline const QString lateFromRoster = QStringLiteral("lateFromRoster");
 inline const QString payday = QStringLiteral("payday");
-inline const QString rebuildReminders = QStringLiteral("reminders.rebuild");  // at main window load
-inline const QString checkReminders = QStringLiteral("reminders.check");      // every 30 seconds
+inline const QString rebuildReminders = QStringLiteral("reminders.rebuild"); // at main window load
+inline const QString checkReminders = QStringLiteral("reminders.check"); // every 30 seconds
 } // namespace Commands
 
 // Each subsystem fills the registry from its own screens/ folder.

@@ -2,14 +2,12 @@
 
 #include "shell/AppServices.h"
 #include "shell/LoginService.h"
+#include "shell/screens/MDIRotaweave.h"
 #include "shell/screens/ScreenRegistry.h"
+#include "shell/screens/frmlogin.h"
 
 #include <QObject>
 #include <QPointer>
-
-#include "shell/screens/MDIRotaweave.h"
-#include "shell/screens/frmlogin.h"
-
 
 // Start to finish: the splash, the login (asking for the first Admin when the user table is
 // empty), the main window with its recorded session, and the end of the application.
@@ -19,8 +17,8 @@ class Startup : public QObject
 public:
     Startup(AppServices services, ScreenRegistry registry, int splashMs = 5000, QObject *parent = nullptr);
 
-    void start();          // splash first
-    void showLogin();      // straight to the login
+    void start(); // splash first
+    void showLogin(); // straight to the login
     frmlogin *loginScreen() const { return m_login; }
     MDIRotaweave *mainWindow() const { return m_main; }
 

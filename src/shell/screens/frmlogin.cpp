@@ -31,7 +31,8 @@ QLabel *whiteOnRed(const QString &text, const char *name, QWidget *parent)
 } // namespace
 
 frmsplash::frmsplash(int showForMs, QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
+    : QWidget(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("frmsplash"));
     setWindowTitle(QStringLiteral("Welcome to Rotaweave"));
@@ -66,7 +67,8 @@ frmlogin::frmlogin(LoginService &login, Prompter &prompter, QWidget *parent)
     setObjectName(QStringLiteral("frmlogin"));
     setWindowTitle(QStringLiteral("Login Screen"));
     setFixedSize(Colours::twipsToPixels(4230) + 40, Colours::twipsToPixels(3120) + 20);
-    setStyleSheet(QStringLiteral("frmlogin { background-color: %1; }").arg(Colours::fromStored(Colours::darkRed).name()));
+    setStyleSheet(QStringLiteral("frmlogin { background-color: %1; }")
+                      .arg(Colours::fromStored(Colours::darkRed).name()));
     setAttribute(Qt::WA_StyledBackground);
 
     Label2 = whiteOnRed(QStringLiteral("Login Screen"), "Label2", this);

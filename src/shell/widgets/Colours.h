@@ -18,8 +18,8 @@ inline int toStored(const QColor &colour)
 }
 
 constexpr int white = 0xFFFFFF;
-constexpr int entryFocus = 0xEDE2FC;   // pale pink
-constexpr int searchFocus = 0xE9FCE4;  // pale green
+constexpr int entryFocus = 0xEDE2FC; // pale pink
+constexpr int searchFocus = 0xE9FCE4; // pale green
 constexpr int darkRed = 0x000080;
 
 // Twips are 1/1440 inch: 15 to a pixel at 96 dpi, scaled for the screen.

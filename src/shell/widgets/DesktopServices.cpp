@@ -43,7 +43,8 @@ void QtPrompter::message(const QString &text, PromptIcon icon)
 
 bool QtPrompter::confirm(const QString &text)
 {
-    QMessageBox box(QMessageBox::Question, boxTitle, text, QMessageBox::Yes | QMessageBox::No, parentWidget());
+    QMessageBox box(QMessageBox::Question, boxTitle, text, QMessageBox::Yes | QMessageBox::No,
+                    parentWidget());
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }

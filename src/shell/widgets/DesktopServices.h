@@ -18,7 +18,8 @@ public:
 
     void message(const QString &text, PromptIcon icon = PromptIcon::None) override;
     bool confirm(const QString &text) override;
-    int choose(const QString &text, const QStringList &buttons, PromptIcon icon = PromptIcon::Question) override;
+    int choose(const QString &text, const QStringList &buttons,
+               PromptIcon icon = PromptIcon::Question) override;
 
 private:
     QWidget *parentWidget() const;

@@ -120,7 +120,7 @@ void DigitsOnlyKey(QLineEdit *box, QWidget *next)
         }
         const QString text = key->text();
         if (text.isEmpty() || !text.at(0).isPrint())
-            return false;  // Backspace, arrows and other editing keys
+            return false; // Backspace, arrows and other editing keys
         for (const QChar ch : text) {
             if (!(ch.isDigit() && ch.unicode() < 128) && ch != u'.')
                 return true;
@@ -203,7 +203,8 @@ void AttachCodeListKeys(QComboBox *combo, MDIRotaweave &main, const QString &edi
     auto handler = [combo, owner, editor, table, nameColumn, idColumn](QKeyEvent *key) {
         if (!owner)
             return false;
-        if (key->type() == QEvent::KeyPress && key->key() == Qt::Key_N && key->modifiers() == Qt::ControlModifier) {
+        if (key->type() == QEvent::KeyPress && key->key() == Qt::Key_N
+            && key->modifiers() == Qt::ControlModifier) {
             owner->runCommand(editor);
             return true;
         }

@@ -42,18 +42,21 @@ public:
     int cols() const { return m_model->table().cols(); }
     void setRows(int rows);
     void setCols(int cols);
-    void clear();  // no rows, no columns
+    void clear(); // no rows, no columns
 
     QString text(int row, int col) const { return m_model->table().text(row, col); }
     void setText(int row, int col, const QString &text);
     QStringList rowTexts(int row) const { return m_model->table().rowTexts(row); }
 
-    int colWidth(int col) const { return m_model->table().colWidth(col); }  // twips
+    int colWidth(int col) const { return m_model->table().colWidth(col); } // twips
     void setColWidth(int col, int twips);
     Qt::Alignment colAlignment(int col) const { return m_model->table().colAlignment(col); }
     void setColAlignment(int col, Qt::Alignment alignment);
 
-    std::optional<int> cellBackground(int row, int col) const { return m_model->table().background(row, col); }
+    std::optional<int> cellBackground(int row, int col) const
+    {
+        return m_model->table().background(row, col);
+    }
     void setCellBackground(int row, int col, std::optional<int> colour);
     void setRowBackground(int row, std::optional<int> colour);
 

@@ -34,7 +34,7 @@ public:
     explicit DatePicker(QWidget *parent = nullptr, bool allowEmpty = false);
 
     QDate value() const;
-    void setValue(const QDate &date);  // an invalid date empties an empty-able picker
+    void setValue(const QDate &date); // an invalid date empties an empty-able picker
     bool isEmpty() const { return !value().isValid(); }
     bool allowsEmpty() const { return m_allowEmpty; }
 

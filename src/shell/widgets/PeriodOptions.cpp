@@ -29,7 +29,7 @@ QComboBox *yearList(const char *name, const QStringList &years, int selected, QW
 } // namespace
 
 PeriodOptions::PeriodOptions(QWidget *screen, const QStringList &captions, const QStringList &months,
-    const QStringList &years, const QDate &today)
+                             const QStringList &years, const QDate &today)
     : m_screen(screen)
 {
     for (std::size_t i = 0; i < Option1.size(); ++i) {

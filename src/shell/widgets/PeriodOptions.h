@@ -27,7 +27,7 @@ class PeriodOptions
 public:
     // captions: the five option captions; months: the twelve month names.
     PeriodOptions(QWidget *screen, const QStringList &captions, const QStringList &months,
-        const QStringList &years, const QDate &today);
+                  const QStringList &years, const QDate &today);
 
     std::array<QRadioButton *, 5> Option1 {};
     DatePicker *DTPicker1;

@@ -98,9 +98,9 @@ void Screen::watchChildren()
 
 void Screen::watchFocus(QWidget *widget)
 {
-    if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QComboBox *>(widget) || qobject_cast<QTextEdit *>(widget)
-        || qobject_cast<QPlainTextEdit *>(widget) || qobject_cast<QAbstractSpinBox *>(widget)
-        || qobject_cast<QAbstractButton *>(widget)) {
+    if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QComboBox *>(widget)
+        || qobject_cast<QTextEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget)
+        || qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QAbstractButton *>(widget)) {
         widget->removeEventFilter(this);
         widget->installEventFilter(this);
     }

@@ -4,7 +4,6 @@
 #include "shell/Session.h"
 
 #include <QWidget>
-
 #include <functional>
 #include <optional>
 
@@ -41,7 +40,7 @@ public:
 
 protected:
     // Result screens search again here, so they show current data after a change elsewhere.
-    virtual void activated() {}
+    virtual void activated() { }
 
     // The question Esc asks; std::nullopt closes without asking is not wanted here — use
     // setEscClosesWithoutAsking() or setEscDoesNothing() for those screens.

@@ -102,8 +102,8 @@ frmSftCanReport::frmSftCanReport(MDIRotaweave &main)
     : Screen(main, Kind::Search)
 {
     setWindowTitle(u"Report of Cancel Shift"_s);
-    const char *const captions[]
-        = {" &Particular Date", " &Between 2 Dates from", " &Month", " &Year", " &Complete"};
+    const char *const captions[] = {" &Particular Date", " &Between 2 Dates from", " &Month", " &Year",
+                                    " &Complete"};
     auto *group = new QButtonGroup(this);
     for (int i = 0; i < 5; ++i) {
         Option1[std::size_t(i)] = new QRadioButton(QString::fromLatin1(captions[i]), this);
@@ -118,7 +118,7 @@ frmSftCanReport::frmSftCanReport(MDIRotaweave &main)
         p->setValue(clock().today());
     Combo1 = combo(this, "Combo1", false);
     Combo1->addItems({u"Jan"_s, u"Feb"_s, u"Mar"_s, u"Apr"_s, u"May"_s, u"Jun"_s, u"Jul"_s, u"Aug"_s,
-        u"Sep"_s, u"Oct"_s, u"Nov"_s, u"Dec"_s});
+                      u"Sep"_s, u"Oct"_s, u"Nov"_s, u"Dec"_s});
     Combo1->setCurrentIndex(-1);
     Combo6 = combo(this, "Combo6", true);
     Combo2 = combo(this, "Combo2", true);
@@ -173,8 +173,8 @@ frmSftCanReport::frmSftCanReport(MDIRotaweave &main)
         Database &d = db();
         FormHelpers::FillListColumn(d, u"tblshift"_s, cmbShiftID, u"sft_shiftid"_s);
         cmbShiftID->setCurrentIndex(-1);
-        FormHelpers::FillTwoLists(
-            d, u"tbldepartment"_s, cmbDept, u"dpt_departmentname"_s, u"dpt_departmentid"_s);
+        FormHelpers::FillTwoLists(d, u"tbldepartment"_s, cmbDept, u"dpt_departmentname"_s,
+                                  u"dpt_departmentid"_s);
         FormHelpers::FillTwoLists(d, u"tblteamleader"_s, cmbtl, u"tl_lastname"_s, u"tl_id"_s);
     });
     connect(cmdSearch, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });

@@ -31,8 +31,8 @@ QString ShiftResultScreen::currentKey() const
     return row > 0 ? m_grid->text(row, 1) : QString();
 }
 
-QPushButton *ShiftResultScreen::actionButton(
-    const char *name, const QString &caption, std::function<void()> action)
+QPushButton *ShiftResultScreen::actionButton(const char *name, const QString &caption,
+                                             std::function<void()> action)
 {
     QPushButton *b = button(this, name, caption);
     connect(b, &QPushButton::clicked, this, [this, action = std::move(action)] { guarded(action); });

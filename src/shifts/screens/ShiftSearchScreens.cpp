@@ -50,9 +50,10 @@ frmshiftsearch::frmshiftsearch(MDIRotaweave &main)
         w->setProperty(FormHelpers::noFocusColourProperty, true);
 
     auto *grid = new QGridLayout;
-    const std::pair<QCheckBox *, QComboBox *> rows[]
-        = {{chkshiftID, cmbShiftId}, {chkdescription, cmbdescription}, {chktl, cmbtl},
-            {chkDepartment, cmbDepartment}, {chkkey, cmbkey}, {chkpager, cmbpager}};
+    const std::pair<QCheckBox *, QComboBox *> rows[] = {
+        {chkshiftID, cmbShiftId}, {chkdescription, cmbdescription},
+        {chktl, cmbtl},           {chkDepartment, cmbDepartment},
+        {chkkey, cmbkey},         {chkpager, cmbpager}};
     int r = 0;
     for (const auto &[check, box] : rows) {
         grid->addWidget(check, r, 0);
@@ -75,8 +76,8 @@ frmshiftsearch::frmshiftsearch(MDIRotaweave &main)
         FormHelpers::FillListDistinct(d, u"tblshift"_s, cmbShiftId, u"sft_shiftid"_s);
         FormHelpers::FillListDistinct(d, u"tblshift"_s, cmbdescription, u"sft_description"_s);
         FormHelpers::FillTwoLists(d, u"tblteamleader"_s, cmbtl, u"tl_lastname"_s, u"tl_ID"_s);
-        FormHelpers::FillTwoLists(
-            d, u"tbldepartment"_s, cmbDepartment, u"dpt_departmentname"_s, u"dpt_departmentID"_s);
+        FormHelpers::FillTwoLists(d, u"tbldepartment"_s, cmbDepartment, u"dpt_departmentname"_s,
+                                  u"dpt_departmentID"_s);
         FormHelpers::FillTwoLists(d, u"tblKey"_s, cmbkey, u"ky_key"_s, u"ky_keyID"_s);
         FormHelpers::FillTwoLists(d, u"tblPager"_s, cmbpager, u"pg_PagerID"_s, u"pg_ID"_s);
         cmbShiftId->setCurrentIndex(-1);

@@ -95,8 +95,8 @@ frmTrainingReport::frmTrainingReport(MDIRotaweave &main)
         FormHelpers::FillTwoLists(d, u"tblProvince"_s, cmbprovince, u"pr_province"_s, u"pr_provinceid"_s);
         FormHelpers::FillTwoLists(d, u"tblposition"_s, cmbposition, u"po_position"_s, u"po_positionid"_s);
         FormHelpers::FillTwoLists(d, u"tblteamleader"_s, cmbteamleader, u"tl_lastname"_s, u"tl_id"_s);
-        FormHelpers::FillTwoLists(
-            d, u"tbldepartment"_s, cmbdepartment, u"dpt_departmentname"_s, u"dpt_departmentid"_s);
+        FormHelpers::FillTwoLists(d, u"tbldepartment"_s, cmbdepartment, u"dpt_departmentname"_s,
+                                  u"dpt_departmentid"_s);
         FormHelpers::FillTwoLists(d, u"tblEmpType"_s, cmbemptype, u"typ_emptype"_s, u"typ_emptypecode"_s);
         FormHelpers::FillListDistinct(d, u"tblshift"_s, cmbshift, u"sft_description"_s);
         FormHelpers::FillListDistinct(d, u"tblshift"_s, cmbShiftID, u"sft_shiftid"_s);
@@ -111,8 +111,9 @@ frmTrainingReport::frmTrainingReport(MDIRotaweave &main)
 
 Training::SearchRequest frmTrainingReport::request() const
 {
-    auto chosen
-        = [](const QComboBox *box) { return box->currentIndex() >= 0 ? box->currentText() : QString(); };
+    auto chosen = [](const QComboBox *box) {
+        return box->currentIndex() >= 0 ? box->currentText() : QString();
+    };
     Training::SearchRequest r;
     r.byTrainingId = chktrID->isChecked();
     r.trainingIdFrom = txttrID1->text();

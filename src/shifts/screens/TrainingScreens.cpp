@@ -106,8 +106,8 @@ frmtrainedmain::frmtrainedmain(MDIRotaweave &main)
 
     guarded([this] {
         fillEmployees(db(), cmbemptype, true);
-        FormHelpers::AutoCompleteTwoColumns(
-            cmbemptype->lineEdit(), db(), u"emp_emplastname"_s, u"emp_empfirstname"_s, u"tblemployee"_s);
+        FormHelpers::AutoCompleteTwoColumns(cmbemptype->lineEdit(), db(), u"emp_emplastname"_s,
+                                            u"emp_empfirstname"_s, u"tblemployee"_s);
         FormHelpers::FillListColumn(db(), u"tblshift"_s, lstShiftID, u"sft_shiftid"_s);
     });
     connect(cmdsave, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });
@@ -189,13 +189,13 @@ frmtrainedmodify::frmtrainedmodify(MDIRotaweave &main)
 
     guarded([this] {
         fillEmployees(db(), cmbemptype, false);
-        FormHelpers::AutoCompleteTwoColumns(
-            cmbemptype->lineEdit(), db(), u"emp_emplastname"_s, u"emp_empfirstname"_s, u"tblemployee"_s);
+        FormHelpers::AutoCompleteTwoColumns(cmbemptype->lineEdit(), db(), u"emp_emplastname"_s,
+                                            u"emp_empfirstname"_s, u"tblemployee"_s);
     });
     connect(cmbemptype, &QComboBox::activated, this, [this] { guarded([this] { search(); }); });
     connect(cmdSearch, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
-    connect(
-        cmbshiftid, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { shiftChosen(); }); });
+    connect(cmbshiftid, &QComboBox::currentIndexChanged, this,
+            [this] { guarded([this] { shiftChosen(); }); });
     connect(cmdmodify, &QPushButton::clicked, this, [this] { guarded([this] { modify(); }); });
     connect(cmddelete, &QPushButton::clicked, this, [this] { guarded([this] { deleteTraining(); }); });
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);

@@ -89,11 +89,11 @@ frmNewShift::frmNewShift(MDIRotaweave &main)
     layout->addLayout(buttons);
 
     Database &database = db();
-    FormHelpers::AttachCodeListKeys(
-        cmbDept, main, u"frmdeptmain"_s, u"tbldepartment"_s, u"dpt_departmentname"_s, u"dpt_departmentid"_s);
+    FormHelpers::AttachCodeListKeys(cmbDept, main, u"frmdeptmain"_s, u"tbldepartment"_s,
+                                    u"dpt_departmentname"_s, u"dpt_departmentid"_s);
     FormHelpers::AttachCodeListKeys(cmbKey, main, u"frmkeymain"_s, u"tblKey"_s, u"ky_key"_s, u"ky_keyid"_s);
-    FormHelpers::AttachCodeListKeys(
-        cmbPager, main, u"frmmodifydelpager"_s, u"tblPager"_s, u"pg_PagerID"_s, u"pg_ID"_s);
+    FormHelpers::AttachCodeListKeys(cmbPager, main, u"frmmodifydelpager"_s, u"tblPager"_s, u"pg_PagerID"_s,
+                                    u"pg_ID"_s);
     FormHelpers::AutoCompleteColumn(cmbKey->lineEdit(), database, u"ky_key"_s, u"tblKey"_s);
     FormHelpers::AutoCompleteColumn(cmbPager->lineEdit(), database, u"pg_PagerID"_s, u"tblPager"_s);
 
@@ -109,8 +109,8 @@ frmNewShift::frmNewShift(MDIRotaweave &main)
 void frmNewShift::fillLists()
 {
     Database &database = db();
-    FormHelpers::FillTwoLists(
-        database, u"tbldepartment"_s, cmbDept, u"dpt_departmentname"_s, u"dpt_departmentid"_s);
+    FormHelpers::FillTwoLists(database, u"tbldepartment"_s, cmbDept, u"dpt_departmentname"_s,
+                              u"dpt_departmentid"_s);
     FormHelpers::FillTwoLists(database, u"tblKey"_s, cmbKey, u"ky_key"_s, u"ky_keyid"_s);
     FormHelpers::FillTwoLists(database, u"tblPager"_s, cmbPager, u"pg_PagerID"_s, u"pg_ID"_s);
     FormHelpers::FillTwoLists(database, u"tblteamleader"_s, cmbempleader, u"tl_lastname"_s, u"tl_id"_s);

@@ -54,7 +54,8 @@ frmNewUser::frmNewUser(MDIRotaweave &main)
 void frmNewUser::save()
 {
     guarded([&] {
-        const UserAccounts::Outcome out = UserAccounts::createUser(db(),
+        const UserAccounts::Outcome out = UserAccounts::createUser(
+            db(),
             {txtusername->text(), txtpassword->text(), txtretypepw->text(), cmbusertype->currentText()});
         prompter().message(out.message, out.icon);
         if (out.ok) {

@@ -57,8 +57,8 @@ frmUserModify::frmUserModify(MDIRotaweave &main)
 
     guarded([&] {
         FormHelpers::FillListDistinct(db(), QStringLiteral("tbluser"), cmbusername, QStringLiteral("us_UN"));
-        FormHelpers::FillListDistinct(
-            db(), QStringLiteral("tbluser"), cmbusertype, QStringLiteral("us_type"));
+        FormHelpers::FillListDistinct(db(), QStringLiteral("tbluser"), cmbusertype,
+                                      QStringLiteral("us_type"));
     });
     cmbusername->setCurrentIndex(-1);
     cmbusertype->setCurrentIndex(-1);
@@ -103,9 +103,10 @@ void frmUserModify::showTypeOfUser()
 void frmUserModify::modify()
 {
     guarded([&] {
-        const UserAccounts::Outcome out = UserAccounts::modifyUser(db(),
+        const UserAccounts::Outcome out = UserAccounts::modifyUser(
+            db(),
             {cmbusername->currentText(), txtoldpassword->text(), txtnewpassword->text(), txtretypepw->text(),
-                cmbusertype->currentText()});
+             cmbusertype->currentText()});
         prompter().message(out.message, out.icon);
         switch (out.focus) {
         case UserAccounts::Outcome::Focus::OldPassword:

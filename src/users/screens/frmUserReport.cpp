@@ -28,7 +28,7 @@ frmUserReport::frmUserReport(MDIRotaweave &main)
     resize(620, 420);
 
     guarded([&] { MSHflexreport1->setTable(UserAccounts::userReport(db())); });
-    connect(
-        cmdExport, &QPushButton::clicked, this, [this] { ExportAction::exportGrid(*this, *MSHflexreport1); });
+    connect(cmdExport, &QPushButton::clicked, this,
+            [this] { ExportAction::exportGrid(*this, *MSHflexreport1); });
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 }

@@ -26,12 +26,12 @@ QStringList yearsOffered()
 frmuserlogs::frmuserlogs(MDIRotaweave &main)
     : Screen(main, Kind::Search)
     , period(this,
-          {QStringLiteral("&Particular Date"), QStringLiteral("&Between 2 Dates from"),
+             {QStringLiteral("&Particular Date"), QStringLiteral("&Between 2 Dates from"),
               QStringLiteral("&Month"), QStringLiteral("&Year"), QStringLiteral("&Complete")},
-          {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"),
+             {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"),
               QStringLiteral("May"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aug"),
               QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")},
-          yearsOffered(), clock().today())
+             yearsOffered(), clock().today())
 {
     setWindowTitle(QStringLiteral("User Logs"));
     chkusername = new QCheckBox(QStringLiteral("User &Name"), this);
@@ -46,8 +46,8 @@ frmuserlogs::frmuserlogs(MDIRotaweave &main)
     cmbusertype->setEditable(true);
     guarded([&] {
         FormHelpers::FillListDistinct(db(), QStringLiteral("tbluser"), cmbusername, QStringLiteral("us_UN"));
-        FormHelpers::FillListDistinct(
-            db(), QStringLiteral("tbluser"), cmbusertype, QStringLiteral("us_type"));
+        FormHelpers::FillListDistinct(db(), QStringLiteral("tbluser"), cmbusertype,
+                                      QStringLiteral("us_type"));
     });
     cmbusername->setCurrentIndex(-1);
     cmbusertype->setCurrentIndex(-1);

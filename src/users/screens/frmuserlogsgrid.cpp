@@ -30,8 +30,8 @@ frmuserlogsgrid::frmuserlogsgrid(MDIRotaweave &main)
     layout->addLayout(ScreenParts::ButtonRow({cmdDelete, cmdExport, cmdexit}));
 
     connect(cmdDelete, &QPushButton::clicked, this, &frmuserlogsgrid::deleteSelected);
-    connect(
-        cmdExport, &QPushButton::clicked, this, [this] { ExportAction::exportGrid(*this, *MSHflexreport1); });
+    connect(cmdExport, &QPushButton::clicked, this,
+            [this] { ExportAction::exportGrid(*this, *MSHflexreport1); });
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
 
@@ -60,8 +60,8 @@ void frmuserlogsgrid::refresh()
 void frmuserlogsgrid::deleteSelected()
 {
     // The rows from the current one to the end of the selection, whichever way it was made.
-    const QList<int> ids = UserLogs::idsInRows(
-        MSHflexreport1->toTable(), UserLogs::logIdColumn, MSHflexreport1->row(), MSHflexreport1->rowSel());
+    const QList<int> ids = UserLogs::idsInRows(MSHflexreport1->toTable(), UserLogs::logIdColumn,
+                                               MSHflexreport1->row(), MSHflexreport1->rowSel());
     if (ids.isEmpty())
         return;
     if (!prompter().confirm(QStringLiteral("Do you want to Delete Selected Records")))
