@@ -56,7 +56,14 @@ MDIRotaweave::MDIRotaweave(AppServices services, Session session, ScreenRegistry
     load();
 }
 
-MDIRotaweave::~MDIRotaweave() = default;
+MDIRotaweave::~MDIRotaweave()
+{
+    // Screens reach the main window while they are torn down (a list emptied as it goes emits
+    // its signals): destroy them while the main window is still whole.
+    const QList<QMdiSubWindow *> subWindows = m_mdi->subWindowList();
+    for (QMdiSubWindow *sub : subWindows)
+        delete sub;
+}
 
 void MDIRotaweave::load()
 {
