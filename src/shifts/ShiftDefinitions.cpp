@@ -51,7 +51,8 @@ SaveOutcome save(Database &db, Prompter &prompter, const ShiftForm &form, Mode m
     // The length is worked out here from the times themselves, so what is stored always
     // belongs to the stored start and end.
     const ShiftTimes::Length length = start && end ? ShiftTimes::length(*start, *end) : ShiftTimes::Length {};
-    if (length.minutes == 0)
+    // A shift too short to score a tenth (".0") counts as no length at all.
+    if (length.score.toDouble() == 0)
         return refuse(prompter, u"Please enter valied time"_s, Field::StartTime);
     const std::optional<QTime> timeCard = ShiftTimes::typedTime(form.timeCard);
     if (hasBlank(form.timeCard) || !timeCard)

@@ -133,6 +133,40 @@ private slots:
         QCOMPARE(f.count(QStringLiteral("tblshift")), 1);
     }
 
+    // The check is on the score, so a length that scores ".0" is refused like equal times.
+    void lengthWithoutScoreRefused_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("equal") << "06:00"
+                               << "06:00" << false;
+        QTest::newRow("ten minutes") << "09:00"
+                                     << "09:10" << false;
+        QTest::newRow("23 minutes over midnight") << "23:50"
+                                                  << "00:13" << false;
+        QTest::newRow("24 minutes scores .1") << "09:00"
+                                              << "09:24" << true;
+    }
+    void lengthWithoutScoreRefused()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(bool, saved);
+        TestServices t;
+        ShiftFixture f(*t.db);
+        ShiftForm form = validForm(f);
+        form.start = start;
+        form.end = end;
+        const SaveOutcome out = save(*t.db, t.prompter, form, Mode::New);
+        QCOMPARE(out.saved, saved);
+        if (!saved) {
+            QCOMPARE(t.prompter.texts(), QStringList {"Please enter valied time"});
+            QCOMPARE(out.focus, Field::StartTime);
+        }
+        QCOMPARE(f.count(QStringLiteral("tblshift")), saved ? 1 : 0);
+    }
+
     void modifyChangesTheShiftByItsCode()
     {
         TestServices t;
