@@ -1,5 +1,7 @@
 #include "ShiftFixture.h"
+#include "reports/screens/EmployeeShortcutPanel.h"
 #include "shell/screens/MDIRotaweave.h"
+#include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "shifts/screens/CancelScreens.h"
@@ -176,6 +178,46 @@ private slots:
         QCOMPARE(modify->findChild<QComboBox *>("cmbemptype")->currentText(), QStringLiteral("Smith Ann"));
         QCOMPARE(modify->findChild<QComboBox *>("cmbshiftid")->currentText(), QStringLiteral("B"));
         QCOMPARE(modify->findChild<DatePicker *>("DTPdate")->value(), QDate(2026, 2, 7));
+    }
+
+    // Another employee list hands its employee to the training search; the training list
+    // itself hands him to the training screen.
+    void trainingShortcutTakesTheRowsEmployee()
+    {
+        TestServices t;
+        ShiftFixture f(*t.db);
+        f.addShift(QStringLiteral("A"));
+        f.addShift(QStringLiteral("B"));
+        const qint64 ann = f.addEmployee(QStringLiteral("Ann"), QStringLiteral("Smith"));
+        const qint64 bob = f.addEmployee(QStringLiteral("Bob"), QStringLiteral("Jones"));
+        for (qint64 emp : {ann, bob})
+            t.db->insert(QStringLiteral("tblTrained"),
+                         {{"tr_EmpID", emp}, {"tr_ShiftID", "A"}, {"tr_Dt", QDate(2026, 1, 5)}});
+        MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
+
+        QVERIFY(main.runCommand(
+            QStringLiteral("frmTrainingReport"),
+            QVariantMap {{"empId", int(bob)}, {"empName", "Jones Bob"}, {"host", "frmcurrentemp"}}));
+        auto *search = main.find<frmTrainingReport>();
+        QVERIFY(search);
+        QVERIFY(search->findChild<QCheckBox *>("chkempID")->isChecked());
+        QCOMPARE(search->findChild<QLineEdit *>("txtempID1")->text(), QString::number(bob));
+        QCOMPARE(search->findChild<QLineEdit *>("txtempID2")->text(), QString::number(bob));
+        auto *list = main.find<frmreportgridoftrained>();
+        QVERIFY(list);
+        Grid *grid = list->findChild<Grid *>("MSHFlexGrid1");
+        QCOMPARE(grid->rows(), 3); // Bob's one training and the empty row
+        QCOMPARE(grid->text(1, 2), QString::number(bob));
+
+        auto *panel = list->findChild<EmployeeShortcutPanel *>();
+        QVERIFY(panel);
+        grid->setCurrent(1, 0);
+        panel->trigger(EmployeeShortcutPanel::Shortcut::Training);
+        auto *entry = main.find<frmtrainedmain>();
+        QVERIFY(entry);
+        auto *employee = entry->findChild<QComboBox *>("cmbemptype");
+        QCOMPARE(employee->currentText(), QStringLiteral("Jones Bob"));
+        QCOMPARE(FormHelpers::SelectedId(employee).toLongLong(), bob);
     }
 
     void cancellationListDeletesOnlyCancellationRows()

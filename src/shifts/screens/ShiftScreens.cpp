@@ -14,5 +14,7 @@ void registerShiftScreens(ScreenRegistry &registry)
     registry.addScreen<frmtrainedmain>(QStringLiteral("frmtrainedmain"));
     registry.addScreen<frmtrainedmodify>(QStringLiteral("frmtrainedmodify"));
     registry.addScreen<frmTrainingReport>(QStringLiteral("frmTrainingReport"));
+    // The menu opens the search; an employee list's training shortcut hands its employee over.
+    registry.addCommand(QStringLiteral("frmTrainingReport"), openTrainingForEmployee);
     registry.addScreen<frmSpecificShiftReport>(QStringLiteral("frmSpecificShiftReport"));
 }

@@ -1,4 +1,5 @@
 #include "data/Database.h"
+#include "reports/screens/EmployeeShortcutPanel.h"
 #include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QVariantMap>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace ShiftScreenKit;
@@ -161,6 +163,28 @@ void frmTrainingReport::search()
     mainWindow().show<frmreportgridoftrained>()->showTable(result.table);
 }
 
+void frmTrainingReport::searchEmployee(int employeeId)
+{
+    chkempID->setChecked(true);
+    txtempID1->setText(QString::number(employeeId));
+    txtempID2->setText(QString::number(employeeId));
+    guarded([this] { search(); });
+}
+
+void openTrainingForEmployee(MDIRotaweave &main, const QVariant &argument)
+{
+    if (argument.typeId() != QMetaType::QVariantMap) {
+        main.show<frmTrainingReport>();
+        return;
+    }
+    const QVariantMap employee = argument.toMap();
+    const int id = employee.value(u"empId"_s).toInt();
+    if (employee.value(u"host"_s).toString() == u"frmreportgridoftrained"_s)
+        main.show<frmtrainedmain>()->showEmployee(id, employee.value(u"empName"_s).toString());
+    else
+        main.show<frmTrainingReport>()->searchEmployee(id);
+}
+
 // ---- frmreportgridoftrained ----
 
 frmreportgridoftrained::frmreportgridoftrained(MDIRotaweave &main)
@@ -173,6 +197,12 @@ frmreportgridoftrained::frmreportgridoftrained(MDIRotaweave &main)
     cmdExport = exportButton("cmdExport");
     cmdExit = exitButton("cmdExit");
     layOut({CmdDelete, cmdModify, cmdExport, cmdExit});
+    EmployeeShortcutPanel::Options options;
+    options.host = u"frmreportgridoftrained"_s;
+    options.idColumn = 2;
+    options.nameColumn = 3;
+    shortcuts = new EmployeeShortcutPanel(main, MSHFlexGrid1, options, this);
+    layout()->addWidget(shortcuts);
 
     // Changing a training is for Admin users only, as its modify screen is.
     cmdModify->setEnabled(session().isAdmin());

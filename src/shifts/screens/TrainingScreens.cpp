@@ -120,6 +120,12 @@ frmtrainedmain::frmtrainedmain(MDIRotaweave &main)
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
 
+void frmtrainedmain::showEmployee(int employeeId, const QString &name)
+{
+    if (FormHelpers::SelectId(cmbemptype, employeeId) < 0)
+        cmbemptype->setEditText(name);
+}
+
 void frmtrainedmain::save()
 {
     Training::SaveRequest r;

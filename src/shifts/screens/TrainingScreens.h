@@ -5,6 +5,7 @@
 #include "shifts/screens/ShiftResultScreen.h"
 
 class DatePicker;
+class EmployeeShortcutPanel;
 class Grid;
 class QCheckBox;
 class QComboBox;
@@ -19,6 +20,8 @@ class frmtrainedmain : public Screen
 public:
     explicit frmtrainedmain(MDIRotaweave &main);
     void save();
+    // Another list's employee: chosen in the employee box when it is listed.
+    void showEmployee(int employeeId, const QString &name);
 
     QComboBox *cmbemptype; // the employees; their ids are the entries' data
     QListWidget *lstShiftID;
@@ -63,6 +66,8 @@ public:
 
     Training::SearchRequest request() const;
     void search();
+    // Another list's employee: the employee-number range set to him alone, then searched.
+    void searchEmployee(int employeeId);
 
     QCheckBox *chktrID;
     QLineEdit *txttrID1;
@@ -118,7 +123,12 @@ public:
     QPushButton *cmdModify;
     QPushButton *cmdExport;
     QPushButton *cmdExit;
+    EmployeeShortcutPanel *shortcuts;
 
 protected:
     void searchAgain(Prompter &quiet) override;
 };
+
+// What the training shortcut of an employee list does with its employee: the training list
+// offers him on the training screen, every other list searches his trainings.
+void openTrainingForEmployee(MDIRotaweave &main, const QVariant &argument);
