@@ -4,6 +4,7 @@
 #include "shell/Table.h"
 
 #include <QString>
+#include <QStringList>
 
 class Database;
 
@@ -45,6 +46,9 @@ Outcome modifyUser(Database &db, const UserChange &change);
 bool userExists(Database &db, const QString &userName);
 // The stored type of the named user; empty when there is none.
 QString userType(Database &db, const QString &userName);
+
+// Every user name in the order the accounts were created.
+QStringList userNames(Database &db);
 
 // Deleting is refused while the table holds fewer than two Admins, whichever user is chosen,
 // so the last Admin can never go. confirm asks the user; nothing is deleted on No.
