@@ -112,6 +112,9 @@ Outcome deleteUser(Database &db, Prompter &prompter, const QString &userName)
         refuse(QStringLiteral("Can't Delete as Database have last Admin User"), PromptIcon::Information);
     if (adminCount(db) <= 1)
         return lastAdmin;
+    // Nobody chosen: nothing to ask about or delete.
+    if (userName.isEmpty())
+        return Outcome {};
     if (!prompter.confirm(QStringLiteral("Are you want to Delete the User")))
         return Outcome {};
     // Counted again with the delete: another workstation may have removed an Admin meanwhile.

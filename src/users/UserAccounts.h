@@ -51,7 +51,8 @@ QString userType(Database &db, const QString &userName);
 QStringList userNames(Database &db);
 
 // Deleting is refused while the table holds fewer than two Admins, whichever user is chosen,
-// so the last Admin can never go. confirm asks the user; nothing is deleted on No.
+// so the last Admin can never go. confirm asks the user; nothing is deleted on No, nor when no
+// name is given.
 Outcome deleteUser(Database &db, Prompter &prompter, const QString &userName);
 
 // Every user by id: "Sr.No", "ID", "User Name", "User Type". Passwords are never read.

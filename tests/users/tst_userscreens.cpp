@@ -24,6 +24,7 @@ private slots:
     void newUserEnterInTypeSaves();
     void logGridDeletesUpwardSelection();
     void deleteListInTableOrder();
+    void deleteWithoutChoiceKeepsLastAdminCheck();
 };
 
 void TestUserScreens::schedulerChangesOnlyOwnPassword()
@@ -135,6 +136,28 @@ void TestUserScreens::deleteListInTableOrder()
         names << list->item(i)->text();
     // The order the accounts were created in, not the alphabet.
     QCOMPARE(names, (QStringList {"zed55", "admin", "mike5"}));
+}
+
+void TestUserScreens::deleteWithoutChoiceKeepsLastAdminCheck()
+{
+    TestServices t;
+    t.db.addUser(QStringLiteral("admin"), QStringLiteral("Secret1"), QStringLiteral("Admin"));
+    t.db.addUser(QStringLiteral("sched"), QStringLiteral("Secret1"), QStringLiteral("Scheduler"));
+    MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
+    auto *s = main.show<frmuserdelete>();
+    s->findChild<QListWidget *>(QStringLiteral("lstUser"))->setCurrentRow(-1);
+    QVERIFY(s->findChild<QLineEdit *>(QStringLiteral("txtusername"))->text().isEmpty());
+    t.prompter.clear();
+    QTest::mouseClick(s->findChild<QPushButton *>(QStringLiteral("cmdDelete")), Qt::LeftButton);
+    QCOMPARE(t.prompter.texts(),
+             QStringList {QStringLiteral("Can't Delete as Database have last Admin User")});
+
+    // With a second Admin and still nobody chosen, nothing is asked and nothing goes.
+    t.db.addUser(QStringLiteral("admin2"), QStringLiteral("Secret1"), QStringLiteral("Admin"));
+    t.prompter.clear();
+    QTest::mouseClick(s->findChild<QPushButton *>(QStringLiteral("cmdDelete")), Qt::LeftButton);
+    QVERIFY(t.prompter.texts().isEmpty());
+    QCOMPARE(t.db->scalar(QStringLiteral("SELECT count(*) FROM tbluser")).toInt(), 3);
 }
 
 QTEST_MAIN(TestUserScreens)

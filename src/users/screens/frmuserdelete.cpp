@@ -91,8 +91,6 @@ void frmuserdelete::deleteUser()
         return;
     }
     const QString name = txtusername->text();
-    if (name.isEmpty())
-        return;
     guarded([&] {
         const UserAccounts::Outcome out = UserAccounts::deleteUser(db(), prompter(), name);
         if (!out.message.isEmpty())
