@@ -88,6 +88,16 @@ QString userType(Database &db, const QString &userName)
         db.scalar(QStringLiteral("SELECT us_Type FROM tbluser WHERE us_UN = ? ORDER BY us_ID"), {userName}));
 }
 
+QStringList userNames(Database &db)
+{
+    // Ordered by id: a plain scan may come back in the name index's order.
+    QStringList names;
+    Query q = db.query(QStringLiteral("SELECT us_UN FROM tbluser WHERE us_UN IS NOT NULL ORDER BY us_ID"));
+    while (q.next())
+        names << q.text(0);
+    return names;
+}
+
 namespace {
 int adminCount(Database &db)
 {
@@ -102,6 +112,9 @@ Outcome deleteUser(Database &db, Prompter &prompter, const QString &userName)
         refuse(QStringLiteral("Can't Delete as Database have last Admin User"), PromptIcon::Information);
     if (adminCount(db) <= 1)
         return lastAdmin;
+    // Nobody chosen: nothing to ask about or delete.
+    if (userName.isEmpty())
+        return Outcome {};
     if (!prompter.confirm(QStringLiteral("Are you want to Delete the User")))
         return Outcome {};
     // Counted again with the delete: another workstation may have removed an Admin meanwhile.

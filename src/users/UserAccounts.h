@@ -4,6 +4,7 @@
 #include "shell/Table.h"
 
 #include <QString>
+#include <QStringList>
 
 class Database;
 
@@ -46,8 +47,12 @@ bool userExists(Database &db, const QString &userName);
 // The stored type of the named user; empty when there is none.
 QString userType(Database &db, const QString &userName);
 
+// Every user name in the order the accounts were created.
+QStringList userNames(Database &db);
+
 // Deleting is refused while the table holds fewer than two Admins, whichever user is chosen,
-// so the last Admin can never go. confirm asks the user; nothing is deleted on No.
+// so the last Admin can never go. confirm asks the user; nothing is deleted on No, nor when no
+// name is given.
 Outcome deleteUser(Database &db, Prompter &prompter, const QString &userName);
 
 // Every user by id: "Sr.No", "ID", "User Name", "User Type". Passwords are never read.

@@ -4,12 +4,14 @@
 #include "support/TestSupport.h"
 #include "users/screens/frmNewUser.h"
 #include "users/screens/frmUserModify.h"
+#include "users/screens/frmuserdelete.h"
 #include "users/screens/frmuserlogs.h"
 #include "users/screens/frmuserlogsgrid.h"
 
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -21,6 +23,8 @@ private slots:
     void schedulerChangesOnlyOwnPassword();
     void newUserEnterInTypeSaves();
     void logGridDeletesUpwardSelection();
+    void deleteListInTableOrder();
+    void deleteWithoutChoiceKeepsLastAdminCheck();
 };
 
 void TestUserScreens::schedulerChangesOnlyOwnPassword()
@@ -116,6 +120,44 @@ void TestUserScreens::logGridDeletesUpwardSelection()
     QCOMPARE(grid->rows(), 4);
     QCOMPARE(grid->text(1, 5), QStringLiteral("08:00"));
     QCOMPARE(grid->text(2, 5), QStringLiteral("11:00"));
+}
+
+void TestUserScreens::deleteListInTableOrder()
+{
+    TestServices t;
+    t.db.addUser(QStringLiteral("zed55"), QStringLiteral("Secret1"), QStringLiteral("Scheduler"));
+    t.db.addUser(QStringLiteral("admin"), QStringLiteral("Secret1"), QStringLiteral("Admin"));
+    t.db.addUser(QStringLiteral("mike5"), QStringLiteral("Secret1"), QStringLiteral("Scheduler"));
+    MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
+    auto *s = main.show<frmuserdelete>();
+    auto *list = s->findChild<QListWidget *>(QStringLiteral("lstUser"));
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    // The order the accounts were created in, not the alphabet.
+    QCOMPARE(names, (QStringList {"zed55", "admin", "mike5"}));
+}
+
+void TestUserScreens::deleteWithoutChoiceKeepsLastAdminCheck()
+{
+    TestServices t;
+    t.db.addUser(QStringLiteral("admin"), QStringLiteral("Secret1"), QStringLiteral("Admin"));
+    t.db.addUser(QStringLiteral("sched"), QStringLiteral("Secret1"), QStringLiteral("Scheduler"));
+    MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
+    auto *s = main.show<frmuserdelete>();
+    s->findChild<QListWidget *>(QStringLiteral("lstUser"))->setCurrentRow(-1);
+    QVERIFY(s->findChild<QLineEdit *>(QStringLiteral("txtusername"))->text().isEmpty());
+    t.prompter.clear();
+    QTest::mouseClick(s->findChild<QPushButton *>(QStringLiteral("cmdDelete")), Qt::LeftButton);
+    QCOMPARE(t.prompter.texts(),
+             QStringList {QStringLiteral("Can't Delete as Database have last Admin User")});
+
+    // With a second Admin and still nobody chosen, nothing is asked and nothing goes.
+    t.db.addUser(QStringLiteral("admin2"), QStringLiteral("Secret1"), QStringLiteral("Admin"));
+    t.prompter.clear();
+    QTest::mouseClick(s->findChild<QPushButton *>(QStringLiteral("cmdDelete")), Qt::LeftButton);
+    QVERIFY(t.prompter.texts().isEmpty());
+    QCOMPARE(t.db->scalar(QStringLiteral("SELECT count(*) FROM tbluser")).toInt(), 3);
 }
 
 QTEST_MAIN(TestUserScreens)

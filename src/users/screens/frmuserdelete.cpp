@@ -2,7 +2,6 @@
 
 #include "shell/Platform.h"
 #include "shell/screens/MDIRotaweave.h"
-#include "shell/widgets/FormHelpers.h"
 #include "users/UserAccounts.h"
 #include "users/screens/EnterKey.h"
 
@@ -59,9 +58,7 @@ void frmuserdelete::fillUsers()
     lstUser->clear();
     txtusername->clear();
     cmbusertype->clear();
-    guarded([&] {
-        FormHelpers::FillListColumn(db(), QStringLiteral("tbluser"), lstUser, QStringLiteral("us_UN"));
-    });
+    guarded([&] { lstUser->addItems(UserAccounts::userNames(db())); });
 }
 
 void frmuserdelete::activated()
@@ -94,8 +91,6 @@ void frmuserdelete::deleteUser()
         return;
     }
     const QString name = txtusername->text();
-    if (name.isEmpty())
-        return;
     guarded([&] {
         const UserAccounts::Outcome out = UserAccounts::deleteUser(db(), prompter(), name);
         if (!out.message.isEmpty())
