@@ -2,11 +2,14 @@
 #include "reports/screens/ExportAction.h"
 #include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/Grid.h"
+#include "shell/widgets/DesktopServices.h"
 #include "shell/widgets/Screen.h"
 #include "support/TestSupport.h"
 #include "support/XlsxReader.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -68,6 +71,7 @@ private slots:
     void unregisteredScreensAreDisabled();
     void showGivesOneInstanceAtTheTopLeft();
     void escAsksAndEnterMovesOn();
+    void aMessageBoxDoesNotActivateTheScreenAgain();
     void exitAsksFirst();
     void timersHandOverEveryThirtySeconds();
     void exportButtonWritesTheGridAndOpensIt();
@@ -215,6 +219,33 @@ void TestMainWindow::escAsksAndEnterMovesOn()
     t.prompter.answerYes();
     QTest::keyClick(screen->txtother, Qt::Key_Escape);
     QTRY_VERIFY(!main.find<TestReportScreen>());
+}
+
+void TestMainWindow::aMessageBoxDoesNotActivateTheScreenAgain()
+{
+    TestServices t;
+    MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry());
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    TestReportScreen *screen = main.show<TestReportScreen>();
+    QTRY_COMPARE(screen->activations, 1);
+    // A real box takes the activation from the main window and gives it back when closed.
+    QTimer::singleShot(50, [] {
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+    });
+    QtPrompter(&main).message(QStringLiteral("Record Saved"));
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QTest::qWait(20);
+    QCOMPARE(screen->activations, 1);
+    // Another screen in between does count: the first one becomes active again.
+    auto *other = new Screen(main);
+    QMdiSubWindow *sub = main.mdiArea()->addSubWindow(other);
+    sub->show();
+    main.mdiArea()->setActiveSubWindow(sub);
+    main.mdiArea()->setActiveSubWindow(screen->parentWidget() ? qobject_cast<QMdiSubWindow *>(screen->parentWidget()) : nullptr);
+    QCOMPARE(screen->activations, 2);
 }
 
 void TestMainWindow::exitAsksFirst()

@@ -44,11 +44,14 @@ MDIRotaweave::MDIRotaweave(AppServices services, Session session, ScreenRegistry
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
-    connect(m_mdi, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow *sub) {
-        if (sub) {
-            if (auto *screen = qobject_cast<Screen *>(sub->widget()))
-                screen->notifyActivated();
-        }
+    // A screen is activated when it takes over from another screen, not when the main window gets
+    // the focus back from a message box or another program: a refusal must not reset the screen.
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
+        auto *screen = sub ? qobject_cast<Screen *>(sub->widget()) : nullptr;
+        if (!screen || screen == m_activeScreen)
+            return;
+        m_activeScreen = screen;
+        screen->notifyActivated();
     });
     buildMenus();
     buildToolbar();

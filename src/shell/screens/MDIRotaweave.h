@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <array>
 
 class QAction;
@@ -88,6 +89,7 @@ private:
     QTimer *Timer2;
     QTimer *Timer5;
     bool m_sessionClosed = false;
+    QPointer<Screen> m_activeScreen;
 };
 
 template<class T> T *MDIRotaweave::find() const
