@@ -82,9 +82,10 @@ Table holidays(Database &db, Prompter &prompter, const HolidayCriteria &c)
 
 Table pagers(Database &db, Prompter &prompter, const PairCriteria &criteria)
 {
+    // The column names as the "Please Fill" message shows them.
     Layout layout {QStringLiteral("tblPager"),
-                   QStringLiteral("pg_PagerID"),
-                   QStringLiteral("pg_PagerNr"),
+                   QStringLiteral("pg_pagerID"),
+                   QStringLiteral("pg_pagerNr"),
                    QStringLiteral("PagerID"),
                    QStringLiteral("PagerNr"),
                    1500,
@@ -97,7 +98,7 @@ Table pagers(Database &db, Prompter &prompter, const PairCriteria &criteria)
 Table outputs(Database &db, Prompter &prompter, const PairCriteria &criteria)
 {
     const Layout layout {QStringLiteral("tblcommoutput"),
-                         QStringLiteral("comm_type"),
+                         QStringLiteral("comm_Type"),
                          QStringLiteral("comm_category"),
                          QStringLiteral("Comm Type"),
                          QStringLiteral("Comm Category"),

@@ -295,6 +295,40 @@ private slots:
         QCOMPARE(ReferenceReports::trackingCodes(*db, p, none).rows(), 2);
         QCOMPARE(ReferenceReports::trackingCodes(*db, p, {}).rowTexts(1), (QStringList {"S", "Sick"}));
     }
+
+    // A ticked criterion left empty names its column as the report passes it, and the search
+    // goes on without it.
+    void reportEmptyCriterion_data()
+    {
+        QTest::addColumn<int>("report");
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("pager id") << 0 << true << "Please Fill pg_pagerID";
+        QTest::newRow("pager nr") << 0 << false << "Please Fill pg_pagerNr";
+        QTest::newRow("output") << 1 << true << "Please Fill comm_Type";
+        QTest::newRow("category") << 1 << false << "Please Fill comm_category";
+        QTest::newRow("tracking code") << 2 << true << "Please Fill abco_AbCode";
+        QTest::newRow("description") << 2 << false << "Please Fill abco_AbDescription";
+    }
+    void reportEmptyCriterion()
+    {
+        QFETCH(int, report);
+        QFETCH(bool, first);
+        QFETCH(QString, message);
+        TestDb db;
+        ScriptedPrompter p;
+        Pagers::add(*db, p, "P1", "10");
+        CommOutputs::add(*db, p, "Accept", "Acceptance", 0);
+        TrackingCodes::add(*db, p, "S", "Sick");
+        p.clear();
+        ReferenceReports::PairCriteria c;
+        (first ? c.first : c.second) = true;
+        const Table result = report == 0 ? ReferenceReports::pagers(*db, p, c)
+            : report == 1                ? ReferenceReports::outputs(*db, p, c)
+                                         : ReferenceReports::trackingCodes(*db, p, c);
+        QCOMPARE(p.texts(), QStringList {message});
+        QCOMPARE(result.rows(), 3); // header, the one entry, the empty row
+    }
 };
 
 QTEST_GUILESS_MAIN(TestEntryLists)

@@ -111,6 +111,43 @@ private slots:
         QCOMPARE(child<QPushButton>(list, "cmddelete")->isEnabled(), mayChange);
     }
 
+    // Leaving the pager identifier, by Tab, Shift+Tab or a click elsewhere, lands in the number;
+    // a Save refused for want of an identifier still puts the focus back in it.
+    void pagerIdentifierLeadsToNumber_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("tab") << 0 << "txtPagerNr";
+        QTest::newRow("shift tab") << 1 << "txtPagerNr";
+        QTest::newRow("click exit") << 2 << "txtPagerNr";
+        QTest::newRow("refused save") << 3 << "txtPagerID";
+    }
+    void pagerIdentifierLeadsToNumber()
+    {
+        QFETCH(int, how);
+        QFETCH(QString, focused);
+        TestServices t;
+        MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        auto *add = main.show<frmpagermain>();
+        auto *id = child<QLineEdit>(add, "txtPagerID");
+        id->setFocus();
+        QTRY_VERIFY(id->hasFocus());
+        if (how == 0)
+            QTest::keyClick(id, Qt::Key_Tab);
+        else if (how == 1)
+            QTest::keyClick(id, Qt::Key_Backtab, Qt::ShiftModifier);
+        else if (how == 2)
+            QTest::mousePress(child<QPushButton>(add, "cmdExit"), Qt::LeftButton);
+        else
+            click(add, "cmdsave");
+        QTest::qWait(20);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), focused);
+        if (how == 3)
+            QCOMPARE(t.prompter.texts(), QStringList {QStringLiteral("Please fill details")});
+    }
+
     // An existing code still closes the add screen and shows the list.
     void trackingAddHandsOver()
     {

@@ -99,6 +99,11 @@ frmpagermain::frmpagermain(MDIRotaweave &main)
 {
     finishScreen({{QStringLiteral("Pager ID"), txtPagerID}, {QStringLiteral("Pager NR."), txtPagerNr}});
     RefdataWidgets::onEnter(txtPagerID, [this] { txtPagerNr->setFocus(); });
+    // Whichever way the user leaves the identifier within this screen, the number comes next.
+    RefdataWidgets::onLeave(txtPagerID, [this](QWidget *next) {
+        if (next && next != txtPagerID && next != txtPagerNr && isAncestorOf(next))
+            txtPagerNr->setFocus();
+    });
     RefdataWidgets::onEnter(txtPagerNr, [this] {
         if (!txtPagerNr->text().isEmpty())
             save();

@@ -3,6 +3,7 @@
 #include "shell/widgets/Colours.h"
 #include "shell/widgets/FormHelpers.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -160,7 +161,45 @@ private:
     std::function<bool(int)> m_filter;
 };
 
+class LeaveFilter final : public QObject
+{
+public:
+    LeaveFilter(QWidget *widget, std::function<void(QWidget *)> action)
+        : QObject(widget)
+        , m_widget(widget)
+        , m_action(std::move(action))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        // A move can pass through several widgets (the window frame on Shift+Tab) and a click
+        // on a button runs its action after the focus has moved: look where it settled once
+        // all that is done.
+        QTimer::singleShot(0, m_widget, [this] {
+            if (!m_widget->hasFocus())
+                m_action(QApplication::focusWidget());
+        });
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+    std::function<void(QWidget *)> m_action;
+};
+
 } // namespace
+
+void onLeave(QWidget *widget, std::function<void(QWidget *next)> action)
+{
+    widget->installEventFilter(new LeaveFilter(widget, std::move(action)));
+}
 
 void onKey(QWidget *widget, std::function<bool(int key)> filter)
 {

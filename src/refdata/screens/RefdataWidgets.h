@@ -80,6 +80,9 @@ QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons);
 void onEnter(QWidget *widget, std::function<void()> action);
 // Calls filter with each key pressed in widget; a true answer swallows the key.
 void onKey(QWidget *widget, std::function<bool(int key)> filter);
+// After the focus has left widget (not to another window or a popup) and settled elsewhere,
+// calls action with the widget that holds it.
+void onLeave(QWidget *widget, std::function<void(QWidget *next)> action);
 // Code-list windows have a fixed border and no minimise or maximise button.
 void fixedBorder(QWidget *screen);
 
