@@ -34,6 +34,8 @@ private slots:
     void newEmployeeSavedAndFoundBySearch();
     void refusedSaveNamesTheField();
     void availabilityBoxes();
+    void enterWalksTheFields_data();
+    void enterWalksTheFields();
     void modifyFromReportLoadsRecordById();
     void schedulerCannotModifyOrDelete();
     void deleteFromReportListsAgain();
@@ -161,6 +163,45 @@ void TestEmployeeScreens::availabilityBoxes()
     QCOMPARE(s->dtpdt2->value(), t.clock.today());
     s->chkavaildt->click();
     QVERIFY(!s->dtpdt1->value().isValid());
+}
+
+void TestEmployeeScreens::enterWalksTheFields_data()
+{
+    QTest::addColumn<bool>("modifyScreen");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("new: birth date to gender") << false << "DTPDOB"
+                                               << "cmbGender";
+    QTest::newRow("new: hire to termination") << false << "DtpHire"
+                                              << "DtpTermination";
+    QTest::newRow("new: termination to full timer") << false << "DtpTermination"
+                                                    << "dtpftdate";
+    QTest::newRow("modify: hire to termination") << true << "DtpHire"
+                                                 << "DtpTermination";
+    QTest::newRow("modify: termination to consecutive days") << true << "DtpTermination"
+                                                             << "txtCons";
+    QTest::newRow("modify: consecutive days to max hours") << true << "txtCons"
+                                                           << "txtMaxHours";
+    QTest::newRow("modify: full timer to consecutive days") << true << "dtpftdate"
+                                                            << "txtCons";
+}
+
+void TestEmployeeScreens::enterWalksTheFields()
+{
+    QFETCH(bool, modifyScreen);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    TestServices t;
+    MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QWidget *screen = modifyScreen ? static_cast<QWidget *>(main.show<frmModifyEmp>())
+                                   : static_cast<QWidget *>(main.show<frmNewEmp>());
+    auto *start = child<QWidget>(screen, from.toLatin1().constData());
+    start->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), start);
+    QTest::keyClick(start, Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>(screen, to.toLatin1().constData()));
 }
 
 void TestEmployeeScreens::modifyFromReportLoadsRecordById()

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -106,7 +107,10 @@ void ClearFocusColour(QWidget *control)
 void EnterSendsTab(QWidget *from)
 {
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QApplication::sendEvent(from, &tab);
+    // A date picker spends Tab on its own day, month and year parts: the window moves on instead.
+    QWidget *target =
+        qobject_cast<QDateTimeEdit *>(from) && from->parentWidget() ? from->parentWidget() : from;
+    QApplication::sendEvent(target, &tab);
 }
 
 void DigitsOnlyKey(QLineEdit *box, QWidget *next)
