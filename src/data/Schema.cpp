@@ -349,6 +349,16 @@ bool hasAutoNumber(const QString &tableName)
     return byName.value(tableName.toLower(), false);
 }
 
+QString autoNumberColumn(const QString &tableName)
+{
+    for (const Table &t : tables()) {
+        if (t.name.compare(tableName, Qt::CaseInsensitive) == 0)
+            return !t.columns.isEmpty() && t.columns.first().type == T::AutoNumber ? t.columns.first().name
+                                                                                   : QString();
+    }
+    return {};
+}
+
 int currentVersion()
 {
     return steps().last().version;

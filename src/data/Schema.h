@@ -28,6 +28,8 @@ int currentVersion();
 // Every application table (the meta table excluded).
 const QList<Table> &tables();
 bool hasAutoNumber(const QString &table);
+// The auto-number column of the table, or an empty string when it has none.
+QString autoNumberColumn(const QString &table);
 
 // Creates the schema on an empty database and runs every step newer than the stored version,
 // each in its own transaction. A database newer than this program is refused.

@@ -1,6 +1,7 @@
 #include "shell/FormData.h"
 
 #include "data/Database.h"
+#include "data/Schema.h"
 
 #include <QRegularExpression>
 
@@ -45,8 +46,11 @@ QStringList distinctValues(Database &db, const QString &table, const QString &co
 
 QStringList columnValues(Database &db, const QString &table, const QString &column)
 {
+    // Table order: an index on the column must not sort the list.
+    const QString id = Schema::autoNumberColumn(table);
+    const QString order = id.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + id;
     return nonNullFirstColumn(
-        db.query(QStringLiteral("SELECT %1 FROM %2").arg(identifier(column), identifier(table))));
+        db.query(QStringLiteral("SELECT %1 FROM %2").arg(identifier(column), identifier(table)) + order));
 }
 
 NamedIds namesAndIds(Database &db, const QString &table, const QString &nameColumn, const QString &idColumn)

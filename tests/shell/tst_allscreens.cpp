@@ -29,11 +29,12 @@ void TestAllScreens::everyMenuScreenOpensAndCloses()
     QFETCH(QString, type);
     TestServices t;
     const int id = t.db.addUser(QStringLiteral("someone"), QStringLiteral("secret"), type);
-    MDIRotaweave main(t.services(), Session{QStringLiteral("someone"), type, id, 1},
+    MDIRotaweave main(t.services(), Session {QStringLiteral("someone"), type, id, 1},
                       ScreenRegistry::withAllScreens());
     main.show();
     int opened = 0;
-    const auto actions = main.findChildren<QAction *>(QRegularExpression(QStringLiteral("^mnu_(frm|payday)")));
+    const auto actions =
+        main.findChildren<QAction *>(QRegularExpression(QStringLiteral("^mnu_(frm|payday)")));
     for (QAction *action : actions) {
         if (!action->isEnabled())
             continue;

@@ -1,16 +1,16 @@
 #include "reports/ExportCatalog.h"
 #include "reports/screens/ExportAction.h"
 #include "shell/screens/MDIRotaweave.h"
-#include "shell/widgets/Grid.h"
 #include "shell/widgets/DesktopServices.h"
+#include "shell/widgets/Grid.h"
 #include "shell/widgets/Screen.h"
 #include "support/TestSupport.h"
 #include "support/XlsxReader.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QMdiSubWindow>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -244,7 +244,8 @@ void TestMainWindow::aMessageBoxDoesNotActivateTheScreenAgain()
     QMdiSubWindow *sub = main.mdiArea()->addSubWindow(other);
     sub->show();
     main.mdiArea()->setActiveSubWindow(sub);
-    main.mdiArea()->setActiveSubWindow(screen->parentWidget() ? qobject_cast<QMdiSubWindow *>(screen->parentWidget()) : nullptr);
+    main.mdiArea()->setActiveSubWindow(
+        screen->parentWidget() ? qobject_cast<QMdiSubWindow *>(screen->parentWidget()) : nullptr);
     QCOMPARE(screen->activations, 2);
 }
 

@@ -91,6 +91,12 @@ void TestWidgets::listFillers()
     list.addItem(QStringLiteral("first"));
     FormHelpers::FillListDistinct(*db, QStringLiteral("tbluser"), &list, QStringLiteral("us_Type"));
     QCOMPARE(list.count(), 3); // not cleared; nulls left out
+    // A plain column list keeps the table's order even where an index on the column is sorted.
+    for (const char *name : {"zed", "adam"})
+        db->insert(QStringLiteral("tbluser"), {{QStringLiteral("us_UN"), QString::fromLatin1(name)}});
+    FormHelpers::FillListColumn(*db, QStringLiteral("tbluser"), &combo, QStringLiteral("us_UN"));
+    QCOMPARE(combo.itemText(1), QStringLiteral("zed"));
+    QCOMPARE(combo.itemText(2), QStringLiteral("adam"));
     QVERIFY_THROWS_EXCEPTION(DbError,
                              FormHelpers::FillListColumn(*db, QStringLiteral("tbluser; DROP TABLE tbluser"),
                                                          &combo, QStringLiteral("us_UN")));
