@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "shell/Passwords.h"
 #include "shell/Platform.h"
+#include "users/UserAccounts.h"
 
 LoginService::Result LoginService::authenticate(const QString &userName, const QString &password) const
 {
@@ -66,23 +67,15 @@ bool hasUsers(Database &db)
 QString createFirstAdmin(Database &db, const QString &userName, const QString &password,
                          const QString &retyped)
 {
-    const QString name = userName.trimmed();
-    const QString pw = password.trimmed();
-    const QString again = retyped.trimmed();
-    if (name.isEmpty() || pw.isEmpty() || again.isEmpty())
-        return QStringLiteral(" Please fill the Details");
-    if (name.size() < 5 || pw.size() < 5 || again.size() < 5)
-        return QStringLiteral(" Please type User name and Password above 5 charecter");
-    if (pw != again)
-        return QStringLiteral("Re-type Password is not same");
+    // The same checks and the same hashed row as any new user, in a database without users.
     Transaction tx(db);
     if (hasUsers(db))
         return QStringLiteral(
             "A user already exists; the first Admin can only be created in an empty database.");
-    db.insert(QStringLiteral("tbluser"),
-              {{QStringLiteral("us_UN"), name},
-               {QStringLiteral("us_PW"), Passwords::hash(pw)},
-               {QStringLiteral("us_Type"), QStringLiteral("Admin")}});
+    const UserAccounts::Outcome outcome =
+        UserAccounts::createUser(db, {userName, password, retyped, QStringLiteral("Admin")});
+    if (!outcome.ok)
+        return outcome.message;
     tx.commit();
     return {};
 }
