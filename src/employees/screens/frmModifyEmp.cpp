@@ -13,32 +13,6 @@
 
 namespace {
 
-// Sends the focus to `to` when Enter is pressed in the watched control.
-class EnterJump final : public QObject
-{
-public:
-    EnterJump(QWidget *to, QObject *parent)
-        : QObject(parent)
-        , m_to(to)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        m_to->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-
-private:
-    QWidget *m_to;
-};
-
 } // namespace
 
 frmModifyEmp::frmModifyEmp(MDIRotaweave &main)
@@ -62,8 +36,7 @@ frmModifyEmp::frmModifyEmp(MDIRotaweave &main)
     connect(cmdsave, &QPushButton::clicked, this, [this] { save(); });
     connect(cmdAddNew, &QPushButton::clicked, this, [this] { remove(); });
     // Enter in the termination date jumps to the consecutive days; Tab keeps the field order.
-    DtpTermination->setProperty(FormHelpers::noEnterTabProperty, true);
-    DtpTermination->installEventFilter(new EnterJump(txtCons, DtpTermination));
+    FormHelpers::EnterMovesTo(DtpTermination, txtCons);
     startAgain();
 }
 

@@ -7,6 +7,7 @@
 #include "shell/DateText.h"
 #include "shell/Platform.h"
 #include "shell/screens/MDIRotaweave.h"
+#include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Inputs.h"
 
 #include <QComboBox>
@@ -70,7 +71,7 @@ CodeListScreen::CodeListScreen(MDIRotaweave &main, CodeListKind kind)
     connect(cmdexport, &QPushButton::clicked, this, &CodeListScreen::exportList);
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
     // Enter in an empty text box adds a new item.
-    RefdataWidgets::onEnter(names->lineEdit(), [this] {
+    FormHelpers::OnEnter(names->lineEdit(), [this] {
         if (names->currentText().isEmpty())
             newItem();
     });
@@ -212,8 +213,8 @@ frmnew::frmnew(MDIRotaweave &main)
 
     connect(cmdsave, &QPushButton::clicked, this, &frmnew::save);
     connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
-    RefdataWidgets::onEnter(txtname, [this] { save(); });
-    RefdataWidgets::onEnter(DTPDate, [this] { save(); });
+    FormHelpers::OnEnter(txtname, [this] { save(); });
+    FormHelpers::OnEnter(DTPDate, [this] { save(); });
     RefdataWidgets::fixedBorder(this);
 }
 
@@ -271,7 +272,7 @@ frmmodify::frmmodify(MDIRotaweave &main)
     // Enter modifies; in the name box it also moves on, as every key there passes through the
     // shared Enter handling.
     connect(txtNewName, &QLineEdit::returnPressed, this, &frmmodify::modify);
-    RefdataWidgets::onEnter(DTPDate, [this] { modify(); });
+    FormHelpers::OnEnter(DTPDate, [this] { modify(); });
     RefdataWidgets::fixedBorder(this);
 }
 

@@ -7,6 +7,7 @@
 #include "shell/DateText.h"
 #include "shell/Platform.h"
 #include "shell/screens/MDIRotaweave.h"
+#include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Inputs.h"
 
 #include <QLabel>
@@ -93,7 +94,7 @@ frmholiday::frmholiday(MDIRotaweave &main)
     txtdescription = named(new QLineEdit(this), QStringLiteral("txtdescription"));
     finishScreen(
         {{QStringLiteral("Holiday Date"), dtpholidate}, {QStringLiteral("Description"), txtdescription}});
-    RefdataWidgets::onEnter(txtdescription, [this] { save(); });
+    FormHelpers::OnEnter(txtdescription, [this] { save(); });
 }
 
 void frmholiday::save()

@@ -6,6 +6,7 @@
 #include "refdata/screens/ReferenceReportScreens.h"
 #include "shell/Platform.h"
 #include "shell/screens/MDIRotaweave.h"
+#include "shell/widgets/FormHelpers.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -113,7 +114,7 @@ frmcommtypenew::frmcommtypenew(MDIRotaweave &main)
     finishScreen({{QString(), cmdcolor},
                   {QStringLiteral("Communication Output*"), txtcommtype},
                   {QStringLiteral("Communication Category*"), cmbcategory}});
-    RefdataWidgets::onEnter(cmbcategory->lineEdit(), [this] { save(); });
+    FormHelpers::OnEnter(cmbcategory->lineEdit(), [this] { save(); });
     txtcommtype->setFocus();
 }
 

@@ -6,6 +6,7 @@
 #include "refdata/screens/ReferenceReportScreens.h"
 #include "shell/Platform.h"
 #include "shell/screens/MDIRotaweave.h"
+#include "shell/widgets/FormHelpers.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -98,13 +99,13 @@ frmpagermain::frmpagermain(MDIRotaweave &main)
     , txtPagerNr(named(new QLineEdit(this), QStringLiteral("txtPagerNr")))
 {
     finishScreen({{QStringLiteral("Pager ID"), txtPagerID}, {QStringLiteral("Pager NR."), txtPagerNr}});
-    RefdataWidgets::onEnter(txtPagerID, [this] { txtPagerNr->setFocus(); });
+    FormHelpers::OnEnter(txtPagerID, [this] { txtPagerNr->setFocus(); });
     // Whichever way the user leaves the identifier within this screen, the number comes next.
     RefdataWidgets::onLeave(txtPagerID, [this](QWidget *next) {
         if (next && next != txtPagerID && next != txtPagerNr && isAncestorOf(next))
             txtPagerNr->setFocus();
     });
-    RefdataWidgets::onEnter(txtPagerNr, [this] {
+    FormHelpers::OnEnter(txtPagerNr, [this] {
         if (!txtPagerNr->text().isEmpty())
             save();
     });

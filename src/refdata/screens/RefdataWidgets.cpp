@@ -113,32 +113,6 @@ void ColourButton::chooseColour()
 namespace RefdataWidgets {
 namespace {
 
-class EnterFilter final : public QObject
-{
-public:
-    EnterFilter(QObject *parent, std::function<void()> action)
-        : QObject(parent)
-        , m_action(std::move(action))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                m_action();
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_action;
-};
-
 class KeyFilter final : public QObject
 {
 public:
@@ -204,12 +178,6 @@ void onLeave(QWidget *widget, std::function<void(QWidget *next)> action)
 void onKey(QWidget *widget, std::function<bool(int key)> filter)
 {
     widget->installEventFilter(new KeyFilter(widget, std::move(filter)));
-}
-
-void onEnter(QWidget *widget, std::function<void()> action)
-{
-    widget->setProperty(FormHelpers::noEnterTabProperty, true);
-    widget->installEventFilter(new EnterFilter(widget, std::move(action)));
 }
 
 QFormLayout *fieldForm(const FieldRows &rows)

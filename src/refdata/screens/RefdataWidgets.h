@@ -70,14 +70,13 @@ template<class W> W *named(W *widget, const QString &name)
     widget->setObjectName(name);
     return widget;
 }
+
 // Labels and the fields they name, in the order shown.
 using FieldRows = QList<QPair<QString, QWidget *>>;
 QFormLayout *fieldForm(const FieldRows &rows);
 // A row of buttons pushed to the right.
 QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons);
 
-// Runs action when Enter is pressed in widget, instead of moving to the next field.
-void onEnter(QWidget *widget, std::function<void()> action);
 // Calls filter with each key pressed in widget; a true answer swallows the key.
 void onKey(QWidget *widget, std::function<bool(int key)> filter);
 // After the focus has left widget (not to another window or a popup) and settled elsewhere,

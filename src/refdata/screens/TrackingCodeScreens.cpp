@@ -6,6 +6,7 @@
 #include "refdata/screens/ReferenceReportScreens.h"
 #include "shell/Platform.h"
 #include "shell/screens/MDIRotaweave.h"
+#include "shell/widgets/FormHelpers.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -93,7 +94,7 @@ frmabsentcode::frmabsentcode(MDIRotaweave &main)
 {
     finishScreen({{QStringLiteral("Tracking code*"), txtabsentcode},
                   {QStringLiteral("Description*"), txtabsentdescription}});
-    RefdataWidgets::onEnter(txtabsentdescription, [this] { save(); });
+    FormHelpers::OnEnter(txtabsentdescription, [this] { save(); });
 }
 
 void frmabsentcode::save()

@@ -113,6 +113,27 @@ void EnterSendsTab(QWidget *from)
     QApplication::sendEvent(target, &tab);
 }
 
+void OnEnter(QWidget *control, std::function<void()> action)
+{
+    auto attach = [&action](QWidget *widget) {
+        widget->setProperty(noEnterTabProperty, true);
+        new KeyFilter(widget, QEvent::KeyPress, [action](QKeyEvent *key) {
+            if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+                return false;
+            action();
+            return true;
+        });
+    };
+    attach(control);
+    if (auto *combo = qobject_cast<QComboBox *>(control); combo && combo->lineEdit())
+        attach(combo->lineEdit());
+}
+
+void EnterMovesTo(QWidget *control, QWidget *target)
+{
+    OnEnter(control, [target] { target->setFocus(Qt::TabFocusReason); });
+}
+
 void DigitsOnlyKey(QLineEdit *box, QWidget *next)
 {
     box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), box));

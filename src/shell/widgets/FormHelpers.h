@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class Database;
 class Grid;
@@ -25,6 +26,12 @@ void ClearFocusColour(QWidget *control);
 
 // Moves the focus to the next control in tab order, as a Tab key press would.
 void EnterSendsTab(QWidget *from);
+
+// Enter in the control runs action instead of moving to the next field (for an editable combo,
+// in its text box too).
+void OnEnter(QWidget *control, std::function<void()> action);
+// Enter in the control moves the focus to target instead of the next field in tab order.
+void EnterMovesTo(QWidget *control, QWidget *target);
 
 // Lets only digits, Backspace and "." into the box (typed or pasted); Enter moves the focus
 // to next. Every other character is swallowed.

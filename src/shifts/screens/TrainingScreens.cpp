@@ -65,18 +65,6 @@ bool isEnter(const QKeyEvent *key)
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
-// Enter in the control moves the focus to target instead of the next field.
-void enterMovesTo(QWidget *control, QWidget *target)
-{
-    control->setProperty(FormHelpers::noEnterTabProperty, true);
-    new Keys(control, [target](QKeyEvent *key) {
-        if (!isEnter(key))
-            return false;
-        target->setFocus();
-        return true;
-    });
-}
-
 } // namespace
 
 // ---- frmtrainedmain ----
@@ -102,7 +90,7 @@ frmtrainedmain::frmtrainedmain(MDIRotaweave &main)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttonRow({cmdsave, cmdadd, cmdexit}));
-    enterMovesTo(DTPdate, cmdsave);
+    FormHelpers::EnterMovesTo(DTPdate, cmdsave);
 
     guarded([this] {
         fillEmployees(db(), cmbemptype, true);
@@ -170,7 +158,7 @@ frmtrainedmodify::frmtrainedmodify(MDIRotaweave &main)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttonRow({cmdmodify, cmddelete, cmdexit}));
-    enterMovesTo(DTPdate, cmdmodify);
+    FormHelpers::EnterMovesTo(DTPdate, cmdmodify);
     // Enter on Search searches and moves on to the shift box.
     cmdSearch->setProperty(FormHelpers::noEnterTabProperty, true);
     new Keys(cmdSearch, [this](QKeyEvent *key) {

@@ -1,8 +1,8 @@
 #include "users/screens/frmNewUser.h"
 
 #include "shell/Platform.h"
+#include "shell/widgets/FormHelpers.h"
 #include "users/UserAccounts.h"
-#include "users/screens/EnterKey.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -46,7 +46,7 @@ frmNewUser::frmNewUser(MDIRotaweave &main)
     layout->addLayout(form);
     layout->addLayout(buttons);
 
-    UserScreenKeys::onEnter(cmbusertype, [this] { save(); });
+    FormHelpers::OnEnter(cmbusertype, [this] { save(); });
     connect(cmdSave, &QPushButton::clicked, this, &frmNewUser::save);
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 }

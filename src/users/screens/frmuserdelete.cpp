@@ -2,8 +2,8 @@
 
 #include "shell/Platform.h"
 #include "shell/screens/MDIRotaweave.h"
+#include "shell/widgets/FormHelpers.h"
 #include "users/UserAccounts.h"
-#include "users/screens/EnterKey.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -48,7 +48,7 @@ frmuserdelete::frmuserdelete(MDIRotaweave &main)
 
     fillUsers();
     connect(lstUser, &QListWidget::currentRowChanged, this, &frmuserdelete::showChosenUser);
-    UserScreenKeys::onEnter(lstUser, [this] { cmdDelete->setFocus(); });
+    FormHelpers::OnEnter(lstUser, [this] { cmdDelete->setFocus(); });
     connect(cmdDelete, &QPushButton::clicked, this, &frmuserdelete::deleteUser);
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
