@@ -2,7 +2,7 @@
 // on a database of 500 employees, 80 shifts and a year of bookings; and the check run of it.
 #include "data/Database.h"
 #include "scheduling/BookingEngine.h"
-#include "shell/Platform.h"
+#include "common/Platform.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

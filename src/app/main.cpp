@@ -1,9 +1,10 @@
+#include "common/Platform.h"
 #include "data/Database.h"
-#include "shell/Platform.h"
 #include "shell/StartupOptions.h"
-#include "shell/screens/ScreenRegistry.h"
 #include "shell/screens/Startup.h"
 #include "shell/widgets/DesktopServices.h"
+#include "shell/widgets/ScreenRegistry.h"
+#include "users/InitAdmin.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -42,7 +43,7 @@ int main(int argc, char **argv)
             err << options.error << '\n';
             return 64;
         }
-        return runInitAdmin(options, in, out, err);
+        return runInitAdmin(options.effectiveDatabasePath(), options.initAdminName, in, out, err);
     }
 
     QApplication app(argc, argv);

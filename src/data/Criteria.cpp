@@ -1,7 +1,8 @@
 #include "data/Criteria.h"
 
+#include "common/DatePeriod.h"
+#include "common/Platform.h"
 #include "data/SqlDialect.h"
-#include "shell/Platform.h"
 
 bool Criteria::refuseEmpty(const QString &column, const QString &value)
 {
@@ -28,4 +29,15 @@ void Criteria::addClause(const QString &condition, const QVariantList &values)
 {
     m_where += (m_where.isEmpty() ? QStringLiteral(" where ") : QStringLiteral(" and ")) + condition;
     m_values += values;
+}
+
+void Criteria::addPeriod(const DatePeriod &period, const QString &column)
+{
+    if (period.period == DatePeriod::Kind::ParticularDate) {
+        addClause(column + QStringLiteral(" = ?"), {period.date});
+        return;
+    }
+    if (const auto days = period.range())
+        addClause(column + QStringLiteral(" >= ? AND ") + column + QStringLiteral(" <= ?"),
+                  {days->first, days->last});
 }

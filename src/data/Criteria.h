@@ -10,6 +10,8 @@ class SqlDialect;
 // first condition, " and " before the others. An empty value asks the user to fill it
 // ("Please Fill " + the column name as the screen passes it) and raises the error flag,
 // which the screen tests before it runs the search.
+struct DatePeriod;
+
 class Criteria
 {
 public:
@@ -23,6 +25,9 @@ public:
     void addEquals(const QString &column, const QString &value);
     // column starts with value; % and _ typed by the user match only themselves.
     void addLike(const QString &column, const QString &value);
+    // "column = ?" for a particular date, "column >= ? AND column <= ?" for a range, and
+    // nothing when the period sets no bound. column is pasted as it is: pass a column name.
+    void addPeriod(const DatePeriod &period, const QString &column);
     // Any other condition with its own placeholders, joined like the others; no empty test.
     void addClause(const QString &condition, const QVariantList &values = {});
 

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QSqlDatabase>
+#include <algorithm>
 #include <functional>
 
 namespace Schema {
@@ -309,19 +310,6 @@ void createVersion1(Database &db)
                    {QStringLiteral("typ_color"), 16777215}});
 }
 
-struct Step
-{
-    int version;
-    std::function<void(Database &)> apply;
-};
-
-// Append new steps at the end; never change a step that has shipped.
-const QList<Step> &steps()
-{
-    static const QList<Step> all = {{1, createVersion1}};
-    return all;
-}
-
 void setStoredVersion(Database &db, int version)
 {
     db.execute(QStringLiteral("DELETE FROM tblmeta WHERE meta_key = ?"), {QStringLiteral("schema_version")});
@@ -349,6 +337,13 @@ bool hasAutoNumber(const QString &tableName)
     return byName.value(tableName.toLower(), false);
 }
 
+QString insertionOrderColumn(const QString &tableName)
+{
+    if (tableName.compare(QStringLiteral("tblshift"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("sft_order");
+    return autoNumberColumn(tableName);
+}
+
 QString autoNumberColumn(const QString &tableName)
 {
     for (const Table &t : tables()) {
@@ -361,7 +356,18 @@ QString autoNumberColumn(const QString &tableName)
 
 int currentVersion()
 {
-    return steps().last().version;
+    return 1;
+}
+
+QStringList appliedSteps(Database &db)
+{
+    if (!db.connection().tables().contains(QStringLiteral("tblschema_step"), Qt::CaseInsensitive))
+        return {};
+    QStringList names;
+    Query q = db.query(QStringLiteral("SELECT step_name FROM tblschema_step ORDER BY step_name"));
+    while (q.next())
+        names << q.text(0);
+    return names;
 }
 
 int storedVersion(Database &db)
@@ -388,12 +394,40 @@ void upgrade(Database &db)
                            "program knows %2). Please update Rotaweave.")
                 .arg(stored)
                 .arg(currentVersion()));
-    for (const Step &step : steps()) {
-        if (step.version <= stored)
+    if (stored < 1) {
+        Transaction tx(db);
+        createVersion1(db);
+        setStoredVersion(db, 1);
+        tx.commit();
+    }
+
+    {
+        Transaction tx(db);
+        db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS tblschema_step (step_name %1 PRIMARY KEY)")
+                       .arg(db.dialect().textType()));
+        tx.commit();
+    }
+    const QStringList applied = appliedSteps(db);
+    QStringList unknown;
+    for (const QString &name : applied) {
+        const bool known = std::any_of(packageSteps().cbegin(), packageSteps().cend(),
+                                       [&](const NamedStep &step) { return step.name == name; });
+        if (!known)
+            unknown << name;
+    }
+    if (!unknown.isEmpty())
+        throw DbError(QStringLiteral("The database was written by a newer version of Rotaweave (it has "
+                                     "the schema steps %1, which this program does not know). Please "
+                                     "update Rotaweave.")
+                          .arg(unknown.join(QStringLiteral(", "))));
+    for (const NamedStep &step : packageSteps()) {
+        if (applied.contains(step.name))
             continue;
         Transaction tx(db);
         step.apply(db);
-        setStoredVersion(db, step.version);
+        // A second program upgrading the same file at the same moment: the row already
+        // there makes this insert fail and the whole step roll back.
+        db.execute(QStringLiteral("INSERT INTO tblschema_step (step_name) VALUES (?)"), {step.name});
         tx.commit();
     }
 }

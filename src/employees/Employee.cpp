@@ -1,7 +1,7 @@
 #include "employees/Employee.h"
 
+#include "common/Platform.h"
 #include "data/Database.h"
-#include "shell/Platform.h"
 
 namespace {
 

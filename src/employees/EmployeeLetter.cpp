@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryFile>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <minizip/unzip.h>
@@ -20,6 +22,7 @@ const QString wordNs = QStringLiteral("http://schemas.openxmlformats.org/wordpro
 const QString officeNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
 const QString textNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
 const QString tableNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
+const QString styleNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:style:1.0");
 
 // Text as XML character data: markup characters escaped, characters XML cannot hold dropped.
 QString escaped(const QString &text)
@@ -85,25 +88,34 @@ QString odfText(const QString &line, const QString &t)
     return out;
 }
 
-QString odtParagraphs(const QStringList &lines, const QString &prefix, bool declare)
+// The first paragraph takes firstStyle when one is given (the letter's first page style).
+QString odtParagraphs(const QStringList &lines, const QString &prefix, bool declare,
+                      const QString &firstStyle = {})
 {
     const QString t = prefix + u':';
     const QString ns = declare ? QStringLiteral(" xmlns:%1=\"%2\"").arg(prefix, textNs) : QString();
     QString xml;
-    for (const QString &line : lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        const QString attributes = i == 0 && !firstStyle.isEmpty()
+            ? ns + QStringLiteral(" %1style-name=\"%2\"").arg(t, escaped(firstStyle))
+            : ns;
         if (line.isEmpty())
-            xml += QStringLiteral("<%1p%2/>").arg(t, ns);
+            xml += QStringLiteral("<%1p%2/>").arg(t, attributes);
         else
-            xml += QStringLiteral("<%1p%2>%3</%1p>").arg(t, ns, odfText(line, t));
+            xml += QStringLiteral("<%1p%2>%3</%1p>").arg(t, attributes, odfText(line, t));
     }
     return xml;
 }
 
-struct Insertion
+// One change to a part: length characters at offset replaced by xml.
+struct Edit
 {
     qsizetype offset = -1; // in characters of the decoded part
+    qsizetype length = 0;
     QString xml;
 };
+using Insertion = QList<Edit>;
 
 using Locator =
     std::function<std::optional<Insertion>(QXmlStreamReader &, const QString &text, const QStringList &)>;
@@ -142,13 +154,49 @@ std::optional<Insertion> locateDocx(QXmlStreamReader &xml, const QString &text, 
             const qsizetype offset = afterStartTag(text, tagBegin(xml, text));
             if (offset < 0)
                 return std::nullopt;
-            return Insertion {offset, docxParagraphs(lines, xml.prefix().toString())};
+            return Insertion {Edit {offset, 0, docxParagraphs(lines, xml.prefix().toString())}};
         }
     }
     return std::nullopt;
 }
 
+// A paragraph style of the document's automatic styles, where it stands in the part.
+struct AutomaticStyle
+{
+    qsizetype begin = -1; // its whole element, from "<" to the end of its end tag
+    qsizetype end = -1;
+    QString nameAttribute; // the qualified names of its name and master page attributes
+    QString masterAttribute;
+    QString masterPage; // the page style a paragraph of this style starts; empty for none
+    QString parentAttribute;
+    QString parent;
+};
+
+QString uniqueStyleName(const QString &wanted, const QHash<QString, AutomaticStyle> &styles)
+{
+    QString name = wanted;
+    for (int n = 2; styles.contains(name); ++n)
+        name = wanted + QString::number(n);
+    return name;
+}
+
+// The style element's text with another name and no page style of its own.
+QString restyled(const QString &element, const AutomaticStyle &style, const QString &newName)
+{
+    QString copy = element;
+    const QRegularExpression master(QStringLiteral("\\s+%1\\s*=\\s*(\"[^\"]*\"|'[^']*')")
+                                        .arg(QRegularExpression::escape(style.masterAttribute)));
+    copy.remove(master);
+    const QRegularExpression name(QStringLiteral("(\\s%1\\s*=\\s*)(\"[^\"]*\"|'[^']*')")
+                                      .arg(QRegularExpression::escape(style.nameAttribute)));
+    copy.replace(name, QStringLiteral("\\1\"") + escaped(newName) + u'"');
+    return copy;
+}
+
 // Inside <office:text>, after the declarations that must open it and before the first content.
+// When the letter's first paragraph starts a page style of its own (a letterhead's first page),
+// the address block takes that page style over and the first paragraph keeps everything of its
+// style but the page break, so the letter stays on page one.
 std::optional<Insertion> locateOdt(QXmlStreamReader &xml, const QString &text, const QStringList &lines)
 {
     static const QSet<std::pair<QString, QString>> prelude = {
@@ -164,6 +212,11 @@ std::optional<Insertion> locateOdt(QXmlStreamReader &xml, const QString &text, c
         {tableNs, QStringLiteral("label-ranges")},
     };
     QString textPrefix;
+    QString stylePrefix;
+    QHash<QString, AutomaticStyle> styles;
+    QString openStyle; // the automatic style whose element is being read
+    qsizetype stylesEnd = -1; // where </office:automatic-styles> begins
+    bool inStyles = false;
     bool inText = false;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -171,9 +224,44 @@ std::optional<Insertion> locateOdt(QXmlStreamReader &xml, const QString &text, c
             for (const QXmlStreamNamespaceDeclaration &d : xml.namespaceDeclarations()) {
                 if (d.namespaceUri() == textNs && textPrefix.isEmpty())
                     textPrefix = d.prefix().toString();
+                if (d.namespaceUri() == styleNs && stylePrefix.isEmpty())
+                    stylePrefix = d.prefix().toString();
             }
         }
         if (!inText) {
+            const bool automaticStyles =
+                xml.name() == QLatin1String("automatic-styles") && xml.namespaceUri() == officeNs;
+            if (automaticStyles && xml.isStartElement()) {
+                inStyles = true;
+            } else if (automaticStyles && xml.isEndElement()) {
+                inStyles = false;
+                stylesEnd = tagBegin(xml, text);
+            } else if (inStyles && xml.isStartElement() && xml.name() == QLatin1String("style")
+                       && xml.namespaceUri() == styleNs) {
+                AutomaticStyle style;
+                style.begin = tagBegin(xml, text);
+                QString name;
+                for (const QXmlStreamAttribute &a : xml.attributes()) {
+                    if (a.namespaceUri() != styleNs)
+                        continue;
+                    if (a.name() == QLatin1String("name")) {
+                        name = a.value().toString();
+                        style.nameAttribute = a.qualifiedName().toString();
+                    } else if (a.name() == QLatin1String("master-page-name")) {
+                        style.masterPage = a.value().toString();
+                        style.masterAttribute = a.qualifiedName().toString();
+                    } else if (a.name() == QLatin1String("parent-style-name")) {
+                        style.parent = a.value().toString();
+                        style.parentAttribute = a.qualifiedName().toString();
+                    }
+                }
+                styles.insert(name, style);
+                openStyle = name;
+            } else if (inStyles && xml.isEndElement() && xml.name() == QLatin1String("style")
+                       && xml.namespaceUri() == styleNs && styles.contains(openStyle)) {
+                styles[openStyle].end = text.indexOf(u'>', tagBegin(xml, text)) + 1;
+                openStyle.clear();
+            }
             if (xml.isStartElement() && xml.name() == QLatin1String("text")
                 && xml.namespaceUri() == officeNs) {
                 if (afterStartTag(text, tagBegin(xml, text)) < 0)
@@ -187,11 +275,47 @@ std::optional<Insertion> locateOdt(QXmlStreamReader &xml, const QString &text, c
             xml.skipCurrentElement();
             continue;
         }
-        if (xml.isStartElement() || xml.isEndElement()) {
-            const bool declare = textPrefix.isEmpty();
-            return Insertion {tagBegin(xml, text),
-                              odtParagraphs(lines, declare ? QStringLiteral("text") : textPrefix, declare)};
-        }
+        if (!xml.isStartElement() && !xml.isEndElement())
+            continue;
+
+        const bool declare = textPrefix.isEmpty();
+        const QString prefix = declare ? QStringLiteral("text") : textPrefix;
+        const qsizetype at = tagBegin(xml, text);
+        // The first paragraph's style, when it starts a page style of its own.
+        const bool paragraph = xml.isStartElement() && xml.namespaceUri() == textNs
+            && (xml.name() == QLatin1String("p") || xml.name() == QLatin1String("h"));
+        const QString firstStyle =
+            paragraph ? xml.attributes().value(textNs, QStringLiteral("style-name")).toString() : QString();
+        const auto found = styles.constFind(firstStyle);
+        if (firstStyle.isEmpty() || found == styles.cend() || found->masterPage.isEmpty() || found->end < 0
+            || stylesEnd < 0 || stylePrefix.isEmpty())
+            return Insertion {Edit {at, 0, odtParagraphs(lines, prefix, declare)}};
+
+        const AutomaticStyle &style = *found;
+        const QString addressName = uniqueStyleName(QStringLiteral("RotaweaveAddress"), styles);
+        const QString letterName = uniqueStyleName(QStringLiteral("RotaweaveLetterStart"), styles);
+        const QString sp = stylePrefix + u':';
+        QString addressStyle =
+            QStringLiteral("<%1style %1name=\"%2\" %1family=\"paragraph\"").arg(sp, addressName);
+        if (!style.parent.isEmpty())
+            addressStyle += QStringLiteral(" %1parent-style-name=\"%2\"").arg(sp, escaped(style.parent));
+        addressStyle += QStringLiteral(" %1master-page-name=\"%2\"/>").arg(sp, escaped(style.masterPage));
+        const QString letterStyle =
+            restyled(text.mid(style.begin, style.end - style.begin), style, letterName);
+
+        // The first paragraph's style attribute, found in its start tag.
+        const qsizetype tagEnd = text.indexOf(u'>', at);
+        const QRegularExpression attribute(
+            QStringLiteral("\\s(\\w[\\w.-]*:)?style-name\\s*=\\s*(\"[^\"]*\"|'[^']*')"));
+        const QRegularExpressionMatch match = attribute.match(text.mid(at, tagEnd - at));
+        if (!match.hasMatch())
+            return Insertion {Edit {at, 0, odtParagraphs(lines, prefix, declare)}};
+        const qsizetype valueAt = at + match.capturedStart(2);
+        return Insertion {
+            Edit {stylesEnd, 0, addressStyle + letterStyle},
+            Edit {at, 0, odtParagraphs(lines, prefix, declare, addressName)},
+            Edit {valueAt, match.capturedLength(2), u'"' + escaped(letterName) + u'"'},
+        };
     }
     return std::nullopt;
 }
@@ -209,8 +333,17 @@ std::optional<QByteArray> editPart(const QByteArray &part, const QStringList &li
         xml.readNext();
     if (!at || xml.hasError())
         return std::nullopt;
-    const qsizetype bytes = text.left(at->offset).toUtf8().size();
-    return part.left(bytes) + at->xml.toUtf8() + part.mid(bytes);
+    // Applied from the last to the first, so the earlier offsets still hold; bytes outside the
+    // edits are kept as they were.
+    Insertion edits = *at;
+    std::sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.offset > b.offset; });
+    QByteArray result = part;
+    for (const Edit &edit : edits) {
+        const qsizetype from = text.left(edit.offset).toUtf8().size();
+        const qsizetype length = text.mid(edit.offset, edit.length).toUtf8().size();
+        result.replace(from, length, edit.xml.toUtf8());
+    }
+    return result;
 }
 
 class TempFileRemover

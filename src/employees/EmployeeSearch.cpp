@@ -1,10 +1,10 @@
 #include "employees/EmployeeSearch.h"
 
+#include "common/DateText.h"
+#include "common/Platform.h"
 #include "data/Criteria.h"
 #include "data/Database.h"
-#include "shell/DateText.h"
-#include "shell/FormData.h"
-#include "shell/Platform.h"
+#include "data/FormData.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "employees/Person.h"
 
-#include "shell/Platform.h"
+#include "common/Platform.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/Table.h"
 #include "employees/Person.h"
-#include "shell/Table.h"
 
 #include <QDate>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "refdata/CodeLists.h"
 
+#include "common/DateText.h"
+#include "common/Platform.h"
 #include "data/Database.h"
+#include "data/NameCheck.h"
 #include "refdata/EntrySteps.h"
-#include "refdata/NameCheck.h"
-#include "shell/DateText.h"
-#include "shell/Platform.h"
 
 namespace CodeLists {
 namespace {

@@ -1,7 +1,7 @@
 #include "refdata/EntryLists.h"
 
+#include "common/DateText.h"
 #include "data/Database.h"
-#include "shell/DateText.h"
 
 namespace EntryLists {
 

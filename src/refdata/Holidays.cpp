@@ -1,8 +1,8 @@
 #include "refdata/Holidays.h"
 
+#include "common/Platform.h"
 #include "data/Database.h"
 #include "refdata/EntrySteps.h"
-#include "shell/Platform.h"
 
 namespace Holidays {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/Table.h"
 #include "refdata/EntryLists.h"
-#include "shell/Table.h"
 
 #include <QDate>
 #include <QString>

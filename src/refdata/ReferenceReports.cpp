@@ -1,8 +1,8 @@
 #include "refdata/ReferenceReports.h"
 
+#include "common/DateText.h"
 #include "data/Criteria.h"
 #include "data/Database.h"
-#include "shell/DateText.h"
 
 namespace ReferenceReports {
 namespace {

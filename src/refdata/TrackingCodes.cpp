@@ -1,9 +1,9 @@
 #include "refdata/TrackingCodes.h"
 
+#include "common/Platform.h"
 #include "data/Database.h"
+#include "data/NameCheck.h"
 #include "refdata/EntrySteps.h"
-#include "refdata/NameCheck.h"
-#include "shell/Platform.h"
 
 namespace TrackingCodes {
 namespace {

@@ -1,9 +1,9 @@
 #include "reminders/ReminderSearch.h"
 
+#include "common/DateText.h"
+#include "common/Platform.h"
 #include "data/Criteria.h"
 #include "data/Database.h"
-#include "shell/DateText.h"
-#include "shell/Platform.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ std::optional<Result> search(Database &db, Prompter &prompter, const QString &us
     Criteria where(prompter, db.dialect());
     // Whatever the criteria, only the user's own reminders.
     where.addClause(QStringLiteral("Rem_UserName = ?"), {userName});
-    request.addCondition(where, QStringLiteral("Rem_DT"));
+    where.addPeriod(request, QStringLiteral("Rem_DT"));
     if (request.byMemo) {
         if (request.memo.isEmpty()) {
             prompter.message(QStringLiteral("Please fill the Memo"));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/DatePeriod.h"
-#include "shell/Table.h"
-#include "shell/TableRows.h"
+#include "common/DatePeriod.h"
+#include "common/Table.h"
+#include "common/TableRows.h"
 
 #include <QDate>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "reminders/Reminders.h"
 
+#include "common/DateText.h"
+#include "common/Platform.h"
 #include "data/Database.h"
-#include "shell/DateText.h"
-#include "shell/FormData.h"
-#include "shell/Platform.h"
+#include "data/FormData.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -44,14 +44,20 @@ std::optional<QString> save(Database &db, const Clock &clock, const QString &use
                            {QStringLiteral("Rem_UserName"), userName},
                            {QStringLiteral("Rem_Status"), 1}};
     Transaction tx(db);
-    if (modifyId)
-        db.update(QStringLiteral("tblRem"), fields, QStringLiteral("Rem_ID = ?"), {*modifyId});
-    else
+    if (modifyId) {
+        if (db.update(QStringLiteral("tblRem"), fields, QStringLiteral("Rem_ID = ?"), {*modifyId}) == 0)
+            return deletedMeanwhile();
+    } else
         db.insert(QStringLiteral("tblRem"), fields);
     // A reminder saved for later today must reach the working copy before its minute.
     rebuildToday(db, clock, userName);
     tx.commit();
     return std::nullopt;
+}
+
+QString deletedMeanwhile()
+{
+    return QStringLiteral("This Reminder has been deleted meanwhile; it was not saved.");
 }
 
 void rebuildToday(Database &db, const Clock &clock, const QString &userName)
@@ -69,15 +75,30 @@ void rebuildToday(Database &db, const Clock &clock, const QString &userName)
 QList<Due> dueNow(Database &db, const Clock &clock, const QString &userName)
 {
     const QDateTime now = clock.now();
-    Query q =
-        db.query(QStringLiteral("SELECT Rem_ID, Rem_RemID, Rem_DT, Rem_Time, Rem_Memo FROM tblRemTemp "
-                                "WHERE Rem_DT = ? AND Rem_Time = ? AND Rem_Status = 1 AND Rem_UserName = ? "
-                                "ORDER BY Rem_ID"),
-                 {now.date(), minuteOf(now.time()), userName});
+    Query q = db.query(
+        QStringLiteral("SELECT t.Rem_ID, t.Rem_RemID, t.Rem_DT, t.Rem_Time, t.Rem_Memo "
+                       "FROM tblRemTemp t JOIN tblRem r ON r.Rem_ID = t.Rem_RemID AND r.Rem_Status = 1 "
+                       "WHERE t.Rem_DT = ? AND t.Rem_Time = ? AND t.Rem_Status = 1 AND t.Rem_UserName = ? "
+                       "ORDER BY t.Rem_ID"),
+        {now.date(), minuteOf(now.time()), userName});
     QList<Due> due;
     while (q.next())
         due.append(Due {q.integer(0), q.integer(1), q.date(2), q.time(3), q.text(4)});
     return due;
+}
+
+void DayWatch::rebuild(Database &db, const Clock &clock)
+{
+    const QDate today = clock.today();
+    rebuildToday(db, clock, m_userName);
+    m_copiedFor = today;
+}
+
+QList<Due> DayWatch::due(Database &db, const Clock &clock)
+{
+    if (m_copiedFor != clock.today())
+        rebuild(db, clock);
+    return dueNow(db, clock, m_userName);
 }
 
 void close(Database &db, int reminderId, int tempId)
@@ -91,20 +112,21 @@ void close(Database &db, int reminderId, int tempId)
     tx.commit();
 }
 
-QTime snoozedTime(const QTime &now, int minutes)
+QDateTime snoozedUntil(const QDateTime &now, int minutes)
 {
-    constexpr int day = 24 * 60;
-    const int total = ((now.hour() * 60 + now.minute() + minutes) % day + day) % day;
-    return QTime(total / 60, total % 60);
+    const QDateTime minute(now.date(), minuteOf(now.time()));
+    return minute.addSecs(qint64(std::max(minutes, 0)) * 60);
 }
 
-void snooze(Database &db, int reminderId, int tempId, const QTime &time)
+void snooze(Database &db, int reminderId, int tempId, const QDateTime &until)
 {
+    const QTime time = minuteOf(until.time());
     Transaction tx(db);
-    db.execute(QStringLiteral("UPDATE tblRemTemp SET Rem_Time = ? WHERE Rem_ID = ? OR Rem_RemID = ?"),
-               {minuteOf(time), tempId, reminderId});
-    db.execute(QStringLiteral("UPDATE tblRem SET Rem_Time = ? WHERE Rem_ID = ?"),
-               {minuteOf(time), reminderId});
+    db.execute(
+        QStringLiteral("UPDATE tblRemTemp SET Rem_DT = ?, Rem_Time = ? WHERE Rem_ID = ? OR Rem_RemID = ?"),
+        {until.date(), time, tempId, reminderId});
+    db.execute(QStringLiteral("UPDATE tblRem SET Rem_DT = ?, Rem_Time = ? WHERE Rem_ID = ?"),
+               {until.date(), time, reminderId});
     tx.commit();
 }
 

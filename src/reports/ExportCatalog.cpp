@@ -1,6 +1,6 @@
 #include "reports/ExportCatalog.h"
 
-#include "shell/DateText.h"
+#include "common/DateText.h"
 
 #include <QHash>
 

@@ -1,11 +1,13 @@
 #include "reports/GridExport.h"
 
-#include "shell/DateText.h"
-#include "shell/Platform.h"
+#include "common/DateText.h"
+#include "common/Platform.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <xlsxwriter.h>
 
 namespace {
@@ -13,19 +15,22 @@ namespace {
 // The rule line that separates a section's heading from its grid.
 const QString hyphenLine(152, u'-');
 
-// Writes one sheet. Rows and columns are counted from 1, as the user sees them. A cell or
-// width the library refuses (a text too long for a cell, a position past the sheet's edge)
-// is left out and the rest is still written; only a failure to save the file counts.
+// Writes the workbook's sheets. Rows and columns are counted from 1, as the user sees them. A
+// grid longer than a sheet holds goes on over further sheets: overall row rowsPerSheet + 1 is
+// row 1 of the second sheet, and so on; each sheet gets the column widths. A cell or width
+// the library refuses (a text too long for a cell) is left out and the rest is still written;
+// only a failure to save the file counts.
 class SheetWriter
 {
 public:
-    explicit SheetWriter(const QString &path)
+    SheetWriter(const QString &path, int rowsPerSheet)
+        : m_rowsPerSheet(std::clamp(rowsPerSheet, 1, int(LXW_ROW_MAX)))
     {
         const QByteArray fileName = QFile::encodeName(path);
         m_book = workbook_new(fileName.constData());
         if (!m_book)
             return;
-        m_sheet = workbook_add_worksheet(m_book, nullptr);
+        addSheet();
 
         // Formats are made once per workbook and shared by every cell that uses them.
         m_boxed = workbook_add_format(m_book);
@@ -49,7 +54,8 @@ public:
     SheetWriter(const SheetWriter &) = delete;
     SheetWriter &operator=(const SheetWriter &) = delete;
 
-    bool isReady() const { return m_book && m_sheet; }
+    bool isReady() const { return m_book && !m_sheets.isEmpty() && m_sheets.first(); }
+    int sheetCount() const { return int(m_sheets.size()); }
 
     lxw_format *boxed() const { return m_boxed; }
     lxw_format *aligned() const { return m_aligned; }
@@ -60,14 +66,25 @@ public:
     {
         if (row < 1 || col < 1)
             return;
+        const int index = (row - 1) / m_rowsPerSheet;
+        while (sheetCount() <= index)
+            addSheet();
+        lxw_worksheet *sheet = m_sheets.at(index);
+        if (!sheet)
+            return;
         const QByteArray utf8 = text.toUtf8();
-        worksheet_write_string(m_sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), utf8.constData(), format);
+        worksheet_write_string(sheet, lxw_row_t((row - 1) % m_rowsPerSheet), lxw_col_t(col - 1),
+                               utf8.constData(), format);
     }
 
+    // A column of width 0 is hidden, as it is in the grid.
     void setWidth(int col, double width)
     {
-        if (col >= 1)
-            worksheet_set_column(m_sheet, lxw_col_t(col - 1), lxw_col_t(col - 1), width, nullptr);
+        if (col < 1)
+            return;
+        m_widths.insert(col, width);
+        for (lxw_worksheet *sheet : std::as_const(m_sheets))
+            applyWidth(sheet, col, width);
     }
 
     // Saves the file; the writer is spent afterwards.
@@ -81,8 +98,28 @@ public:
     }
 
 private:
+    void addSheet()
+    {
+        lxw_worksheet *sheet = workbook_add_worksheet(m_book, nullptr);
+        m_sheets << sheet;
+        for (auto it = m_widths.cbegin(); it != m_widths.cend(); ++it)
+            applyWidth(sheet, it.key(), it.value());
+    }
+
+    static void applyWidth(lxw_worksheet *sheet, int col, double width)
+    {
+        if (!sheet)
+            return;
+        lxw_row_col_options hidden {};
+        hidden.hidden = 1;
+        worksheet_set_column_opt(sheet, lxw_col_t(col - 1), lxw_col_t(col - 1), width, nullptr,
+                                 width <= 0 ? &hidden : nullptr);
+    }
+
+    int m_rowsPerSheet;
     lxw_workbook *m_book = nullptr;
-    lxw_worksheet *m_sheet = nullptr;
+    QList<lxw_worksheet *> m_sheets;
+    QMap<int, double> m_widths;
     lxw_format *m_boxed = nullptr;
     lxw_format *m_aligned = nullptr;
     lxw_format *m_alignedBoldBoxed = nullptr;
@@ -249,9 +286,10 @@ QString ExportResult::message() const
 
 namespace GridExport {
 
-bool writeWorkbook(const ExportRequest &request, const QString &maker, const QString &path, QString *error)
+bool writeWorkbook(const ExportRequest &request, const QString &maker, const QString &path, QString *error,
+                   int *sheets)
 {
-    SheetWriter sheet(path);
+    SheetWriter sheet(path, request.rowsPerSheet);
     if (!sheet.isReady()) {
         if (error)
             *error = QStringLiteral("The workbook could not be created.");
@@ -280,6 +318,8 @@ bool writeWorkbook(const ExportRequest &request, const QString &maker, const QSt
         writeCodeList(sheet, request, maker);
         break;
     }
+    if (sheets)
+        *sheets = sheet.sheetCount();
     return sheet.finish(error);
 }
 
@@ -303,7 +343,7 @@ ExportResult exportToSpreadsheet(const ExportRequest &request, const QString &ma
         } else {
             result.path = reserved.fileName();
             reserved.close();
-            result.written = writeWorkbook(request, maker, result.path, &result.error);
+            result.written = writeWorkbook(request, maker, result.path, &result.error, &result.sheets);
             if (!result.written) {
                 QFile::remove(result.path);
                 result.path.clear();
@@ -313,6 +353,9 @@ ExportResult exportToSpreadsheet(const ExportRequest &request, const QString &ma
     if (result.written)
         result.opened = opener.open(result.path);
 
+    // Told even when the spreadsheet opened: the user sees only the first sheet at first.
+    if (prompter && result.written && result.sheets > 1)
+        prompter->information(continuedMessage(result.sheets));
     if (prompter && !result.opened) {
         if (result.written)
             prompter->information(result.message());
@@ -331,6 +374,12 @@ QString notOpenedMessage(const QString &path)
 {
     return QStringLiteral("The spreadsheet could not be opened. It was saved as ")
         + QDir::toNativeSeparators(path);
+}
+
+QString continuedMessage(int sheets)
+{
+    return QStringLiteral("The grid has more rows than one sheet holds; it goes on over %1 sheets.")
+        .arg(sheets);
 }
 
 QString notWrittenMessage(const QString &reason)

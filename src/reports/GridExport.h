@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Table.h"
+#include "common/Table.h"
 
 #include <QList>
 #include <QString>
@@ -22,6 +22,9 @@ enum class ExportLayout {
 
 // The two tabbed result screens place the grids of tabs 1 to 6 differently.
 enum class TabbedScreen { Roster, PendingShifts };
+
+// The rows one worksheet holds.
+inline constexpr int sheetRowLimit = 1048576;
 
 struct ExportSection
 {
@@ -48,6 +51,8 @@ struct ExportRequest
     QStringList items;
     int selectedTab = 0;
     TabbedScreen tabbedScreen = TabbedScreen::Roster;
+    // Rows of a sheet; a longer grid goes on over further sheets (smaller only in tests).
+    int rowsPerSheet = sheetRowLimit;
 };
 
 struct ExportResult
@@ -56,6 +61,7 @@ struct ExportResult
     bool written = false; // the workbook is complete on disk
     bool opened = false; // a spreadsheet application took it
     QString error; // why it could not be written
+    int sheets = 1; // more than one when the grid had more rows than a sheet holds
 
     // What to tell the user; empty when the spreadsheet opened.
     QString message() const;
@@ -65,8 +71,9 @@ namespace GridExport {
 
 // Writes the workbook for the request to path, replacing that file. False (with the reason
 // in error) when the file could not be written. Reads the request only.
+// Rows past request.rowsPerSheet go on over further sheets; sheets receives how many.
 bool writeWorkbook(const ExportRequest &request, const QString &maker, const QString &path,
-                   QString *error = nullptr);
+                   QString *error = nullptr, int *sheets = nullptr);
 
 // Writes the workbook into a new file of its own in exportFolder() and hands it to the
 // opener. Every call makes a new file and never touches an earlier one, so a workbook the
@@ -79,5 +86,7 @@ QString exportFolder();
 
 QString notOpenedMessage(const QString &path);
 QString notWrittenMessage(const QString &reason);
+// Told after an export that needed more than one sheet.
+QString continuedMessage(int sheets);
 
 } // namespace GridExport

@@ -1,9 +1,9 @@
 // The acceptance chain: the checks a booking of an accepted shift passes, date by date, and
 // the booking itself.
+#include "common/DateText.h"
+#include "common/Platform.h"
 #include "data/Database.h"
 #include "scheduling/BookingRun.h"
-#include "shell/DateText.h"
-#include "shell/Platform.h"
 
 namespace {
 
@@ -204,18 +204,20 @@ BookingRun::Next BookingRun::existingBookings(const QDate &date, QString &change
         collect(text);
         return Next::Skip;
     }
-    switch (m_prompter.choose(text, BookingEngine::bookedButtons(), PromptIcon::None)) {
-    case 0: // Change: the other shift's booking and communications of the date go
+    const std::optional<BookedChoice> choice = m_questions.askBooked(text);
+    if (!choice) // closed without a button: booked as it stands
+        return Next::Go;
+    switch (*choice) {
+    case BookedChoice::Change:
         changeFrom = *other;
         return Next::Go;
-    case 1: // Overtime: both bookings stay
+    case BookedChoice::Overtime:
         overtime = 1;
         return Next::Go;
-    case 2: // Exit
+    case BookedChoice::Exit:
         return Next::Skip;
-    default: // closed without a button: booked as it stands
-        return Next::Go;
     }
+    return Next::Skip;
 }
 
 void BookingRun::book(const QDate &date, const QString &changeFrom, int overtime)

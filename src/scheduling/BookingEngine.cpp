@@ -2,15 +2,8 @@
 
 #include "data/Database.h"
 #include "scheduling/BookingRun.h"
-#include "shell/DateText.h"
-#include "shell/Platform.h"
 
 namespace {
-
-const QString acceptance = QStringLiteral("Acceptance");
-const QString rejection = QStringLiteral("Rejection");
-const QString leaveCategory = QStringLiteral("Leave");
-const QString otherCategory = QStringLiteral("Other");
 
 BookingRefusal refusal(const QString &text, bool information, BookingField focus = BookingField::None)
 {
@@ -71,268 +64,31 @@ std::optional<BookingRefusal> validateBooking(const BookingRequest &r)
 BookingEngine::BookingEngine(Database &db, Prompter &prompter)
     : m_db(db)
     , m_prompter(prompter)
+    , m_promptedQuestions(prompter)
+    , m_questions(m_promptedQuestions)
+{
+}
+
+BookingEngine::BookingEngine(Database &db, Prompter &prompter, BookingQuestions &questions)
+    : m_db(db)
+    , m_prompter(prompter)
+    , m_promptedQuestions(prompter)
+    , m_questions(questions)
 {
 }
 
 BookingOutcome BookingEngine::save(const BookingRequest &request)
 {
-    return BookingRun(m_db, m_prompter, BookingRun::Mode::Save, request).run();
+    return BookingRun(m_db, m_prompter, m_questions, BookingRun::Mode::Save, request).run();
 }
 
 BookingOutcome BookingEngine::check(const BookingRequest &request)
 {
-    return BookingRun(m_db, m_prompter, BookingRun::Mode::Check, request).run();
-}
-
-const QStringList &BookingEngine::familyButtons()
-{
-    static const QStringList captions = {QStringLiteral("&Yes"), QStringLiteral("Yes To  &All "),
-                                         QStringLiteral("&No "), QStringLiteral("No  &To  All ")};
-    return captions;
-}
-
-const QStringList &BookingEngine::bookedButtons()
-{
-    static const QStringList captions = {QStringLiteral("&Change"), QStringLiteral("&Overtime"),
-                                         QStringLiteral("E&xit")};
-    return captions;
+    return BookingRun(m_db, m_prompter, m_questions, BookingRun::Mode::Check, request).run();
 }
 
 const QStringList &BookingEngine::yesNoButtons()
 {
     static const QStringList captions = {QStringLiteral("&Yes"), QStringLiteral("&No")};
     return captions;
-}
-
-BookingRun::BookingRun(Database &db, Prompter &prompter, Mode mode, const BookingRequest &request)
-    : m_db(db)
-    , m_prompter(prompter)
-    , m_mode(mode)
-    , m_request(request)
-{
-}
-
-bool BookingRun::refused()
-{
-    const std::optional<BookingRefusal> refusal = validateBooking(m_request);
-    if (!refusal)
-        return false;
-    m_outcome.refusal = refusal;
-    m_outcome.focus = refusal->focus;
-    // The unknown employee is always told in a box, even by the check run.
-    if (m_mode == Mode::Save || refusal->employeeNotListed)
-        m_prompter.message(refusal->text,
-                           refusal->informationIcon ? PromptIcon::Information : PromptIcon::None);
-    else
-        collect(refusal->text);
-    return true;
-}
-
-BookingOutcome BookingRun::run()
-{
-    if (refused())
-        return m_outcome;
-
-    const QString &category = m_request.outputCategory;
-    const BookingFacts::Needs needs = category == acceptance ? BookingFacts::Needs::Everything
-        : category == rejection                              ? BookingFacts::Needs::Holders
-                                                             : BookingFacts::Needs::Nothing;
-    m_facts = std::make_unique<BookingFacts>(m_db, employeeId(), m_request.shiftId, needs);
-
-    const Recurrence &rec = m_request.recurrence;
-    // Load what the checks read for the whole series at once: up to the To Date, or up to
-    // the date the count would end on when every date is written.
-    if (rec.end == Recurrence::End::ToDate) {
-        if (rec.from <= rec.to)
-            m_facts->cover(rec.from, rec.to);
-    } else {
-        const QList<QDate> expected = recurrenceDates(rec, rec.count);
-        if (!expected.isEmpty())
-            m_facts->cover(rec.from, expected.last());
-    }
-
-    RecurrenceWalk walk(rec);
-    while (rec.end == Recurrence::End::ToDate || m_outcome.written < rec.count) {
-        const std::optional<QDate> date = walk.next();
-        if (!date)
-            break;
-        m_facts->coverDate(*date);
-        if (handle(*date))
-            ++m_outcome.written;
-        if (m_outcome.endedByUser)
-            break;
-    }
-    m_outcome.reachedLimit = walk.reachedLimit();
-    if (m_outcome.reachedLimit)
-        inform(QStringLiteral("Only %1 of the %2 dates could be written within ten years of the From Date; "
-                              "the series stops there.")
-                   .arg(m_outcome.written)
-                   .arg(rec.count));
-    m_outcome.focus = BookingField::Employee;
-    if (m_outcome.written > 0)
-        plain(QStringLiteral("Record Saved"));
-    return m_outcome;
-}
-
-bool BookingRun::handle(const QDate &date)
-{
-    const QString &category = m_request.outputCategory;
-    if (category == acceptance) {
-        const Next next = accept(date);
-        if (next == Next::EndRun)
-            m_outcome.endedByUser = true;
-        return next == Next::Go;
-    }
-    if (category == rejection)
-        return reject(date);
-    if (category == leaveCategory)
-        return leave(date);
-    if (category == otherCategory)
-        return other(date);
-    return false;
-}
-
-bool BookingRun::isFullTimer() const
-{
-    return m_facts->employee().type == QLatin1String("FT");
-}
-
-bool BookingRun::reject(const QDate &date)
-{
-    if (m_facts->holderOn(date)) {
-        inform(QStringLiteral("ShiftID :: ") + m_request.shiftId.toUpper()
-               + QStringLiteral(" is already assigned for date :: ") + DateText::shortDate(date)
-               + QStringLiteral(". Sorry, Can't proceed ahead"));
-        return false;
-    }
-    if (m_mode == Mode::Save) {
-        Transaction tx(m_db);
-        writeCommunication(date);
-        // A full-timer's refusal is only noted; anyone else's is kept as a declined offer.
-        if (!isFullTimer())
-            writeBooking(date, 0, 0);
-        tx.commit();
-    }
-    return true;
-}
-
-bool BookingRun::leave(const QDate &date)
-{
-    if (m_facts->employee().type == QLatin1String("PT") && m_request.outputText == QLatin1String("Float")) {
-        inform(QStringLiteral("Sorry a PART TIMER CAN't CALL FLOAT"));
-        return false;
-    }
-    if (m_mode == Mode::Save) {
-        Transaction tx(m_db);
-        const QVariantList match = {employeeId(), date, m_request.shiftId};
-        if (!isFullTimer()) {
-            // The booking stays as a record with status 0 (its first row), or one is added.
-            const int changed = m_db.execute(
-                QStringLiteral(
-                    "UPDATE tblSchedule SET sc_status = 0 WHERE sc_ID = (SELECT min(sc_ID) FROM tblSchedule "
-                    "WHERE sc_EmpID = ? AND sc_Dt = ? AND sc_ShiftID = ?)"),
-                match);
-            if (changed == 0)
-                writeBooking(date, 0, 0);
-        } else {
-            m_db.execute(
-                QStringLiteral("DELETE FROM tblSchedule WHERE sc_EmpID = ? AND sc_Dt = ? AND sc_ShiftID = ?"),
-                match);
-            m_db.execute(
-                QStringLiteral("DELETE FROM tblcall WHERE ca_EmpID = ? AND ca_Dt = ? AND ca_ShiftID = ?"),
-                match);
-        }
-        writeCommunication(date);
-        tx.commit();
-    }
-    return true;
-}
-
-bool BookingRun::other(const QDate &date)
-{
-    if (m_mode == Mode::Save)
-        writeCommunication(date);
-    return true;
-}
-
-void BookingRun::writeCommunication(const QDate &date)
-{
-    const Fields fields = {
-        {QStringLiteral("ca_EmpID"), employeeId()},
-        {QStringLiteral("ca_Dt"), date},
-        {QStringLiteral("ca_ShiftID"), m_request.shiftId},
-        {QStringLiteral("ca_commDt"), m_request.commDate},
-        {QStringLiteral("ca_commTime"), m_request.commTime},
-        {QStringLiteral("ca_commtype"), m_request.commTypeId.value_or(0)},
-        {QStringLiteral("ca_output"), m_request.outputId.value_or(0)},
-        {QStringLiteral("ca_Memo"), m_request.memo},
-    };
-    if (m_request.modifyCallId) {
-        // Modify mode rewrites the one communication; a row deleted meanwhile is not brought back.
-        m_db.update(QStringLiteral("tblcall"), fields, QStringLiteral("ca_id = ?"),
-                    {*m_request.modifyCallId});
-        m_facts->forgetCall(*m_request.modifyCallId);
-    } else {
-        m_db.insert(QStringLiteral("tblcall"), fields);
-    }
-}
-
-qint64 BookingRun::writeBooking(const QDate &date, int status, int overtime)
-{
-    return m_db.insert(QStringLiteral("tblSchedule"),
-                       {{QStringLiteral("sc_Dt"), date},
-                        {QStringLiteral("sc_EmpID"), employeeId()},
-                        {QStringLiteral("sc_ShiftID"), m_request.shiftId},
-                        {QStringLiteral("sc_status"), status},
-                        {QStringLiteral("sc_overtime"), overtime}});
-}
-
-BookingRun::Next BookingRun::askInFamily(AnswerFamily family, const QString &question)
-{
-    AnswerFlags &flags = m_outcome.flags;
-    if (flags.isSet(family, FamilyAnswer::YesToAll))
-        return Next::Go;
-    if (flags.isSet(family, FamilyAnswer::NoToAll))
-        return Next::Skip;
-    if (m_mode == Mode::Check) {
-        collect(question);
-        return Next::Go;
-    }
-    const int pressed = m_prompter.choose(question, BookingEngine::familyButtons(), PromptIcon::None);
-    // A question closed without an answer books nothing for the date, as No would.
-    if (pressed < 0 || pressed > 3)
-        return Next::Skip;
-    const auto answer = FamilyAnswer(pressed);
-    flags.set(family, answer);
-    return answer == FamilyAnswer::Yes || answer == FamilyAnswer::YesToAll ? Next::Go : Next::Skip;
-}
-
-bool BookingRun::yesNo(const QString &question)
-{
-    if (m_mode == Mode::Check) {
-        collect(question);
-        return true;
-    }
-    return m_prompter.choose(question, BookingEngine::yesNoButtons(), PromptIcon::None) == 0;
-}
-
-void BookingRun::inform(const QString &text)
-{
-    if (m_mode == Mode::Check)
-        collect(text);
-    else
-        m_prompter.information(text);
-}
-
-void BookingRun::plain(const QString &text)
-{
-    if (m_mode == Mode::Check)
-        collect(text);
-    else
-        m_prompter.message(text);
-}
-
-void BookingRun::collect(const QString &text)
-{
-    m_outcome.collected += u'\n' + text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scheduling/BookingQuestions.h"
 #include "scheduling/BookingRequest.h"
 
 #include <QString>
@@ -9,20 +10,6 @@
 
 class Database;
 class Prompter;
-
-// The families of the four-button question; each keeps its own Yes To All / No To All.
-enum class AnswerFamily {
-    NotAvailable,
-    ConsecutiveDays,
-    WeeklyHours,
-    Morning,
-    Noon,
-    Night,
-    EmployeeDay,
-    Leave
-};
-// The four buttons of the question, in their order.
-enum class FamilyAnswer { Yes, YesToAll, No, NoToAll };
 
 // The 32 answer flags of a run (family × answer), all clear when a run starts.
 class AnswerFlags
@@ -56,24 +43,26 @@ struct BookingOutcome
     BookingField focus = BookingField::Employee;
 };
 
-// Records communications and books shifts for every date of a booking series. Save asks its
-// questions through the prompter and writes each date's rows in one transaction; Check walks
-// the same series with the same rules, asks nothing, writes nothing and collects every text
-// it would have shown.
+// Records communications and books shifts for every date of a booking series. Save tells
+// through the prompter, asks the booking questions through BookingQuestions and writes each
+// date's rows in one transaction; Check walks the same series with the same rules, asks
+// nothing, writes nothing and collects every text it would have shown.
 class BookingEngine
 {
 public:
+    // The booking questions are asked as button boxes of the prompter.
     BookingEngine(Database &db, Prompter &prompter);
+    BookingEngine(Database &db, Prompter &prompter, BookingQuestions &questions);
 
     BookingOutcome save(const BookingRequest &request);
     BookingOutcome check(const BookingRequest &request);
 
-    // Button captions of the three kinds of question; the answer is the index pressed.
-    static const QStringList &familyButtons(); // "&Yes", "Yes To  &All ", "&No ", "No  &To  All "
-    static const QStringList &bookedButtons(); // "&Change", "&Overtime", "E&xit"
+    // Button captions of the plain Yes/No question; the answer is the index pressed.
     static const QStringList &yesNoButtons(); // "&Yes", "&No"
 
 private:
     Database &m_db;
     Prompter &m_prompter;
+    PromptedBookingQuestions m_promptedQuestions;
+    BookingQuestions &m_questions;
 };

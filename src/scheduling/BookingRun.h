@@ -13,7 +13,8 @@ class BookingRun
 {
 public:
     enum class Mode { Save, Check };
-    BookingRun(Database &db, Prompter &prompter, Mode mode, const BookingRequest &request);
+    BookingRun(Database &db, Prompter &prompter, BookingQuestions &questions, Mode mode,
+               const BookingRequest &request);
 
     BookingOutcome run();
 
@@ -58,6 +59,7 @@ private:
 
     Database &m_db;
     Prompter &m_prompter;
+    BookingQuestions &m_questions;
     Mode m_mode;
     const BookingRequest &m_request;
     std::unique_ptr<BookingFacts> m_facts;

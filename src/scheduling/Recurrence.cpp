@@ -11,13 +11,14 @@ struct Window
     int last;
 };
 
-std::optional<Window> ordinalWindow(const QString &ordinal)
+// The last weekday of a month falls in its last seven days, whatever the month's length.
+std::optional<Window> ordinalWindow(const QString &ordinal, int daysInMonth)
 {
     const int i = int(Recurrence::ordinals().indexOf(ordinal));
     if (i < 0)
         return std::nullopt;
     if (i == 4)
-        return Window {29, 31};
+        return Window {daysInMonth - 6, daysInMonth};
     return Window {i * 7 + 1, i * 7 + 7};
 }
 
@@ -90,7 +91,7 @@ bool RecurrenceWalk::takes(const QDate &date)
     case Recurrence::Pattern::MonthlyDay:
         return date.day() == m_r.monthDay;
     case Recurrence::Pattern::MonthlyOrdinal: {
-        const std::optional<Window> window = ordinalWindow(m_r.ordinal);
+        const std::optional<Window> window = ordinalWindow(m_r.ordinal, date.daysInMonth());
         if (!window)
             return true; // no ordinal chosen: every date of the range
         if (date.day() < window->first || date.day() > window->last

@@ -1,8 +1,5 @@
 #include "shell/StartupOptions.h"
 
-#include "data/Database.h"
-#include "shell/LoginService.h"
-
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -44,28 +41,4 @@ QString StartupOptions::defaultDatabasePath()
         return QDir(appDir).filePath(QStringLiteral("rotaweave.db"));
     const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return QDir(dataDir).filePath(QStringLiteral("rotaweave.db"));
-}
-
-int runInitAdmin(const StartupOptions &options, QTextStream &input, QTextStream &output, QTextStream &errors)
-{
-    try {
-        auto db = Database::openSqlite(options.effectiveDatabasePath());
-        if (UserSetup::hasUsers(*db)) {
-            errors << "The database " << db->location()
-                   << " already has users; --init-admin only works on a database without users.\n";
-            return 3;
-        }
-        QString password = input.readLine();
-        const QString refusal = UserSetup::createFirstAdmin(*db, options.initAdminName, password, password);
-        if (!refusal.isEmpty()) {
-            errors << refusal.trimmed() << '\n';
-            return 2;
-        }
-        output << "Admin user " << options.initAdminName.trimmed() << " created in " << db->location()
-               << '\n';
-        return 0;
-    } catch (const DbError &e) {
-        errors << e.message() << '\n';
-        return 1;
-    }
 }

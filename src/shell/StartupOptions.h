@@ -4,8 +4,6 @@
 #include <QStringList>
 #include <optional>
 
-class QTextStream;
-
 // The command line: which database file to open and whether to create the first Admin
 // without a window.
 struct StartupOptions
@@ -24,7 +22,3 @@ struct StartupOptions
         return databasePath.isEmpty() ? defaultDatabasePath() : databasePath;
     }
 };
-
-// --init-admin: reads the password from the first line of input, creates the Admin account
-// in an empty database and returns the process exit code (0 on success).
-int runInitAdmin(const StartupOptions &options, QTextStream &input, QTextStream &output, QTextStream &errors);

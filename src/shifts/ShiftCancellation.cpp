@@ -1,10 +1,10 @@
 #include "shifts/ShiftCancellation.h"
 
+#include "common/DatePeriod.h"
+#include "common/DateText.h"
+#include "common/Platform.h"
 #include "data/Criteria.h"
 #include "data/Database.h"
-#include "shell/DatePeriod.h"
-#include "shell/DateText.h"
-#include "shell/Platform.h"
 #include "shifts/ShiftTimes.h"
 
 #include <QSet>
@@ -84,7 +84,7 @@ std::optional<SearchResult> search(Database &db, Prompter &prompter, const Searc
     Criteria where(prompter, db.dialect());
     where.addClause(u"s.sft_shiftid = c.can_shiftid"_s);
 
-    datePeriod(request).addCondition(where, u"c.can_date"_s);
+    where.addPeriod(datePeriod(request), u"c.can_date"_s);
 
     if (request.byShift) {
         if (request.shiftId.isEmpty())

@@ -1,7 +1,7 @@
 #include "shifts/ShiftDefinitions.h"
 
+#include "common/Platform.h"
 #include "data/Database.h"
-#include "shell/Platform.h"
 #include "shifts/ShiftTimes.h"
 
 #include <algorithm>

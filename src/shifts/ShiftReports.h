@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Table.h"
+#include "common/Table.h"
 #include "shifts/ShiftDefinitions.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "shifts/ShiftTimes.h"
 
-#include "shell/FormData.h"
+#include "data/FormData.h"
 
 namespace ShiftTimes {
 namespace {

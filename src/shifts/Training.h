@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Table.h"
+#include "common/Table.h"
 
 #include <QDate>
 #include <QString>

@@ -1,12 +1,15 @@
 #include "users/UserAccounts.h"
 
 #include "data/Database.h"
-#include "shell/Passwords.h"
+#include "data/NameCheck.h"
+#include "users/Passwords.h"
 
 namespace UserAccounts {
 namespace {
 
 constexpr int minimumLength = 5;
+const QString adminType = QStringLiteral("Admin");
+const QString schedulerType = QStringLiteral("Scheduler");
 
 Outcome refuse(const QString &message, PromptIcon icon = PromptIcon::None,
                Outcome::Focus focus = Outcome::Focus::None)
@@ -14,7 +17,52 @@ Outcome refuse(const QString &message, PromptIcon icon = PromptIcon::None,
     return Outcome {false, message, icon, focus};
 }
 
+// Users whose type is Admin in any letter case, as Session::isAdmin() reads it (the column
+// compares without regard to case).
+int adminCount(Database &db)
+{
+    return Query::toInteger(
+        db.scalar(QStringLiteral("SELECT count(*) FROM tbluser WHERE us_Type = ?"), {adminType}));
+}
+
+Outcome typeRefused()
+{
+    return refuse(QStringLiteral("User Type must be Admin or Scheduler"), PromptIcon::Information);
+}
+
 } // namespace
+
+std::optional<QString> canonicalType(const QString &typed)
+{
+    const QString type = typed.trimmed();
+    for (const QString &known : {adminType, schedulerType}) {
+        if (NameCheck::sameIgnoringCase(type, known))
+            return known;
+    }
+    return std::nullopt;
+}
+
+bool isAdminType(const QString &type)
+{
+    return NameCheck::sameIgnoringCase(type.trimmed(), adminType);
+}
+
+QList<int> usersNamed(Database &db, const QString &userName)
+{
+    // Every letter's case is ignored, not only ASCII's, and outer blanks do not count: the
+    // user table is small, so it is read whole and compared here.
+    const QString name = userName.trimmed();
+    QList<int> ids;
+    if (name.isEmpty())
+        return ids;
+    Query q =
+        db.query(QStringLiteral("SELECT us_ID, us_UN FROM tbluser WHERE us_UN IS NOT NULL ORDER BY us_ID"));
+    while (q.next()) {
+        if (NameCheck::sameIgnoringCase(q.text(1).trimmed(), name))
+            ids << q.integer(0);
+    }
+    return ids;
+}
 
 Outcome createUser(Database &db, const NewUser &user)
 {
@@ -28,15 +76,18 @@ Outcome createUser(Database &db, const NewUser &user)
                       PromptIcon::Information);
     if (retyped != password)
         return refuse(QStringLiteral("Re-type Password is not same"), PromptIcon::Information);
+    const std::optional<QString> type = canonicalType(user.userType);
+    if (!type)
+        return typeRefused();
 
     Transaction tx(db);
-    // Names compare without regard to letter case, so "Admin1" and "ADMIN1" are the same user.
-    if (db.exists(QStringLiteral("SELECT us_ID FROM tbluser WHERE us_UN = ?"), {name}))
+    // Names compare without regard to letter case, so "Élodie" and "ÉLODIE" are the same user.
+    if (!usersNamed(db, name).isEmpty())
         return refuse(QStringLiteral("User name already exist"));
     db.insert(QStringLiteral("tbluser"),
               {{QStringLiteral("us_UN"), name},
                {QStringLiteral("us_PW"), Passwords::hash(password)},
-               {QStringLiteral("us_Type"), user.userType}});
+               {QStringLiteral("us_Type"), *type}});
     tx.commit();
     return Outcome {true, QStringLiteral("Record Saved")};
 }
@@ -44,19 +95,21 @@ Outcome createUser(Database &db, const NewUser &user)
 Outcome modifyUser(Database &db, const UserChange &change)
 {
     Transaction tx(db);
-    Query row = db.query(QStringLiteral("SELECT us_ID, us_PW FROM tbluser WHERE us_UN = ? ORDER BY us_ID"),
-                         {change.userName});
-    if (!row.next())
+    const QList<int> found = usersNamed(db, change.userName);
+    if (found.isEmpty())
         return refuse(QStringLiteral("Access Denied"));
-    const int id = row.integer(0);
-    const QString storedHash = row.text(1);
+    const int id = found.first();
+    Query row = db.query(QStringLiteral("SELECT us_PW, us_Type FROM tbluser WHERE us_ID = ?"), {id});
+    row.next();
+    const QString storedHash = row.text(0);
+    const bool wasAdmin = isAdminType(row.text(1));
 
     const QString name = change.userName.trimmed();
     const QString oldPassword = change.oldPassword.trimmed();
     const QString newPassword = change.newPassword.trimmed();
     const QString retyped = change.retyped.trimmed();
-    const QString type = change.userType.trimmed();
-    if (name.isEmpty() || oldPassword.isEmpty() || retyped.isEmpty() || type.isEmpty()
+    const QString typed = change.userType.trimmed();
+    if (name.isEmpty() || oldPassword.isEmpty() || retyped.isEmpty() || typed.isEmpty()
         || newPassword.isEmpty())
         return refuse(QStringLiteral("Please fill the Details"));
     if (!Passwords::verify(oldPassword, storedHash))
@@ -67,11 +120,22 @@ Outcome modifyUser(Database &db, const UserChange &change)
     if (retyped != newPassword)
         return refuse(QStringLiteral("Re-Type Password is not same"), PromptIcon::None,
                       Outcome::Focus::Retype);
+    const std::optional<QString> type = canonicalType(typed);
+    if (!type)
+        return typeRefused();
+    // The new spelling of the name may not be another user's name.
+    if (NameCheck::exists(db, QStringLiteral("tbluser"), QStringLiteral("us_UN"), name,
+                          QStringLiteral("us_ID"), id))
+        return refuse(QStringLiteral("User name already exist"));
+    // Counted inside the write: another workstation may have demoted or deleted an Admin.
+    if (wasAdmin && !isAdminType(*type) && adminCount(db) <= 1)
+        return refuse(QStringLiteral("Can't change the User Type of the last Admin User"),
+                      PromptIcon::Information);
 
     db.update(QStringLiteral("tbluser"),
               {{QStringLiteral("us_UN"), name},
                {QStringLiteral("us_PW"), Passwords::hash(newPassword)},
-               {QStringLiteral("us_Type"), type}},
+               {QStringLiteral("us_Type"), *type}},
               QStringLiteral("us_ID = ?"), {id});
     tx.commit();
     return Outcome {true, QStringLiteral("Record Updated"), PromptIcon::None, Outcome::Focus::Exit};
@@ -79,13 +143,16 @@ Outcome modifyUser(Database &db, const UserChange &change)
 
 bool userExists(Database &db, const QString &userName)
 {
-    return db.exists(QStringLiteral("SELECT us_ID FROM tbluser WHERE us_UN = ?"), {userName});
+    return !usersNamed(db, userName).isEmpty();
 }
 
 QString userType(Database &db, const QString &userName)
 {
+    const QList<int> found = usersNamed(db, userName);
+    if (found.isEmpty())
+        return {};
     return Query::toText(
-        db.scalar(QStringLiteral("SELECT us_Type FROM tbluser WHERE us_UN = ? ORDER BY us_ID"), {userName}));
+        db.scalar(QStringLiteral("SELECT us_Type FROM tbluser WHERE us_ID = ?"), {found.first()}));
 }
 
 QStringList userNames(Database &db)
@@ -97,14 +164,6 @@ QStringList userNames(Database &db)
         names << q.text(0);
     return names;
 }
-
-namespace {
-int adminCount(Database &db)
-{
-    return Query::toInteger(db.scalar(QStringLiteral("SELECT count(us_UN) FROM tbluser WHERE us_Type = ?"),
-                                      {QStringLiteral("Admin")}));
-}
-} // namespace
 
 Outcome deleteUser(Database &db, Prompter &prompter, const QString &userName)
 {
@@ -121,7 +180,10 @@ Outcome deleteUser(Database &db, Prompter &prompter, const QString &userName)
     Transaction tx(db);
     if (adminCount(db) <= 1)
         return lastAdmin;
-    db.execute(QStringLiteral("DELETE FROM tbluser WHERE us_UN = ?"), {userName});
+    const QList<int> found = usersNamed(db, userName);
+    if (found.isEmpty())
+        return Outcome {};
+    db.execute(QStringLiteral("DELETE FROM tbluser WHERE us_ID = ?"), {found.first()});
     tx.commit();
     return Outcome {true, QStringLiteral("User Deleted"), PromptIcon::Information};
 }

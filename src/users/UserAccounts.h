@@ -1,10 +1,12 @@
 #pragma once
 
-#include "shell/Platform.h"
-#include "shell/Table.h"
+#include "common/Platform.h"
+#include "common/Table.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class Database;
 
@@ -21,6 +23,15 @@ struct Outcome
     PromptIcon icon = PromptIcon::None;
     Focus focus = Focus::None;
 };
+
+// "Admin" or "Scheduler" for a type typed in any letter case; nullopt for anything else.
+std::optional<QString> canonicalType(const QString &typed);
+// Whether a stored type is Admin; the same test counts Admins and grants Admin access.
+bool isAdminType(const QString &type);
+
+// The ids of the users with this name (outer blanks and every letter's case ignored), oldest
+// first.
+QList<int> usersNamed(Database &db, const QString &userName);
 
 struct NewUser
 {
@@ -40,7 +51,8 @@ struct UserChange
     QString userType;
 };
 // Changes the password (and name spelling and type) of the user found by name. The row keeps
-// its id, so its login history stays with it.
+// its id, so its login history stays with it. The type must be Admin or Scheduler, the name
+// may not become another user's, and the last Admin keeps the Admin type.
 Outcome modifyUser(Database &db, const UserChange &change);
 
 bool userExists(Database &db, const QString &userName);

@@ -1,8 +1,8 @@
 #include "users/UserLogs.h"
 
+#include "common/DateText.h"
 #include "data/Criteria.h"
 #include "data/Database.h"
-#include "shell/DateText.h"
 
 namespace UserLogs {
 
@@ -10,7 +10,7 @@ Result search(Database &db, Prompter &prompter, Search &request)
 {
     Criteria where(prompter, db.dialect());
     where.addClause(QStringLiteral("u.us_ID = l.ul_UserID"));
-    request.addCondition(where, QStringLiteral("l.ul_Dt"));
+    where.addPeriod(request, QStringLiteral("l.ul_Dt"));
     if (request.byName) {
         where.addEquals(QStringLiteral("u.us_UN"), request.userName);
         request.byName = !request.userName.isEmpty();

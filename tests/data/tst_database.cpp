@@ -1,10 +1,12 @@
 #include "data/Criteria.h"
 #include "data/Database.h"
+#include "data/FormData.h"
 #include "data/Schema.h"
 #include "support/TestSupport.h"
 
 #include <QSqlRecord>
 #include <QTest>
+#include <algorithm>
 
 class TestDatabase : public QObject
 {
@@ -13,6 +15,9 @@ private slots:
     void schemaHasEveryTableAndColumn();
     void schemaIsVersionedAndReopensWithoutChange();
     void newerSchemaIsRefused();
+    void namedStepsRunOnceAndUnknownOnesAreRefused();
+    void shiftListsComeInTheOrderTheShiftsWereAdded();
+    void olderDatabaseNumbersItsShiftsInStoredOrder();
     void initialContentHasFullAndPartTimeTypes();
     void readersTreatNullAsEmpty();
     void datesAndTimesRoundTripAndCompare();
@@ -33,7 +38,9 @@ void TestDatabase::schemaHasEveryTableAndColumn()
     for (const Schema::Table &t : Schema::tables()) {
         const QSqlRecord rec = c.record(t.name);
         QVERIFY2(!rec.isEmpty(), qPrintable(t.name));
-        QCOMPARE(rec.count(), t.columns.size());
+        // Named steps add columns after the base schema: the shifts' insertion order.
+        const int added = t.name == QLatin1String("tblshift") ? 1 : 0;
+        QCOMPARE(rec.count(), t.columns.size() + added);
         for (const Schema::Column &col : t.columns)
             QVERIFY2(rec.contains(col.name), qPrintable(t.name + u'.' + col.name));
     }
@@ -64,6 +71,51 @@ void TestDatabase::newerSchemaIsRefused()
     db->execute(QStringLiteral("UPDATE tblmeta SET meta_value = ? WHERE meta_key = 'schema_version'"),
                 {Schema::currentVersion() + 1});
     QVERIFY_THROWS_EXCEPTION(DbError, Database::openSqlite(db.path()));
+}
+
+void TestDatabase::namedStepsRunOnceAndUnknownOnesAreRefused()
+{
+    TestDb db;
+    QStringList names;
+    for (const Schema::NamedStep &step : Schema::packageSteps())
+        names << step.name;
+    QVERIFY(names.contains(QStringLiteral("20261213_shifts_insertion_order")));
+    QVERIFY(std::is_sorted(names.cbegin(), names.cend()));
+    QCOMPARE(Schema::appliedSteps(*db), names);
+    // Opening again applies nothing twice (a second ADD COLUMN would fail).
+    auto again = Database::openSqlite(db.path());
+    QCOMPARE(Schema::appliedSteps(*again), names);
+    // A step this program does not know was applied by a newer one.
+    db->execute(QStringLiteral("INSERT INTO tblschema_step (step_name) VALUES ('29991231_future_step')"));
+    QVERIFY_THROWS_EXCEPTION(DbError, Database::openSqlite(db.path()));
+}
+
+void TestDatabase::shiftListsComeInTheOrderTheShiftsWereAdded()
+{
+    TestDb db;
+    for (const char *code : {"Z9", "A1", "M5"})
+        db->insert(QStringLiteral("tblshift"), {{QStringLiteral("sft_shiftid"), QString::fromLatin1(code)}});
+    // Renaming keeps the place; the code index must not sort the list.
+    db->execute(QStringLiteral("UPDATE tblshift SET sft_shiftid = 'B2' WHERE sft_shiftid = 'A1'"));
+    QCOMPARE(FormData::columnValues(*db, QStringLiteral("tblshift"), QStringLiteral("sft_shiftid")),
+             (QStringList {QStringLiteral("Z9"), QStringLiteral("B2"), QStringLiteral("M5")}));
+}
+
+void TestDatabase::olderDatabaseNumbersItsShiftsInStoredOrder()
+{
+    // A database of the base schema, before the insertion-order step, holding shifts.
+    TestDb db;
+    db->execute(QStringLiteral("DROP TRIGGER tr_tblshift_order"));
+    db->execute(QStringLiteral("DROP INDEX ix_tblshift_sft_order"));
+    db->execute(QStringLiteral("ALTER TABLE tblshift DROP COLUMN sft_order"));
+    db->execute(QStringLiteral("DROP TABLE tblschema_step"));
+    for (const char *code : {"N2", "D1"})
+        db->insert(QStringLiteral("tblshift"), {{QStringLiteral("sft_shiftid"), QString::fromLatin1(code)}});
+
+    auto upgraded = Database::openSqlite(db.path());
+    upgraded->insert(QStringLiteral("tblshift"), {{QStringLiteral("sft_shiftid"), QStringLiteral("A0")}});
+    QCOMPARE(FormData::columnValues(*upgraded, QStringLiteral("tblshift"), QStringLiteral("sft_shiftid")),
+             (QStringList {QStringLiteral("N2"), QStringLiteral("D1"), QStringLiteral("A0")}));
 }
 
 void TestDatabase::initialContentHasFullAndPartTimeTypes()

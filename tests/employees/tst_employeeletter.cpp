@@ -50,6 +50,7 @@ class TestEmployeeLetter : public QObject
 private slots:
     void docxGetsBlockFirstRestUnchanged();
     void odtGetsBlockAfterDeclarations();
+    void odtBlockTakesOverTheFirstPageStyle();
     void refusalsLeaveFileAsItWas_data();
     void refusalsLeaveFileAsItWas();
 };
@@ -108,6 +109,49 @@ void TestEmployeeLetter::odtGetsBlockAfterDeclarations()
                                 "<tx:p>Laval,Ontario</tx:p><tx:p>K1A 0B1</tx:p><tx:p/>";
     const qsizetype at = odtContent.indexOf("<tx:p>");
     QCOMPARE(std::get<1>(after[1]), odtContent.left(at) + inserted + odtContent.mid(at));
+}
+
+void TestEmployeeLetter::odtBlockTakesOverTheFirstPageStyle()
+{
+    // A letterhead: the first paragraph's automatic style starts the "First Page" page style.
+    const QByteArray content =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+        "xmlns:st=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
+        "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" "
+        "xmlns:tx=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.3\">"
+        "<office:automatic-styles><st:style st:name=\"P1\" st:family=\"paragraph\" "
+        "st:parent-style-name=\"Standard\" st:master-page-name=\"First_20_Page\">"
+        "<st:paragraph-properties fo:margin-top=\"1cm\"/></st:style>"
+        "<st:style st:name=\"P2\" st:family=\"paragraph\"/></office:automatic-styles>"
+        "<office:body><office:text><tx:p tx:style-name=\"P1\">Dear employee</tx:p>"
+        "<tx:p tx:style-name=\"P2\">Regards</tx:p></office:text></office:body></office:document-content>";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("letterhead.odt"));
+    writeZip(path, {{"mimetype", "application/vnd.oasis.opendocument.text", true}, {"content.xml", content}});
+
+    QCOMPARE(
+        EmployeeLetter::insertAddressBlock(path, {QStringLiteral("Smith Ann"), QStringLiteral("1 Main St")}),
+        QString());
+
+    const QByteArray after = std::get<1>(readZip(path)[1]);
+    QVERIFY(after.contains(
+        "<st:style st:name=\"RotaweaveAddress\" st:family=\"paragraph\" st:parent-style-name=\"Standard\" "
+        "st:master-page-name=\"First_20_Page\"/>"));
+    // The letter's first paragraph keeps its look but no longer starts a page of its own.
+    QVERIFY(after.contains("<st:style st:name=\"RotaweaveLetterStart\" st:family=\"paragraph\" "
+                           "st:parent-style-name=\"Standard\"><st:paragraph-properties "
+                           "fo:margin-top=\"1cm\"/></st:style></office:automatic-styles>"));
+    QVERIFY(
+        after.contains("<office:text><tx:p tx:style-name=\"RotaweaveAddress\">Smith Ann</tx:p>"
+                       "<tx:p>1 Main St</tx:p><tx:p tx:style-name=\"RotaweaveLetterStart\">Dear employee"));
+    // Everything else is as it was: P1 is still there for any other paragraph using it.
+    QVERIFY(after.contains("st:master-page-name=\"First_20_Page\"><st:paragraph-properties"));
+    QVERIFY(after.contains("<tx:p tx:style-name=\"P2\">Regards</tx:p>"));
+    QXmlStreamReader xml(after);
+    while (!xml.atEnd())
+        xml.readNext();
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
 }
 
 void TestEmployeeLetter::refusalsLeaveFileAsItWas_data()

@@ -43,6 +43,8 @@ private slots:
     void teamLeaderModifiedFromReport();
     void enterOnReportGridModifiesItsRow();
     void fiveThousandEmployeesPaintFast();
+    void hintShowsOneAmpersand_data();
+    void hintShowsOneAmpersand();
 };
 
 namespace {
@@ -70,6 +72,32 @@ frmreportgridofemp *searchByLastName(MDIRotaweave &main, const QString &lastName
 }
 
 } // namespace
+
+void TestEmployeeScreens::hintShowsOneAmpersand_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("employee") << "frmNewEmp"
+                              << "Position & Team Leader.";
+    QTest::newRow("team leader") << "frmNewTL"
+                                 << "City & Province.";
+}
+
+void TestEmployeeScreens::hintShowsOneAmpersand()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, ending);
+    TestServices t;
+    MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
+    QVERIFY(main.runCommand(screen));
+    QString hint;
+    for (const QLabel *label : main.findChildren<QLabel *>()) {
+        if (label->text().startsWith(QStringLiteral("Press CTRL+N")))
+            hint = label->text();
+    }
+    QVERIFY(hint.endsWith(ending));
+    QVERIFY(!hint.contains(QStringLiteral("&&")));
+}
 
 void TestEmployeeScreens::newEmployeeSavedAndFoundBySearch()
 {

@@ -1,6 +1,6 @@
 #include "EmployeeFixture.h"
+#include "common/DateText.h"
 #include "employees/EmployeeSearch.h"
-#include "shell/DateText.h"
 #include "support/TestSupport.h"
 
 #include <QElapsedTimer>

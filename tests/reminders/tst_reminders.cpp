@@ -40,8 +40,12 @@ private slots:
     void savedForLaterTodayIsDue();
     void modifyMovesReminder();
 
+    void modifyOfADeletedReminderSaysSo();
     void snooze_data();
     void snooze();
+    void snoozePastMidnightComesBackTheNextDay();
+    void sessionOpenOvernightSeesTheNewDay();
+    void deletedReminderDoesNotPopUp();
 
     void checkFindsDueReminders();
     void rebuildKeepsOtherUsers();
@@ -125,25 +129,81 @@ void TestReminders::modifyMovesReminder()
     QCOMPARE(memos(Reminders::dueNow(*db, clock, ann)), QStringList {QStringLiteral("new")});
 }
 
+void TestReminders::modifyOfADeletedReminderSaysSo()
+{
+    TestDb db;
+    FixedClock clock(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
+    const int id = addReminder(db, ann, clock.today(), QTime(11, 0), QStringLiteral("old"));
+    db->execute(QStringLiteral("DELETE FROM tblRem WHERE Rem_ID = ?"), {id}); // another workstation
+    const auto refused =
+        Reminders::save(*db, clock, ann, {clock.today(), QTime(12, 0), QStringLiteral("new")}, id);
+    QCOMPARE(refused, std::optional<QString>(Reminders::deletedMeanwhile()));
+    QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM tblRem")).toInt(), 0);
+}
+
 void TestReminders::snooze_data()
 {
+    const QDate today(2026, 12, 13);
+    const QDate tomorrow = today.addDays(1);
     QTest::addColumn<QTime>("now");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QTime>("result");
-    QTest::newRow("5 minutes") << QTime(10, 0, 30) << "5" << QTime(10, 5);
-    QTest::newRow("carried into hours") << QTime(10, 50) << "75" << QTime(12, 5);
-    QTest::newRow("hour wraps") << QTime(23, 58) << "5" << QTime(0, 3);
-    QTest::newRow("exactly to midnight") << QTime(23, 55) << "5" << QTime(0, 0);
-    QTest::newRow("whole minutes") << QTime(8, 0) << "2.9" << QTime(8, 2);
-    QTest::newRow("more than a day") << QTime(8, 0) << "1450" << QTime(8, 10);
+    QTest::addColumn<QDateTime>("result");
+    QTest::newRow("5 minutes") << QTime(10, 0, 30) << "5" << QDateTime(today, QTime(10, 5));
+    QTest::newRow("carried into hours") << QTime(10, 50) << "75" << QDateTime(today, QTime(12, 5));
+    QTest::newRow("past midnight") << QTime(23, 58) << "5" << QDateTime(tomorrow, QTime(0, 3));
+    QTest::newRow("exactly to midnight") << QTime(23, 55) << "5" << QDateTime(tomorrow, QTime(0, 0));
+    QTest::newRow("whole minutes") << QTime(8, 0) << "2.9" << QDateTime(today, QTime(8, 2));
+    QTest::newRow("more than a day") << QTime(8, 0) << "1450" << QDateTime(tomorrow, QTime(8, 10));
 }
 
 void TestReminders::snooze()
 {
     QFETCH(QTime, now);
     QFETCH(QString, text);
-    QFETCH(QTime, result);
-    QCOMPARE(Reminders::snoozedTime(now, Reminders::snoozeMinutes(text)), result);
+    QFETCH(QDateTime, result);
+    QCOMPARE(Reminders::snoozedUntil(QDateTime(QDate(2026, 12, 13), now), Reminders::snoozeMinutes(text)),
+             result);
+}
+
+void TestReminders::snoozePastMidnightComesBackTheNextDay()
+{
+    TestDb db;
+    const QDate today(2026, 12, 13);
+    FixedClock clock(QDateTime(today, QTime(23, 58)));
+    const int id = addReminder(db, ann, today, QTime(23, 58), QStringLiteral("late call"));
+    Reminders::DayWatch watch(ann);
+    watch.rebuild(*db, clock);
+    const QList<Reminders::Due> due = watch.due(*db, clock);
+    QCOMPARE(due.size(), 1);
+    Reminders::snooze(*db, id, due[0].tempId, Reminders::snoozedUntil(clock.now(), 5));
+    QCOMPARE(db->scalar(QStringLiteral("SELECT Rem_DT FROM tblRem")).toDate(), today.addDays(1));
+    clock.set(QDateTime(today.addDays(1), QTime(0, 3)));
+    QCOMPARE(memos(watch.due(*db, clock)), QStringList {QStringLiteral("late call")});
+}
+
+void TestReminders::sessionOpenOvernightSeesTheNewDay()
+{
+    TestDb db;
+    const QDate today(2026, 12, 13);
+    FixedClock clock(QDateTime(today, QTime(22, 0)));
+    Reminders::DayWatch watch(ann);
+    watch.rebuild(*db, clock);
+    addReminder(db, ann, today.addDays(1), QTime(0, 30), QStringLiteral("night shift handover"));
+    clock.set(QDateTime(today.addDays(1), QTime(0, 30, 10)));
+    QCOMPARE(memos(watch.due(*db, clock)), QStringList {QStringLiteral("night shift handover")});
+    QCOMPARE(watch.copiedFor(), today.addDays(1));
+}
+
+void TestReminders::deletedReminderDoesNotPopUp()
+{
+    TestDb db;
+    FixedClock clock(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
+    const int id = addReminder(db, ann, clock.today(), QTime(9, 30), QStringLiteral("gone"));
+    addReminder(db, ann, clock.today(), QTime(9, 30), QStringLiteral("kept"));
+    Reminders::rebuildToday(*db, clock, ann);
+    db->execute(QStringLiteral("DELETE FROM tblRem WHERE Rem_ID = ?"), {id});
+    clock.set(QDateTime(clock.today(), QTime(9, 30)));
+    QCOMPARE(memos(Reminders::dueNow(*db, clock, ann)), QStringList {QStringLiteral("kept")});
 }
 
 void TestReminders::checkFindsDueReminders()
@@ -201,7 +261,7 @@ void TestReminders::closeAndSnoozeSurviveRebuild()
     // The working copy is rebuilt (a save elsewhere) while both pop-ups are showing.
     Reminders::rebuildToday(*db, clock, ann);
     Reminders::close(*db, due[0].reminderId, due[0].tempId);
-    Reminders::snooze(*db, due[1].reminderId, due[1].tempId, Reminders::snoozedTime(clock.timeOfDay(), 5));
+    Reminders::snooze(*db, due[1].reminderId, due[1].tempId, Reminders::snoozedUntil(clock.now(), 5));
     QVERIFY(Reminders::dueNow(*db, clock, ann).isEmpty());
     QCOMPARE(db->scalar(QStringLiteral("SELECT Rem_Status FROM tblRem WHERE Rem_ID = ?"), {a}).toInt(), 0);
     QCOMPARE(db->scalar(QStringLiteral("SELECT Rem_Status FROM tblRem WHERE Rem_ID = ?"), {b}).toInt(), 1);

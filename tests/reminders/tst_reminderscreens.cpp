@@ -5,6 +5,7 @@
 #include "reminders/screens/frmRemshow.h"
 #include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/Grid.h"
+#include "support/TestHost.h"
 #include "support/TestSupport.h"
 
 #include <QLabel>
@@ -48,6 +49,7 @@ private slots:
     void snoozeFromPopup();
     void newReminderScreen();
     void modifyFromList();
+    void popupsOpenThroughTheirHost();
 };
 
 void TestReminderScreens::dueReminderPopsUpOnceAndCloses()
@@ -202,6 +204,23 @@ void TestReminderScreens::modifyFromList()
     QCOMPARE(t.db->scalar(QStringLiteral("SELECT count(*) FROM tblRem")).toInt(), 3);
     QCOMPARE(t.db->scalar(QStringLiteral("SELECT Rem_Time FROM tblRem WHERE Rem_ID = ?"), {id}).toString(),
              QStringLiteral("12:30:00"));
+}
+
+void TestReminderScreens::popupsOpenThroughTheirHost()
+{
+    // Any ScreenHost shows the pop-ups: they ask it for their windows, cascaded.
+    TestServices t;
+    t.clock.set(QDateTime(QDate(2026, 12, 13), QTime(9, 30)));
+    for (int i = 1; i <= 2; ++i)
+        addReminder(t.db, QStringLiteral("admin"), t.clock.today(), QTime(9, 30),
+                    QStringLiteral("memo %1").arg(i));
+    TestHost host(t.services(), TestServices::admin());
+    ReminderPopups::of(host).rebuild();
+    ReminderPopups::of(host).check();
+    QCOMPARE(host.windows.size(), 2);
+    QVERIFY(qobject_cast<frmRemshow *>(host.windows[0].window.data()));
+    QCOMPARE(host.windows[0].topLeft, QPoint(0, 0));
+    QVERIFY(host.windows[1].topLeft.x() > 0 && host.windows[1].topLeft.x() == host.windows[1].topLeft.y());
 }
 
 QTEST_MAIN(TestReminderScreens)

@@ -1,6 +1,6 @@
+#include "common/Platform.h"
 #include "reports/ExportCatalog.h"
 #include "reports/GridExport.h"
-#include "shell/Platform.h"
 #include "support/XlsxReader.h"
 
 #include <QDir>
@@ -159,6 +159,8 @@ private slots:
     void catalogTitles_data();
     void catalogTitles();
     void largeGridExportsInUnderASecond();
+    void zeroWidthColumnIsHidden();
+    void rowsPastASheetGoOnOverFurtherSheets();
 
 private:
     XlsxSheet written(const ExportRequest &request);
@@ -417,6 +419,50 @@ void TestGridExport::unopenedWorkbookTellsWhereItWasSaved()
     QCOMPARE(prompter.shown[0].second, PromptIcon::Information);
     // Nothing is lost: the workbook is complete where the message says.
     QCOMPARE(readXlsx(result.path).text(6, 1), QStringLiteral("Sales"));
+}
+
+void TestGridExport::zeroWidthColumnIsHidden()
+{
+    ExportRequest request;
+    request.title = QStringLiteral("Hidden");
+    request.table = grid(3, {1500, 0, 700});
+    const XlsxSheet sheet = written(request);
+    QVERIFY(sheet.isValid());
+    QVERIFY(!sheet.columnHidden(1));
+    QVERIFY(sheet.columnHidden(2));
+    QVERIFY(!sheet.columnHidden(3));
+    QCOMPARE(sheet.text(7, 2), QStringLiteral("1.1")); // hidden, not lost
+}
+
+void TestGridExport::rowsPastASheetGoOnOverFurtherSheets()
+{
+    // The grid's rows 0 … 24 land on overall rows 6 … 30; ten rows a sheet make three sheets.
+    ExportRequest request;
+    request.title = QStringLiteral("Long");
+    request.table = grid(25, {1000, 0});
+    request.rowsPerSheet = 10;
+    RecordingOpener opener(true);
+    RecordingPrompter prompter;
+    const ExportResult result = GridExport::exportToSpreadsheet(request, maker, opener, &prompter);
+    QVERIFY(result.written && result.opened);
+    QCOMPARE(result.sheets, 3);
+    QCOMPARE(prompter.shown.size(), 1);
+    QCOMPARE(prompter.shown[0].first, GridExport::continuedMessage(3));
+
+    const XlsxSheet first = readXlsx(result.path, 1);
+    QCOMPARE(first.text(2, 3), QStringLiteral("Long"));
+    QCOMPARE(first.text(10, 1), QStringLiteral("4.0"));
+    const XlsxSheet second = readXlsx(result.path, 2);
+    QVERIFY(second.isValid());
+    QCOMPARE(second.text(1, 1), QStringLiteral("5.0"));
+    QCOMPARE(second.text(10, 1), QStringLiteral("14.0"));
+    QVERIFY(second.cell(1, 1).boxed);
+    QCOMPARE(second.columnWidth(1), first.columnWidth(1));
+    QVERIFY(second.columnHidden(2));
+    const XlsxSheet third = readXlsx(result.path, 3);
+    QCOMPARE(third.text(10, 1), QStringLiteral("24.0"));
+    QCOMPARE(third.text(10, 2), QStringLiteral("24.1"));
+    QVERIFY(!readXlsx(result.path, 4).isValid());
 }
 
 void TestGridExport::unwritableFolderIsReportedAndNothingOpened()

@@ -119,7 +119,7 @@ void tst_AcceptanceChain::weeklyHours()
         : QStringList {hoursQuestion.arg(total), QStringLiteral("Record Saved")};
     QCOMPARE(c.prompter.texts(), expected);
     if (!total.isEmpty())
-        QCOMPARE(c.prompter.shown.first().buttons, BookingEngine::familyButtons());
+        QCOMPARE(c.prompter.shown.first().buttons, BookingQuestions::familyButtons());
 }
 
 void tst_AcceptanceChain::weeklyHoursAskedOncePerRun()
@@ -355,7 +355,7 @@ void tst_AcceptanceChain::existingBookings()
                            "a OVERTIME shift or the Employee wants to change the shift??? Do you want to "
                            "continue? "),
             QStringLiteral("Record Saved")}));
-    QCOMPARE(c.prompter.shown.at(2).buttons, BookingEngine::bookedButtons());
+    QCOMPARE(c.prompter.shown.at(2).buttons, BookingQuestions::bookedButtons());
 }
 
 void tst_AcceptanceChain::changeRemovesTheOtherBookingAndItsCommunications()

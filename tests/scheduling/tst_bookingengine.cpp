@@ -1,6 +1,6 @@
 // The booking engine by output category, the field checks, modify mode and the check run.
 #include "BookingFixture.h"
-#include "shell/DateText.h"
+#include "common/DateText.h"
 
 #include <QTest>
 

@@ -29,6 +29,7 @@ namespace {
 struct Fixture
 {
     TestServices t;
+    ScriptedBookingQuestions questions;
     int emp = 0;
     std::unique_ptr<MDIRotaweave> main;
 
@@ -76,9 +77,17 @@ struct Fixture
         t.db->insert(QStringLiteral("tblshift"), f);
     }
 
-    frmcallmain *fill(const QString &output = QStringLiteral("Accept"))
+    // The log, its booking questions answered from the fixture's queue.
+    frmcallmain *log()
     {
         auto *s = main->show<frmcallmain>();
+        s->setBookingQuestions(&questions);
+        return s;
+    }
+
+    frmcallmain *fill(const QString &output = QStringLiteral("Accept"))
+    {
+        auto *s = log();
         s->findChild<QComboBox *>(QStringLiteral("cmbemptype"))->setEditText(QStringLiteral("Smith Ann"));
         s->findChild<QComboBox *>(QStringLiteral("cmbcomm"))->setEditText(QStringLiteral("Incomming Call"));
         s->findChild<QComboBox *>(QStringLiteral("cmbtype"))->setEditText(output);
@@ -87,6 +96,15 @@ struct Fixture
     }
 
     int count(const QString &sql) { return t.db->scalar(sql).toInt(); }
+
+    // A second "Smith Ann", listed after the first.
+    int addNamesake()
+    {
+        return int(t.db->insert(QStringLiteral("tblemployee"),
+                                {{QStringLiteral("emp_emplastname"), QStringLiteral("Smith")},
+                                 {QStringLiteral("emp_empfirstname"), QStringLiteral("Ann")},
+                                 {QStringLiteral("emp_Active"), 1}}));
+    }
 };
 
 } // namespace
@@ -107,6 +125,8 @@ private slots:
     void typingCompletesTheEmployee();
     void modifyModeUpdatesTheCommunication();
     void modifyModeFillsFromTheCallAndKeepsTheCommunicationDate();
+    void modifyModeBooksTheNamesakeChosenById();
+    void bookedQuestionIsAskedByType();
     void bookingQuestionWindows();
 };
 
@@ -301,10 +321,7 @@ void tst_CallScreens::modifyModeFillsFromTheCallAndKeepsTheCommunicationDate()
     Fixture f;
     const QDate today = f.t.clock.today();
     // A namesake listed first: the employee is found by the call's employee id, not by name.
-    Fields twin = {{QStringLiteral("emp_emplastname"), QStringLiteral("Smith")},
-                   {QStringLiteral("emp_empfirstname"), QStringLiteral("Ann")},
-                   {QStringLiteral("emp_Active"), 1}};
-    const int namesake = int(f.t.db->insert(QStringLiteral("tblemployee"), twin));
+    const int namesake = f.addNamesake();
     QVERIFY(namesake > f.emp);
     const qint64 id = f.t.db->insert(QStringLiteral("tblcall"),
                                      {{QStringLiteral("ca_EmpID"), namesake},
@@ -329,6 +346,45 @@ void tst_CallScreens::modifyModeFillsFromTheCallAndKeepsTheCommunicationDate()
     s->cmdadd->click();
     QVERIFY(s->enterModifyMode(id));
     QCOMPARE(s->dtpto->value(), today.addDays(3));
+}
+
+void tst_CallScreens::modifyModeBooksTheNamesakeChosenById()
+{
+    Fixture f;
+    const QDate today = f.t.clock.today();
+    const int namesake = f.addNamesake();
+    const qint64 id = f.t.db->insert(QStringLiteral("tblcall"),
+                                     {{QStringLiteral("ca_EmpID"), namesake},
+                                      {QStringLiteral("ca_Dt"), today.addDays(3)},
+                                      {QStringLiteral("ca_ShiftID"), QStringLiteral("D1")},
+                                      {QStringLiteral("ca_commDt"), today}});
+    auto *s = f.log();
+    QVERIFY(s->enterModifyMode(id));
+    QCOMPARE(s->mode(), frmcallmain::Mode::Modify);
+    s->cmbcomm->setEditText(QStringLiteral("Incomming Call"));
+    s->cmbtype->setEditText(QStringLiteral("V"));
+    QTest::mouseClick(s->cmdsave, Qt::LeftButton);
+    QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM tblcall")), 1);
+    QCOMPARE(f.t.db->scalar(QStringLiteral("SELECT ca_EmpID FROM tblcall")).toInt(), namesake);
+    s->cmdadd->click();
+    QCOMPARE(s->mode(), frmcallmain::Mode::New);
+}
+
+void tst_CallScreens::bookedQuestionIsAskedByType()
+{
+    Fixture f;
+    auto *s = f.fill();
+    f.t.prompter.answerButton(0); // not trained for D1: assign it anyway
+    QTest::mouseClick(s->cmdsave, Qt::LeftButton);
+    f.fill()->cmbshiftid->setEditText(QStringLiteral("N1"));
+    f.t.prompter.answerButton(0); // not trained for N1 either
+    f.questions.choose(BookedChoice::Overtime);
+    QTest::mouseClick(s->cmdsave, Qt::LeftButton);
+    QCOMPARE(f.questions.asked.size(), 1);
+    QVERIFY(!f.questions.asked.first().family);
+    QVERIFY(f.questions.asked.first().text.contains(QStringLiteral("already booked for Shift :: D1")));
+    QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM tblSchedule WHERE sc_overtime = 1")), 1);
+    QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM tblSchedule WHERE sc_status = 1")), 2);
 }
 
 void tst_CallScreens::bookingQuestionWindows()

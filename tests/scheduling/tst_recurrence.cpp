@@ -125,8 +125,22 @@ void tst_Recurrence::dates_data()
         Recurrence r = range(P::MonthlyOrdinal, d(2005, 1, 1), d(2005, 4, 30));
         r.ordinal = QStringLiteral("Last");
         r.weekday = QStringLiteral("Monday");
-        // Mondays 31 January and 30 May fall in the window; February to April have none there.
-        QTest::newRow("last Monday, some months none") << r << QList<QDate> {d(2005, 1, 31)};
+        // Every month has a last Monday, short months included.
+        QTest::newRow("last Monday of every month")
+            << r << QList<QDate> {d(2005, 1, 31), d(2005, 2, 28), d(2005, 3, 28), d(2005, 4, 25)};
+    }
+    {
+        Recurrence r = range(P::MonthlyOrdinal, d(2004, 2, 1), d(2004, 2, 29));
+        r.ordinal = QStringLiteral("Last");
+        r.weekday = QStringLiteral("Friday");
+        QTest::newRow("last Friday of a leap February") << r << QList<QDate> {d(2004, 2, 27)};
+    }
+    {
+        Recurrence r = range(P::MonthlyOrdinal, d(2009, 2, 1), d(2009, 2, 28));
+        r.ordinal = QStringLiteral("Last");
+        r.weekday = QStringLiteral("Sunday");
+        // February 2009 starts on a Sunday: its last Sunday is the 22nd, not in days 29 to 31.
+        QTest::newRow("last Sunday of a 28-day February") << r << QList<QDate> {d(2009, 2, 22)};
     }
     {
         Recurrence r = range(P::MonthlyOrdinal, d(2005, 1, 10), d(2005, 7, 31));

@@ -1,8 +1,8 @@
-#include "shell/LoginService.h"
 #include "shell/screens/MDIRotaweave.h"
 #include "shell/screens/Startup.h"
-#include "shell/screens/frmlogin.h"
 #include "support/TestSupport.h"
+#include "users/LoginService.h"
+#include "users/screens/frmlogin.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -55,8 +55,11 @@ void TestLogin::authenticate_data()
                                 << "Secret1" << empty << "Please fill the details";
     QTest::newRow("blank password") << "manager"
                                     << "" << empty << "Please fill the details";
-    QTest::newRow("blanks count as content") << "manager "
-                                             << "Secret1" << denied << "Access Denied";
+    // A user is created with name and password trimmed; logging in trims them the same way.
+    QTest::newRow("outer blanks ignored") << " manager "
+                                          << " Secret1 " << ok << "";
+    QTest::newRow("inner blank counts") << "man ager"
+                                        << "Secret1" << denied << "Access Denied";
 }
 
 void TestLogin::authenticate()
@@ -73,7 +76,7 @@ void TestLogin::authenticate()
     QCOMPARE(int(r.outcome), outcome);
     QCOMPARE(r.message, message);
     if (r.outcome == LoginService::Outcome::LoggedIn) {
-        QCOMPARE(r.session.username, name); // as typed, not as stored
+        QCOMPARE(r.session.username, name.trimmed()); // as typed, not as stored
         QCOMPARE(r.session.usertype, QStringLiteral("Scheduler"));
         QCOMPARE(r.session.userID, id);
     }
@@ -164,10 +167,10 @@ void TestLogin::loginScreenOpensTheMainWindowAndRecordsTheSession()
     QTest::mouseClick(startup.loginScreen()->cmdlogin, Qt::LeftButton);
     MDIRotaweave *main = startup.mainWindow();
     QVERIFY(main);
-    QCOMPARE(main->username(), QStringLiteral("MANAGER"));
-    QCOMPARE(main->usertype(), QStringLiteral("Scheduler"));
-    QCOMPARE(main->userID(), id);
-    QCOMPARE(main->sessionid(), 1);
+    QCOMPARE(main->session().username, QStringLiteral("MANAGER"));
+    QCOMPARE(main->session().usertype, QStringLiteral("Scheduler"));
+    QCOMPARE(main->session().userID, id);
+    QCOMPARE(main->session().sessionid, 1);
     QTRY_VERIFY(!startup.loginScreen()); // closed and gone
     QSignalSpy finished(&startup, &Startup::finished);
     main->close();
@@ -203,7 +206,7 @@ void TestLogin::emptyDatabaseAsksForTheFirstAdmin()
     startup.loginScreen()->txtpassword->setText(QStringLiteral("s3cret"));
     startup.loginScreen()->cmdlogin->click();
     QVERIFY(startup.mainWindow());
-    QCOMPARE(startup.mainWindow()->usertype(), QStringLiteral("Admin"));
+    QCOMPARE(startup.mainWindow()->session().usertype, QStringLiteral("Admin"));
     startup.mainWindow()->close();
 }
 
@@ -270,11 +273,17 @@ void TestLogin::initAdminRunsWithoutAWindow()
         p.waitForFinished(30000);
         return std::pair {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
     };
-    const auto [shortCode, shortErr] = run(QStringLiteral("boss"), "longenough\n");
+    // The password comes twice, as a script writes it: printf '%s\n%s\n' "$pw" "$pw".
+    const auto [shortCode, shortErr] = run(QStringLiteral("boss"), "longenough\nlongenough\n");
     QVERIFY(shortCode != 0);
     QVERIFY(shortErr.contains(QStringLiteral("above 5 charecter")));
-    QCOMPARE(run(QStringLiteral("bossman"), "topsecret\n").first, 0);
-    const auto [againCode, againErr] = run(QStringLiteral("another"), "topsecret\n");
+    const auto [differCode, differErr] = run(QStringLiteral("bossman"), "topsecret\ntopsecrets\n");
+    QCOMPARE(differCode, 2);
+    QVERIFY(differErr.contains(QStringLiteral("Re-type Password is not same")));
+    const auto [onceCode, onceErr] = run(QStringLiteral("bossman"), "topsecret\n");
+    QCOMPARE(onceCode, 2);
+    QCOMPARE(run(QStringLiteral("bossman"), "topsecret\ntopsecret\n").first, 0);
+    const auto [againCode, againErr] = run(QStringLiteral("another"), "topsecret\ntopsecret\n");
     QVERIFY(againCode != 0);
     QVERIFY(againErr.contains(QStringLiteral("already has users")));
     auto db = Database::openSqlite(path);

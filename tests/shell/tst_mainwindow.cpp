@@ -23,7 +23,7 @@ class TestReportScreen : public Screen
 {
     Q_OBJECT
 public:
-    explicit TestReportScreen(MDIRotaweave &main)
+    explicit TestReportScreen(ScreenHost &main)
         : Screen(main, Kind::Search)
     {
         setWindowTitle(QStringLiteral("User Report"));
@@ -131,7 +131,7 @@ void TestMainWindow::adminOnlyItemsDisabledForAScheduler()
     ScreenRegistry registry;
     MDIRotaweave probe(t.services(), TestServices::admin(), ScreenRegistry());
     for (QAction *a : probe.findChildren<QAction *>(QRegularExpression(QStringLiteral("^mnu_"))))
-        registry.addCommand(a->objectName().mid(4), [](MDIRotaweave &, const QVariant &) {});
+        registry.addCommand(a->objectName().mid(4), [](ScreenHost &, const QVariant &) {});
     MDIRotaweave main(t.services(), admin ? TestServices::admin() : TestServices::scheduler(), registry);
     const QStringList adminOnly = {QStringLiteral("frmModifyEmp"),  QStringLiteral("frmtrainedmodify"),
                                    QStringLiteral("frmNewUser"),    QStringLiteral("frmuserdelete"),
@@ -168,7 +168,7 @@ void TestMainWindow::unregisteredScreensAreDisabled()
     QDate weekStart;
     registry.addScreen<TestReportScreen>(QStringLiteral("frmUserReport"));
     registry.addCommand(Commands::weeklyRosterFrom,
-                        [&](MDIRotaweave &, const QVariant &date) { weekStart = date.toDate(); });
+                        [&](ScreenHost &, const QVariant &date) { weekStart = date.toDate(); });
     MDIRotaweave main(t.services(), TestServices::admin(), registry);
     QVERIFY(main.menuAction(QStringLiteral("frmUserReport"))->isEnabled());
     QVERIFY(!main.menuAction(QStringLiteral("frmcallmain"))->isEnabled());
@@ -269,8 +269,8 @@ void TestMainWindow::timersHandOverEveryThirtySeconds()
     ScreenRegistry registry;
     int rebuilt = 0;
     int checks = 0;
-    registry.addCommand(Commands::rebuildReminders, [&](MDIRotaweave &, const QVariant &) { ++rebuilt; });
-    registry.addCommand(Commands::checkReminders, [&](MDIRotaweave &, const QVariant &) { ++checks; });
+    registry.addCommand(Commands::rebuildReminders, [&](ScreenHost &, const QVariant &) { ++rebuilt; });
+    registry.addCommand(Commands::checkReminders, [&](ScreenHost &, const QVariant &) { ++checks; });
     MDIRotaweave main(t.services(), TestServices::admin(), registry);
     QCOMPARE(rebuilt, 1);
     auto *timer1 = main.findChild<QTimer *>(QStringLiteral("Timer1"));

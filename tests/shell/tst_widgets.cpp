@@ -1,4 +1,4 @@
-#include "shell/FormData.h"
+#include "data/FormData.h"
 #include "shell/widgets/Colours.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"

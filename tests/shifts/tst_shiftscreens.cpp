@@ -1,5 +1,6 @@
 #include "ShiftFixture.h"
 #include "reports/screens/EmployeeShortcutPanel.h"
+#include "scheduling/screens/frmcallmain.h"
 #include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
@@ -218,6 +219,14 @@ private slots:
         auto *employee = entry->findChild<QComboBox *>("cmbemptype");
         QCOMPARE(employee->currentText(), QStringLiteral("Jones Bob"));
         QCOMPARE(FormHelpers::SelectedId(employee).toLongLong(), bob);
+
+        // The comm-log shortcut fills the log with the row's employee and shift.
+        panel->trigger(EmployeeShortcutPanel::Shortcut::CommLog);
+        auto *log = main.find<frmcallmain>();
+        QVERIFY(log);
+        QCOMPARE(log->cmbemptype->currentText(), QStringLiteral("Jones Bob"));
+        QCOMPARE(log->cmbempcode->itemText(log->cmbemptype->currentIndex()), QString::number(bob));
+        QCOMPARE(log->cmbshiftid->currentText(), QStringLiteral("A"));
     }
 
     void cancellationListDeletesOnlyCancellationRows()

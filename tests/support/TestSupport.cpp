@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "shell/Passwords.h"
+#include "users/Passwords.h"
 
 #include <QLocale>
 #include <QTest>
@@ -33,6 +33,28 @@ int ScriptedPrompter::nextAnswer(const QString &text)
         return -1;
     }
     return m_answers.dequeue();
+}
+
+std::optional<FamilyAnswer> ScriptedBookingQuestions::askInFamily(AnswerFamily family,
+                                                                  const QString &question)
+{
+    asked.append({family, question});
+    if (m_family.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected booking question: ") + question), __FILE__,
+                     __LINE__);
+        return std::nullopt;
+    }
+    return m_family.dequeue();
+}
+
+std::optional<BookedChoice> ScriptedBookingQuestions::askBooked(const QString &text)
+{
+    asked.append({std::nullopt, text});
+    if (m_booked.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected booking question: ") + text), __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    return m_booked.dequeue();
 }
 
 bool ScriptedPrompter::confirm(const QString &text)

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "common/AppServices.h"
+#include "common/Platform.h"
+#include "common/Session.h"
 #include "data/Database.h"
-#include "shell/AppServices.h"
-#include "shell/Platform.h"
-#include "shell/Session.h"
+#include "scheduling/BookingQuestions.h"
 
 #include <QDateTime>
 #include <QQueue>
@@ -61,6 +62,31 @@ public:
 private:
     int nextAnswer(const QString &text);
     QQueue<int> m_answers;
+};
+
+// Answers the booking questions by type from a queue and records each one asked. A question
+// asked when no answer is queued fails the test.
+class ScriptedBookingQuestions final : public BookingQuestions
+{
+public:
+    struct Asked
+    {
+        std::optional<AnswerFamily> family; // empty for the Change / Overtime / Exit choice
+        QString text;
+    };
+
+    std::optional<FamilyAnswer> askInFamily(AnswerFamily family, const QString &question) override;
+    std::optional<BookedChoice> askBooked(const QString &text) override;
+
+    void answer(FamilyAnswer answer) { m_family.enqueue(answer); }
+    void choose(BookedChoice choice) { m_booked.enqueue(choice); }
+
+    QList<Asked> asked;
+    bool allAnswersUsed() const { return m_family.isEmpty() && m_booked.isEmpty(); }
+
+private:
+    QQueue<FamilyAnswer> m_family;
+    QQueue<BookedChoice> m_booked;
 };
 
 class FixedClock final : public Clock

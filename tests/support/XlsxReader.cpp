@@ -219,20 +219,25 @@ double shownWidth(double stored)
     return std::round(characters * 100.0) / 100.0;
 }
 
-// The path inside the package of the first worksheet, through the workbook's relationships.
-QString firstSheetPath(const ZipPackage &zip)
+// The path inside the package of the nth worksheet (1 = the first), through the workbook's
+// relationships; empty when there is no such sheet.
+QString worksheetPath(const ZipPackage &zip, int number)
 {
     QString relationId;
     {
         QXmlStreamReader xml(zip.entry(QStringLiteral("xl/workbook.xml")));
+        int seen = 0;
         while (relationId.isEmpty() && !xml.atEnd()) {
-            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"sheet") {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"sheet"
+                && ++seen == number) {
                 for (const QXmlStreamAttribute &attribute : xml.attributes()) {
                     if (attribute.name() == u"id")
                         relationId = attribute.value().toString();
                 }
             }
         }
+        if (relationId.isEmpty() && number > 1)
+            return {};
     }
     QXmlStreamReader xml(zip.entry(QStringLiteral("xl/_rels/workbook.xml.rels")));
     while (!relationId.isEmpty() && !xml.atEnd()) {
@@ -264,7 +269,7 @@ bool XlsxSheet::columnHidden(int col) const
     return m_hidden.value(col);
 }
 
-XlsxSheet readXlsx(const QString &path)
+XlsxSheet readXlsx(const QString &path, int number)
 {
     XlsxSheet sheet;
     ZipPackage zip;
@@ -274,10 +279,10 @@ XlsxSheet readXlsx(const QString &path)
     }
     const QStringList strings = readSharedStrings(zip.entry(QStringLiteral("xl/sharedStrings.xml")));
     const QList<Style> styles = readStyles(zip.entry(QStringLiteral("xl/styles.xml")));
-    const QString sheetPath = firstSheetPath(zip);
+    const QString sheetPath = worksheetPath(zip, number);
     const QByteArray data = zip.entry(sheetPath);
-    if (!zip.contains(sheetPath)) {
-        sheet.m_error = QStringLiteral("no worksheet ") + sheetPath;
+    if (sheetPath.isEmpty() || !zip.contains(sheetPath)) {
+        sheet.m_error = QStringLiteral("no worksheet %1 ").arg(number) + sheetPath;
         return sheet;
     }
 

@@ -17,7 +17,7 @@ struct XlsxCell
     bool operator==(const XlsxCell &other) const = default;
 };
 
-// The first worksheet of a workbook. Rows and columns are counted from 1, as the user sees them.
+// One worksheet of a workbook. Rows and columns are counted from 1, as the user sees them.
 class XlsxSheet
 {
 public:
@@ -40,7 +40,7 @@ public:
     int widthCount() const { return int(m_widths.size()); }
 
 private:
-    friend XlsxSheet readXlsx(const QString &path);
+    friend XlsxSheet readXlsx(const QString &path, int sheet);
 
     QString m_error;
     QMap<std::pair<int, int>, XlsxCell> m_cells;
@@ -48,5 +48,6 @@ private:
     QMap<int, bool> m_hidden;
 };
 
-// Opens a workbook written by the export; on failure the sheet is not valid and says why.
-XlsxSheet readXlsx(const QString &path);
+// Opens a worksheet (1 = the first) of a workbook written by the export; on failure, or when the
+// workbook has no such sheet, the sheet is not valid and says why.
+XlsxSheet readXlsx(const QString &path, int sheet = 1);

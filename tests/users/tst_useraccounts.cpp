@@ -1,6 +1,6 @@
-#include "shell/LoginService.h"
-#include "shell/Passwords.h"
 #include "support/TestSupport.h"
+#include "users/LoginService.h"
+#include "users/Passwords.h"
 #include "users/UserAccounts.h"
 
 #include <QTest>
@@ -21,6 +21,10 @@ private slots:
     void modifyChecks_data();
     void modifyChecks();
     void modifyKeepsIdAndHistory();
+    void modifyTypeAndTheLastAdmin_data();
+    void modifyTypeAndTheLastAdmin();
+    void namesFoldEveryLetter();
+    void adminCountAndAdminAccessAgree();
 
     void lastAdminCannotGo_data();
     void lastAdminCannotGo();
@@ -199,6 +203,8 @@ void TestUserAccounts::modifyChecks()
     QFETCH(int, focus);
     TestDb db;
     db.addUser(QStringLiteral("bobby"), QStringLiteral("Secret1"), QStringLiteral("Admin"));
+    db.addUser(QStringLiteral("carol"), QStringLiteral("Secret2"),
+               QStringLiteral("Admin")); // bobby may step down
     const Outcome out = UserAccounts::modifyUser(*db, {name, oldPw, newPw, retyped, type});
     QCOMPARE(out.message, message);
     QCOMPARE(int(out.focus), focus);
@@ -219,18 +225,101 @@ void TestUserAccounts::modifyKeepsIdAndHistory()
     const Outcome out = UserAccounts::modifyUser(*db,
                                                  {QStringLiteral("DAVE1"), QStringLiteral("Secret1"),
                                                   QStringLiteral("Newpw1"), QStringLiteral("Newpw1"),
-                                                  QStringLiteral(" Scheduler ")});
+                                                  QStringLiteral(" admin ")});
     QVERIFY(out.ok);
     Query q = db->query(QStringLiteral("SELECT us_ID, us_UN, us_Type FROM tbluser"));
     QVERIFY(q.next());
     QCOMPARE(q.integer(0), id);
     QCOMPARE(q.text(1), QStringLiteral("DAVE1"));
-    QCOMPARE(q.text(2), QStringLiteral("Scheduler"));
+    QCOMPARE(q.text(2), QStringLiteral("Admin")); // the type as the program spells it
     QVERIFY(!q.next());
     QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM tbluserlogs WHERE ul_UserID = ?"), {id}).toInt(),
              1);
     QCOMPARE(login.authenticate(QStringLiteral("dave1"), QStringLiteral("Newpw1")).outcome,
              LoginService::Outcome::LoggedIn);
+}
+
+void TestUserAccounts::modifyTypeAndTheLastAdmin_data()
+{
+    QTest::addColumn<QStringList>("types"); // of users 1, 2, …; user 1 is modified
+    QTest::addColumn<QString>("newType");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("stored"); // user 1's type afterwards
+    const QString lastAdmin = QStringLiteral("Can't change the User Type of the last Admin User");
+    const QString badType = QStringLiteral("User Type must be Admin or Scheduler");
+    QTest::newRow("last admin demoted")
+        << QStringList {"Admin", "Scheduler"} << "Scheduler" << lastAdmin << "Admin";
+    QTest::newRow("last admin, old lower-case type")
+        << QStringList {"admin", "Scheduler"} << "Scheduler" << lastAdmin << "admin";
+    QTest::newRow("one of two admins demoted") << QStringList {"Admin", "ADMIN"} << "scheduler"
+                                               << "Record Updated"
+                                               << "Scheduler";
+    QTest::newRow("any other type") << QStringList {"Admin", "Admin"} << "Manager" << badType << "Admin";
+    QTest::newRow("scheduler promoted") << QStringList {"Scheduler", "Admin"} << "ADMIN"
+                                        << "Record Updated"
+                                        << "Admin";
+}
+
+void TestUserAccounts::modifyTypeAndTheLastAdmin()
+{
+    QFETCH(QStringList, types);
+    QFETCH(QString, newType);
+    QFETCH(QString, message);
+    QFETCH(QString, stored);
+    TestDb db;
+    for (int i = 0; i < types.size(); ++i)
+        db.addUser(QStringLiteral("user%1x").arg(i + 1), QStringLiteral("Secret1"), types[i]);
+    const Outcome out =
+        UserAccounts::modifyUser(*db,
+                                 {QStringLiteral("user1x"), QStringLiteral("Secret1"),
+                                  QStringLiteral("Secret2"), QStringLiteral("Secret2"), newType});
+    QCOMPARE(out.message, message);
+    QCOMPARE(db->scalar(QStringLiteral("SELECT us_Type FROM tbluser WHERE us_UN = 'user1x'")).toString(),
+             stored);
+}
+
+void TestUserAccounts::namesFoldEveryLetter()
+{
+    TestDb db;
+    db.addUser(QStringLiteral("élodie1"), QStringLiteral("Secret1"));
+    const Outcome created = UserAccounts::createUser(*db,
+                                                     {QStringLiteral("ÉLODIE1"), QStringLiteral("other5"),
+                                                      QStringLiteral("other5"), QStringLiteral("Scheduler")});
+    QCOMPARE(created.message, QStringLiteral("User name already exist"));
+    FixedClock clock;
+    QCOMPARE(
+        LoginService(*db, clock).authenticate(QStringLiteral("ÉLODIE1"), QStringLiteral("Secret1")).outcome,
+        LoginService::Outcome::LoggedIn);
+
+    // Two namesakes left from before: renaming the first onto the second's spelling is refused.
+    db->insert(QStringLiteral("tbluser"),
+               {{QStringLiteral("us_UN"), QStringLiteral("ÉLODIE1")},
+                {QStringLiteral("us_PW"), Passwords::hash(QStringLiteral("Secret9"))},
+                {QStringLiteral("us_Type"), QStringLiteral("Admin")}});
+    const Outcome renamed = UserAccounts::modifyUser(*db,
+                                                     {QStringLiteral("ÉLODIE1"), QStringLiteral("Secret1"),
+                                                      QStringLiteral("Secret3"), QStringLiteral("Secret3"),
+                                                      QStringLiteral("Admin")});
+    QCOMPARE(renamed.message, QStringLiteral("User name already exist"));
+    QCOMPARE(db->scalar(QStringLiteral("SELECT us_UN FROM tbluser ORDER BY us_ID")).toString(),
+             QStringLiteral("élodie1"));
+}
+
+void TestUserAccounts::adminCountAndAdminAccessAgree()
+{
+    // A type stored in other letters (an older entry) counts as Admin and grants Admin access.
+    TestDb db;
+    db.addUser(QStringLiteral("first1"), QStringLiteral("Secret1"), QStringLiteral("admin"));
+    db.addUser(QStringLiteral("second"), QStringLiteral("Secret1"), QStringLiteral("Admin"));
+    FixedClock clock;
+    const Session s =
+        LoginService(*db, clock).authenticate(QStringLiteral("first1"), QStringLiteral("Secret1")).session;
+    QVERIFY(s.isAdmin());
+    ScriptedPrompter prompter;
+    prompter.answerYes();
+    QVERIFY(UserAccounts::deleteUser(*db, prompter, QStringLiteral("second")).ok);
+    // Now "admin" is the last Admin: it cannot go.
+    QVERIFY(!UserAccounts::deleteUser(*db, prompter, QStringLiteral("first1")).ok);
 }
 
 void TestUserAccounts::lastAdminCannotGo_data()

@@ -1,7 +1,7 @@
-#include "shell/Passwords.h"
 #include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/Grid.h"
 #include "support/TestSupport.h"
+#include "users/Passwords.h"
 #include "users/screens/frmNewUser.h"
 #include "users/screens/frmUserModify.h"
 #include "users/screens/frmuserdelete.h"

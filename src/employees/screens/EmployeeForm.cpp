@@ -1,9 +1,9 @@
 #include "employees/screens/EmployeeForm.h"
 
+#include "common/Platform.h"
+#include "data/FormData.h"
 #include "employees/screens/EntryWidgets.h"
 #include "employees/screens/PersonalFields.h"
-#include "shell/FormData.h"
-#include "shell/Platform.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Inputs.h"
 
@@ -33,8 +33,8 @@ QString numberText(const std::optional<double> &value)
 
 } // namespace
 
-EmployeeForm::EmployeeForm(MDIRotaweave &main, Variant variant)
-    : Screen(main, Screen::Kind::Entry)
+EmployeeForm::EmployeeForm(ScreenHost &host, Variant variant)
+    : Screen(host, Screen::Kind::Entry)
     , m_variant(variant)
 {
     build();
@@ -48,7 +48,7 @@ void EmployeeForm::build()
     outer->addLayout(m_top);
 
     // Personal information
-    m_personal = PersonalFields::create(this, mainWindow(), "txtadd");
+    m_personal = PersonalFields::create(this, host(), "txtadd");
     QGroupBox *personal = m_personal.group;
     txtfn = m_personal.txtfn;
     txtln = m_personal.txtln;
@@ -147,9 +147,9 @@ void EmployeeForm::build()
 
     if (!modifyScreen)
         outer->addWidget(
-            new QLabel(QStringLiteral("Press CTRL+N to add new record and F5 to Refresh at City, "
-                                      "Province, Employee Type, Position && Team Leader."),
-                       this));
+            FormHelpers::HintLabel(QStringLiteral("Press CTRL+N to add new record and F5 to Refresh at City, "
+                                                  "Province, Employee Type, Position && Team Leader."),
+                                   this));
     auto *columns = new QHBoxLayout;
     columns->addWidget(personal);
     columns->addWidget(job);
@@ -181,14 +181,13 @@ void EmployeeForm::build()
     if (!modifyScreen)
         FormHelpers::DigitsOnlyKey(txtCons);
 
-    MDIRotaweave &main = mainWindow();
-    FormHelpers::AttachCodeListKeys(cmbempleader, main, QStringLiteral("frmNewTL"),
+    FormHelpers::AttachCodeListKeys(cmbempleader, host(), QStringLiteral("frmNewTL"),
                                     QStringLiteral("tblteamleader"), QStringLiteral("tl_firstname"),
                                     QStringLiteral("tl_id"));
-    FormHelpers::AttachCodeListKeys(cmbempposition, main, QStringLiteral("frmpositionmain"),
+    FormHelpers::AttachCodeListKeys(cmbempposition, host(), QStringLiteral("frmpositionmain"),
                                     QStringLiteral("tblposition"), QStringLiteral("po_position"),
                                     QStringLiteral("po_positionid"));
-    FormHelpers::AttachCodeListKeys(cmbEmpType, main, QStringLiteral("frmemptypemain"),
+    FormHelpers::AttachCodeListKeys(cmbEmpType, host(), QStringLiteral("frmemptypemain"),
                                     QStringLiteral("tblEmpType"), QStringLiteral("typ_emptype"),
                                     QStringLiteral("typ_emptypecode"));
 

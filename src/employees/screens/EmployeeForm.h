@@ -24,7 +24,7 @@ class EmployeeForm : public Screen
 public:
     enum class Variant { NewEmployee, ModifyEmployee };
 
-    EmployeeForm(MDIRotaweave &main, Variant variant);
+    EmployeeForm(ScreenHost &host, Variant variant);
 
     // Personal information
     QLineEdit *txtfn;

@@ -1,10 +1,10 @@
 #include "employees/screens/PersonReportScreen.h"
 
+#include "common/Platform.h"
+#include "common/SilentPrompter.h"
+#include "data/FormData.h"
 #include "employees/screens/EntryWidgets.h"
 #include "reports/screens/ExportAction.h"
-#include "shell/FormData.h"
-#include "shell/Platform.h"
-#include "shell/SilentPrompter.h"
 #include "shell/widgets/Grid.h"
 
 #include <QHBoxLayout>
@@ -23,8 +23,8 @@ bool isEnter(QEvent *event)
 }
 } // namespace
 
-PersonReportScreen::PersonReportScreen(MDIRotaweave &main, const QString &caption, EnterModifies enter)
-    : Screen(main, Screen::Kind::Search)
+PersonReportScreen::PersonReportScreen(ScreenHost &host, const QString &caption, EnterModifies enter)
+    : Screen(host, Screen::Kind::Search)
     , m_enter(enter)
 {
     setWindowTitle(caption);

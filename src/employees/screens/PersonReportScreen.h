@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Table.h"
+#include "common/Table.h"
 #include "shell/widgets/Screen.h"
 
 #include <optional>
@@ -33,7 +33,7 @@ protected:
     // only a release of an Enter pressed on the grid counts).
     enum class EnterModifies { OnPress, OnRelease };
 
-    PersonReportScreen(MDIRotaweave &main, const QString &caption, EnterModifies enter);
+    PersonReportScreen(ScreenHost &host, const QString &caption, EnterModifies enter);
 
     // Adds the row under the grid: `panel` (when given) at its left, then "&Modify",
     // "&Delete", "&Export", an extra button (when named) and "E&xit". Call once, after

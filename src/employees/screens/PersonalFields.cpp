@@ -9,7 +9,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-PersonalFields PersonalFields::create(QWidget *screen, MDIRotaweave &main, const char *addressName)
+PersonalFields PersonalFields::create(QWidget *screen, ScreenHost &host, const char *addressName)
 {
     PersonalFields f;
     f.group = new QGroupBox(QStringLiteral("Personal Information"), screen);
@@ -37,9 +37,9 @@ PersonalFields PersonalFields::create(QWidget *screen, MDIRotaweave &main, const
 
     f.cmbGender->addItems({QStringLiteral("Male"), QStringLiteral("Female")});
     f.cmbGender->setCurrentIndex(-1);
-    FormHelpers::AttachCodeListKeys(f.cmbcity, main, QStringLiteral("frmcitymain"), QStringLiteral("tblcity"),
+    FormHelpers::AttachCodeListKeys(f.cmbcity, host, QStringLiteral("frmcitymain"), QStringLiteral("tblcity"),
                                     QStringLiteral("ci_city"), QStringLiteral("ci_cityid"));
-    FormHelpers::AttachCodeListKeys(f.cmbProvince, main, QStringLiteral("frmprovincemain"),
+    FormHelpers::AttachCodeListKeys(f.cmbProvince, host, QStringLiteral("frmprovincemain"),
                                     QStringLiteral("tblProvince"), QStringLiteral("pr_province"),
                                     QStringLiteral("pr_provinceid"));
     return f;

@@ -5,7 +5,7 @@
 class Database;
 class DatePicker;
 class MaskedEdit;
-class MDIRotaweave;
+class ScreenHost;
 class QComboBox;
 class QFormLayout;
 class QGroupBox;
@@ -31,7 +31,7 @@ struct PersonalFields
     QComboBox *cmbGender;
 
     // Creates the controls as children of `screen` (the address box named `addressName`).
-    static PersonalFields create(QWidget *screen, MDIRotaweave &main, const char *addressName);
+    static PersonalFields create(QWidget *screen, ScreenHost &host, const char *addressName);
 
     // Fills the city and province name/id lists.
     void fillLists(Database &db) const;

@@ -1,11 +1,11 @@
 #include "employees/screens/frmEmployeeSearch.h"
 
+#include "common/Platform.h"
 #include "employees/screens/EntryWidgets.h"
 #include "employees/screens/frmreportgridofemp.h"
-#include "shell/Platform.h"
-#include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Inputs.h"
+#include "shell/widgets/ScreenHost.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -38,8 +38,8 @@ EmployeeSearchRequest::Id id(const QCheckBox *box, const QComboBox *combo)
 
 } // namespace
 
-frmEmployeeSearch::frmEmployeeSearch(MDIRotaweave &main)
-    : Screen(main, Screen::Kind::Search)
+frmEmployeeSearch::frmEmployeeSearch(ScreenHost &host)
+    : Screen(host, Screen::Kind::Search)
 {
     setWindowTitle(QStringLiteral("Search Empolyees"));
     auto *outer = new QVBoxLayout(this);
@@ -282,7 +282,7 @@ void frmEmployeeSearch::search()
         // Nothing found: nothing happens, an open report keeps its list.
         if (EmployeeSearch::employeeCount(table) == 0)
             return;
-        frmreportgridofemp *report = mainWindow().show<frmreportgridofemp>();
+        frmreportgridofemp *report = host().show<frmreportgridofemp>();
         report->showResult(r, std::move(table));
     });
 }

@@ -18,7 +18,7 @@ class frmEmployeeSearch : public Screen
 {
     Q_OBJECT
 public:
-    explicit frmEmployeeSearch(MDIRotaweave &main);
+    explicit frmEmployeeSearch(ScreenHost &host);
 
     // What the controls ask for.
     EmployeeSearchRequest request() const;

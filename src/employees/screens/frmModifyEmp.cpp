@@ -1,6 +1,6 @@
 #include "employees/screens/frmModifyEmp.h"
 
-#include "shell/Platform.h"
+#include "common/Platform.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Inputs.h"
 
@@ -15,8 +15,8 @@ namespace {
 
 } // namespace
 
-frmModifyEmp::frmModifyEmp(MDIRotaweave &main)
-    : EmployeeForm(main, Variant::ModifyEmployee)
+frmModifyEmp::frmModifyEmp(ScreenHost &host)
+    : EmployeeForm(host, Variant::ModifyEmployee)
 {
     setWindowTitle(QStringLiteral("Modify Employee"));
     cmbemp = new QComboBox(this);

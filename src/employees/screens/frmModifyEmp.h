@@ -9,7 +9,7 @@ class frmModifyEmp : public EmployeeForm
 {
     Q_OBJECT
 public:
-    explicit frmModifyEmp(MDIRotaweave &main);
+    explicit frmModifyEmp(ScreenHost &host);
 
     QComboBox *cmbemp; // last name + " " + first name; the ids as item data
 

@@ -1,13 +1,13 @@
 #include "employees/screens/frmNewEmp.h"
 
-#include "shell/Platform.h"
+#include "common/Platform.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-frmNewEmp::frmNewEmp(MDIRotaweave &main)
-    : EmployeeForm(main, Variant::NewEmployee)
+frmNewEmp::frmNewEmp(ScreenHost &host)
+    : EmployeeForm(host, Variant::NewEmployee)
 {
     setWindowTitle(QStringLiteral("New Employee"));
     setEscPrompt(QStringLiteral("Do You want to exit"));

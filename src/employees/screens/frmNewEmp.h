@@ -8,7 +8,7 @@ class frmNewEmp : public EmployeeForm
 {
     Q_OBJECT
 public:
-    explicit frmNewEmp(MDIRotaweave &main);
+    explicit frmNewEmp(ScreenHost &host);
 
     // Modify mode for the stored employee: the id in the hidden label, the fields from the
     // database, the save button reading "&Modify". False when no employee has the id.

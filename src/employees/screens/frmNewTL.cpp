@@ -1,11 +1,11 @@
 #include "employees/screens/frmNewTL.h"
 
+#include "common/Platform.h"
 #include "employees/screens/EntryWidgets.h"
 #include "employees/screens/PersonalFields.h"
-#include "shell/Platform.h"
-#include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Inputs.h"
+#include "shell/widgets/ScreenHost.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,13 +17,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmNewTL::frmNewTL(MDIRotaweave &main)
-    : Screen(main, Screen::Kind::Entry)
+frmNewTL::frmNewTL(ScreenHost &host)
+    : Screen(host, Screen::Kind::Entry)
 {
     setWindowTitle(QStringLiteral("New Team Leader"));
     setEscPrompt(QStringLiteral("Do You want to exit"));
     auto *outer = new QVBoxLayout(this);
-    m_personal = PersonalFields::create(this, main, "txtaddress");
+    m_personal = PersonalFields::create(this, host, "txtaddress");
     txtfn = m_personal.txtfn;
     txtln = m_personal.txtln;
     txtaddress = m_personal.address;
@@ -39,7 +39,7 @@ frmNewTL::frmNewTL(MDIRotaweave &main)
     chkActive = EntryWidgets::checkBox(this, "chkActive", QStringLiteral("&Active"));
     m_personal.form->addRow(chkActive);
     outer->addWidget(m_personal.group);
-    outer->addWidget(new QLabel(
+    outer->addWidget(FormHelpers::HintLabel(
         QStringLiteral("Press CTRL+N to add new record and F5 to Refresh at City && Province."), this));
     auto *buttons = new QHBoxLayout;
     cmdsave = EntryWidgets::button(this, "cmdsave", QStringLiteral("&Save"));

@@ -18,7 +18,7 @@ class frmNewTL : public Screen
 {
     Q_OBJECT
 public:
-    explicit frmNewTL(MDIRotaweave &main);
+    explicit frmNewTL(ScreenHost &host);
 
     // Modify mode for the stored team leader; false when none has the id.
     bool modify(int leaderId);

@@ -1,18 +1,18 @@
 #include "employees/screens/frmreportgridofemp.h"
 
+#include "common/Platform.h"
 #include "employees/Employee.h"
 #include "employees/EmployeeLetter.h"
 #include "employees/screens/frmNewEmp.h"
 #include "reports/screens/EmployeeShortcutPanel.h"
-#include "shell/Platform.h"
-#include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/Grid.h"
+#include "shell/widgets/ScreenHost.h"
 
 #include <QFileInfo>
 #include <QPushButton>
 
-frmreportgridofemp::frmreportgridofemp(MDIRotaweave &main)
-    : PersonReportScreen(main, QStringLiteral("Employee Report "), EnterModifies::OnRelease)
+frmreportgridofemp::frmreportgridofemp(ScreenHost &host)
+    : PersonReportScreen(host, QStringLiteral("Employee Report "), EnterModifies::OnRelease)
 {
     EmployeeShortcutPanel::Options options;
     options.host = QStringLiteral("frmreportgridofemp");
@@ -21,7 +21,7 @@ frmreportgridofemp::frmreportgridofemp(MDIRotaweave &main)
     options.keepCriteriaOpen = {EmployeeShortcutPanel::Shortcut::Activity};
     options.captions = {{EmployeeShortcutPanel::Shortcut::Activity, QStringLiteral("Act&Ivity Report")},
                         {EmployeeShortcutPanel::Shortcut::Performance, QStringLiteral("&Performance")}};
-    shortcuts = new EmployeeShortcutPanel(main, MSHFlexGrid1, options, this);
+    shortcuts = new EmployeeShortcutPanel(host, MSHFlexGrid1, options, this);
 
     cmdletter = addButtonRow(shortcuts, "cmdletter", QStringLiteral("&Letter"));
     connect(cmdletter, &QPushButton::clicked, this, [this] { letter(); });
@@ -46,7 +46,7 @@ std::optional<Table> frmreportgridofemp::rerunSearch(Prompter &silent)
 
 void frmreportgridofemp::openForModify(int id)
 {
-    mainWindow().show<frmNewEmp>()->modify(id);
+    host().show<frmNewEmp>()->modify(id);
 }
 
 bool frmreportgridofemp::confirmAndDelete(int id)

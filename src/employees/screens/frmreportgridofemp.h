@@ -13,7 +13,7 @@ class frmreportgridofemp : public PersonReportScreen
 {
     Q_OBJECT
 public:
-    explicit frmreportgridofemp(MDIRotaweave &main);
+    explicit frmreportgridofemp(ScreenHost &host);
 
     // Shows a search's result and remembers the search for the next activation.
     void showResult(const EmployeeSearchRequest &request, Table table);

@@ -1,10 +1,10 @@
 #include "employees/screens/frmreportgridoftl.h"
 
 #include "employees/screens/frmNewTL.h"
-#include "shell/screens/MDIRotaweave.h"
+#include "shell/widgets/ScreenHost.h"
 
-frmreportgridoftl::frmreportgridoftl(MDIRotaweave &main)
-    : PersonReportScreen(main, QStringLiteral("Team Leader Report"), EnterModifies::OnPress)
+frmreportgridoftl::frmreportgridoftl(ScreenHost &host)
+    : PersonReportScreen(host, QStringLiteral("Team Leader Report"), EnterModifies::OnPress)
 {
     addButtonRow(nullptr);
 }
@@ -28,7 +28,7 @@ std::optional<Table> frmreportgridoftl::rerunSearch(Prompter &silent)
 
 void frmreportgridoftl::openForModify(int id)
 {
-    mainWindow().show<frmNewTL>()->modify(id);
+    host().show<frmNewTL>()->modify(id);
 }
 
 bool frmreportgridoftl::confirmAndDelete(int id)

@@ -10,7 +10,7 @@ class frmreportgridoftl : public PersonReportScreen
 {
     Q_OBJECT
 public:
-    explicit frmreportgridoftl(MDIRotaweave &main);
+    explicit frmreportgridoftl(ScreenHost &host);
 
     void showResult(const TeamLeaderSearchRequest &request, Table table);
 

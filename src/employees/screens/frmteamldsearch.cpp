@@ -1,11 +1,11 @@
 #include "employees/screens/frmteamldsearch.h"
 
+#include "common/Platform.h"
 #include "employees/screens/EntryWidgets.h"
 #include "employees/screens/frmreportgridoftl.h"
-#include "shell/Platform.h"
-#include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Inputs.h"
+#include "shell/widgets/ScreenHost.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,8 +23,8 @@ TeamLeaderSearchRequest::Id chosen(const QCheckBox *box, const QComboBox *combo)
 }
 } // namespace
 
-frmteamldsearch::frmteamldsearch(MDIRotaweave &main)
-    : Screen(main, Screen::Kind::Search)
+frmteamldsearch::frmteamldsearch(ScreenHost &host)
+    : Screen(host, Screen::Kind::Search)
 {
     setWindowTitle(QStringLiteral("Team Leader Report"));
     auto *outer = new QVBoxLayout(this);
@@ -144,7 +144,7 @@ void frmteamldsearch::search()
         Table table = TeamLeaderSearch::report(db(), std::get<TeamLeaderSearch::Statement>(built));
         if (table.rows() <= 2)
             return; // nothing matches: nothing happens
-        frmreportgridoftl *report = mainWindow().show<frmreportgridoftl>();
+        frmreportgridoftl *report = host().show<frmreportgridoftl>();
         report->showResult(r, std::move(table));
     });
 }

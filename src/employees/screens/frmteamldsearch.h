@@ -14,7 +14,7 @@ class frmteamldsearch : public Screen
 {
     Q_OBJECT
 public:
-    explicit frmteamldsearch(MDIRotaweave &main);
+    explicit frmteamldsearch(ScreenHost &host);
 
     TeamLeaderSearchRequest request() const;
     void search();

@@ -1,14 +1,14 @@
 #include "refdata/screens/CodeListScreens.h"
 
+#include "common/DateText.h"
+#include "common/Platform.h"
 #include "data/Database.h"
 #include "refdata/screens/RefdataWidgets.h"
 #include "reports/ExportCatalog.h"
 #include "reports/screens/ExportAction.h"
-#include "shell/DateText.h"
-#include "shell/Platform.h"
-#include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Inputs.h"
+#include "shell/widgets/ScreenHost.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -31,8 +31,8 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 
 // ---- list screen ----
 
-CodeListScreen::CodeListScreen(MDIRotaweave &main, CodeListKind kind)
-    : Screen(main, Screen::Kind::Entry)
+CodeListScreen::CodeListScreen(ScreenHost &host, CodeListKind kind)
+    : Screen(host, Screen::Kind::Entry)
     , m_list(CodeLists::info(kind))
 {
     setWindowTitle(m_list.caption);
@@ -106,7 +106,7 @@ QStringList CodeListScreen::exportItems() const
 
 void CodeListScreen::newItem()
 {
-    auto *dialog = mainWindow().show<frmnew>();
+    auto *dialog = host().show<frmnew>();
     dialog->setMode(this);
 }
 
@@ -117,7 +117,7 @@ void CodeListScreen::modifyItem()
         names->setFocus();
         return;
     }
-    auto *dialog = mainWindow().show<frmmodify>();
+    auto *dialog = host().show<frmmodify>();
     guarded([&] { dialog->setMode(this, index); });
 }
 
@@ -142,8 +142,8 @@ void CodeListScreen::exportList()
 
 // ---- what the dialogs share ----
 
-CodeListDialog::CodeListDialog(MDIRotaweave &main, const QString &caption)
-    : Screen(main, Screen::Kind::Entry)
+CodeListDialog::CodeListDialog(ScreenHost &host, const QString &caption)
+    : Screen(host, Screen::Kind::Entry)
 {
     setWindowTitle(caption);
     setEscClosesWithoutAsking();
@@ -193,8 +193,8 @@ void CodeListDialog::saveAndClose(const std::function<CodeLists::SaveResult(cons
 
 // ---- add dialog ----
 
-frmnew::frmnew(MDIRotaweave &main)
-    : CodeListDialog(main, QStringLiteral("New City"))
+frmnew::frmnew(ScreenHost &host)
+    : CodeListDialog(host, QStringLiteral("New City"))
 {
     lblname = new QLabel(QStringLiteral("City Name"), this);
     lblname->setObjectName(QStringLiteral("lblname"));
@@ -238,8 +238,8 @@ void frmnew::save()
 
 // ---- rename dialog ----
 
-frmmodify::frmmodify(MDIRotaweave &main)
-    : CodeListDialog(main, QStringLiteral("Modify City"))
+frmmodify::frmmodify(ScreenHost &host)
+    : CodeListDialog(host, QStringLiteral("Modify City"))
 {
     lbloldname = new QLabel(QStringLiteral("Old City Name"), this);
     lbloldname->setObjectName(QStringLiteral("lbloldname"));

@@ -21,7 +21,7 @@ class CodeListScreen : public Screen
 {
     Q_OBJECT
 public:
-    CodeListScreen(MDIRotaweave &main, CodeListKind kind);
+    CodeListScreen(ScreenHost &host, CodeListKind kind);
 
     const CodeListInfo &list() const { return m_list; }
     const CodeLists::Items &items() const { return m_items; }
@@ -54,8 +54,8 @@ class frmcitymain : public CodeListScreen
 {
     Q_OBJECT
 public:
-    explicit frmcitymain(MDIRotaweave &main)
-        : CodeListScreen(main, CodeListKind::City)
+    explicit frmcitymain(ScreenHost &host)
+        : CodeListScreen(host, CodeListKind::City)
     {
     }
     void city_pop() { refreshList(); }
@@ -65,8 +65,8 @@ class frmprovincemain : public CodeListScreen
 {
     Q_OBJECT
 public:
-    explicit frmprovincemain(MDIRotaweave &main)
-        : CodeListScreen(main, CodeListKind::Province)
+    explicit frmprovincemain(ScreenHost &host)
+        : CodeListScreen(host, CodeListKind::Province)
     {
     }
     void province_pop() { refreshList(); }
@@ -76,8 +76,8 @@ class frmpositionmain : public CodeListScreen
 {
     Q_OBJECT
 public:
-    explicit frmpositionmain(MDIRotaweave &main)
-        : CodeListScreen(main, CodeListKind::CallCenter)
+    explicit frmpositionmain(ScreenHost &host)
+        : CodeListScreen(host, CodeListKind::CallCenter)
     {
     }
     void position_pop() { refreshList(); }
@@ -87,8 +87,8 @@ class frmemptypemain : public CodeListScreen
 {
     Q_OBJECT
 public:
-    explicit frmemptypemain(MDIRotaweave &main)
-        : CodeListScreen(main, CodeListKind::EmployeeType)
+    explicit frmemptypemain(ScreenHost &host)
+        : CodeListScreen(host, CodeListKind::EmployeeType)
     {
     }
     void emptype_pop() { refreshList(); }
@@ -98,8 +98,8 @@ class frmkeymain : public CodeListScreen
 {
     Q_OBJECT
 public:
-    explicit frmkeymain(MDIRotaweave &main)
-        : CodeListScreen(main, CodeListKind::Key)
+    explicit frmkeymain(ScreenHost &host)
+        : CodeListScreen(host, CodeListKind::Key)
     {
     }
     void key_pop() { refreshList(); }
@@ -109,8 +109,8 @@ class frmdeptmain : public CodeListScreen
 {
     Q_OBJECT
 public:
-    explicit frmdeptmain(MDIRotaweave &main)
-        : CodeListScreen(main, CodeListKind::Department)
+    explicit frmdeptmain(ScreenHost &host)
+        : CodeListScreen(host, CodeListKind::Department)
     {
     }
     void dept_pop() { refreshList(); }
@@ -120,8 +120,8 @@ class frmreasonmain : public CodeListScreen
 {
     Q_OBJECT
 public:
-    explicit frmreasonmain(MDIRotaweave &main)
-        : CodeListScreen(main, CodeListKind::LateReason)
+    explicit frmreasonmain(ScreenHost &host)
+        : CodeListScreen(host, CodeListKind::LateReason)
     {
     }
     void reason_pop() { refreshList(); }
@@ -131,8 +131,8 @@ class frmdisccodemain : public CodeListScreen
 {
     Q_OBJECT
 public:
-    explicit frmdisccodemain(MDIRotaweave &main)
-        : CodeListScreen(main, CodeListKind::RecordCode)
+    explicit frmdisccodemain(ScreenHost &host)
+        : CodeListScreen(host, CodeListKind::RecordCode)
     {
     }
     void disccode_pop() { refreshList(); }
@@ -142,8 +142,8 @@ class frmdisctypemain : public CodeListScreen
 {
     Q_OBJECT
 public:
-    explicit frmdisctypemain(MDIRotaweave &main)
-        : CodeListScreen(main, CodeListKind::RecordType)
+    explicit frmdisctypemain(ScreenHost &host)
+        : CodeListScreen(host, CodeListKind::RecordType)
     {
     }
     void disctype_pop() { refreshList(); }
@@ -153,8 +153,8 @@ class frmcommunicationmain : public CodeListScreen
 {
     Q_OBJECT
 public:
-    explicit frmcommunicationmain(MDIRotaweave &main)
-        : CodeListScreen(main, CodeListKind::CommunicationType)
+    explicit frmcommunicationmain(ScreenHost &host)
+        : CodeListScreen(host, CodeListKind::CommunicationType)
     {
     }
     void comm_pop() { refreshList(); }
@@ -165,8 +165,8 @@ class frmpaydaymain : public CodeListScreen
 {
     Q_OBJECT
 public:
-    explicit frmpaydaymain(MDIRotaweave &main)
-        : CodeListScreen(main, CodeListKind::PayDay)
+    explicit frmpaydaymain(ScreenHost &host)
+        : CodeListScreen(host, CodeListKind::PayDay)
     {
     }
     void payday_pop() { refreshList(); }
@@ -179,7 +179,7 @@ class CodeListDialog : public Screen
 {
     Q_OBJECT
 public:
-    CodeListDialog(MDIRotaweave &main, const QString &caption);
+    CodeListDialog(ScreenHost &host, const QString &caption);
 
     std::optional<CodeListKind> mode() const { return m_mode; }
 
@@ -205,7 +205,7 @@ class frmnew : public CodeListDialog
 {
     Q_OBJECT
 public:
-    explicit frmnew(MDIRotaweave &main);
+    explicit frmnew(ScreenHost &host);
 
     // Serves the opener's list: captions, table, messages; the opener is refreshed after a save.
     void setMode(CodeListScreen *opener);
@@ -224,7 +224,7 @@ class frmmodify : public CodeListDialog
 {
     Q_OBJECT
 public:
-    explicit frmmodify(MDIRotaweave &main);
+    explicit frmmodify(ScreenHost &host);
 
     // Serves the opener's list for the item at index of its lists.
     void setMode(CodeListScreen *opener, int index);

@@ -8,8 +8,8 @@
 
 using RefdataWidgets::named;
 
-EntryAddScreen::EntryAddScreen(MDIRotaweave &main, Screen::Kind kind, const QString &caption)
-    : Screen(main, kind)
+EntryAddScreen::EntryAddScreen(ScreenHost &host, Screen::Kind kind, const QString &caption)
+    : Screen(host, kind)
 {
     setWindowTitle(caption);
 }

@@ -10,7 +10,7 @@ class EntryAddScreen : public Screen
 {
     Q_OBJECT
 public:
-    EntryAddScreen(MDIRotaweave &main, Screen::Kind kind, const QString &caption);
+    EntryAddScreen(ScreenHost &host, Screen::Kind kind, const QString &caption);
 
     QPushButton *cmdsave = nullptr;
     QPushButton *cmdExit = nullptr;

@@ -1,14 +1,14 @@
 #include "refdata/screens/HolidayScreens.h"
 
+#include "common/DateText.h"
+#include "common/Platform.h"
 #include "data/Database.h"
 #include "refdata/Holidays.h"
 #include "refdata/screens/RefdataWidgets.h"
 #include "refdata/screens/ReferenceReportScreens.h"
-#include "shell/DateText.h"
-#include "shell/Platform.h"
-#include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Inputs.h"
+#include "shell/widgets/ScreenHost.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,8 +23,8 @@ const TypeAheadListInfo holidayList {
 
 } // namespace
 
-frmmodifydelofholiday::frmmodifydelofholiday(MDIRotaweave &main)
-    : TypeAheadScreen(main, holidayList)
+frmmodifydelofholiday::frmmodifydelofholiday(ScreenHost &host)
+    : TypeAheadScreen(host, holidayList)
     , txtdescription1(searchBox())
     , Label3(numberLabel())
 {
@@ -54,13 +54,13 @@ void frmmodifydelofholiday::clearFields()
 
 void frmmodifydelofholiday::openAddScreen()
 {
-    auto *add = mainWindow().show<frmholiday>();
+    auto *add = host().show<frmholiday>();
     add->dtpholidate->setFocus();
 }
 
 void frmmodifydelofholiday::openReport()
 {
-    mainWindow().show<frmreportofholiday>();
+    host().show<frmreportofholiday>();
 }
 
 void frmmodifydelofholiday::modifyLoaded()
@@ -86,8 +86,8 @@ void frmmodifydelofholiday::deleteLoaded()
     }
 }
 
-frmholiday::frmholiday(MDIRotaweave &main)
-    : EntryAddScreen(main, Screen::Kind::Search, QStringLiteral("Holiday"))
+frmholiday::frmholiday(ScreenHost &host)
+    : EntryAddScreen(host, Screen::Kind::Search, QStringLiteral("Holiday"))
 {
     dtpholidate = named(new DatePicker(this, true), QStringLiteral("dtpholidate"));
     dtpholidate->setValue(clock().today());
@@ -104,6 +104,6 @@ void frmholiday::save()
     if (result == Holidays::AddResult::Saved || result == Holidays::AddResult::DateExists)
         txtdescription->clear();
     dtpholidate->setFocus();
-    if (auto *list = mainWindow().find<frmmodifydelofholiday>())
+    if (auto *list = host().find<frmmodifydelofholiday>())
         list->fillList();
 }

@@ -10,7 +10,7 @@ class frmmodifydelofholiday : public TypeAheadScreen
 {
     Q_OBJECT
 public:
-    explicit frmmodifydelofholiday(MDIRotaweave &main);
+    explicit frmmodifydelofholiday(ScreenHost &host);
 
     QLineEdit *txtdescription1;
     DatePicker *dtpholidate;
@@ -32,7 +32,7 @@ class frmholiday : public EntryAddScreen
 {
     Q_OBJECT
 public:
-    explicit frmholiday(MDIRotaweave &main);
+    explicit frmholiday(ScreenHost &host);
 
     DatePicker *dtpholidate;
     QLineEdit *txtdescription;

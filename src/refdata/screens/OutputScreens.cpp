@@ -1,12 +1,12 @@
 #include "refdata/screens/OutputScreens.h"
 
+#include "common/Platform.h"
 #include "data/Database.h"
 #include "refdata/CommOutputs.h"
 #include "refdata/screens/RefdataWidgets.h"
 #include "refdata/screens/ReferenceReportScreens.h"
-#include "shell/Platform.h"
-#include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/FormHelpers.h"
+#include "shell/widgets/ScreenHost.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,8 +29,8 @@ SimpleCombo *categoryBox(QWidget *parent)
 
 } // namespace
 
-frmcommtype::frmcommtype(MDIRotaweave &main)
-    : TypeAheadScreen(main, outputList)
+frmcommtype::frmcommtype(ScreenHost &host)
+    : TypeAheadScreen(host, outputList)
     , txtcommtype1(searchBox())
     , txtcommtype(named(new QLineEdit(this), QStringLiteral("txtcommtype")))
     , cmbcategory(categoryBox(this))
@@ -63,12 +63,12 @@ void frmcommtype::clearFields()
 
 void frmcommtype::openAddScreen()
 {
-    mainWindow().show<frmcommtypenew>();
+    host().show<frmcommtypenew>();
 }
 
 void frmcommtype::openReport()
 {
-    mainWindow().show<frmreportofcommtype>();
+    host().show<frmreportofcommtype>();
 }
 
 void frmcommtype::modifyLoaded()
@@ -105,8 +105,8 @@ void frmcommtype::deleteLoaded()
     restartSearch();
 }
 
-frmcommtypenew::frmcommtypenew(MDIRotaweave &main)
-    : EntryAddScreen(main, Screen::Kind::Entry, QStringLiteral("New Communication Output "))
+frmcommtypenew::frmcommtypenew(ScreenHost &host)
+    : EntryAddScreen(host, Screen::Kind::Entry, QStringLiteral("New Communication Output "))
     , cmdcolor(named(new ColourButton(this), QStringLiteral("cmdcolor")))
     , txtcommtype(named(new QLineEdit(this), QStringLiteral("txtcommtype")))
     , cmbcategory(categoryBox(this))
@@ -132,7 +132,7 @@ void frmcommtypenew::save()
     if (result == CommOutputs::AddResult::Saved) {
         txtcommtype->clear();
         cmbcategory->setEditText(QString());
-        if (auto *list = mainWindow().find<frmcommtype>())
+        if (auto *list = host().find<frmcommtype>())
             list->fillList();
     }
     txtcommtype->setFocus();

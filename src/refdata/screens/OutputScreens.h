@@ -11,7 +11,7 @@ class frmcommtype : public TypeAheadScreen
 {
     Q_OBJECT
 public:
-    explicit frmcommtype(MDIRotaweave &main);
+    explicit frmcommtype(ScreenHost &host);
 
     QLineEdit *txtcommtype1;
     QLineEdit *txtcommtype;
@@ -35,7 +35,7 @@ class frmcommtypenew : public EntryAddScreen
 {
     Q_OBJECT
 public:
-    explicit frmcommtypenew(MDIRotaweave &main);
+    explicit frmcommtypenew(ScreenHost &host);
 
     ColourButton *cmdcolor;
     QLineEdit *txtcommtype;

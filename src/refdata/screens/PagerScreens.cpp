@@ -1,12 +1,12 @@
 #include "refdata/screens/PagerScreens.h"
 
+#include "common/Platform.h"
 #include "data/Database.h"
 #include "refdata/Pagers.h"
 #include "refdata/screens/RefdataWidgets.h"
 #include "refdata/screens/ReferenceReportScreens.h"
-#include "shell/Platform.h"
-#include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/FormHelpers.h"
+#include "shell/widgets/ScreenHost.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,8 +20,8 @@ const TypeAheadListInfo pagerList {QStringLiteral("Pager"), Screen::Kind::Entry,
 
 } // namespace
 
-frmmodifydelpager::frmmodifydelpager(MDIRotaweave &main)
-    : TypeAheadScreen(main, pagerList)
+frmmodifydelpager::frmmodifydelpager(ScreenHost &host)
+    : TypeAheadScreen(host, pagerList)
     , txtpager(searchBox())
     , txtPagerID(named(new QLineEdit(this), QStringLiteral("txtPagerID")))
     , txtPagerNr(named(new QLineEdit(this), QStringLiteral("txtPagerNr")))
@@ -49,7 +49,7 @@ void frmmodifydelpager::clearFields()
 
 void frmmodifydelpager::openAddScreen()
 {
-    auto *add = mainWindow().show<frmpagermain>();
+    auto *add = host().show<frmpagermain>();
     add->txtPagerID->clear();
     add->txtPagerNr->clear();
     add->txtPagerID->setFocus();
@@ -57,7 +57,7 @@ void frmmodifydelpager::openAddScreen()
 
 void frmmodifydelpager::openReport()
 {
-    mainWindow().show<frmreportofpager>();
+    host().show<frmreportofpager>();
 }
 
 void frmmodifydelpager::modifyLoaded()
@@ -93,8 +93,8 @@ void frmmodifydelpager::deleteLoaded()
     txtpager->setFocus();
 }
 
-frmpagermain::frmpagermain(MDIRotaweave &main)
-    : EntryAddScreen(main, Screen::Kind::Entry, QStringLiteral("Pager"))
+frmpagermain::frmpagermain(ScreenHost &host)
+    : EntryAddScreen(host, Screen::Kind::Entry, QStringLiteral("Pager"))
     , txtPagerID(named(new QLineEdit(this), QStringLiteral("txtPagerID")))
     , txtPagerNr(named(new QLineEdit(this), QStringLiteral("txtPagerNr")))
 {
@@ -128,7 +128,7 @@ void frmpagermain::save()
         txtPagerID->clear();
         txtPagerNr->clear();
         txtPagerID->setFocus();
-        if (auto *list = mainWindow().find<frmmodifydelpager>())
+        if (auto *list = host().find<frmmodifydelpager>())
             list->fillList();
         break;
     }

@@ -8,7 +8,7 @@ class frmmodifydelpager : public TypeAheadScreen
 {
     Q_OBJECT
 public:
-    explicit frmmodifydelpager(MDIRotaweave &main);
+    explicit frmmodifydelpager(ScreenHost &host);
 
     QLineEdit *txtpager;
     QLineEdit *txtPagerID;
@@ -30,7 +30,7 @@ class frmpagermain : public EntryAddScreen
 {
     Q_OBJECT
 public:
-    explicit frmpagermain(MDIRotaweave &main);
+    explicit frmpagermain(ScreenHost &host);
 
     QLineEdit *txtPagerID;
     QLineEdit *txtPagerNr;

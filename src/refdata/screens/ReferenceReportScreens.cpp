@@ -1,14 +1,14 @@
 #include "refdata/screens/ReferenceReportScreens.h"
 
+#include "common/Platform.h"
 #include "data/Database.h"
 #include "refdata/CommOutputs.h"
 #include "refdata/screens/RefdataWidgets.h"
 #include "reports/screens/ExportAction.h"
-#include "shell/Platform.h"
-#include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
+#include "shell/widgets/ScreenHost.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,9 +23,9 @@ using RefdataWidgets::named;
 
 // ---- result screens ----
 
-ReferenceResultScreen::ReferenceResultScreen(MDIRotaweave &main, const QString &caption,
-                                             const QString &heading, const QString &exportName)
-    : Screen(main, Screen::Kind::Search)
+ReferenceResultScreen::ReferenceResultScreen(ScreenHost &host, const QString &caption, const QString &heading,
+                                             const QString &exportName)
+    : Screen(host, Screen::Kind::Search)
 {
     setWindowTitle(caption);
     Label1 = named(new QLabel(heading, this), QStringLiteral("Label1"));
@@ -50,34 +50,34 @@ void ReferenceResultScreen::showTable(const Table &table)
     MSHflexreport1->setTable(table);
 }
 
-frmrepgridofholiday::frmrepgridofholiday(MDIRotaweave &main)
-    : ReferenceResultScreen(main, QStringLiteral("Holiday Report"), QStringLiteral("Holiday Report"),
+frmrepgridofholiday::frmrepgridofholiday(ScreenHost &host)
+    : ReferenceResultScreen(host, QStringLiteral("Holiday Report"), QStringLiteral("Holiday Report"),
                             QStringLiteral("Command1"))
 {
 }
 
-frmrepgridofpager::frmrepgridofpager(MDIRotaweave &main)
-    : ReferenceResultScreen(main, QStringLiteral("Pager Report"), QStringLiteral("Pager Report"),
+frmrepgridofpager::frmrepgridofpager(ScreenHost &host)
+    : ReferenceResultScreen(host, QStringLiteral("Pager Report"), QStringLiteral("Pager Report"),
                             QStringLiteral("cmdexport"))
 {
 }
 
-frmreportgridofcommtype::frmreportgridofcommtype(MDIRotaweave &main)
-    : ReferenceResultScreen(main, QStringLiteral("Report of Communication Type"),
+frmreportgridofcommtype::frmreportgridofcommtype(ScreenHost &host)
+    : ReferenceResultScreen(host, QStringLiteral("Report of Communication Type"),
                             QStringLiteral("Communication Type Report"), QStringLiteral("cmdexport"))
 {
 }
 
-frmreportgridofAbCode::frmreportgridofAbCode(MDIRotaweave &main)
-    : ReferenceResultScreen(main, QStringLiteral("Tracking Code  Report"),
+frmreportgridofAbCode::frmreportgridofAbCode(ScreenHost &host)
+    : ReferenceResultScreen(host, QStringLiteral("Tracking Code  Report"),
                             QStringLiteral("Tracking Code Report "), QStringLiteral("cmdexport"))
 {
 }
 
 // ---- holiday criteria ----
 
-frmreportofholiday::frmreportofholiday(MDIRotaweave &main)
-    : Screen(main, Screen::Kind::Search)
+frmreportofholiday::frmreportofholiday(ScreenHost &host)
+    : Screen(host, Screen::Kind::Search)
 {
     setWindowTitle(QStringLiteral("Holiday Report"));
     chkdate = named(new QCheckBox(QStringLiteral("&Holiday Date"), this), QStringLiteral("chkdate"));
@@ -118,13 +118,13 @@ void frmreportofholiday::search()
     c.description = cmbholidescp->currentText();
     Table table;
     if (guarded([&] { table = ReferenceReports::holidays(db(), prompter(), c); }))
-        mainWindow().show<frmrepgridofholiday>()->showTable(table);
+        host().show<frmrepgridofholiday>()->showTable(table);
 }
 
 // ---- two-value criteria ----
 
-PairReportScreen::PairReportScreen(MDIRotaweave &main, const Setup &setup)
-    : Screen(main, Screen::Kind::Search)
+PairReportScreen::PairReportScreen(ScreenHost &host, const Setup &setup)
+    : Screen(host, Screen::Kind::Search)
 {
     setWindowTitle(setup.caption);
     firstCheck = named(new QCheckBox(setup.firstCheck, this), setup.firstCheckName);
@@ -155,8 +155,8 @@ ReferenceReports::PairCriteria PairReportScreen::criteria() const
     return c;
 }
 
-frmreportofpager::frmreportofpager(MDIRotaweave &main)
-    : PairReportScreen(main,
+frmreportofpager::frmreportofpager(ScreenHost &host)
+    : PairReportScreen(host,
                        {QStringLiteral("Pager Report"), QStringLiteral("Pager &ID"),
                         QStringLiteral("chkpagerID"), QStringLiteral("cmbpagerID"),
                         QStringLiteral("Pager &NR."), QStringLiteral("chkpagerNr"),
@@ -176,11 +176,11 @@ void frmreportofpager::search()
 {
     Table table;
     if (guarded([&] { table = ReferenceReports::pagers(db(), prompter(), criteria()); }))
-        mainWindow().show<frmrepgridofpager>()->showTable(table);
+        host().show<frmrepgridofpager>()->showTable(table);
 }
 
-frmreportofcommtype::frmreportofcommtype(MDIRotaweave &main)
-    : PairReportScreen(main,
+frmreportofcommtype::frmreportofcommtype(ScreenHost &host)
+    : PairReportScreen(host,
                        {QStringLiteral("Communication Output Report"),
                         QStringLiteral("C&ommunication Output"), QStringLiteral("chkcommtype"),
                         QStringLiteral("cmbcommtype"), QStringLiteral("&Communication Category"),
@@ -195,14 +195,14 @@ frmreportofcommtype::frmreportofcommtype(MDIRotaweave &main)
 
 void frmreportofcommtype::search()
 {
-    auto *result = mainWindow().show<frmreportgridofcommtype>();
+    auto *result = host().show<frmreportgridofcommtype>();
     Table table;
     if (guarded([&] { table = ReferenceReports::outputs(db(), prompter(), criteria()); }))
         result->showTable(table);
 }
 
-frmreportAbCode::frmreportAbCode(MDIRotaweave &main)
-    : PairReportScreen(main,
+frmreportAbCode::frmreportAbCode(ScreenHost &host)
+    : PairReportScreen(host,
                        {QStringLiteral("Tracking Code Report"), QStringLiteral("Track Code"),
                         QStringLiteral("chkAbCode"), QStringLiteral("cmbAbCode"),
                         QStringLiteral("Description"), QStringLiteral("chkAbdescription"),
@@ -222,5 +222,5 @@ void frmreportAbCode::search()
 {
     Table table;
     if (guarded([&] { table = ReferenceReports::trackingCodes(db(), prompter(), criteria()); }))
-        mainWindow().show<frmreportgridofAbCode>()->showTable(table);
+        host().show<frmreportgridofAbCode>()->showTable(table);
 }

@@ -17,7 +17,7 @@ class ReferenceResultScreen : public Screen
 {
     Q_OBJECT
 public:
-    ReferenceResultScreen(MDIRotaweave &main, const QString &caption, const QString &heading,
+    ReferenceResultScreen(ScreenHost &host, const QString &caption, const QString &heading,
                           const QString &exportButton);
 
     void showTable(const Table &table);
@@ -32,28 +32,28 @@ class frmrepgridofholiday : public ReferenceResultScreen
 {
     Q_OBJECT
 public:
-    explicit frmrepgridofholiday(MDIRotaweave &main);
+    explicit frmrepgridofholiday(ScreenHost &host);
 };
 
 class frmrepgridofpager : public ReferenceResultScreen
 {
     Q_OBJECT
 public:
-    explicit frmrepgridofpager(MDIRotaweave &main);
+    explicit frmrepgridofpager(ScreenHost &host);
 };
 
 class frmreportgridofcommtype : public ReferenceResultScreen
 {
     Q_OBJECT
 public:
-    explicit frmreportgridofcommtype(MDIRotaweave &main);
+    explicit frmreportgridofcommtype(ScreenHost &host);
 };
 
 class frmreportgridofAbCode : public ReferenceResultScreen
 {
     Q_OBJECT
 public:
-    explicit frmreportgridofAbCode(MDIRotaweave &main);
+    explicit frmreportgridofAbCode(ScreenHost &host);
 };
 
 // Holiday report criteria: a date range and a description, each ticked or not.
@@ -61,7 +61,7 @@ class frmreportofholiday : public Screen
 {
     Q_OBJECT
 public:
-    explicit frmreportofholiday(MDIRotaweave &main);
+    explicit frmreportofholiday(ScreenHost &host);
 
     QCheckBox *chkdate;
     DatePicker *DTPhd1;
@@ -87,7 +87,7 @@ public:
         QString secondCheck, secondCheckName, secondBox;
         bool dropDownLists = false; // pick-only lists instead of boxes starting with one blank
     };
-    PairReportScreen(MDIRotaweave &main, const Setup &setup);
+    PairReportScreen(ScreenHost &host, const Setup &setup);
 
     QCheckBox *firstCheck;
     QComboBox *firstBox;
@@ -105,7 +105,7 @@ class frmreportofpager : public PairReportScreen
 {
     Q_OBJECT
 public:
-    explicit frmreportofpager(MDIRotaweave &main);
+    explicit frmreportofpager(ScreenHost &host);
 
 protected:
     void search() override;
@@ -115,7 +115,7 @@ class frmreportofcommtype : public PairReportScreen
 {
     Q_OBJECT
 public:
-    explicit frmreportofcommtype(MDIRotaweave &main);
+    explicit frmreportofcommtype(ScreenHost &host);
 
 protected:
     void search() override;
@@ -125,7 +125,7 @@ class frmreportAbCode : public PairReportScreen
 {
     Q_OBJECT
 public:
-    explicit frmreportAbCode(MDIRotaweave &main);
+    explicit frmreportAbCode(ScreenHost &host);
 
 protected:
     void search() override;

@@ -1,12 +1,12 @@
 #include "refdata/screens/TrackingCodeScreens.h"
 
+#include "common/Platform.h"
 #include "data/Database.h"
 #include "refdata/TrackingCodes.h"
 #include "refdata/screens/RefdataWidgets.h"
 #include "refdata/screens/ReferenceReportScreens.h"
-#include "shell/Platform.h"
-#include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/FormHelpers.h"
+#include "shell/widgets/ScreenHost.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -25,8 +25,8 @@ const TypeAheadListInfo trackingCodeList {QStringLiteral("Modify / Delete Tracki
 
 } // namespace
 
-frmmodifydelAbcode::frmmodifydelAbcode(MDIRotaweave &main)
-    : TypeAheadScreen(main, trackingCodeList)
+frmmodifydelAbcode::frmmodifydelAbcode(ScreenHost &host)
+    : TypeAheadScreen(host, trackingCodeList)
     , Text1(searchBox())
     , txtABCode(named(new QLineEdit(this), QStringLiteral("txtABCode")))
     , txtdescription(named(new QLineEdit(this), QStringLiteral("txtdescription")))
@@ -55,12 +55,12 @@ void frmmodifydelAbcode::clearFields()
 
 void frmmodifydelAbcode::openAddScreen()
 {
-    mainWindow().show<frmabsentcode>();
+    host().show<frmabsentcode>();
 }
 
 void frmmodifydelAbcode::openReport()
 {
-    mainWindow().show<frmreportAbCode>();
+    host().show<frmreportAbCode>();
 }
 
 void frmmodifydelAbcode::modifyLoaded()
@@ -87,8 +87,8 @@ void frmmodifydelAbcode::deleteLoaded()
     restartSearch();
 }
 
-frmabsentcode::frmabsentcode(MDIRotaweave &main)
-    : EntryAddScreen(main, Screen::Kind::Entry, QStringLiteral("Tracking Code "))
+frmabsentcode::frmabsentcode(ScreenHost &host)
+    : EntryAddScreen(host, Screen::Kind::Entry, QStringLiteral("Tracking Code "))
     , txtabsentcode(named(new QLineEdit(this), QStringLiteral("txtabsentcode")))
     , txtabsentdescription(named(new QLineEdit(this), QStringLiteral("txtabsentdescription")))
 {
@@ -121,7 +121,6 @@ void frmabsentcode::save()
     // Saved or refused as existing: the add screen hands over to the list.
     txtabsentcode->clear();
     txtabsentdescription->clear();
-    MDIRotaweave &main = mainWindow();
     closeScreen();
-    main.show<frmmodifydelAbcode>()->startOver();
+    host().show<frmmodifydelAbcode>()->startOver();
 }

@@ -8,7 +8,7 @@ class frmmodifydelAbcode : public TypeAheadScreen
 {
     Q_OBJECT
 public:
-    explicit frmmodifydelAbcode(MDIRotaweave &main);
+    explicit frmmodifydelAbcode(ScreenHost &host);
 
     QLineEdit *Text1;
     QLineEdit *txtABCode;
@@ -33,7 +33,7 @@ class frmabsentcode : public EntryAddScreen
 {
     Q_OBJECT
 public:
-    explicit frmabsentcode(MDIRotaweave &main);
+    explicit frmabsentcode(ScreenHost &host);
 
     QLineEdit *txtabsentcode;
     QLineEdit *txtabsentdescription;

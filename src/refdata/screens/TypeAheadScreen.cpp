@@ -14,8 +14,8 @@
 
 using RefdataWidgets::named;
 
-TypeAheadScreen::TypeAheadScreen(MDIRotaweave &main, const TypeAheadListInfo &info)
-    : Screen(main, info.kind)
+TypeAheadScreen::TypeAheadScreen(ScreenHost &host, const TypeAheadListInfo &info)
+    : Screen(host, info.kind)
     , MSHFlexGrid1(new Grid(this))
     , m_info(info)
 {

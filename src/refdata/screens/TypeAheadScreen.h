@@ -30,7 +30,7 @@ class TypeAheadScreen : public Screen
 {
     Q_OBJECT
 public:
-    TypeAheadScreen(MDIRotaweave &main, const TypeAheadListInfo &info);
+    TypeAheadScreen(ScreenHost &host, const TypeAheadListInfo &info);
 
     // Refills the grid from the search box's text.
     void fillList();

@@ -2,10 +2,9 @@
 
 #include "reminders/Reminders.h"
 #include "reminders/screens/frmRemshow.h"
-#include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/Colours.h"
+#include "shell/widgets/ScreenHost.h"
 
-#include <QMdiSubWindow>
 #include <QSet>
 
 namespace {
@@ -13,19 +12,20 @@ const char *const popupsName = "reminderPopups";
 constexpr int cascadeTwips = 500;
 } // namespace
 
-ReminderPopups::ReminderPopups(MDIRotaweave &main)
-    : QObject(&main)
-    , m_main(main)
+ReminderPopups::ReminderPopups(ScreenHost &host)
+    : QObject(host.hostWidget())
+    , m_host(host)
+    , m_watch(host.session().username)
 {
     setObjectName(QString::fromLatin1(popupsName));
 }
 
-ReminderPopups &ReminderPopups::of(MDIRotaweave &main)
+ReminderPopups &ReminderPopups::of(ScreenHost &host)
 {
-    if (auto *popups =
-            main.findChild<ReminderPopups *>(QString::fromLatin1(popupsName), Qt::FindDirectChildrenOnly))
+    if (auto *popups = host.hostWidget()->findChild<ReminderPopups *>(QString::fromLatin1(popupsName),
+                                                                      Qt::FindDirectChildrenOnly))
         return *popups;
-    return *new ReminderPopups(main);
+    return *new ReminderPopups(host);
 }
 
 QList<frmRemshow *> ReminderPopups::showing() const
@@ -38,16 +38,21 @@ QList<frmRemshow *> ReminderPopups::showing() const
     return open;
 }
 
+void ReminderPopups::rebuild()
+{
+    m_watch.rebuild(m_host.services().db, m_host.services().clock);
+}
+
 void ReminderPopups::check()
 {
-    const AppServices &services = m_main.services();
-    const QList<Reminders::Due> due = Reminders::dueNow(services.db, services.clock, m_main.username());
+    const AppServices &services = m_host.services();
+    const QList<Reminders::Due> due = m_watch.due(services.db, services.clock);
     QSet<int> open;
     for (frmRemshow *popup : showing())
         open.insert(popup->reminderId());
     m_popups.removeAll(nullptr);
 
-    const int step = Colours::twipsToPixels(cascadeTwips, &m_main);
+    const int step = Colours::twipsToPixels(cascadeTwips, m_host.hostWidget());
     int opened = 0;
     for (const Reminders::Due &d : due) {
         // A reminder still on screen is not opened a second time.
@@ -55,14 +60,9 @@ void ReminderPopups::check()
             continue;
         if (opened == maxPerCheck)
             break;
-        auto *popup = new frmRemshow(m_main, d);
+        auto *popup = new frmRemshow(m_host, d);
         popup->setObjectName(QStringLiteral("frmRemshow"));
-        QMdiSubWindow *sub = m_main.mdiArea()->addSubWindow(popup);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->setWindowTitle(popup->windowTitle());
-        sub->adjustSize();
-        sub->move(step * opened, step * opened);
-        sub->show();
+        m_host.addWindow(popup, QPoint(step * opened, step * opened));
         m_popups << popup;
         ++opened;
     }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "reminders/Reminders.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
 
-class MDIRotaweave;
+class ScreenHost;
 class frmRemshow;
 
 // The reminder pop-ups of one main window. Every check opens the due reminders that are not
@@ -16,14 +18,18 @@ public:
     static constexpr int maxPerCheck = 5;
 
     // The main window's pop-ups, created with it on first use.
-    static ReminderPopups &of(MDIRotaweave &main);
+    static ReminderPopups &of(ScreenHost &host);
 
+    // Makes the working copy of today's reminders (at the main window's load).
+    void rebuild();
+    // Opens the due reminders; the first check of a new day makes the copy again.
     void check();
     QList<frmRemshow *> showing() const;
 
 private:
-    explicit ReminderPopups(MDIRotaweave &main);
+    explicit ReminderPopups(ScreenHost &host);
 
-    MDIRotaweave &m_main;
+    ScreenHost &m_host;
     QList<QPointer<frmRemshow>> m_popups;
+    Reminders::DayWatch m_watch;
 };

@@ -1,10 +1,10 @@
 #include "reminders/screens/frmRemNew.h"
 
+#include "common/Platform.h"
 #include "reminders/Reminders.h"
-#include "shell/Platform.h"
-#include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
+#include "shell/widgets/ScreenHost.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -20,8 +20,8 @@ const QString saveCaption = QStringLiteral("&Save");
 const QString modifyCaption = QStringLiteral("&Modify");
 } // namespace
 
-frmRemNew::frmRemNew(MDIRotaweave &main)
-    : Screen(main, Kind::Entry)
+frmRemNew::frmRemNew(ScreenHost &host)
+    : Screen(host, Kind::Entry)
 {
     setWindowTitle(QStringLiteral("Reminder ( Mannual Reminder )   "));
     DTPDate = new DatePicker(this, true);

@@ -17,7 +17,7 @@ class frmRemNew : public Screen
 {
     Q_OBJECT
 public:
-    explicit frmRemNew(MDIRotaweave &main);
+    explicit frmRemNew(ScreenHost &host);
 
     DatePicker *DTPDate;
     QTimeEdit *DTPTime;

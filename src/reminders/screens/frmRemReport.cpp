@@ -1,11 +1,11 @@
 #include "reminders/screens/frmRemReport.h"
 
+#include "common/DateText.h"
+#include "common/Platform.h"
 #include "data/Database.h"
 #include "reminders/screens/frmRemReport1.h"
-#include "shell/DateText.h"
-#include "shell/Platform.h"
-#include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/Inputs.h"
+#include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
 
 #include <QCheckBox>
@@ -27,8 +27,8 @@ QStringList monthNames()
 }
 } // namespace
 
-frmRemReport::frmRemReport(MDIRotaweave &main)
-    : Screen(main, Kind::Search)
+frmRemReport::frmRemReport(ScreenHost &host)
+    : Screen(host, Kind::Search)
     , period(this,
              {QStringLiteral(" &Particular Date"), QStringLiteral(" &Between 2 Dates from"),
               QStringLiteral(" &Month"), QStringLiteral(" &Year"), QStringLiteral(" &Complete")},
@@ -132,6 +132,6 @@ void frmRemReport::search()
             prompter().message(QStringLiteral("No Record"));
             return;
         }
-        mainWindow().show<frmRemReport1>()->showResult(r, result->table);
+        host().show<frmRemReport1>()->showResult(r, result->table);
     });
 }

@@ -15,7 +15,7 @@ class frmRemReport : public Screen
 {
     Q_OBJECT
 public:
-    explicit frmRemReport(MDIRotaweave &main);
+    explicit frmRemReport(ScreenHost &host);
 
     PeriodOptions period;
     QCheckBox *chkMemo;

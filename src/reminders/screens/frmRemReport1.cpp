@@ -1,20 +1,20 @@
 #include "reminders/screens/frmRemReport1.h"
 
+#include "common/DateText.h"
+#include "common/Platform.h"
+#include "common/SilentPrompter.h"
 #include "reminders/screens/frmRemNew.h"
 #include "reports/screens/ExportAction.h"
-#include "shell/DateText.h"
-#include "shell/Platform.h"
-#include "shell/SilentPrompter.h"
-#include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/Grid.h"
+#include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmRemReport1::frmRemReport1(MDIRotaweave &main)
-    : Screen(main, Kind::Search)
+frmRemReport1::frmRemReport1(ScreenHost &host)
+    : Screen(host, Kind::Search)
 {
     setWindowTitle(QStringLiteral("Report of Reminder"));
     setOpensMaximised(true);
@@ -79,7 +79,7 @@ void frmRemReport1::modify()
     const QDate date = DateText::parseShortDate(ReminderGrid->text(row, 2));
     const QTime time = DateText::parseHhmm(ReminderGrid->text(row, 3));
     const QString memo = ReminderGrid->text(row, 4);
-    mainWindow().show<frmRemNew>()->editReminder(id, date, time, memo);
+    host().show<frmRemNew>()->editReminder(id, date, time, memo);
 }
 
 void frmRemReport1::deleteSelected()

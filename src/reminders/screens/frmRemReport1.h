@@ -12,7 +12,7 @@ class frmRemReport1 : public Screen
 {
     Q_OBJECT
 public:
-    explicit frmRemReport1(MDIRotaweave &main);
+    explicit frmRemReport1(ScreenHost &host);
 
     QLabel *lblTitle;
     Grid *ReminderGrid;

@@ -1,7 +1,7 @@
 #include "reminders/screens/frmRemshow.h"
 
-#include "shell/DateText.h"
-#include "shell/Platform.h"
+#include "common/DateText.h"
+#include "common/Platform.h"
 #include "shell/widgets/FormHelpers.h"
 
 #include <QFormLayout>
@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmRemshow::frmRemshow(MDIRotaweave &main, const Reminders::Due &due)
-    : Screen(main, Kind::Entry)
+frmRemshow::frmRemshow(ScreenHost &host, const Reminders::Due &due)
+    : Screen(host, Kind::Entry)
     , m_due(due)
 {
     setWindowTitle(QStringLiteral("Reminder"));
@@ -75,8 +75,8 @@ void frmRemshow::snooze()
         prompter().information(QStringLiteral("Please Fill the Snooze Time"));
         return;
     }
-    const QTime time =
-        Reminders::snoozedTime(clock().timeOfDay(), Reminders::snoozeMinutes(txtSnoozeTime->text()));
-    if (guarded([&] { Reminders::snooze(db(), m_due.reminderId, m_due.tempId, time); }))
+    const QDateTime until =
+        Reminders::snoozedUntil(clock().now(), Reminders::snoozeMinutes(txtSnoozeTime->text()));
+    if (guarded([&] { Reminders::snooze(db(), m_due.reminderId, m_due.tempId, until); }))
         closeScreen();
 }

@@ -13,7 +13,7 @@ class frmRemshow : public Screen
 {
     Q_OBJECT
 public:
-    frmRemshow(MDIRotaweave &main, const Reminders::Due &due);
+    frmRemshow(ScreenHost &host, const Reminders::Due &due);
 
     QLabel *lblDate;
     QLabel *lblTime;

@@ -1,8 +1,8 @@
 #include "reports/screens/EmployeeShortcutPanel.h"
 
-#include "shell/FormData.h"
-#include "shell/screens/MDIRotaweave.h"
+#include "data/FormData.h"
 #include "shell/widgets/Grid.h"
+#include "shell/widgets/ScreenHost.h"
 
 #include <QGridLayout>
 #include <QKeySequence>
@@ -34,9 +34,9 @@ const Entry entries[EmployeeShortcutPanel::count] = {
 
 } // namespace
 
-EmployeeShortcutPanel::EmployeeShortcutPanel(MDIRotaweave &main, Grid *grid, Options options, QWidget *host)
-    : QWidget(host)
-    , m_main(main)
+EmployeeShortcutPanel::EmployeeShortcutPanel(ScreenHost &host, Grid *grid, Options options, QWidget *owner)
+    : QWidget(owner)
+    , m_host(host)
     , m_grid(grid)
     , m_options(std::move(options))
 {
@@ -59,7 +59,7 @@ EmployeeShortcutPanel::EmployeeShortcutPanel(MDIRotaweave &main, Grid *grid, Opt
         layout->addWidget(button, shown / 5, shown % 5);
         ++shown;
         connect(button, &QPushButton::clicked, this, [this, shortcut] { trigger(shortcut); });
-        auto *keys = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_A + (e.key - 'A'))), host);
+        auto *keys = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_A + (e.key - 'A'))), owner);
         keys->setContext(Qt::WidgetWithChildrenShortcut);
         connect(keys, &QShortcut::activated, this, [this, shortcut] { trigger(shortcut); });
     }
@@ -79,12 +79,12 @@ QChar EmployeeShortcutPanel::key(Shortcut shortcut)
 void EmployeeShortcutPanel::refreshEnabled()
 {
     for (int i = 0; i < count; ++i)
-        m_buttons[std::size_t(i)]->setEnabled(m_main.registry().has(target(Shortcut(i))));
+        m_buttons[std::size_t(i)]->setEnabled(m_host.hasCommand(target(Shortcut(i))));
 }
 
 void EmployeeShortcutPanel::trigger(Shortcut shortcut)
 {
-    if (m_options.omitted.contains(shortcut) || !m_main.registry().has(target(shortcut)))
+    if (m_options.omitted.contains(shortcut) || !m_host.hasCommand(target(shortcut)))
         return;
     const int row = m_grid->row();
     if (row < 1 || row >= m_grid->rows() || m_grid->text(row, 1).isEmpty())
@@ -95,5 +95,7 @@ void EmployeeShortcutPanel::trigger(Shortcut shortcut)
     argument.insert(QStringLiteral("empName"), m_grid->text(row, m_options.nameColumn));
     argument.insert(QStringLiteral("host"), m_options.host);
     argument.insert(QStringLiteral("keepCriteriaOpen"), m_options.keepCriteriaOpen.contains(shortcut));
-    m_main.runCommand(target(shortcut), argument);
+    if (shortcut == Shortcut::CommLog && m_options.shiftColumn >= 0)
+        argument.insert(QStringLiteral("shift"), m_grid->text(row, m_options.shiftColumn));
+    m_host.runCommand(target(shortcut), argument);
 }

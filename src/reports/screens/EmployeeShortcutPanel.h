@@ -8,7 +8,7 @@
 #include <array>
 
 class Grid;
-class MDIRotaweave;
+class ScreenHost;
 class QPushButton;
 
 // The panel of ten buttons that employee lists carry: each takes the employee of the grid's
@@ -20,10 +20,11 @@ class QPushButton;
 //   "empName" (QString) the employee name of the row
 //   "host"   (QString) the screen the panel sits on
 //   "keepCriteriaOpen" (bool) the host asks the target to leave its criteria screen open
-// A target's owner registers, in its <Sub>Screens.cpp, ONE command under the screen's class name
-// (target()): registry.addCommand(name, ...) after addScreen<T>(name), which it replaces. The menus
-// run that same name with an empty QVariant (just show the screen); when the argument is a
-// QVariantMap, show (or find) the screen, fill it for "empId"/"empName" and run its search.
+//   "shift"  (QString) the comm-log shortcut of a host with a shift column: the row's shift id
+// A target's owner registers, in its <Package>Registration.cpp, ONE command under the screen's
+// class name (target()) with registry.addCommand(name, ...) instead of addScreen<T>(name). The
+// menus run that same name with an empty QVariant (just show the screen); when the argument is
+// a QVariantMap, show (or find) the screen, fill it for "empId"/"empName" and run its search.
 class EmployeeShortcutPanel : public QWidget
 {
     Q_OBJECT
@@ -47,12 +48,13 @@ public:
         QString host;
         int idColumn = 1;
         int nameColumn = 2;
+        int shiftColumn = -1; // the comm-log shortcut also hands over this column's shift id
         QSet<Shortcut> omitted; // shortcuts the host does not offer
         QSet<Shortcut> keepCriteriaOpen; // the target's criteria screen stays open
         QHash<Shortcut, QString> captions; // captions differing from the usual ones
     };
 
-    EmployeeShortcutPanel(MDIRotaweave &main, Grid *grid, Options options, QWidget *host);
+    EmployeeShortcutPanel(ScreenHost &host, Grid *grid, Options options, QWidget *owner);
 
     // The screen (and command) each shortcut opens, and its Ctrl key.
     static QString target(Shortcut shortcut);
@@ -66,7 +68,7 @@ public:
     void refreshEnabled();
 
 private:
-    MDIRotaweave &m_main;
+    ScreenHost &m_host;
     Grid *m_grid;
     Options m_options;
     std::array<QPushButton *, count> m_buttons {};

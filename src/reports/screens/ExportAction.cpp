@@ -1,10 +1,10 @@
 #include "reports/screens/ExportAction.h"
 
+#include "common/Platform.h"
 #include "reports/ExportCatalog.h"
-#include "shell/Platform.h"
-#include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Screen.h"
+#include "shell/widgets/ScreenHost.h"
 
 #include <QGuiApplication>
 
@@ -15,7 +15,7 @@ ExportResult run(Screen &screen, const ExportRequest &request)
     // A large grid takes a moment to write; the cursor says so, but not over the message box.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const ExportResult result =
-        GridExport::exportToSpreadsheet(request, screen.mainWindow().makerName(), screen.services().opener);
+        GridExport::exportToSpreadsheet(request, screen.host().makerName(), screen.services().opener);
     QGuiApplication::restoreOverrideCursor();
     if (!result.opened)
         screen.prompter().message(result.message(),

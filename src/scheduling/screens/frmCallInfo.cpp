@@ -1,7 +1,7 @@
 #include "scheduling/screens/frmCallInfo.h"
 
 #include "scheduling/screens/frmcallmain.h"
-#include "shell/screens/MDIRotaweave.h"
+#include "shell/widgets/ScreenHost.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmCallInfo::frmCallInfo(MDIRotaweave &main)
-    : Screen(main, Kind::Entry)
+frmCallInfo::frmCallInfo(ScreenHost &host)
+    : Screen(host, Kind::Entry)
 {
     setWindowTitle(QStringLiteral("Communication Information"));
     txtInfo = new QPlainTextEdit(this);
@@ -33,9 +33,9 @@ frmCallInfo::frmCallInfo(MDIRotaweave &main)
 
     connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
     connect(cmdSave, &QPushButton::clicked, this, [this] {
-        QPointer<MDIRotaweave> owner(&mainWindow());
+        ScreenHost &owner = this->host(); // outlives this screen, which closes first
         closeScreen();
-        if (auto *log = owner->find<frmcallmain>())
+        if (auto *log = owner.find<frmcallmain>())
             log->cmdsave->click();
     });
 }

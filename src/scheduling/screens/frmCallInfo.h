@@ -10,7 +10,7 @@ class frmCallInfo : public Screen
 {
     Q_OBJECT
 public:
-    explicit frmCallInfo(MDIRotaweave &main);
+    explicit frmCallInfo(ScreenHost &host);
     // Adds the collected lines after the text already there.
     void appendCollected(const QString &text);
 

@@ -1,12 +1,13 @@
 #include "scheduling/screens/frmcallmain.h"
 
+#include "common/Platform.h"
 #include "data/Database.h"
 #include "scheduling/CallLog.h"
-#include "shell/Platform.h"
-#include "shell/screens/MDIRotaweave.h"
+#include "scheduling/screens/BookingQuestionBoxes.h"
 #include "shell/widgets/Colours.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Inputs.h"
+#include "shell/widgets/ScreenHost.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -72,8 +73,8 @@ void blink(QTimer *timer, QLabel *label)
 
 } // namespace
 
-frmcallmain::frmcallmain(MDIRotaweave &main)
-    : Screen(main, Kind::Entry)
+frmcallmain::frmcallmain(ScreenHost &host)
+    : Screen(host, Kind::Entry)
 {
     setWindowTitle(QStringLiteral("Communication Log"));
     setEscPrompt(QStringLiteral("Do you want to EXIT?????"));
@@ -163,13 +164,11 @@ void frmcallmain::buildForm()
         shortcuts->addWidget(b, 1, i);
         cmdShortcut[std::size_t(i)] = b;
     }
-    Label17 = named(
-        new QLabel(QStringLiteral("Press CTRL+N to add new record and F5 to Refresh at Communication Type && "
-                                  "Communication Output."),
-                   this),
-        QStringLiteral("Label17"));
-    Label17->setTextFormat(Qt::PlainText);
-    Label17->setText(Label17->text().replace(QStringLiteral("&&"), QStringLiteral("&")));
+    Label17 =
+        named(FormHelpers::HintLabel(QStringLiteral("Press CTRL+N to add new record and F5 to Refresh at "
+                                                    "Communication Type && Communication Output."),
+                                     this),
+              QStringLiteral("Label17"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(person);
@@ -329,6 +328,7 @@ void frmcallmain::setDefaults()
     for (QLineEdit *box : {txtmemo, txtTelHome, txtTelCell, txtEmpType, txtPosition, txthours, txtCons})
         box->clear();
     Label1->clear();
+    m_modifyCallId.reset();
     cmdsave->setText(QStringLiteral("&Save"));
     Opttodate->setChecked(true);
     txtretimes->setText(QStringLiteral("10"));
@@ -485,7 +485,11 @@ void frmcallmain::resetToNew()
 
 std::optional<int> frmcallmain::listedId(const QComboBox *visible, const QComboBox *ids) const
 {
-    const int index = visible->findText(visible->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // The entry chosen in the list, so that of two namesakes the one picked is meant; a typed
+    // text stands for the first entry that has it.
+    int index = visible->currentIndex();
+    if (index < 0 || visible->itemText(index) != visible->currentText())
+        index = visible->findText(visible->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0 || visible->currentText().isEmpty())
         return std::nullopt;
     return ids->itemText(index).toInt();

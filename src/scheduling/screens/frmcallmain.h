@@ -5,7 +5,11 @@
 
 #include <QDate>
 #include <array>
+#include <memory>
+#include <optional>
 
+class BookingQuestions;
+class BookingQuestionBoxes;
 class DatePicker;
 class QCheckBox;
 class QComboBox;
@@ -35,7 +39,8 @@ class frmcallmain : public Screen
 {
     Q_OBJECT
 public:
-    explicit frmcallmain(MDIRotaweave &main);
+    explicit frmcallmain(ScreenHost &host);
+    ~frmcallmain() override;
 
     // Command names other screens register to be filled from the log's shortcuts; a shortcut
     // whose screen is not there does nothing. Arguments are QVariantMaps with the keys named.
@@ -50,6 +55,9 @@ public:
     // The toolbar's V / F / LOA / B / S without a schedule open: today, "Incomming Call", the letter.
     void quickCommunication(const QString &letter);
     void prefill(const CallPrefill &values);
+    // The employee shortcut panel: the employee chosen by id (the name where the id is not
+    // listed), and the shift when one is given.
+    void fillForEmployee(int employeeId, const QString &name, const QString &shift = {});
     // Opens the stored communication for change: Save becomes "&Modify" and updates that row.
     // The From Date is the communication's date, the To Date the date given (a selection of
     // several rows ends there) or the same date; the communication date keeps its value.
@@ -60,6 +68,15 @@ public:
     bool cmbChkShiftid() const;
     bool cmbChkComm() const;
     bool cmbChkType() const;
+
+    // New: Save adds communications; Modify: Save changes the stored one (modifyCallId).
+    enum class Mode { New, Modify };
+    Mode mode() const { return m_modifyCallId ? Mode::Modify : Mode::New; }
+    std::optional<qint64> modifyCallId() const { return m_modifyCallId; }
+
+    // Who answers the booking questions: the booking windows unless set (tests answer them
+    // by type); nullptr restores the windows. The log does not own it.
+    void setBookingQuestions(BookingQuestions *questions);
 
     BookingRequest request() const;
     void save();
@@ -133,6 +150,9 @@ private:
     void fillOutputs();
     void fillShifts();
     void selectEmployee();
+    // Chooses the listed employee with this id, so a namesake is never taken instead; the
+    // name's first entry when the id is not listed.
+    void chooseEmployee(int employeeId, const QString &name);
     void chooseShift();
     void showPattern();
     void resetToNew();
@@ -143,5 +163,10 @@ private:
     void runShortcut(int index);
     std::optional<int> listedId(const QComboBox *visible, const QComboBox *ids) const;
 
+    BookingQuestions &bookingQuestions();
+
     QObject *m_keyPreview = nullptr;
+    std::optional<qint64> m_modifyCallId;
+    BookingQuestions *m_questions = nullptr;
+    std::unique_ptr<BookingQuestionBoxes> m_boxes;
 };

@@ -1,16 +1,16 @@
 // The communication log's commands: Save, Check, the shortcuts, and the ways other screens
 // fill it.
+#include "common/Platform.h"
 #include "data/Database.h"
+#include "data/FormData.h"
 #include "scheduling/BookingEngine.h"
 #include "scheduling/CallLog.h"
-#include "scheduling/screens/CallPrompter.h"
+#include "scheduling/screens/BookingQuestionBoxes.h"
 #include "scheduling/screens/frmCallInfo.h"
 #include "scheduling/screens/frmcallmain.h"
-#include "shell/FormData.h"
-#include "shell/Platform.h"
-#include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Inputs.h"
+#include "shell/widgets/ScreenHost.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,8 +80,7 @@ BookingRequest frmcallmain::request() const
     rec.to = dtpto->value();
     rec.end = Opttodate->isChecked() ? Recurrence::End::ToDate : Recurrence::End::AfterCount;
     rec.count = number(txtretimes);
-    if (cmdsave->text() == QLatin1String("&Modify"))
-        r.modifyCallId = Label1->text().toLongLong();
+    r.modifyCallId = m_modifyCallId;
     return r;
 }
 
@@ -122,14 +121,28 @@ void frmcallmain::focusField(BookingField field)
     }
 }
 
+frmcallmain::~frmcallmain() = default;
+
+void frmcallmain::setBookingQuestions(BookingQuestions *questions)
+{
+    m_questions = questions;
+}
+
+BookingQuestions &frmcallmain::bookingQuestions()
+{
+    if (m_questions)
+        return *m_questions;
+    if (!m_boxes)
+        m_boxes = std::make_unique<BookingQuestionBoxes>(this);
+    return *m_boxes;
+}
+
 void frmcallmain::save()
 {
     guarded([this] {
-        const BookingRequest r = request();
-        if (!validateBooking(r))
+        const BookingOutcome outcome = BookingEngine(db(), prompter(), bookingQuestions()).save(request());
+        if (!outcome.refusal)
             prepareLists();
-        CallPrompter prompts(prompter(), this);
-        const BookingOutcome outcome = BookingEngine(db(), prompts).save(r);
         focusField(outcome.focus);
     });
 }
@@ -137,14 +150,13 @@ void frmcallmain::save()
 void frmcallmain::check()
 {
     guarded([this] {
-        const BookingRequest r = request();
-        if (!validateBooking(r))
+        const BookingOutcome outcome = BookingEngine(db(), prompter()).check(request());
+        if (!outcome.refusal)
             prepareLists();
-        const BookingOutcome outcome = BookingEngine(db(), prompter()).check(r);
         focusField(outcome.focus);
         if (outcome.refusal && outcome.refusal->employeeNotListed)
             return;
-        frmCallInfo *info = mainWindow().show<frmCallInfo>();
+        frmCallInfo *info = host().show<frmCallInfo>();
         info->appendCollected(outcome.collected);
     });
 }
@@ -176,22 +188,38 @@ void frmcallmain::prefill(const CallPrefill &values)
     FormHelpers::SelectMatchingListEntry(cmbemptype);
 }
 
+void frmcallmain::chooseEmployee(int employeeId, const QString &name)
+{
+    const int listed = cmbempcode->findText(QString::number(employeeId), Qt::MatchExactly);
+    if (listed >= 0) {
+        cmbemptype->setCurrentIndex(listed);
+        cmbempcode->setCurrentIndex(listed);
+    } else {
+        cmbemptype->setEditText(name);
+        FormHelpers::SelectMatchingListEntry(cmbemptype);
+    }
+}
+
+void frmcallmain::fillForEmployee(int employeeId, const QString &name, const QString &shift)
+{
+    chooseEmployee(employeeId, name);
+    if (!shift.isEmpty()) {
+        cmbshiftid->setEditText(shift);
+        FormHelpers::SelectMatchingListEntry(cmbshiftid);
+    }
+    cmbemptype->setFocus();
+}
+
 bool frmcallmain::enterModifyMode(qint64 callId, const QDate &to)
 {
     std::optional<CallLog::Call> call;
     guarded([&] { call = CallLog::call(db(), callId); });
     if (!call)
         return false;
+    m_modifyCallId = callId;
     cmdsave->setText(QStringLiteral("&Modify"));
     Label1->setText(QString::number(callId));
-    // The employee is found by id in the hidden list, so a namesake is never taken instead.
-    const int listed = cmbempcode->findText(QString::number(call->employeeId), Qt::MatchExactly);
-    if (listed >= 0) {
-        cmbemptype->setCurrentIndex(listed);
-    } else {
-        cmbemptype->setEditText(call->employeeName);
-        FormHelpers::SelectMatchingListEntry(cmbemptype);
-    }
+    chooseEmployee(call->employeeId, call->employeeName);
     cmbcomm->setEditText(call->commType);
     FormHelpers::SelectMatchingListEntry(cmbcomm);
     cmbtype->setEditText(call->output);
@@ -212,48 +240,47 @@ bool frmcallmain::enterModifyMode(qint64 callId, const QDate &to)
 
 void frmcallmain::runShortcut(int index)
 {
-    MDIRotaweave &main = mainWindow();
     const QDate today = clock().today();
     const auto employee = [this]() { return listedId(cmbemptype, cmbempcode); };
     switch (index) {
     case 0: // Comm Search: this employee's communications around this month
         if (cmbChk()) {
             const QDate from = CallLog::commSearchFrom(today);
-            main.runCommand(commSearchCommand,
-                            QVariantMap {{QStringLiteral("employeeId"), *employee()},
-                                         {QStringLiteral("from"), from},
-                                         {QStringLiteral("to"), from.addDays(30)}});
+            host().runCommand(commSearchCommand,
+                              QVariantMap {{QStringLiteral("employeeId"), *employee()},
+                                           {QStringLiteral("from"), from},
+                                           {QStringLiteral("to"), from.addDays(30)}});
         }
         break;
     case 1:
-        main.runCommand(QStringLiteral("frmsch1"));
+        host().runCommand(QStringLiteral("frmsch1"));
         break;
     case 2: // Roster of this month
         if (cmbChk())
-            main.runCommand(rosterMonthCommand,
-                            QVariantMap {{QStringLiteral("employeeId"), *employee()},
-                                         {QStringLiteral("month"), today.month()},
-                                         {QStringLiteral("year"), today.year()}});
+            host().runCommand(rosterMonthCommand,
+                              QVariantMap {{QStringLiteral("employeeId"), *employee()},
+                                           {QStringLiteral("month"), today.month()},
+                                           {QStringLiteral("year"), today.year()}});
         break;
     case 3: // Availability for the chosen shift from the From Date
         if (!cmbChkShiftid()
-            || !main.runCommand(availabilityCommand,
-                                QVariantMap {{QStringLiteral("shift"), cmbshiftid->currentText()},
-                                             {QStringLiteral("date"), dtpfrom->value()}}))
-            main.runCommand(QStringLiteral("frmempavail"));
+            || !host().runCommand(availabilityCommand,
+                                  QVariantMap {{QStringLiteral("shift"), cmbshiftid->currentText()},
+                                               {QStringLiteral("date"), dtpfrom->value()}}))
+            host().runCommand(QStringLiteral("frmempavail"));
         break;
     case 4:
-        main.runCommand(pendingCommand, QVariantMap {{QStringLiteral("date"), dtpfrom->value()}});
+        host().runCommand(pendingCommand, QVariantMap {{QStringLiteral("date"), dtpfrom->value()}});
         break;
     case 5:
-        main.runCommand(QStringLiteral("frmcurrentemp"));
+        host().runCommand(QStringLiteral("frmcurrentemp"));
         break;
     case 6: // Performance: shown first, then searched for a valid employee
-        main.runCommand(QStringLiteral("frmEmployeeactivityReport0"));
+        host().runCommand(QStringLiteral("frmEmployeeactivityReport0"));
         if (cmbChk())
-            main.runCommand(performanceCommand,
-                            QVariantMap {{QStringLiteral("name"), cmbemptype->currentText()},
-                                         {QStringLiteral("employeeId"), *employee()}});
+            host().runCommand(performanceCommand,
+                              QVariantMap {{QStringLiteral("name"), cmbemptype->currentText()},
+                                           {QStringLiteral("employeeId"), *employee()}});
         break;
     default:
         break;

@@ -1,9 +1,9 @@
 // The communication log's keys: its Ctrl shortcuts seen before anything else, the fixed Enter
 // moves, Ctrl+N and F5 in the list boxes, and the memo box's focus colour.
 #include "scheduling/screens/frmcallmain.h"
-#include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/Colours.h"
 #include "shell/widgets/Inputs.h"
+#include "shell/widgets/ScreenHost.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -99,11 +99,11 @@ bool frmcallmain::controlKey(QWidget *widget, QKeyEvent *key)
     const auto in = [widget](QComboBox *box) { return widget == box || box->isAncestorOf(widget); };
     if (key->key() == Qt::Key_N && key->modifiers() == Qt::ControlModifier) {
         if (in(cmbtype))
-            return mainWindow().runCommand(QStringLiteral("frmcommtype")), true;
+            return host().runCommand(QStringLiteral("frmcommtype")), true;
         if (in(cmbcomm))
-            return mainWindow().runCommand(QStringLiteral("frmcommunicationmain")), true;
+            return host().runCommand(QStringLiteral("frmcommunicationmain")), true;
         if (in(cmbshiftid))
-            return mainWindow().runCommand(QStringLiteral("frmNewShift")), true;
+            return host().runCommand(QStringLiteral("frmNewShift")), true;
     }
     if (key->key() == Qt::Key_F5 && key->modifiers() == Qt::NoModifier) {
         if (in(cmbtype))

@@ -22,7 +22,7 @@ frmmsg1::frmmsg1(QWidget *parent)
     lblyear->setFont(bold);
     lblyear->setMinimumWidth(420);
     auto *buttons = new QHBoxLayout;
-    const QStringList &captions = BookingEngine::familyButtons();
+    const QStringList &captions = BookingQuestions::familyButtons();
     for (int i = 0; i < 4; ++i) {
         cmd[std::size_t(i)] = new QPushButton(captions[i], this);
         cmd[std::size_t(i)]->setObjectName(QStringLiteral("cmd_%1").arg(i));

@@ -1,10 +1,10 @@
 #include "shell/screens/MDIRotaweave.h"
 
+#include "common/Platform.h"
 #include "data/Database.h"
-#include "shell/LoginService.h"
-#include "shell/Platform.h"
 #include "shell/widgets/Colours.h"
 #include "shell/widgets/Screen.h"
+#include "users/LoginService.h"
 
 #include <QAction>
 #include <QApplication>
@@ -344,28 +344,39 @@ QList<Screen *> MDIRotaweave::openScreens() const
     return screens;
 }
 
-QMdiSubWindow *MDIRotaweave::addScreen(Screen *screen)
+void MDIRotaweave::addWindow(QWidget *window, QPoint topLeft)
 {
-    screen->setObjectName(QString::fromLatin1(screen->metaObject()->className()));
-    QMdiSubWindow *sub = m_mdi->addSubWindow(screen);
+    auto *screen = qobject_cast<Screen *>(window);
+    if (screen)
+        screen->setObjectName(QString::fromLatin1(screen->metaObject()->className()));
+    QMdiSubWindow *sub = m_mdi->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setWindowTitle(screen->windowTitle());
+    sub->setWindowTitle(window->windowTitle());
     sub->setWindowIcon(QIcon());
-    if (screen->opensMaximised()) {
+    if (screen && screen->opensMaximised()) {
         sub->showMaximized();
     } else {
         sub->adjustSize();
-        sub->move(0, 0);
+        sub->move(topLeft);
         sub->show();
     }
-    screen->setFocus();
-    return sub;
+    if (screen)
+        screen->setFocus();
 }
 
-void MDIRotaweave::bringForward(QWidget *screen)
+QWidget *MDIRotaweave::openWindow(const QMetaObject &type) const
 {
     for (QMdiSubWindow *sub : m_mdi->subWindowList()) {
-        if (sub->widget() == screen) {
+        if (QWidget *window = sub->widget(); window && type.cast(window))
+            return window;
+    }
+    return nullptr;
+}
+
+void MDIRotaweave::bringForward(QWidget *window)
+{
+    for (QMdiSubWindow *sub : m_mdi->subWindowList()) {
+        if (sub->widget() == window) {
             if (sub->isMinimized())
                 sub->showNormal();
             m_mdi->setActiveSubWindow(sub);

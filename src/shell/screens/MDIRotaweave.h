@@ -1,8 +1,6 @@
 #pragma once
 
-#include "shell/AppServices.h"
-#include "shell/Session.h"
-#include "shell/screens/ScreenRegistry.h"
+#include "shell/widgets/ScreenRegistry.h"
 
 #include <QMainWindow>
 #include <QMdiArea>
@@ -18,37 +16,35 @@ class Screen;
 
 // The main window: owns the shared connection, the logged-in identity and the open screens,
 // offers every screen through the menus and the toolbar, and runs the reminder timers.
-class MDIRotaweave : public QMainWindow
+class MDIRotaweave : public QMainWindow, public ScreenHost
 {
     Q_OBJECT
 public:
     MDIRotaweave(AppServices services, Session session, ScreenRegistry registry, QWidget *parent = nullptr);
     ~MDIRotaweave() override;
 
-    // Identity and shared state, read by every screen.
-    Database &adocon1() const { return m_services.db; }
-    const AppServices &services() const { return m_services; }
-    const Session &session() const { return m_session; }
-    const QString &username() const { return m_session.username; }
-    const QString &usertype() const { return m_session.usertype; }
-    int userID() const { return m_session.userID; }
-    int sessionid() const { return m_session.sessionid; }
-    void setSessionId(int sessionid) { m_session.sessionid = sessionid; }
-    QString makerName() const { return m_makerName; }
+    // ScreenHost
+    const AppServices &services() const override { return m_services; }
+    const Session &session() const override { return m_session; }
+    QString makerName() const override { return m_makerName; }
+    bool runCommand(const QString &name, const QVariant &argument = {}) override;
+    bool hasCommand(const QString &name) const override { return m_registry.has(name); }
+    void addWindow(QWidget *window, QPoint topLeft = {}) override;
+    QWidget *openWindow(const QMetaObject &type) const override;
+    void bringForward(QWidget *window) override;
+    QList<Screen *> openScreens() const override;
+    QWidget *hostWidget() override { return this; }
+    bool isScheduleOpen() const override { return m_scheduleOpen; }
+    void setScheduleOpen(bool open) override { m_scheduleOpen = open; }
+    bool isRosterOpen() const override { return m_rosterOpen; }
+    void setRosterOpen(bool open) override { m_rosterOpen = open; }
 
-    // 1 while the schedule (sch) or roster (ros) screen is open; set by those screens.
-    int sch = 0;
-    int ros = 0;
-
-    // The one open instance of a screen, created and shown when needed, brought forward.
-    template<class T> T *show();
+    // show<T>() and find<T>() of the host next to QWidget's show().
     using QMainWindow::show;
-    // The open instance, or nullptr.
-    template<class T> T *find() const;
-    QList<Screen *> openScreens() const;
+    using ScreenHost::find;
+    using ScreenHost::show;
 
-    // Runs a menu or toolbar command by name; false when nothing is registered under it.
-    bool runCommand(const QString &name, const QVariant &argument = {});
+    void setSessionId(int sessionid) { m_session.sessionid = sessionid; }
     const ScreenRegistry &registry() const { return m_registry; }
 
     QMdiArea *mdiArea() const { return m_mdi; }
@@ -72,8 +68,6 @@ private:
     void applyAccess();
     QAction *addItem(QMenu *menu, const QString &caption, const QString &command,
                      const QKeySequence &shortcut = {}, bool adminOnly = false);
-    QMdiSubWindow *addScreen(Screen *screen);
-    void bringForward(QWidget *screen);
     void showAbout();
     void showTechnicalSupport();
 
@@ -89,30 +83,7 @@ private:
     QTimer *Timer2;
     QTimer *Timer5;
     bool m_sessionClosed = false;
+    bool m_scheduleOpen = false;
+    bool m_rosterOpen = false;
     QPointer<Screen> m_activeScreen;
 };
-
-template<class T> T *MDIRotaweave::find() const
-{
-    for (QMdiSubWindow *sub : m_mdi->subWindowList()) {
-        if (T *screen = qobject_cast<T *>(sub->widget()))
-            return screen;
-    }
-    return nullptr;
-}
-
-template<class T> T *MDIRotaweave::show()
-{
-    if (T *open = find<T>()) {
-        bringForward(open);
-        return open;
-    }
-    T *screen = new T(*this);
-    addScreen(screen);
-    return screen;
-}
-
-template<class T> void ScreenRegistry::addScreen(const QString &name)
-{
-    addCommand(name, [](MDIRotaweave &main, const QVariant &) { main.show<T>(); });
-}

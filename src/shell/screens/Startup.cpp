@@ -1,9 +1,9 @@
 #include "shell/screens/Startup.h"
 
+#include "common/Platform.h"
 #include "data/Database.h"
-#include "shell/Platform.h"
 #include "shell/screens/MDIRotaweave.h"
-#include "shell/screens/frmlogin.h"
+#include "users/screens/frmlogin.h"
 
 #include <QLineEdit>
 #include <QTimer>

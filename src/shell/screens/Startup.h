@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/AppServices.h"
-#include "shell/LoginService.h"
+#include "common/AppServices.h"
 #include "shell/screens/MDIRotaweave.h"
-#include "shell/screens/ScreenRegistry.h"
-#include "shell/screens/frmlogin.h"
+#include "shell/widgets/ScreenRegistry.h"
+#include "users/LoginService.h"
+#include "users/screens/frmlogin.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,16 +1,17 @@
 #include "shell/widgets/FormHelpers.h"
 
+#include "common/Platform.h"
 #include "data/Database.h"
-#include "shell/FormData.h"
-#include "shell/Platform.h"
-#include "shell/screens/MDIRotaweave.h"
+#include "data/FormData.h"
 #include "shell/widgets/Colours.h"
 #include "shell/widgets/Grid.h"
+#include "shell/widgets/ScreenHost.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpressionValidator>
@@ -157,11 +158,21 @@ void DigitsOnlyKey(QLineEdit *box, QWidget *next)
 void SelectMatchingListEntry(QComboBox *combo)
 {
     const QString text = combo->currentText();
-    if (text.isEmpty())
+    // An entry already chosen with this text stays chosen (one of two namesakes).
+    if (text.isEmpty() || combo->itemText(combo->currentIndex()) == text)
         return;
     const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
         combo->setCurrentIndex(index);
+}
+
+QLabel *HintLabel(const QString &caption, QWidget *parent)
+{
+    QString text = caption;
+    text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
 void FillListDistinct(Database &db, const QString &table, QComboBox *list, const QString &column)
@@ -221,12 +232,13 @@ int SelectId(QComboBox *names, const QVariant &id)
     return index;
 }
 
-void AttachCodeListKeys(QComboBox *combo, MDIRotaweave &main, const QString &editor, const QString &table,
+void AttachCodeListKeys(QComboBox *combo, ScreenHost &host, const QString &editor, const QString &table,
                         const QString &nameColumn, const QString &idColumn)
 {
-    QPointer<MDIRotaweave> owner(&main);
-    auto handler = [combo, owner, editor, table, nameColumn, idColumn](QKeyEvent *key) {
-        if (!owner)
+    QPointer<QWidget> alive(host.hostWidget());
+    ScreenHost *owner = &host;
+    auto handler = [combo, alive, owner, editor, table, nameColumn, idColumn](QKeyEvent *key) {
+        if (!alive)
             return false;
         if (key->type() == QEvent::KeyPress && key->key() == Qt::Key_N
             && key->modifiers() == Qt::ControlModifier) {
@@ -235,7 +247,7 @@ void AttachCodeListKeys(QComboBox *combo, MDIRotaweave &main, const QString &edi
         }
         if (key->type() == QEvent::KeyRelease && key->key() == Qt::Key_F5) {
             try {
-                FillTwoLists(owner->adocon1(), table, combo, nameColumn, idColumn);
+                FillTwoLists(owner->services().db, table, combo, nameColumn, idColumn);
             } catch (const DbError &e) {
                 owner->services().prompter.critical(e.message());
             }

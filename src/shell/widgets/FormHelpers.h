@@ -5,8 +5,9 @@
 
 class Database;
 class Grid;
-class MDIRotaweave;
+class ScreenHost;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QWidget;
@@ -41,6 +42,10 @@ void DigitsOnlyKey(QLineEdit *box, QWidget *next = nullptr);
 // empty text, leaves the selection as it was.
 void SelectMatchingListEntry(QComboBox *combo);
 
+// The hint line under an entry form ("Press CTRL+N … at City && Province."). The caption is
+// written as for a button, where "&&" stands for one "&"; the label shows it as plain text.
+QLabel *HintLabel(const QString &caption, QWidget *parent);
+
 // select distinct(column) from table, appended to the list (the list is not cleared).
 void FillListDistinct(Database &db, const QString &table, QComboBox *list, const QString &column);
 void FillListDistinct(Database &db, const QString &table, QListWidget *list, const QString &column);
@@ -58,7 +63,7 @@ int SelectId(QComboBox *names, const QVariant &id);
 
 // Ctrl+N in the combo opens the code list's editor (a registered screen or command);
 // F5 refills it with FillTwoLists.
-void AttachCodeListKeys(QComboBox *combo, MDIRotaweave &main, const QString &editor, const QString &table,
+void AttachCodeListKeys(QComboBox *combo, ScreenHost &host, const QString &editor, const QString &table,
                         const QString &nameColumn, const QString &idColumn);
 
 // Type-ahead on a text box: after each key the first value of column starting with the typed

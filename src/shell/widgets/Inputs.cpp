@@ -1,6 +1,6 @@
 #include "shell/widgets/Inputs.h"
 
-#include "shell/DateText.h"
+#include "common/DateText.h"
 
 #include <QCalendarWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/DatePeriod.h"
+#include "common/DatePeriod.h"
 
 #include <QStringList>
 #include <array>

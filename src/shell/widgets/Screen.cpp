@@ -1,8 +1,7 @@
 #include "shell/widgets/Screen.h"
 
+#include "common/Platform.h"
 #include "data/Database.h"
-#include "shell/Platform.h"
-#include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/FormHelpers.h"
 
 #include <QAbstractButton>
@@ -16,9 +15,9 @@
 #include <QShortcut>
 #include <QTextEdit>
 
-Screen::Screen(MDIRotaweave &main, Kind kind)
+Screen::Screen(ScreenHost &host, Kind kind)
     : QWidget(nullptr)
-    , m_main(main)
+    , m_host(host)
     , m_kind(kind)
 {
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -28,27 +27,27 @@ Screen::Screen(MDIRotaweave &main, Kind kind)
 
 const AppServices &Screen::services() const
 {
-    return m_main.services();
+    return m_host.services();
 }
 
 Database &Screen::db() const
 {
-    return m_main.services().db;
+    return m_host.services().db;
 }
 
 Prompter &Screen::prompter() const
 {
-    return m_main.services().prompter;
+    return m_host.services().prompter;
 }
 
 const Clock &Screen::clock() const
 {
-    return m_main.services().clock;
+    return m_host.services().clock;
 }
 
 const Session &Screen::session() const
 {
-    return m_main.session();
+    return m_host.session();
 }
 
 void Screen::closeScreen()

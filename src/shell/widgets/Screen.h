@@ -1,14 +1,13 @@
 #pragma once
 
-#include "shell/AppServices.h"
-#include "shell/Session.h"
+#include "shell/widgets/ScreenHost.h"
 
 #include <QWidget>
 #include <functional>
 #include <optional>
 
 class Database;
-class MDIRotaweave;
+class ScreenHost;
 class Prompter;
 class Clock;
 
@@ -23,9 +22,9 @@ public:
     // screens the pale green one.
     enum class Kind { Entry, Search };
 
-    explicit Screen(MDIRotaweave &main, Kind kind = Kind::Entry);
+    explicit Screen(ScreenHost &host, Kind kind = Kind::Entry);
 
-    MDIRotaweave &mainWindow() const { return m_main; }
+    ScreenHost &host() const { return m_host; }
     const AppServices &services() const;
     Database &db() const;
     Prompter &prompter() const;
@@ -73,7 +72,7 @@ private:
     void escape();
     void watchChildren();
 
-    MDIRotaweave &m_main;
+    ScreenHost &m_host;
     Kind m_kind;
     QString m_escPrompt = QStringLiteral("Do you want to Exit");
     bool m_escEnabled = true;

@@ -1,6 +1,6 @@
 #include "shell/widgets/ScreenParts.h"
 
-#include "shell/Table.h"
+#include "common/Table.h"
 #include "shell/widgets/Grid.h"
 
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "shifts/screens/CancelScreens.h"
 
 #include "data/Database.h"
-#include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
+#include "shell/widgets/ScreenHost.h"
 #include "shifts/screens/ShiftScreenKit.h"
 
 #include <QButtonGroup>
@@ -34,8 +34,8 @@ QStringList years()
 
 // ---- frmSftCancel ----
 
-frmSftCancel::frmSftCancel(MDIRotaweave &main)
-    : Screen(main, Kind::Entry)
+frmSftCancel::frmSftCancel(ScreenHost &host)
+    : Screen(host, Kind::Entry)
 {
     setWindowTitle(u"Cancel Shift"_s);
     DTPicker1 = named(new DatePicker(this), "DTPicker1");
@@ -98,8 +98,8 @@ void frmSftCancel::save()
 
 // ---- frmSftCanReport ----
 
-frmSftCanReport::frmSftCanReport(MDIRotaweave &main)
-    : Screen(main, Kind::Search)
+frmSftCanReport::frmSftCanReport(ScreenHost &host)
+    : Screen(host, Kind::Search)
 {
     setWindowTitle(u"Report of Cancel Shift"_s);
     const char *const captions[] = {" &Particular Date", " &Between 2 Dates from", " &Month", " &Year",
@@ -211,13 +211,13 @@ void frmSftCanReport::search()
     const auto result = ShiftCancellation::search(db(), prompter(), request());
     if (!result)
         return;
-    mainWindow().show<frmSftCanReport1>()->showResult(*result);
+    host().show<frmSftCanReport1>()->showResult(*result);
 }
 
 // ---- frmSftCanReport1 ----
 
-frmSftCanReport1::frmSftCanReport1(MDIRotaweave &main)
-    : ShiftResultScreen(main, u"Report of  Canceled Shift"_s, "sftcanGrid")
+frmSftCanReport1::frmSftCanReport1(ScreenHost &host)
+    : ShiftResultScreen(host, u"Report of  Canceled Shift"_s, "sftcanGrid")
 {
     lblheading = named(heading(this, u"List of Canceled Shift"_s), "lblheading");
     sftcanGrid = resultGrid();
@@ -236,7 +236,7 @@ void frmSftCanReport1::showResult(const ShiftCancellation::SearchResult &result)
 
 void frmSftCanReport1::searchAgain(Prompter &quiet)
 {
-    auto *searchScreen = mainWindow().find<frmSftCanReport>();
+    auto *searchScreen = host().find<frmSftCanReport>();
     if (!searchScreen)
         return;
     const auto result = ShiftCancellation::search(db(), quiet, searchScreen->request());

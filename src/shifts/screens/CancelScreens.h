@@ -21,7 +21,7 @@ class frmSftCancel : public Screen
 {
     Q_OBJECT
 public:
-    explicit frmSftCancel(MDIRotaweave &main);
+    explicit frmSftCancel(ScreenHost &host);
     void save();
     void tickAll(bool ticked);
 
@@ -40,7 +40,7 @@ class frmSftCanReport : public Screen
 {
     Q_OBJECT
 public:
-    explicit frmSftCanReport(MDIRotaweave &main);
+    explicit frmSftCanReport(ScreenHost &host);
 
     ShiftCancellation::SearchRequest request() const;
     void search();
@@ -70,7 +70,7 @@ class frmSftCanReport1 : public ShiftResultScreen
 {
     Q_OBJECT
 public:
-    explicit frmSftCanReport1(MDIRotaweave &main);
+    explicit frmSftCanReport1(ScreenHost &host);
 
     void showResult(const ShiftCancellation::SearchResult &result);
     void deleteCurrent();

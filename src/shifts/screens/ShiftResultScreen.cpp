@@ -1,7 +1,7 @@
 #include "shifts/screens/ShiftResultScreen.h"
 
+#include "common/SilentPrompter.h"
 #include "reports/screens/ExportAction.h"
-#include "shell/SilentPrompter.h"
 #include "shell/widgets/Grid.h"
 #include "shifts/screens/ShiftScreenKit.h"
 
@@ -12,8 +12,8 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace ShiftScreenKit;
 
-ShiftResultScreen::ShiftResultScreen(MDIRotaweave &main, const QString &caption, const char *gridName)
-    : Screen(main, Kind::Search)
+ShiftResultScreen::ShiftResultScreen(ScreenHost &host, const QString &caption, const char *gridName)
+    : Screen(host, Kind::Search)
     , m_grid(named(new Grid(this), gridName))
 {
     setWindowTitle(caption);

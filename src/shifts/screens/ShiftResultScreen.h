@@ -22,7 +22,7 @@ public:
     void refresh();
 
 protected:
-    ShiftResultScreen(MDIRotaweave &main, const QString &caption, const char *gridName);
+    ShiftResultScreen(ScreenHost &host, const QString &caption, const char *gridName);
 
     Grid *resultGrid() const { return m_grid; }
     // The record key (column 1) of the grid's current row; empty on the heading row.

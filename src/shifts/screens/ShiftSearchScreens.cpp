@@ -1,10 +1,10 @@
 #include "shifts/screens/ShiftSearchScreens.h"
 
 #include "data/Database.h"
-#include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
+#include "shell/widgets/ScreenHost.h"
 #include "shifts/ShiftDefinitions.h"
 #include "shifts/screens/ShiftScreenKit.h"
 #include "shifts/screens/frmNewShift.h"
@@ -27,8 +27,8 @@ const char *const dayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thu
 
 // ---- frmshiftsearch ----
 
-frmshiftsearch::frmshiftsearch(MDIRotaweave &main)
-    : Screen(main, Kind::Search)
+frmshiftsearch::frmshiftsearch(ScreenHost &host)
+    : Screen(host, Kind::Search)
 {
     setWindowTitle(u"Shifts Report"_s);
     chkshiftID = checkBox(this, "chkshiftID", u"S&hift ID"_s);
@@ -118,14 +118,14 @@ void frmshiftsearch::search()
     }
     if (!result.found())
         return;
-    auto *report = mainWindow().show<frmreportgridofshift>();
+    auto *report = host().show<frmreportgridofshift>();
     report->showTable(result.table);
 }
 
 // ---- frmreportgridofshift ----
 
-frmreportgridofshift::frmreportgridofshift(MDIRotaweave &main)
-    : ShiftResultScreen(main, u"Shifts Report"_s, "MSHFlexGrid1")
+frmreportgridofshift::frmreportgridofshift(ScreenHost &host)
+    : ShiftResultScreen(host, u"Shifts Report"_s, "MSHFlexGrid1")
 {
     setOpensMaximised(true);
     MSHFlexGrid1 = resultGrid();
@@ -143,7 +143,7 @@ frmreportgridofshift::frmreportgridofshift(MDIRotaweave &main)
 
 void frmreportgridofshift::searchAgain(Prompter &quiet)
 {
-    auto *searchScreen = mainWindow().find<frmshiftsearch>();
+    auto *searchScreen = host().find<frmshiftsearch>();
     if (!searchScreen)
         return;
     const ShiftReports::ShiftSearchResult result = searchScreen->runSearch(quiet);
@@ -157,7 +157,7 @@ void frmreportgridofshift::modify()
     const QString shiftId = currentKey();
     if (shiftId.isEmpty())
         return;
-    auto *screen = mainWindow().show<frmNewShift>();
+    auto *screen = host().show<frmNewShift>();
     screen->openForModify(shiftId);
 }
 
@@ -169,8 +169,8 @@ void frmreportgridofshift::deleteShift()
 
 // ---- frmSpecificShiftReport ----
 
-frmSpecificShiftReport::frmSpecificShiftReport(MDIRotaweave &main)
-    : Screen(main, Kind::Search)
+frmSpecificShiftReport::frmSpecificShiftReport(ScreenHost &host)
+    : Screen(host, Kind::Search)
 {
     setWindowTitle(u" Shift Report"_s);
     chksftid = checkBox(this, "chksftid", u"S&hift ID"_s);
@@ -227,13 +227,13 @@ void frmSpecificShiftReport::search()
     const std::optional<Table> table = ShiftReports::bookingSheet(db(), prompter(), r);
     if (!table)
         return;
-    mainWindow().show<frmspecificshiftreportgrid>()->showTable(*table);
+    host().show<frmspecificshiftreportgrid>()->showTable(*table);
 }
 
 // ---- frmspecificshiftreportgrid ----
 
-frmspecificshiftreportgrid::frmspecificshiftreportgrid(MDIRotaweave &main)
-    : ShiftResultScreen(main, u" Shift Report"_s, "Flex1")
+frmspecificshiftreportgrid::frmspecificshiftreportgrid(ScreenHost &host)
+    : ShiftResultScreen(host, u" Shift Report"_s, "Flex1")
 {
     Flex1 = resultGrid();
     cmdexport = exportButton("cmdexport");

@@ -18,7 +18,7 @@ class frmshiftsearch : public Screen
 {
     Q_OBJECT
 public:
-    explicit frmshiftsearch(MDIRotaweave &main);
+    explicit frmshiftsearch(ScreenHost &host);
 
     // Runs the search with the current criteria; told refusals go through prompter.
     ShiftReports::ShiftSearchResult runSearch(Prompter &prompter);
@@ -46,7 +46,7 @@ class frmreportgridofshift : public ShiftResultScreen
 {
     Q_OBJECT
 public:
-    explicit frmreportgridofshift(MDIRotaweave &main);
+    explicit frmreportgridofshift(ScreenHost &host);
 
     void modify();
     void deleteShift();
@@ -66,7 +66,7 @@ class frmSpecificShiftReport : public Screen
 {
     Q_OBJECT
 public:
-    explicit frmSpecificShiftReport(MDIRotaweave &main);
+    explicit frmSpecificShiftReport(ScreenHost &host);
     void search();
 
     QCheckBox *chksftid;
@@ -87,7 +87,7 @@ class frmspecificshiftreportgrid : public ShiftResultScreen
 {
     Q_OBJECT
 public:
-    explicit frmspecificshiftreportgrid(MDIRotaweave &main);
+    explicit frmspecificshiftreportgrid(ScreenHost &host);
 
     Grid *Flex1;
     QPushButton *cmdexport;

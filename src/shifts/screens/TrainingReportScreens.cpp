@@ -1,9 +1,9 @@
 #include "data/Database.h"
 #include "reports/screens/EmployeeShortcutPanel.h"
-#include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
+#include "shell/widgets/ScreenHost.h"
 #include "shifts/screens/ShiftScreenKit.h"
 #include "shifts/screens/TrainingScreens.h"
 
@@ -21,8 +21,8 @@ using namespace ShiftScreenKit;
 
 // ---- frmTrainingReport ----
 
-frmTrainingReport::frmTrainingReport(MDIRotaweave &main)
-    : Screen(main, Kind::Search)
+frmTrainingReport::frmTrainingReport(ScreenHost &host)
+    : Screen(host, Kind::Search)
 {
     setWindowTitle(u"Training Report"_s);
     chktrID = checkBox(this, "chktrID", u"Tr&ained ID"_s);
@@ -160,7 +160,7 @@ void frmTrainingReport::search()
     const Training::SearchResult result = Training::search(db(), prompter(), request());
     if (result.refused || !result.found())
         return;
-    mainWindow().show<frmreportgridoftrained>()->showTable(result.table);
+    host().show<frmreportgridoftrained>()->showTable(result.table);
 }
 
 void frmTrainingReport::searchEmployee(int employeeId)
@@ -171,24 +171,24 @@ void frmTrainingReport::searchEmployee(int employeeId)
     guarded([this] { search(); });
 }
 
-void openTrainingForEmployee(MDIRotaweave &main, const QVariant &argument)
+void openTrainingForEmployee(ScreenHost &host, const QVariant &argument)
 {
     if (argument.typeId() != QMetaType::QVariantMap) {
-        main.show<frmTrainingReport>();
+        host.show<frmTrainingReport>();
         return;
     }
     const QVariantMap employee = argument.toMap();
     const int id = employee.value(u"empId"_s).toInt();
     if (employee.value(u"host"_s).toString() == u"frmreportgridoftrained"_s)
-        main.show<frmtrainedmain>()->showEmployee(id, employee.value(u"empName"_s).toString());
+        host.show<frmtrainedmain>()->showEmployee(id, employee.value(u"empName"_s).toString());
     else
-        main.show<frmTrainingReport>()->searchEmployee(id);
+        host.show<frmTrainingReport>()->searchEmployee(id);
 }
 
 // ---- frmreportgridoftrained ----
 
-frmreportgridoftrained::frmreportgridoftrained(MDIRotaweave &main)
-    : ShiftResultScreen(main, u"Training Report"_s, "MSHFlexGrid1")
+frmreportgridoftrained::frmreportgridoftrained(ScreenHost &host)
+    : ShiftResultScreen(host, u"Training Report"_s, "MSHFlexGrid1")
 {
     setOpensMaximised(true);
     MSHFlexGrid1 = resultGrid();
@@ -201,7 +201,8 @@ frmreportgridoftrained::frmreportgridoftrained(MDIRotaweave &main)
     options.host = u"frmreportgridoftrained"_s;
     options.idColumn = 2;
     options.nameColumn = 3;
-    shortcuts = new EmployeeShortcutPanel(main, MSHFlexGrid1, options, this);
+    options.shiftColumn = 4;
+    shortcuts = new EmployeeShortcutPanel(host, MSHFlexGrid1, options, this);
     layout()->addWidget(shortcuts);
 
     // Changing a training is for Admin users only, as its modify screen is.
@@ -211,7 +212,7 @@ frmreportgridoftrained::frmreportgridoftrained(MDIRotaweave &main)
 
 void frmreportgridoftrained::searchAgain(Prompter &quiet)
 {
-    auto *searchScreen = mainWindow().find<frmTrainingReport>();
+    auto *searchScreen = host().find<frmTrainingReport>();
     if (!searchScreen)
         return;
     const Training::SearchResult result = Training::search(db(), quiet, searchScreen->request());
@@ -225,7 +226,7 @@ void frmreportgridoftrained::modify()
     const int id = currentKey().toInt(&ok);
     if (!ok)
         return;
-    mainWindow().show<frmtrainedmodify>()->openTraining(id);
+    host().show<frmtrainedmodify>()->openTraining(id);
 }
 
 void frmreportgridoftrained::deleteCurrent()

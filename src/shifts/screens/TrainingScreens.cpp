@@ -1,9 +1,9 @@
 #include "shifts/screens/TrainingScreens.h"
 
 #include "data/Database.h"
-#include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Inputs.h"
+#include "shell/widgets/ScreenHost.h"
 #include "shifts/screens/ShiftScreenKit.h"
 #include "shifts/screens/frmNewShift.h"
 
@@ -69,8 +69,8 @@ bool isEnter(const QKeyEvent *key)
 
 // ---- frmtrainedmain ----
 
-frmtrainedmain::frmtrainedmain(MDIRotaweave &main)
-    : Screen(main, Kind::Entry)
+frmtrainedmain::frmtrainedmain(ScreenHost &host)
+    : Screen(host, Kind::Entry)
 {
     setWindowTitle(u"Training"_s);
     setEscPrompt(u"Do you Want to EXIT???"_s);
@@ -101,7 +101,7 @@ frmtrainedmain::frmtrainedmain(MDIRotaweave &main)
     connect(cmdsave, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });
     connect(cmdadd, &QPushButton::clicked, this, [this] {
         // Closes the screen and opens it again, empty.
-        MDIRotaweave &m = mainWindow();
+        ScreenHost &m = this->host();
         closeScreen();
         m.show<frmtrainedmain>();
     });
@@ -134,8 +134,8 @@ void frmtrainedmain::save()
 
 // ---- frmtrainedmodify ----
 
-frmtrainedmodify::frmtrainedmodify(MDIRotaweave &main)
-    : Screen(main, Kind::Entry)
+frmtrainedmodify::frmtrainedmodify(ScreenHost &host)
+    : Screen(host, Kind::Entry)
 {
     setWindowTitle(u"Modify Training"_s);
     setEscPrompt(u"Do you want to EXIT???"_s);
@@ -170,7 +170,7 @@ frmtrainedmodify::frmtrainedmodify(MDIRotaweave &main)
     });
     new Keys(cmbshiftid, [this](QKeyEvent *key) {
         if (key->key() == Qt::Key_N && key->modifiers() == Qt::ControlModifier) {
-            mainWindow().show<frmNewShift>();
+            this->host().show<frmNewShift>();
             return true;
         }
         if (key->key() == Qt::Key_F5) {

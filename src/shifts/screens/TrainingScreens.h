@@ -18,7 +18,7 @@ class frmtrainedmain : public Screen
 {
     Q_OBJECT
 public:
-    explicit frmtrainedmain(MDIRotaweave &main);
+    explicit frmtrainedmain(ScreenHost &host);
     void save();
     // Another list's employee: chosen in the employee box when it is listed.
     void showEmployee(int employeeId, const QString &name);
@@ -36,7 +36,7 @@ class frmtrainedmodify : public Screen
 {
     Q_OBJECT
 public:
-    explicit frmtrainedmodify(MDIRotaweave &main);
+    explicit frmtrainedmodify(ScreenHost &host);
 
     // Opens the training with this number: its employee, shift and date chosen.
     bool openTraining(int trainingId);
@@ -62,7 +62,7 @@ class frmTrainingReport : public Screen
 {
     Q_OBJECT
 public:
-    explicit frmTrainingReport(MDIRotaweave &main);
+    explicit frmTrainingReport(ScreenHost &host);
 
     Training::SearchRequest request() const;
     void search();
@@ -113,7 +113,7 @@ class frmreportgridoftrained : public ShiftResultScreen
 {
     Q_OBJECT
 public:
-    explicit frmreportgridoftrained(MDIRotaweave &main);
+    explicit frmreportgridoftrained(ScreenHost &host);
 
     void modify();
     void deleteCurrent();
@@ -131,4 +131,4 @@ protected:
 
 // What the training shortcut of an employee list does with its employee: the training list
 // offers him on the training screen, every other list searches his trainings.
-void openTrainingForEmployee(MDIRotaweave &main, const QVariant &argument);
+void openTrainingForEmployee(ScreenHost &host, const QVariant &argument);

@@ -1,10 +1,10 @@
 #include "shifts/screens/frmNewShift.h"
 
+#include "common/DateText.h"
 #include "data/Database.h"
-#include "shell/DateText.h"
-#include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Inputs.h"
+#include "shell/widgets/ScreenHost.h"
 #include "shifts/ShiftTimes.h"
 #include "shifts/screens/ShiftScreenKit.h"
 
@@ -26,8 +26,8 @@ const char *const dayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thu
 const QString modifyCaption = u"&Modify"_s;
 } // namespace
 
-frmNewShift::frmNewShift(MDIRotaweave &main)
-    : Screen(main, Kind::Entry)
+frmNewShift::frmNewShift(ScreenHost &host)
+    : Screen(host, Kind::Entry)
 {
     setWindowTitle(u"New Shift"_s);
     setEscPrompt(u"Do you want to EXIT???"_s);
@@ -89,10 +89,10 @@ frmNewShift::frmNewShift(MDIRotaweave &main)
     layout->addLayout(buttons);
 
     Database &database = db();
-    FormHelpers::AttachCodeListKeys(cmbDept, main, u"frmdeptmain"_s, u"tbldepartment"_s,
+    FormHelpers::AttachCodeListKeys(cmbDept, host, u"frmdeptmain"_s, u"tbldepartment"_s,
                                     u"dpt_departmentname"_s, u"dpt_departmentid"_s);
-    FormHelpers::AttachCodeListKeys(cmbKey, main, u"frmkeymain"_s, u"tblKey"_s, u"ky_key"_s, u"ky_keyid"_s);
-    FormHelpers::AttachCodeListKeys(cmbPager, main, u"frmmodifydelpager"_s, u"tblPager"_s, u"pg_PagerID"_s,
+    FormHelpers::AttachCodeListKeys(cmbKey, host, u"frmkeymain"_s, u"tblKey"_s, u"ky_key"_s, u"ky_keyid"_s);
+    FormHelpers::AttachCodeListKeys(cmbPager, host, u"frmmodifydelpager"_s, u"tblPager"_s, u"pg_PagerID"_s,
                                     u"pg_ID"_s);
     FormHelpers::AutoCompleteColumn(cmbKey->lineEdit(), database, u"ky_key"_s, u"tblKey"_s);
     FormHelpers::AutoCompleteColumn(cmbPager->lineEdit(), database, u"pg_PagerID"_s, u"tblPager"_s);

@@ -17,7 +17,7 @@ class frmNewShift : public Screen
 {
     Q_OBJECT
 public:
-    explicit frmNewShift(MDIRotaweave &main);
+    explicit frmNewShift(ScreenHost &host);
 
     // Modify mode: the shift loaded by its code, the code box disabled, Save reading "&Modify".
     // False when no such shift exists.

@@ -1,6 +1,6 @@
 #include "users/screens/MissingUserNotice.h"
 
-#include "shell/Platform.h"
+#include "common/Platform.h"
 #include "users/UserAccounts.h"
 
 void MissingUserNotice::check(Database &db, Prompter &prompter, const QString &userName)

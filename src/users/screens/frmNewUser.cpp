@@ -1,6 +1,6 @@
 #include "users/screens/frmNewUser.h"
 
-#include "shell/Platform.h"
+#include "common/Platform.h"
 #include "shell/widgets/FormHelpers.h"
 #include "users/UserAccounts.h"
 
@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmNewUser::frmNewUser(MDIRotaweave &main)
-    : Screen(main, Kind::Entry)
+frmNewUser::frmNewUser(ScreenHost &host)
+    : Screen(host, Kind::Entry)
 {
     setWindowTitle(QStringLiteral("New User"));
     txtusername = new QLineEdit(this);

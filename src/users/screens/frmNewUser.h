@@ -11,7 +11,7 @@ class frmNewUser : public Screen
 {
     Q_OBJECT
 public:
-    explicit frmNewUser(MDIRotaweave &main);
+    explicit frmNewUser(ScreenHost &host);
 
     QLineEdit *txtusername;
     QLineEdit *txtpassword;

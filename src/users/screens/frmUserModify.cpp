@@ -1,8 +1,8 @@
 #include "users/screens/frmUserModify.h"
 
-#include "shell/Platform.h"
-#include "shell/screens/MDIRotaweave.h"
+#include "common/Platform.h"
 #include "shell/widgets/FormHelpers.h"
+#include "shell/widgets/ScreenHost.h"
 #include "users/UserAccounts.h"
 
 #include <QComboBox>
@@ -23,8 +23,8 @@ QLineEdit *passwordBox(const char *name, QWidget *parent)
 }
 } // namespace
 
-frmUserModify::frmUserModify(MDIRotaweave &main)
-    : Screen(main, Kind::Entry)
+frmUserModify::frmUserModify(ScreenHost &host)
+    : Screen(host, Kind::Entry)
 {
     setWindowTitle(QStringLiteral("Modify User"));
     cmbusername = new QComboBox(this);

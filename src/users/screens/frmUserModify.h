@@ -13,7 +13,7 @@ class frmUserModify : public Screen
 {
     Q_OBJECT
 public:
-    explicit frmUserModify(MDIRotaweave &main);
+    explicit frmUserModify(ScreenHost &host);
 
     QComboBox *cmbusername;
     QLineEdit *txtoldpassword;

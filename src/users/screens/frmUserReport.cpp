@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmUserReport::frmUserReport(MDIRotaweave &main)
-    : Screen(main, Kind::Search)
+frmUserReport::frmUserReport(ScreenHost &host)
+    : Screen(host, Kind::Search)
 {
     setWindowTitle(QStringLiteral("User Report"));
     lblTitle = ScreenParts::TitleLabel(QStringLiteral("User Report"), this);

@@ -11,7 +11,7 @@ class frmUserReport : public Screen
 {
     Q_OBJECT
 public:
-    explicit frmUserReport(MDIRotaweave &main);
+    explicit frmUserReport(ScreenHost &host);
 
     QLabel *lblTitle;
     Grid *MSHflexreport1;

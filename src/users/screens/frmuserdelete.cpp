@@ -1,8 +1,8 @@
 #include "users/screens/frmuserdelete.h"
 
-#include "shell/Platform.h"
-#include "shell/screens/MDIRotaweave.h"
+#include "common/Platform.h"
 #include "shell/widgets/FormHelpers.h"
+#include "shell/widgets/ScreenHost.h"
 #include "users/UserAccounts.h"
 
 #include <QFormLayout>
@@ -14,8 +14,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-frmuserdelete::frmuserdelete(MDIRotaweave &main)
-    : Screen(main, Kind::Entry)
+frmuserdelete::frmuserdelete(ScreenHost &host)
+    : Screen(host, Kind::Entry)
 {
     setWindowTitle(QStringLiteral("Delete User"));
     lstUser = new QListWidget(this);

@@ -12,7 +12,7 @@ class frmuserdelete : public Screen
 {
     Q_OBJECT
 public:
-    explicit frmuserdelete(MDIRotaweave &main);
+    explicit frmuserdelete(ScreenHost &host);
 
     QListWidget *lstUser;
     QLineEdit *txtusername;

@@ -1,8 +1,8 @@
 #include "users/screens/frmuserlogs.h"
 
-#include "shell/Platform.h"
-#include "shell/screens/MDIRotaweave.h"
+#include "common/Platform.h"
 #include "shell/widgets/FormHelpers.h"
+#include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
 #include "users/screens/frmuserlogsgrid.h"
 
@@ -23,8 +23,8 @@ QStringList yearsOffered()
 }
 } // namespace
 
-frmuserlogs::frmuserlogs(MDIRotaweave &main)
-    : Screen(main, Kind::Search)
+frmuserlogs::frmuserlogs(ScreenHost &host)
+    : Screen(host, Kind::Search)
     , period(this,
              {QStringLiteral("&Particular Date"), QStringLiteral("&Between 2 Dates from"),
               QStringLiteral("&Month"), QStringLiteral("&Year"), QStringLiteral("&Complete")},
@@ -91,6 +91,6 @@ void frmuserlogs::search()
         const UserLogs::Result result = UserLogs::search(db(), prompter(), s);
         if (result.sessions == 0)
             return;
-        mainWindow().show<frmuserlogsgrid>()->showResult(s, result.table);
+        host().show<frmuserlogsgrid>()->showResult(s, result.table);
     });
 }

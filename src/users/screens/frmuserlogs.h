@@ -13,7 +13,7 @@ class frmuserlogs : public Screen
 {
     Q_OBJECT
 public:
-    explicit frmuserlogs(MDIRotaweave &main);
+    explicit frmuserlogs(ScreenHost &host);
 
     PeriodOptions period;
     QCheckBox *chkusername;

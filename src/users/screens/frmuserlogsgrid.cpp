@@ -1,7 +1,7 @@
 #include "users/screens/frmuserlogsgrid.h"
 
+#include "common/SilentPrompter.h"
 #include "reports/screens/ExportAction.h"
-#include "shell/SilentPrompter.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/ScreenParts.h"
 
@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmuserlogsgrid::frmuserlogsgrid(MDIRotaweave &main)
-    : Screen(main, Kind::Search)
+frmuserlogsgrid::frmuserlogsgrid(ScreenHost &host)
+    : Screen(host, Kind::Search)
 {
     setWindowTitle(QStringLiteral("User Logs Report "));
     setOpensMaximised(true);

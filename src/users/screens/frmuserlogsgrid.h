@@ -12,7 +12,7 @@ class frmuserlogsgrid : public Screen
 {
     Q_OBJECT
 public:
-    explicit frmuserlogsgrid(MDIRotaweave &main);
+    explicit frmuserlogsgrid(ScreenHost &host);
 
     QLabel *lblTitle;
     Grid *MSHflexreport1;

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "common/AppServices.h"
+#include "common/Session.h"
+
+#include <QList>
+#include <QMetaObject>
+#include <QPoint>
+#include <QString>
+#include <QVariant>
+
+class QWidget;
+class Screen;
+
+// What a screen, a form helper or a pop-up may ask of the window it lives in: the shared
+// services and the logged-in identity, the named commands of every package, the open
+// windows, and whether the schedule or the roster is open. The main window implements it;
+// tests implement it with a bare work area.
+class ScreenHost
+{
+public:
+    virtual ~ScreenHost() = default;
+
+    virtual const AppServices &services() const = 0;
+    virtual const Session &session() const = 0;
+    // The company name written into exported workbooks and shown in the About box.
+    virtual QString makerName() const = 0;
+
+    // Runs a command by name with its argument; false when nothing is registered under it.
+    virtual bool runCommand(const QString &name, const QVariant &argument = {}) = 0;
+    virtual bool hasCommand(const QString &name) const = 0;
+
+    // Adds a window to the work area and shows it. A Screen opens maximised or at the
+    // top-left as it asks; any other window (a reminder pop-up) opens at topLeft. Closing the
+    // window destroys it.
+    virtual void addWindow(QWidget *window, QPoint topLeft = {}) = 0;
+    // The first open window that is a type (or derives from it), or nullptr.
+    virtual QWidget *openWindow(const QMetaObject &type) const = 0;
+    virtual void bringForward(QWidget *window) = 0;
+    virtual QList<Screen *> openScreens() const = 0;
+    // The widget the host's dialogs and pop-ups belong to (also what twips are scaled for).
+    virtual QWidget *hostWidget() = 0;
+
+    // Set by the schedule and roster screens while they are open; the toolbar reads them.
+    virtual bool isScheduleOpen() const = 0;
+    virtual void setScheduleOpen(bool open) = 0;
+    virtual bool isRosterOpen() const = 0;
+    virtual void setRosterOpen(bool open) = 0;
+
+    // The one open instance of a screen, created and shown when needed, brought forward.
+    template<class T> T *show();
+    // The open instance, or nullptr.
+    template<class T> T *find() const { return static_cast<T *>(openWindow(T::staticMetaObject)); }
+};
+
+template<class T> T *ScreenHost::show()
+{
+    if (T *open = find<T>()) {
+        bringForward(open);
+        return open;
+    }
+    T *screen = new T(*this);
+    addWindow(screen);
+    return screen;
+}

@@ -1,0 +1,85 @@
+#include "users/LoginService.h"
+
+#include "common/Platform.h"
+#include "data/Database.h"
+#include "users/Passwords.h"
+#include "users/UserAccounts.h"
+
+LoginService::Result LoginService::authenticate(const QString &typedName, const QString &typedPassword) const
+{
+    Result result;
+    // Outer blanks count as little as when the user was created.
+    const QString userName = typedName.trimmed();
+    const QString password = typedPassword.trimmed();
+    if (userName.isEmpty() || password.isEmpty()) {
+        result.outcome = Outcome::EmptyFields;
+        result.message = fillDetailsMessage();
+        return result;
+    }
+    const QList<int> candidates = UserAccounts::usersNamed(m_db, userName);
+    for (const int id : candidates) {
+        Query q = m_db.query(QStringLiteral("SELECT us_PW, us_Type FROM tbluser WHERE us_ID = ?"), {id});
+        if (q.next() && Passwords::verify(password, q.text(0))) {
+            result.outcome = Outcome::LoggedIn;
+            result.session.username = userName;
+            result.session.usertype = q.text(1);
+            result.session.userID = id;
+            return result;
+        }
+    }
+    result.outcome = Outcome::Denied;
+    result.message = deniedMessage();
+    return result;
+}
+
+void LoginService::openSession(Session &session)
+{
+    const QDateTime now = m_clock.now();
+    Transaction tx(m_db);
+    const QVariant last = m_db.scalar(
+        QStringLiteral("SELECT max(ul_sessionID) FROM tbluserlogs WHERE ul_UserID = ?"), {session.userID});
+    const int number = last.isNull() ? 1 : Query::toInteger(last) + 1;
+    m_db.insert(QStringLiteral("tbluserlogs"),
+                {{QStringLiteral("ul_UserID"), session.userID},
+                 {QStringLiteral("ul_Dt"), now.date()},
+                 {QStringLiteral("ul_TimeIN"), now.time()},
+                 {QStringLiteral("ul_sessionID"), number}});
+    tx.commit();
+    session.sessionid = number;
+}
+
+void LoginService::closeSession(const Session &session) noexcept
+{
+    try {
+        m_db.execute(
+            QStringLiteral("UPDATE tbluserlogs SET ul_TimeOut = ? WHERE ul_UserID = ? AND ul_sessionID = ?"),
+            {m_clock.now().time(), session.userID, session.sessionid});
+    } catch (...) {
+        // The log must never stop the program from closing.
+    }
+}
+
+namespace UserSetup {
+
+bool hasUsers(Database &db)
+{
+    return db.exists(QStringLiteral("SELECT us_ID FROM tbluser"));
+}
+
+QString createFirstAdmin(Database &db, const QString &userName, const QString &password,
+                         const QString &retyped)
+{
+    // The same checks and the same hashed row as any new user, in a database without users.
+    Transaction tx(db);
+    if (hasUsers(db))
+        return QStringLiteral(
+            "A user already exists; the first Admin can only be created in an empty database.");
+    const UserAccounts::Outcome outcome =
+        UserAccounts::createUser(db, {userName, password, retyped, QStringLiteral("Admin")});
+    if (!outcome.ok)
+        return outcome.message;
+    tx.commit();
+    return {};
+}
+
+} // namespace UserSetup

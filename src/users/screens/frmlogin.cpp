@@ -1,0 +1,188 @@
+#include "users/screens/frmlogin.h"
+
+#include "common/Platform.h"
+#include "data/Database.h"
+#include "shell/widgets/Colours.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+QString darkRedStyle()
+{
+    const QColor red = Colours::fromStored(Colours::darkRed);
+    return QStringLiteral("color: white; background-color: %1;").arg(red.name());
+}
+
+QLabel *whiteOnRed(const QString &text, const char *name, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setStyleSheet(darkRedStyle());
+    return label;
+}
+} // namespace
+
+frmsplash::frmsplash(int showForMs, QWidget *parent)
+    : QWidget(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
+{
+    setObjectName(QStringLiteral("frmsplash"));
+    setWindowTitle(QStringLiteral("Welcome to Rotaweave"));
+    setFixedSize(Colours::twipsToPixels(7200), Colours::twipsToPixels(4200));
+    auto *picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setText(QStringLiteral("<div style='font-size:28pt; font-weight:bold;'>Rotaweave</div>"
+                                    "<div style='font-size:11pt;'>Shift scheduling for call centres</div>"));
+    picture->setStyleSheet(QStringLiteral("color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:1, "
+                                          "stop:0 #800000, stop:1 #2a2a6a);"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(picture);
+    if (const QScreen *screen = QApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    auto *timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("Timer1"));
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this] {
+        close();
+        emit finished();
+    });
+    timer->start(showForMs);
+}
+
+frmlogin::frmlogin(LoginService &login, Prompter &prompter, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool)
+    , m_login(login)
+    , m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("frmlogin"));
+    setWindowTitle(QStringLiteral("Login Screen"));
+    setFixedSize(Colours::twipsToPixels(4230) + 40, Colours::twipsToPixels(3120) + 20);
+    setStyleSheet(QStringLiteral("frmlogin { background-color: %1; }")
+                      .arg(Colours::fromStored(Colours::darkRed).name()));
+    setAttribute(Qt::WA_StyledBackground);
+
+    Label2 = whiteOnRed(QStringLiteral("Login Screen"), "Label2", this);
+    Label2->setAlignment(Qt::AlignCenter);
+    QFont banner = Label2->font();
+    banner.setBold(true);
+    banner.setPointSizeF(banner.pointSizeF() * 1.4);
+    Label2->setFont(banner);
+    lbluername = whiteOnRed(QStringLiteral("User Name"), "lbluername", this);
+    lblpassword = whiteOnRed(QStringLiteral("Password"), "lblpassword", this);
+    txtusername = new QLineEdit(this);
+    txtusername->setObjectName(QStringLiteral("txtusername"));
+    txtpassword = new QLineEdit(this);
+    txtpassword->setObjectName(QStringLiteral("txtpassword"));
+    txtpassword->setEchoMode(QLineEdit::Password);
+    cmdlogin = new QPushButton(QStringLiteral("&Login"), this);
+    cmdlogin->setObjectName(QStringLiteral("cmdlogin"));
+    cmdexit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdexit->setObjectName(QStringLiteral("cmdexit"));
+
+    auto *form = new QFormLayout;
+    form->addRow(lbluername, txtusername);
+    form->addRow(lblpassword, txtpassword);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdlogin);
+    buttons->addWidget(cmdexit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label2);
+    layout->addStretch();
+    layout->addLayout(form);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    connect(txtusername, &QLineEdit::returnPressed, txtpassword, qOverload<>(&QWidget::setFocus));
+    connect(txtpassword, &QLineEdit::returnPressed, this, &frmlogin::tryLogin);
+    connect(cmdlogin, &QPushButton::clicked, this, &frmlogin::tryLogin);
+    connect(cmdexit, &QPushButton::clicked, this, [this] {
+        close();
+        emit exitRequested();
+    });
+    move(0, 0);
+}
+
+void frmlogin::tryLogin()
+{
+    try {
+        const LoginService::Result result = m_login.authenticate(txtusername->text(), txtpassword->text());
+        if (result.outcome != LoginService::Outcome::LoggedIn) {
+            m_prompter.message(result.message);
+            return;
+        }
+        emit loggedIn(result.session);
+    } catch (const DbError &e) {
+        m_prompter.critical(e.message());
+    }
+}
+
+frmfirstadmin::frmfirstadmin(Database &db, Prompter &prompter, QWidget *parent)
+    : QDialog(parent)
+    , m_db(db)
+    , m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("frmfirstadmin"));
+    setWindowTitle(QStringLiteral("Create the first Admin"));
+    auto *intro = new QLabel(QStringLiteral("This database has no users yet. Create the first Admin account; "
+                                            "user name and password need at least 5 characters."),
+                             this);
+    intro->setWordWrap(true);
+    txtusername = new QLineEdit(this);
+    txtusername->setObjectName(QStringLiteral("txtusername"));
+    txtpassword = new QLineEdit(this);
+    txtpassword->setObjectName(QStringLiteral("txtpassword"));
+    txtpassword->setEchoMode(QLineEdit::Password);
+    txtretypepw = new QLineEdit(this);
+    txtretypepw->setObjectName(QStringLiteral("txtretypepw"));
+    txtretypepw->setEchoMode(QLineEdit::Password);
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave->setDefault(true);
+    cmdexit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdexit->setObjectName(QStringLiteral("cmdexit"));
+    cmdexit->setAutoDefault(false);
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("User Name"), txtusername);
+    form->addRow(QStringLiteral("Password"), txtpassword);
+    form->addRow(QStringLiteral("Re-Type Pw"), txtretypepw);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdexit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+
+    connect(cmdSave, &QPushButton::clicked, this, &frmfirstadmin::save);
+    connect(cmdexit, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmfirstadmin::save()
+{
+    try {
+        const QString refusal =
+            UserSetup::createFirstAdmin(m_db, txtusername->text(), txtpassword->text(), txtretypepw->text());
+        if (!refusal.isEmpty()) {
+            m_prompter.information(refusal);
+            return;
+        }
+        m_created = txtusername->text().trimmed();
+        m_prompter.message(QStringLiteral("Record Saved"));
+        accept();
+    } catch (const DbError &e) {
+        m_prompter.critical(e.message());
+    }
+}
