@@ -4,7 +4,7 @@
 #include "shell/screens/Startup.h"
 #include "shell/widgets/DesktopServices.h"
 #include "shell/widgets/ScreenRegistry.h"
-#include "users/InitAdmin.h"
+#include "users/AdminCommands.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -20,21 +20,41 @@ void describe(QCoreApplication &app)
     app.setApplicationVersion(QStringLiteral(ROTAWEAVE_VERSION));
 }
 
-bool wantsInitAdmin(int argc, char **argv)
+// The scripted tasks run before any window system is touched: they need no display.
+bool wantsNoWindow(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
-        if (arg == "--init-admin" || arg.startsWith("--init-admin="))
-            return true;
+        for (const char *task : {"--init-admin", "--reset-password", "--backup"}) {
+            if (arg == task || arg.startsWith(QByteArray(task) + '='))
+                return true;
+        }
     }
     return false;
+}
+
+int runScriptedTask(const StartupOptions &options, QTextStream &in, QTextStream &out, QTextStream &err)
+{
+    const QString path = options.effectiveDatabasePath();
+    if (options.initAdmin)
+        return runInitAdmin(path, options.createsFolder(), options.initAdminName, in, out, err);
+    if (options.resetPassword)
+        return runResetPassword(path, options.createsFolder(), options.resetPasswordName, in, out, err);
+    try {
+        auto db = Database::openSqlite(path, options.createsFolder());
+        db->backupTo(options.backupPath);
+        out << "The database " << db->location() << " was copied to " << options.backupPath << '\n';
+        return 0;
+    } catch (const DbError &e) {
+        err << e.message() << '\n';
+        return 1;
+    }
 }
 } // namespace
 
 int main(int argc, char **argv)
 {
-    // Creating the first Admin from a script needs no display.
-    if (wantsInitAdmin(argc, argv)) {
+    if (wantsNoWindow(argc, argv)) {
         QCoreApplication app(argc, argv);
         describe(app);
         QTextStream in(stdin), out(stdout), err(stderr);
@@ -43,7 +63,7 @@ int main(int argc, char **argv)
             err << options.error << '\n';
             return 64;
         }
-        return runInitAdmin(options.effectiveDatabasePath(), options.initAdminName, in, out, err);
+        return runScriptedTask(options, in, out, err);
     }
 
     QApplication app(argc, argv);
@@ -55,15 +75,15 @@ int main(int argc, char **argv)
         return 64;
     }
 
+    QtPrompter prompter;
     std::unique_ptr<Database> db;
     try {
-        db = Database::openSqlite(options.effectiveDatabasePath());
+        db = openDatabase(options, prompter);
     } catch (const DbError &e) {
         QMessageBox::critical(nullptr, QStringLiteral("Rotaweave"), e.message());
         return 1;
     }
 
-    QtPrompter prompter;
     SystemClock clock;
     DesktopOpener opener;
     DialogFileChooser fileChooser;

@@ -83,10 +83,14 @@ Database::~Database()
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
-std::unique_ptr<Database> Database::openSqlite(const QString &path)
+std::unique_ptr<Database> Database::openSqlite(const QString &path, bool createFolder)
 {
     std::unique_ptr<Database> db(new Database(SqlDialect::Engine::Sqlite, path));
     const QFileInfo info(path);
+    if (!createFolder && !info.absoluteDir().exists())
+        throw DbError(
+            QStringLiteral("The database %1 cannot be opened: its folder %2 does not exist.")
+                .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(info.absolutePath())));
     if (!QDir().mkpath(info.absolutePath()))
         throw DbError(
             QStringLiteral("The folder of the database cannot be created: %1").arg(info.absolutePath()));
@@ -128,10 +132,14 @@ QSqlDatabase Database::connection() const
     return QSqlDatabase::database(m_connectionName, false);
 }
 
-void Database::fail(const QString &what, const QString &sql) const
+void Database::fail(const QSqlError &error, const QString &sql) const
 {
     Q_UNUSED(sql);
-    throw DbError(QStringLiteral("The database reported an error: %1").arg(what));
+    // SQLite's SQLITE_BUSY (5) and SQLITE_LOCKED (6); PostgreSQL's lock_not_available (55P03).
+    const QString code = error.nativeErrorCode();
+    const bool busy =
+        code == QLatin1String("5") || code == QLatin1String("6") || code == QLatin1String("55P03");
+    throw DbError(QStringLiteral("The database reported an error: %1").arg(error.text()), busy);
 }
 
 QSqlQuery Database::prepare(const QString &sql, const QVariantList &values)
@@ -139,11 +147,11 @@ QSqlQuery Database::prepare(const QString &sql, const QVariantList &values)
     QSqlQuery q(connection());
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        fail(q.lastError().text(), sql);
+        fail(q.lastError(), sql);
     for (const QVariant &v : values)
         q.addBindValue(m_dialect->toStorage(v));
     if (!q.exec())
-        fail(q.lastError().text(), sql);
+        fail(q.lastError(), sql);
     return q;
 }
 
@@ -204,6 +212,42 @@ int Database::update(const QString &table, const Fields &fields, const QString &
     }
     values += whereValues;
     return execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(u','), where), values);
+}
+
+namespace {
+// The same 64-bit number for the same text in every process (FNV-1a).
+qint64 stableKey(const QString &text)
+{
+    quint64 hash = 14695981039346656037ULL;
+    for (const char byte : text.toUtf8()) {
+        hash ^= quint8(byte);
+        hash *= 1099511628211ULL;
+    }
+    return qint64(hash);
+}
+} // namespace
+
+void Database::lockForBooking(int employeeId, const QString &shiftId, const QDate &date)
+{
+    if (m_dialect->engine() != SqlDialect::Engine::Postgres)
+        return;
+    // Always the employee first, then the shift's date: two writers never wait on each other
+    // in a circle.
+    const QString keys[] = {
+        QStringLiteral("booking-employee:%1").arg(employeeId),
+        QStringLiteral("booking-shift:%1:%2").arg(date.toString(Qt::ISODate), shiftId.toLower())};
+    for (const QString &key : keys)
+        query(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {stableKey(key)});
+}
+
+void Database::backupTo(const QString &file)
+{
+    if (m_dialect->engine() == SqlDialect::Engine::Postgres)
+        throw DbError(QStringLiteral("A shared PostgreSQL database is backed up with pg_dump."));
+    if (QFileInfo::exists(file))
+        throw DbError(QStringLiteral("The backup file %1 exists already; choose a new name.")
+                          .arg(QDir::toNativeSeparators(file)));
+    execute(QStringLiteral("VACUUM INTO ?"), {QFileInfo(file).absoluteFilePath()});
 }
 
 void Database::begin()

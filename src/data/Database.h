@@ -4,8 +4,10 @@
 
 #include <QDate>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <QVariant>
 #include <memory>
@@ -16,15 +18,20 @@
 class DbError : public std::runtime_error
 {
 public:
-    explicit DbError(const QString &message)
+    explicit DbError(const QString &message, bool busy = false)
         : std::runtime_error(message.toStdString())
         , m_message(message)
+        , m_busy(busy)
     {
     }
     QString message() const { return m_message; }
+    // Another workstation held the database longer than the busy timeout: trying again later
+    // may succeed. Busy is not empty and not broken.
+    bool isBusy() const { return m_busy; }
 
 private:
     QString m_message;
+    bool m_busy = false;
 };
 
 // One executed statement's rows, read forward. Readers treat null as empty / zero.
@@ -77,8 +84,10 @@ using Fields = QList<std::pair<QString, QVariant>>;
 class Database
 {
 public:
-    // Opens (creating if needed) the SQLite file and brings its schema up to date.
-    static std::unique_ptr<Database> openSqlite(const QString &path);
+    // Opens (creating if needed) the SQLite file and brings its schema up to date. The file's
+    // folder must exist unless createFolder (the program's own default place): a mistyped
+    // path must not start a new, empty centre.
+    static std::unique_ptr<Database> openSqlite(const QString &path, bool createFolder = false);
     // Opens a PostgreSQL database; options as QSqlDatabase takes them.
     static std::unique_ptr<Database> openPostgres(const QString &host, int port, const QString &name,
                                                   const QString &user, const QString &password);
@@ -87,6 +96,9 @@ public:
     Database &operator=(const Database &) = delete;
 
     const SqlDialect &dialect() const { return *m_dialect; }
+    // What the schema upgrade of this opening changed in existing rows, for the user to read.
+    QStringList upgradeNotes() const { return m_upgradeNotes; }
+    void addUpgradeNote(const QString &note) { m_upgradeNotes << note; }
     QSqlDatabase connection() const;
     QString location() const { return m_location; }
 
@@ -108,16 +120,24 @@ public:
     void commit();
     void rollback();
     bool inTransaction() const { return m_depth > 0; }
+    // Writes a consistent copy of the whole database to a new file while others go on working
+    // (a read transaction). An existing file is refused.
+    void backupTo(const QString &file);
+    // Inside a write transaction: waits for, then holds until the transaction ends, the right to
+    // book for this employee and this shift's date, so two workstations booking either one
+    // take turns. SQLite's write transactions take turns already (BEGIN IMMEDIATE).
+    void lockForBooking(int employeeId, const QString &shiftId, const QDate &date);
 
 private:
     Database(SqlDialect::Engine engine, const QString &location);
     QSqlQuery prepare(const QString &sql, const QVariantList &values);
-    [[noreturn]] void fail(const QString &what, const QString &sql) const;
+    [[noreturn]] void fail(const QSqlError &error, const QString &sql) const;
 
     std::unique_ptr<SqlDialect> m_dialect;
     QString m_connectionName;
     QString m_location;
     int m_depth = 0;
+    QStringList m_upgradeNotes;
     bool m_rollbackOnly = false;
 };
 
@@ -144,6 +164,12 @@ public:
     {
         m_done = true;
         m_db.commit();
+    }
+    // Ends the transaction now without its changes (before telling the user, say).
+    void rollback()
+    {
+        m_done = true;
+        m_db.rollback();
     }
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;

@@ -378,9 +378,26 @@ int storedVersion(Database &db)
                                       {QStringLiteral("schema_version")}));
 }
 
+namespace {
+
+bool hasTable(Database &db, const QString &table)
+{
+    return db.connection().tables().contains(table, Qt::CaseInsensitive);
+}
+
+bool stepApplied(Database &db, const QString &name)
+{
+    return db.exists(QStringLiteral("SELECT step_name FROM tblschema_step WHERE step_name = ?"), {name});
+}
+
+} // namespace
+
 void upgrade(Database &db)
 {
-    {
+    // A database whose schema is current is only read here: a workstation starts while another
+    // one writes. Each change is made in a write transaction that looks again first, so two
+    // programs upgrading the same file at once do each change once.
+    if (!hasTable(db, QStringLiteral("tblmeta"))) {
         Transaction tx(db);
         db.execute(
             QStringLiteral("CREATE TABLE IF NOT EXISTS tblmeta (meta_key %1 PRIMARY KEY, meta_value %1)")
@@ -396,12 +413,14 @@ void upgrade(Database &db)
                 .arg(currentVersion()));
     if (stored < 1) {
         Transaction tx(db);
-        createVersion1(db);
-        setStoredVersion(db, 1);
+        if (storedVersion(db) < 1) {
+            createVersion1(db);
+            setStoredVersion(db, 1);
+        }
         tx.commit();
     }
 
-    {
+    if (!hasTable(db, QStringLiteral("tblschema_step"))) {
         Transaction tx(db);
         db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS tblschema_step (step_name %1 PRIMARY KEY)")
                        .arg(db.dialect().textType()));
@@ -424,10 +443,10 @@ void upgrade(Database &db)
         if (applied.contains(step.name))
             continue;
         Transaction tx(db);
-        step.apply(db);
-        // A second program upgrading the same file at the same moment: the row already
-        // there makes this insert fail and the whole step roll back.
-        db.execute(QStringLiteral("INSERT INTO tblschema_step (step_name) VALUES (?)"), {step.name});
+        if (!stepApplied(db, step.name)) {
+            step.apply(db);
+            db.execute(QStringLiteral("INSERT INTO tblschema_step (step_name) VALUES (?)"), {step.name});
+        }
         tx.commit();
     }
 }

@@ -16,6 +16,12 @@ QString dayInCapitals(const QDate &date)
 
 BookingRun::Next BookingRun::accept(const QDate &date)
 {
+    // The questions of a date are asked from its rows as they stand now, not from the copy
+    // read when the series started: another workstation may have booked meanwhile.
+    m_allowedToday.clear();
+    m_bookedAnsweredToday.clear();
+    if (m_mode == Mode::Save)
+        m_facts->refreshDay(date);
     // Each step runs only when the ones before it let the date go on.
     Next next = notAvailableBetweenDates(date);
     if (next == Next::Go)
@@ -38,8 +44,8 @@ BookingRun::Next BookingRun::accept(const QDate &date)
     int overtime = 0;
     if (next == Next::Go)
         next = existingBookings(date, changeFrom, overtime);
-    if (next == Next::Go)
-        book(date, changeFrom, overtime);
+    if (next == Next::Go && !book(date, changeFrom, overtime))
+        next = Next::Skip;
     return next;
 }
 
@@ -59,36 +65,55 @@ BookingRun::Next BookingRun::notAvailableBetweenDates(const QDate &date)
     return next;
 }
 
-BookingRun::Next BookingRun::daysBookedInWeek(const QDate &date)
+QString BookingRun::daysText()
+{
+    return QStringLiteral(
+        "Employee Booking is crossing Maximum Consecutive working days MARK. Do you want to Procced??");
+}
+
+QString BookingRun::hoursText(int hours, int minutes)
+{
+    return QStringLiteral("Employee Booking is crossing Maximum Working hour in a week MARK, Total working "
+                          "hour in current week :: %1:%2, Do you want to proceed??")
+        .arg(hours)
+        .arg(minutes);
+}
+
+bool BookingRun::daysOverLimit(const QDate &date) const
 {
     const double limit = m_facts->employee().consecutiveDays;
-    if (limit >= 7 || m_facts->bookedDaysInWeek(date) <= limit)
+    return limit < 7 && m_facts->bookedDaysInWeek(date) > limit;
+}
+
+std::optional<std::pair<int, int>> BookingRun::hoursOverLimit(const QDate &date) const
+{
+    const std::optional<BookingFacts::WeekHours> sums = m_facts->bookedHoursInWeek(date);
+    if (!sums)
+        return std::nullopt;
+    // Only the hours already booked count, not the shift being booked.
+    const int hours = sums->hours + sums->minutes / 60;
+    const int minutes = sums->minutes % 60;
+    if (hours <= m_facts->employee().maxHoursPerWeek)
+        return std::nullopt;
+    return std::pair {hours, minutes};
+}
+
+BookingRun::Next BookingRun::daysBookedInWeek(const QDate &date)
+{
+    if (!daysOverLimit(date))
         return Next::Go;
-    return askInFamily(
-        AnswerFamily::ConsecutiveDays,
-        QStringLiteral("Employee Booking is crossing Maximum Consecutive working days MARK. Do you "
-                       "want to Procced??"));
+    return askInFamily(AnswerFamily::ConsecutiveDays, daysText());
 }
 
 BookingRun::Next BookingRun::hoursBookedInWeek(const QDate &date)
 {
     if (m_hoursChecked)
         return Next::Go;
-    const std::optional<BookingFacts::WeekHours> sums = m_facts->bookedHoursInWeek(date);
-    if (!sums)
-        return Next::Go;
-    // Only the hours already booked count, not the shift being booked.
-    const int hours = sums->hours + sums->minutes / 60;
-    const int minutes = sums->minutes % 60;
-    if (hours <= m_facts->employee().maxHoursPerWeek)
+    const std::optional<std::pair<int, int>> over = hoursOverLimit(date);
+    if (!over)
         return Next::Go;
     m_hoursChecked = true;
-    return askInFamily(
-        AnswerFamily::WeeklyHours,
-        QStringLiteral("Employee Booking is crossing Maximum Working hour in a week MARK, Total working "
-                       "hour in current week :: %1:%2, Do you want to proceed??")
-            .arg(hours)
-            .arg(minutes));
+    return askInFamily(AnswerFamily::WeeklyHours, hoursText(over->first, over->second));
 }
 
 BookingRun::Next BookingRun::shiftRunsOnWeekday(const QDate &date)
@@ -180,31 +205,21 @@ BookingRun::Next BookingRun::onLeave(const QDate &date)
 
 BookingRun::Next BookingRun::existingBookings(const QDate &date, QString &changeFrom, int &overtime)
 {
-    const QString day = DateText::shortDate(date);
     if (const std::optional<int> holder = m_facts->holderOn(date)) {
-        if (*holder != employeeId())
-            inform(QStringLiteral("Shift :: ") + m_request.shiftId + QStringLiteral(" ON Date :: ") + day
-                   + QStringLiteral(" already assigend to another employee!!"));
-        else
-            inform(QStringLiteral("This shift is already assigned to ") + name() + QStringLiteral(" on date ")
-                   + day);
+        inform(heldText(date, *holder));
         return Next::Skip;
     }
     overtime = 0;
     const std::optional<QString> other = m_facts->bookedShiftOn(date);
     if (!other)
         return Next::Go;
-    const QString text =
-        QStringLiteral("Employee :: ") + m_request.employeeText
-        + QStringLiteral(" already booked for Shift :: ") + *other + QStringLiteral(" on Date :: ") + day
-        + QStringLiteral(
-            ", is it a OVERTIME shift or the Employee wants to change the shift??? Do you want to "
-            "continue? ");
+    const QString text = bookedText(date, *other);
     if (m_mode == Mode::Check) {
         collect(text);
         return Next::Skip;
     }
     const std::optional<BookedChoice> choice = m_questions.askBooked(text);
+    m_bookedAnsweredToday = *other;
     if (!choice) // closed without a button: booked as it stands
         return Next::Go;
     switch (*choice) {
@@ -220,12 +235,67 @@ BookingRun::Next BookingRun::existingBookings(const QDate &date, QString &change
     return Next::Skip;
 }
 
-void BookingRun::book(const QDate &date, const QString &changeFrom, int overtime)
+QString BookingRun::heldText(const QDate &date, int holder) const
+{
+    const QString day = DateText::shortDate(date);
+    if (holder != employeeId())
+        return QStringLiteral("Shift :: ") + m_request.shiftId + QStringLiteral(" ON Date :: ") + day
+            + QStringLiteral(" already assigend to another employee!!");
+    return QStringLiteral("This shift is already assigned to ") + name() + QStringLiteral(" on date ") + day;
+}
+
+QString BookingRun::bookedText(const QDate &date, const QString &other) const
+{
+    return QStringLiteral("Employee :: ") + m_request.employeeText
+        + QStringLiteral(" already booked for Shift :: ") + other + QStringLiteral(" on Date :: ")
+        + DateText::shortDate(date)
+        + QStringLiteral(
+               ", is it a OVERTIME shift or the Employee wants to change the shift??? Do you want to "
+               "continue? ");
+}
+
+bool BookingRun::allowed(AnswerFamily family) const
+{
+    return m_allowedToday.contains(family) || m_outcome.flags.isSet(family, FamilyAnswer::YesToAll);
+}
+
+std::optional<QString> BookingRun::crossedSinceAsked(const QDate &date) const
+{
+    if (const std::optional<int> holder = m_facts->holderOn(date))
+        return heldText(date, *holder);
+    // Another shift of the employee that date that the user was not asked about.
+    if (const std::optional<QString> other = m_facts->bookedShiftOn(date)) {
+        if (other->compare(m_bookedAnsweredToday, Qt::CaseInsensitive) != 0)
+            return bookedText(date, *other);
+    }
+    if (daysOverLimit(date) && !allowed(AnswerFamily::ConsecutiveDays))
+        return daysText();
+    // The weekly hours are asked once a run; a run that has asked lets them pass.
+    if (!m_hoursChecked) {
+        if (const std::optional<std::pair<int, int>> over = hoursOverLimit(date))
+            return hoursText(over->first, over->second);
+    }
+    return std::nullopt;
+}
+
+bool BookingRun::book(const QDate &date, const QString &changeFrom, int overtime)
 {
     // The check run writes nothing, so its later dates count the week as it is stored.
     if (m_mode == Mode::Check)
-        return;
+        return true;
+    // The write transaction serialises the writers of bookings (SQLite: BEGIN IMMEDIATE;
+    // PostgreSQL: locks on the employee and on the shift's date). Inside it the rows are read
+    // again: a workstation that booked since the questions were asked wins, and this date is
+    // refused with the rule's usual text; no question is ever open while the lock is held.
     Transaction tx(m_db);
+    m_db.lockForBooking(employeeId(), m_request.shiftId, date);
+    m_facts->refreshDay(date);
+    if (const std::optional<QString> crossed = crossedSinceAsked(date)) {
+        tx.rollback();
+        m_outcome.refusedDates << date;
+        inform(*crossed);
+        return false;
+    }
     if (!changeFrom.isEmpty()) {
         const QVariantList match = {date, employeeId(), changeFrom};
         m_db.execute(
@@ -240,4 +310,5 @@ void BookingRun::book(const QDate &date, const QString &changeFrom, int overtime
     if (!changeFrom.isEmpty())
         m_facts->removeBookings(date, changeFrom);
     m_facts->addBooking(date, id);
+    return true;
 }

@@ -3,6 +3,8 @@
 #include "scheduling/BookingQuestions.h"
 #include "scheduling/BookingRequest.h"
 
+#include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -39,6 +41,8 @@ struct BookingOutcome
     bool endedByUser = false; // not available (No To All) or not trained (No)
     bool reachedLimit = false; // an "End after" series stopped at the ten-year bound
     QString collected; // Check: every text, each after a line break
+    // Save: dates refused at the write because another workstation had booked in between.
+    QList<QDate> refusedDates;
     AnswerFlags flags;
     BookingField focus = BookingField::Employee;
 };

@@ -148,6 +148,31 @@ void BookingFacts::loadRange(const QDate &from, const QDate &to)
         m_leaves[leaves.date(1)].append({leaves.value(0).toLongLong(), leaves.text(2)});
 }
 
+void BookingFacts::refreshDay(const QDate &date)
+{
+    if (m_needs != Needs::Everything)
+        return;
+    const QDate first = weekStart(date);
+    const QDate last = weekEnd(date);
+    Query q = m_db.query(
+        QStringLiteral("SELECT sc_ID, sc_Dt, sc_EmpID, sc_ShiftID FROM tblSchedule WHERE sc_status = 1 AND "
+                       "((sc_ShiftID = ? AND sc_Dt = ?) OR (sc_EmpID = ? AND sc_Dt >= ? AND sc_Dt <= ?)) "
+                       "ORDER BY sc_ID"),
+        {m_shiftId, date, m_employeeId, first, last});
+    m_holders.remove(date);
+    for (QDate d = first; d <= last; d = d.addDays(1))
+        m_bookings.remove(d);
+    const QString chosen = key(m_shiftId);
+    while (q.next()) {
+        const QDate day = q.date(1);
+        const QString shift = q.text(3);
+        if (day == date && key(shift) == chosen)
+            m_holders[day].append(q.integer(2));
+        if (q.integer(2) == m_employeeId)
+            m_bookings[day].append({q.value(0).toLongLong(), shift});
+    }
+}
+
 QDate BookingFacts::weekStart(const QDate &date)
 {
     return date.addDays(-RecurrenceWalk::weekdayIndex(date));

@@ -75,6 +75,11 @@ public:
     // The employee's first other booked shift on date.
     std::optional<QString> bookedShiftOn(const QDate &date) const;
 
+    // Reads again, from the rows as they stand now, who holds the shift on date and the
+    // employee's bookings in date's week (one query), replacing the copy of that day and week.
+    // Another workstation may have booked since the copy was read.
+    void refreshDay(const QDate &date);
+
     // Changes made by the run.
     void addBooking(const QDate &date, qint64 id);
     void removeBookings(const QDate &date, const QString &shiftId);

@@ -216,7 +216,10 @@ BookingRun::Next BookingRun::askInFamily(AnswerFamily family, const QString &que
         return Next::Skip;
     const FamilyAnswer answer = *answered;
     flags.set(family, answer);
-    return answer == FamilyAnswer::Yes || answer == FamilyAnswer::YesToAll ? Next::Go : Next::Skip;
+    const bool yes = answer == FamilyAnswer::Yes || answer == FamilyAnswer::YesToAll;
+    if (yes)
+        m_allowedToday.insert(family);
+    return yes ? Next::Go : Next::Skip;
 }
 
 bool BookingRun::yesNo(const QString &question)

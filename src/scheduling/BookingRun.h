@@ -4,7 +4,10 @@
 #include "scheduling/BookingFacts.h"
 
 #include <QDate>
+#include <QSet>
 #include <memory>
+#include <optional>
+#include <utility>
 
 // One Save or Check over a booking series (used by BookingEngine only). A check run has the
 // same rules; where the save would show a box or ask, it adds the text to the collected
@@ -41,7 +44,21 @@ private:
     Next trained();
     Next onLeave(const QDate &date);
     Next existingBookings(const QDate &date, QString &changeFrom, int &overtime);
-    void book(const QDate &date, const QString &changeFrom, int overtime);
+    // Writes the date's booking; false when the rows read again inside the write show a rule
+    // crossed that the user was not asked about (another workstation booked in between).
+    bool book(const QDate &date, const QString &changeFrom, int overtime);
+    std::optional<QString> crossedSinceAsked(const QDate &date) const;
+
+    // The texts of the rules that depend on other bookings.
+    QString heldText(const QDate &date, int holder) const;
+    QString bookedText(const QDate &date, const QString &other) const;
+    static QString daysText();
+    static QString hoursText(int hours, int minutes);
+    // The hours booked in date's week when they cross the employee's limit.
+    std::optional<std::pair<int, int>> hoursOverLimit(const QDate &date) const;
+    bool daysOverLimit(const QDate &date) const;
+    // A family the user let through for the date being booked (Yes now, or Yes To All).
+    bool allowed(AnswerFamily family) const;
 
     // The ways of telling and asking; the check run collects the text instead.
     Next askInFamily(AnswerFamily family, const QString &question);
@@ -68,4 +85,8 @@ private:
     bool m_hoursChecked = false;
     bool m_timeOfDayPassed = false;
     bool m_trainingAsked = false;
+    // The families answered Yes for the date being booked, and the other shift of the employee
+    // that date the Change / Overtime / Exit question was answered about.
+    QSet<AnswerFamily> m_allowedToday;
+    QString m_bookedAnsweredToday;
 };

@@ -1,5 +1,8 @@
 #include "shell/StartupOptions.h"
 
+#include "common/Platform.h"
+#include "data/Database.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -21,8 +24,20 @@ StartupOptions StartupOptions::parse(const QStringList &arguments)
             "Create the first Admin user NAME in an empty database, reading the password from standard "
             "input, and exit."),
         QStringLiteral("NAME"));
+    const QCommandLineOption resetPassword(
+        QStringLiteral("reset-password"),
+        QStringLiteral(
+            "Set a new password for the user NAME, reading it twice from standard input, and exit."),
+        QStringLiteral("NAME"));
+    const QCommandLineOption backup(
+        QStringLiteral("backup"),
+        QStringLiteral(
+            "Write a consistent copy of the database to FILE (a new file) while others work, and exit."),
+        QStringLiteral("FILE"));
     parser.addOption(database);
     parser.addOption(initAdmin);
+    parser.addOption(resetPassword);
+    parser.addOption(backup);
     if (!parser.parse(arguments)) {
         options.error = parser.errorText();
         return options;
@@ -30,6 +45,9 @@ StartupOptions StartupOptions::parse(const QStringList &arguments)
     options.databasePath = parser.value(database);
     options.initAdmin = parser.isSet(initAdmin);
     options.initAdminName = parser.value(initAdmin);
+    options.resetPassword = parser.isSet(resetPassword);
+    options.resetPasswordName = parser.value(resetPassword);
+    options.backupPath = parser.value(backup);
     return options;
 }
 
@@ -41,4 +59,27 @@ QString StartupOptions::defaultDatabasePath()
         return QDir(appDir).filePath(QStringLiteral("rotaweave.db"));
     const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return QDir(dataDir).filePath(QStringLiteral("rotaweave.db"));
+}
+
+QString busyQuestion(const DbError &error)
+{
+    return QStringLiteral("Another workstation is holding the database. Try again?\n") + error.message();
+}
+
+const QStringList &retryButtons()
+{
+    static const QStringList buttons = {QStringLiteral("&Retry"), QStringLiteral("&Cancel")};
+    return buttons;
+}
+
+std::unique_ptr<Database> openDatabase(const StartupOptions &options, Prompter &prompter)
+{
+    for (;;) {
+        try {
+            return Database::openSqlite(options.effectiveDatabasePath(), options.createsFolder());
+        } catch (const DbError &e) {
+            if (!e.isBusy() || prompter.choose(busyQuestion(e), retryButtons(), PromptIcon::Exclamation) != 0)
+                throw;
+        }
+    }
 }

@@ -2,23 +2,45 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
-// The command line: which database file to open and whether to create the first Admin
-// without a window.
+// The command line: which database file to open, and the tasks run without a window
+// (creating the first Admin, resetting a password, a backup).
 struct StartupOptions
 {
     QString databasePath; // empty: the default location
     QString initAdminName; // set by --init-admin NAME
     bool initAdmin = false;
+    QString resetPasswordName; // set by --reset-password NAME
+    bool resetPassword = false;
+    QString backupPath; // set by --backup FILE
     QString error; // a usage error to print
 
     static StartupOptions parse(const QStringList &arguments);
     // rotaweave.db in the program's folder when that folder is writable, else in the
     // user's data folder.
     static QString defaultDatabasePath();
+    // The tasks that run from a script, without a window.
+    bool runsWithoutWindow() const { return initAdmin || resetPassword || !backupPath.isEmpty(); }
+    // Only the program's own default place is made when its folder is missing.
+    bool createsFolder() const { return databasePath.isEmpty(); }
     QString effectiveDatabasePath() const
     {
         return databasePath.isEmpty() ? defaultDatabasePath() : databasePath;
     }
 };
+
+class Database;
+class DbError;
+class Prompter;
+
+// A database another workstation holds longer than the busy timeout: the question asked and
+// its buttons (Retry is 0).
+QString busyQuestion(const DbError &error);
+const QStringList &retryButtons();
+
+// Opens the database the options name: the default place's folder is made when missing, a
+// folder named on the command line must exist. While another workstation holds the database
+// the user is asked to retry; throws DbError when it cannot be opened (or he cancels).
+std::unique_ptr<Database> openDatabase(const StartupOptions &options, Prompter &prompter);

@@ -141,6 +141,28 @@ Outcome modifyUser(Database &db, const UserChange &change)
     return Outcome {true, QStringLiteral("Record Updated"), PromptIcon::None, Outcome::Focus::Exit};
 }
 
+Outcome resetPassword(Database &db, const QString &userName, const QString &typedPassword,
+                      const QString &typedRetyped)
+{
+    const QString password = typedPassword.trimmed();
+    const QString retyped = typedRetyped.trimmed();
+    if (password.isEmpty() || retyped.isEmpty())
+        return refuse(QStringLiteral(" Please fill the Details"), PromptIcon::Information);
+    if (password.size() < minimumLength)
+        return refuse(QStringLiteral(" Please type User name and Password above 5 charecter"),
+                      PromptIcon::Information);
+    if (retyped != password)
+        return refuse(QStringLiteral("Re-type Password is not same"), PromptIcon::Information);
+    Transaction tx(db);
+    const QList<int> found = usersNamed(db, userName);
+    if (found.isEmpty())
+        return refuse(QStringLiteral("There is no user named %1").arg(userName.trimmed()));
+    db.update(QStringLiteral("tbluser"), {{QStringLiteral("us_PW"), Passwords::hash(password)}},
+              QStringLiteral("us_ID = ?"), {found.first()});
+    tx.commit();
+    return Outcome {true, QStringLiteral("Record Updated")};
+}
+
 bool userExists(Database &db, const QString &userName)
 {
     return !usersNamed(db, userName).isEmpty();

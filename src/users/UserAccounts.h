@@ -55,6 +55,10 @@ struct UserChange
 // may not become another user's, and the last Admin keeps the Admin type.
 Outcome modifyUser(Database &db, const UserChange &change);
 
+// Sets a new password without the old one (the operator's way back when it is forgotten); the
+// new password is checked as a new user's.
+Outcome resetPassword(Database &db, const QString &userName, const QString &password, const QString &retyped);
+
 bool userExists(Database &db, const QString &userName);
 // The stored type of the named user; empty when there is none.
 QString userType(Database &db, const QString &userName);

@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
@@ -18,6 +19,7 @@ private slots:
     void namedStepsRunOnceAndUnknownOnesAreRefused();
     void shiftListsComeInTheOrderTheShiftsWereAdded();
     void olderDatabaseNumbersItsShiftsInStoredOrder();
+    void backupIsAConsistentCopyWhileOthersWrite();
     void initialContentHasFullAndPartTimeTypes();
     void readersTreatNullAsEmpty();
     void datesAndTimesRoundTripAndCompare();
@@ -108,7 +110,8 @@ void TestDatabase::olderDatabaseNumbersItsShiftsInStoredOrder()
     db->execute(QStringLiteral("DROP TRIGGER tr_tblshift_order"));
     db->execute(QStringLiteral("DROP INDEX ix_tblshift_sft_order"));
     db->execute(QStringLiteral("ALTER TABLE tblshift DROP COLUMN sft_order"));
-    db->execute(QStringLiteral("DROP TABLE tblschema_step"));
+    db->execute(
+        QStringLiteral("DELETE FROM tblschema_step WHERE step_name = '20261213_shifts_insertion_order'"));
     for (const char *code : {"N2", "D1"})
         db->insert(QStringLiteral("tblshift"), {{QStringLiteral("sft_shiftid"), QString::fromLatin1(code)}});
 
@@ -116,6 +119,24 @@ void TestDatabase::olderDatabaseNumbersItsShiftsInStoredOrder()
     upgraded->insert(QStringLiteral("tblshift"), {{QStringLiteral("sft_shiftid"), QStringLiteral("A0")}});
     QCOMPARE(FormData::columnValues(*upgraded, QStringLiteral("tblshift"), QStringLiteral("sft_shiftid")),
              (QStringList {QStringLiteral("N2"), QStringLiteral("D1"), QStringLiteral("A0")}));
+}
+
+void TestDatabase::backupIsAConsistentCopyWhileOthersWrite()
+{
+    TestDb db;
+    db->insert(QStringLiteral("tblcity"), {{QStringLiteral("ci_city"), QStringLiteral("Montreal")}});
+    // Another workstation is half-way through a write: the copy has what was committed.
+    auto other = Database::openSqlite(db.path());
+    Transaction writing(*other);
+    other->insert(QStringLiteral("tblcity"), {{QStringLiteral("ci_city"), QStringLiteral("Laval")}});
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("copy of centre.db"));
+    db->backupTo(copy);
+    auto restored = Database::openSqlite(copy);
+    QCOMPARE(restored->scalar(QStringLiteral("SELECT count(*) FROM tblcity")).toInt(), 1);
+    QCOMPARE(Schema::appliedSteps(*restored), Schema::appliedSteps(*db));
+    // An existing file is never overwritten.
+    QVERIFY_THROWS_EXCEPTION(DbError, db->backupTo(copy));
 }
 
 void TestDatabase::initialContentHasFullAndPartTimeTypes()

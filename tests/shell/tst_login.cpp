@@ -1,15 +1,23 @@
+#include "data/Schema.h"
+#include "shell/StartupOptions.h"
 #include "shell/screens/MDIRotaweave.h"
 #include "shell/screens/Startup.h"
 #include "support/TestSupport.h"
+#include "users/AdminCommands.h"
 #include "users/LoginService.h"
 #include "users/screens/frmlogin.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 #include <QTimer>
 
 class TestLogin : public QObject
@@ -26,6 +34,11 @@ private slots:
     void firstAdmin_data();
     void firstAdmin();
     void initAdminRunsWithoutAWindow();
+    void namedDatabaseFolderMustExist();
+    void startsWhileAnotherWorkstationWrites();
+    void busyDatabaseIsOfferedAgain();
+    void loginStopsWhenItCannotBeRecorded();
+    void forgottenPasswordIsResetFromTheCommandLine();
 };
 
 void TestLogin::authenticate_data()
@@ -292,6 +305,121 @@ void TestLogin::initAdminRunsWithoutAWindow()
                  .authenticate(QStringLiteral("bossman"), QStringLiteral("topsecret"))
                  .session.usertype,
              QStringLiteral("Admin"));
+}
+
+void TestLogin::namedDatabaseFolderMustExist()
+{
+    // A mistyped path must not start a new, empty centre: refused by the window and by
+    // --init-admin alike, naming the path, and nothing is created.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("no-such-folder/centre.db"));
+    StartupOptions options =
+        StartupOptions::parse({QStringLiteral("rotaweave"), QStringLiteral("--database"), path});
+    ScriptedPrompter prompter;
+    try {
+        openDatabase(options, prompter);
+        QFAIL("opened");
+    } catch (const DbError &e) {
+        QVERIFY(e.message().contains(QDir::toNativeSeparators(path)));
+    }
+    QString out, err;
+    QTextStream input(QByteArray("topsecret\ntopsecret\n")), output(&out), errors(&err);
+    QCOMPARE(runInitAdmin(path, false, QStringLiteral("chief"), input, output, errors), 1);
+    QVERIFY(err.contains(QDir::toNativeSeparators(path)));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("no-such-folder"))));
+}
+
+void TestLogin::startsWhileAnotherWorkstationWrites()
+{
+    TestDb db;
+    db.addUser(QStringLiteral("manager"), QStringLiteral("Secret1"));
+    // Another workstation is in the middle of a write (and holds SQLite's write lock).
+    Transaction writing(*db);
+    db->insert(QStringLiteral("tblcity"), {{QStringLiteral("ci_city"), QStringLiteral("Laval")}});
+    QElapsedTimer timer;
+    timer.start();
+    auto second = Database::openSqlite(db.path());
+    QVERIFY(timer.elapsed() < 2000); // no wait for the write lock
+    QVERIFY(UserSetup::hasUsers(*second)); // busy is not empty
+}
+
+void TestLogin::busyDatabaseIsOfferedAgain()
+{
+    // A database that needs an upgrade step while another workstation holds it.
+    TestDb db;
+    db->execute(QStringLiteral("DROP INDEX ux_tblSchedule_one_holder"));
+    db->execute(
+        QStringLiteral("DELETE FROM tblschema_step WHERE step_name = '20261213_scheduling_one_holder'"));
+    const QString path = db.path();
+    auto writing = std::make_unique<Transaction>(*db);
+    db->insert(QStringLiteral("tblcity"), {{QStringLiteral("ci_city"), QStringLiteral("Laval")}});
+
+    // The question's Retry comes after the other workstation has finished.
+    class RetryAfterRelease final : public Prompter
+    {
+    public:
+        std::function<void()> release;
+        QStringList asked;
+        void message(const QString &, PromptIcon) override { }
+        bool confirm(const QString &) override { return false; }
+        int choose(const QString &text, const QStringList &buttons, PromptIcon) override
+        {
+            asked << text;
+            if (buttons != retryButtons())
+                return -1;
+            release();
+            return 0;
+        }
+    } prompter;
+    prompter.release = [&] { writing->commit(); };
+    const StartupOptions options =
+        StartupOptions::parse({QStringLiteral("rotaweave"), QStringLiteral("--database"), path});
+    auto opened = openDatabase(options, prompter);
+    QCOMPARE(prompter.asked.size(), 1);
+    QVERIFY(
+        prompter.asked.first().startsWith(QStringLiteral("Another workstation is holding the database.")));
+    QVERIFY(Schema::appliedSteps(*opened).contains(QStringLiteral("20261213_scheduling_one_holder")));
+}
+
+void TestLogin::loginStopsWhenItCannotBeRecorded()
+{
+    TestServices t;
+    t.db.addUser(QStringLiteral("Manager"), QStringLiteral("Secret1"), QStringLiteral("Scheduler"));
+    // The user log cannot take the session's row (as in a read-only or full database).
+    t.db->execute(QStringLiteral("CREATE TRIGGER no_log BEFORE INSERT ON tbluserlogs BEGIN "
+                                 "SELECT RAISE(ABORT, 'disk full'); END"));
+    Startup startup(t.services(), ScreenRegistry(), 0);
+    QSignalSpy finished(&startup, &Startup::finished);
+    startup.showLogin();
+    startup.loginScreen()->txtusername->setText(QStringLiteral("Manager"));
+    startup.loginScreen()->txtpassword->setText(QStringLiteral("Secret1"));
+    QTest::mouseClick(startup.loginScreen()->cmdlogin, Qt::LeftButton);
+    QVERIFY(t.prompter.last().startsWith(QStringLiteral("The login could not be recorded in the user log")));
+    QCOMPARE(t.prompter.shown.last().icon, PromptIcon::Critical);
+    QTRY_COMPARE(finished.count(), 1);
+    QTRY_VERIFY(!startup.mainWindow());
+}
+
+void TestLogin::forgottenPasswordIsResetFromTheCommandLine()
+{
+    TestDb db;
+    db.addUser(QStringLiteral("Chief"), QStringLiteral("forgotten"));
+    const auto reset = [&](const QString &name, const QByteArray &typed) {
+        QString out, err;
+        QTextStream input(typed), output(&out), errors(&err);
+        return std::pair {runResetPassword(db.path(), false, name, input, output, errors), err};
+    };
+    QCOMPARE(reset(QStringLiteral("chief"), "newsecret\nnewsecrets\n").first, 2);
+    const auto [unknownCode, unknownErr] = reset(QStringLiteral("nobody"), "newsecret\nnewsecret\n");
+    QCOMPARE(unknownCode, 2);
+    QVERIFY(unknownErr.contains(QStringLiteral("nobody")));
+    QCOMPARE(reset(QStringLiteral("CHIEF"), "newsecret\nnewsecret\n").first, 0);
+    FixedClock clock;
+    LoginService login(*db, clock);
+    QCOMPARE(login.authenticate(QStringLiteral("chief"), QStringLiteral("newsecret")).outcome,
+             LoginService::Outcome::LoggedIn);
+    QCOMPARE(login.authenticate(QStringLiteral("chief"), QStringLiteral("forgotten")).outcome,
+             LoginService::Outcome::Denied);
 }
 
 QTEST_MAIN(TestLogin)

@@ -17,6 +17,8 @@ ExportResult run(Screen &screen, const ExportRequest &request)
     const ExportResult result =
         GridExport::exportToSpreadsheet(request, screen.host().makerName(), screen.services().opener);
     QGuiApplication::restoreOverrideCursor();
+    if (result.written && result.sheets > 1)
+        screen.prompter().information(GridExport::continuedMessage(result.sheets));
     if (!result.opened)
         screen.prompter().message(result.message(),
                                   result.written ? PromptIcon::Information : PromptIcon::Critical);

@@ -2,6 +2,7 @@
 
 #include "common/Platform.h"
 #include "data/Database.h"
+#include "shell/StartupOptions.h"
 #include "shell/screens/MDIRotaweave.h"
 #include "users/screens/frmlogin.h"
 
@@ -64,13 +65,28 @@ void Startup::enter(const Session &session)
     m_main->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_main, &QObject::destroyed, this, &Startup::finished);
     m_main->showMaximized();
-    try {
-        Session recorded = session;
-        m_loginService.openSession(recorded);
-        m_main->setSessionId(recorded.sessionid);
-    } catch (const DbError &e) {
-        m_services.prompter.critical(e.message());
-    }
     if (m_login)
         m_login->close();
+    // Work is never done without its row in the user log: when the row cannot be written
+    // (a read-only or full database), the program stops; a busy database may be tried again.
+    for (;;) {
+        try {
+            Session recorded = session;
+            m_loginService.openSession(recorded);
+            m_main->setSessionId(recorded.sessionid);
+            break;
+        } catch (const DbError &e) {
+            if (e.isBusy()
+                && m_services.prompter.choose(busyQuestion(e), retryButtons(), PromptIcon::Exclamation) == 0)
+                continue;
+            m_services.prompter.critical(QStringLiteral("The login could not be recorded in the user log, so "
+                                                        "Rotaweave stops.\n")
+                                         + e.message());
+            m_main->close();
+            return;
+        }
+    }
+    // What opening the database changed in existing rows (a schema upgrade), told once.
+    for (const QString &note : m_services.db.upgradeNotes())
+        m_services.prompter.information(note);
 }

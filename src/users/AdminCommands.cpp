@@ -1,0 +1,54 @@
+#include "users/AdminCommands.h"
+
+#include "data/Database.h"
+#include "users/LoginService.h"
+#include "users/UserAccounts.h"
+
+#include <QTextStream>
+
+int runInitAdmin(const QString &databasePath, bool createFolder, const QString &adminName, QTextStream &input,
+                 QTextStream &output, QTextStream &errors)
+{
+    try {
+        auto db = Database::openSqlite(databasePath, createFolder);
+        for (const QString &note : db->upgradeNotes())
+            output << note << '\n';
+        if (UserSetup::hasUsers(*db)) {
+            errors << "The database " << db->location()
+                   << " already has users; --init-admin only works on a database without users.\n";
+            return 3;
+        }
+        const QString password = input.readLine();
+        const QString retyped = input.readLine();
+        const QString refusal = UserSetup::createFirstAdmin(*db, adminName, password, retyped);
+        if (!refusal.isEmpty()) {
+            errors << refusal.trimmed() << '\n';
+            return 2;
+        }
+        output << "Admin user " << adminName.trimmed() << " created in " << db->location() << '\n';
+        return 0;
+    } catch (const DbError &e) {
+        errors << e.message() << '\n';
+        return 1;
+    }
+}
+
+int runResetPassword(const QString &databasePath, bool createFolder, const QString &userName,
+                     QTextStream &input, QTextStream &output, QTextStream &errors)
+{
+    try {
+        auto db = Database::openSqlite(databasePath, createFolder);
+        const QString password = input.readLine();
+        const QString retyped = input.readLine();
+        const UserAccounts::Outcome outcome = UserAccounts::resetPassword(*db, userName, password, retyped);
+        if (!outcome.ok) {
+            errors << outcome.message.trimmed() << '\n';
+            return 2;
+        }
+        output << "The password of " << userName.trimmed() << " was changed in " << db->location() << '\n';
+        return 0;
+    } catch (const DbError &e) {
+        errors << e.message() << '\n';
+        return 1;
+    }
+}
