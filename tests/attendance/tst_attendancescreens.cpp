@@ -98,6 +98,14 @@ void TestAttendanceScreens::trackingEntryIsSavedListedModifiedAndDeleted()
     report->refresh();
     QCOMPARE(grid->text(2, 6), QStringLiteral("03:00"));
     QCOMPARE(grid->text(1, 6), QStringLiteral("08:00"));
+    // Add New starts over: empty, today, new mode.
+    QPointer<frmempabsencemain> modifying(s);
+    click(s, "cmdadd");
+    QTRY_VERIFY(!modifying);
+    s = main.find<frmempabsencemain>();
+    QVERIFY(s && !s->isModifyMode());
+    QVERIFY(s->cmbemptype->currentText().isEmpty());
+    QCOMPARE(s->findChild<MaskedEdit *>("txthour")->maskedText(), QStringLiteral("__:__"));
 
     // Delete of an upward selection from the empty row: both entries, at once, told once.
     t.prompter.clear();
