@@ -266,12 +266,19 @@ void MDIRotaweave::buildToolbar()
         const QString command = tool.command;
         const QVariant argument = tool.argument;
         const bool dated = command == Commands::weeklyRosterFrom || command == Commands::pendingWeekFrom;
-        connect(button, &QToolButton::clicked, this, [this, command, argument, dated] {
+        // "Late" takes the roster's booking while the roster is open, else today's bookings.
+        const bool late = command == Commands::lateFromRoster;
+        const QString lateToday = QStringLiteral("frmLateEmp.fromRoster");
+        connect(button, &QToolButton::clicked, this, [this, command, argument, dated, late, lateToday] {
+            if (late && !(isRosterOpen() && m_registry.has(command))) {
+                runCommand(lateToday, QVariantMap {{QStringLiteral("date"), m_services.clock.today()}});
+                return;
+            }
             // This week and next week are counted from the day the button is pressed.
             runCommand(command,
                        dated ? QVariant(m_services.clock.today().addDays(argument.toInt())) : argument);
         });
-        button->setEnabled(m_registry.has(command));
+        button->setEnabled(m_registry.has(command) || (late && m_registry.has(lateToday)));
         toolbar->addWidget(button);
         m_tools[std::size_t(tool.index)] = button;
     }

@@ -1,0 +1,337 @@
+#include "attendance/AttendanceReports.h"
+
+#include "attendance/LateEntries.h"
+#include "common/DateText.h"
+#include "common/Platform.h"
+#include "data/Criteria.h"
+#include "data/Database.h"
+#include "data/FormData.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace AttendanceReports {
+namespace {
+
+// How a report treats a ticked criterion left without a value. The late report stops at the
+// first one (focus to it); the other two tell an empty name, postal code or gender through the
+// criteria routine and go on, and pass over a list with nothing chosen.
+enum class Style { Late, Tracking, Record };
+
+// The WHERE part of one search; stop() marks the search refused.
+class Search
+{
+public:
+    Search(Database &db, Prompter &prompter, Style style)
+        : m_prompter(prompter)
+        , m_style(style)
+        , m_criteria(prompter, db.dialect())
+    {
+    }
+
+    Criteria &criteria() { return m_criteria; }
+    bool stopped() const { return m_stopped; }
+    Focus focus() const { return m_focus; }
+
+    bool stop(Focus focus, const QString &message = {})
+    {
+        if (!message.isEmpty())
+            m_prompter.message(message);
+        m_stopped = true;
+        m_focus = focus;
+        return false;
+    }
+
+    // The employee-number range and the names: before the report's own criteria.
+    bool names(const EmployeeCriteria &e)
+    {
+        if (e.byEmployeeId) {
+            if (e.employeeIdFrom.isEmpty() || e.employeeIdTo.isEmpty())
+                return stop(Focus::EmployeeId, u"Please Fill EmpID."_s);
+            m_criteria.addClause(
+                u"e.emp_empid >= ? AND e.emp_empid <= ?"_s,
+                {FormData::leadingNumber(e.employeeIdFrom), FormData::leadingNumber(e.employeeIdTo)});
+        }
+        if (e.byFirstName
+            && !like(e.firstName, column(u"emp_empfirstname"_s), Focus::FirstName,
+                     u"Please,fill the Firstname"_s))
+            return false;
+        if (e.byLastName
+            && !like(e.lastName, column(u"emp_emplastname"_s), Focus::LastName,
+                     u"Please,fill the Lastname"_s))
+            return false;
+        return true;
+    }
+
+    // The employee's places and person: after the report's own criteria.
+    bool places(const EmployeeCriteria &e)
+    {
+        if (e.byCity && !chosen(e.cityId, u"e.emp_cityid = ?"_s, Focus::City))
+            return false;
+        if (e.byEmployeeType && !chosen(e.employeeTypeId, u"e.emp_emptype = ?"_s, Focus::EmployeeType))
+            return false;
+        if (e.byPostalCode && !like(e.postalCode, column(u"emp_PostalCode"_s), Focus::PostalCode))
+            return false;
+        if (e.byGender) {
+            if (e.gender.isEmpty() && m_style == Style::Late)
+                return stop(Focus::Gender);
+            m_criteria.addEquals(column(u"emp_Gender"_s), e.gender);
+        }
+        if (e.byStatus && !e.status.isEmpty())
+            m_criteria.addClause(e.status == u"Active"_s ? u"e.emp_active = 1"_s : u"e.emp_active = 0"_s);
+        if (e.byProvince && !chosen(e.provinceId, u"e.emp_provinceid = ?"_s, Focus::Province))
+            return false;
+        if (e.byCallCenter && !chosen(e.callCenterId, u"e.emp_positionid = ?"_s, Focus::CallCenter))
+            return false;
+        return true;
+    }
+
+    // A list criterion: the late report stops when nothing is chosen, the others pass it over.
+    bool chosen(const QVariant &id, const QString &condition, Focus focus)
+    {
+        if (id.isNull())
+            return m_style == Style::Late ? stop(focus) : true;
+        m_criteria.addClause(condition, {id});
+        return true;
+    }
+
+    // A prefix criterion. Empty: the late report stops (with lateMessage, or at the box),
+    // the others tell it through the criteria routine and go on without it.
+    bool like(const QString &value, const QString &column, Focus focus, const QString &lateMessage = {})
+    {
+        if (value.isEmpty() && m_style == Style::Late)
+            return stop(focus, lateMessage);
+        m_criteria.addLike(column, value);
+        return true;
+    }
+
+private:
+    // The column as the report names it in its "Please Fill " message.
+    QString column(const QString &name) const { return m_style == Style::Record ? u"e."_s + name : name; }
+
+    Prompter &m_prompter;
+    Style m_style;
+    Criteria m_criteria;
+    bool m_stopped = false;
+    Focus m_focus = Focus::None;
+};
+
+Result refused(const Search &search)
+{
+    Result r;
+    r.refused = true;
+    r.focus = search.focus();
+    return r;
+}
+
+Result refuse(Search &search, Focus focus, const QString &message = {})
+{
+    search.stop(focus, message);
+    return refused(search);
+}
+
+void layOut(Table &table, const QStringList &headers, std::initializer_list<int> widths)
+{
+    table.setHeader(headers);
+    int c = 0;
+    for (int w : widths)
+        table.setColWidth(c++, w);
+}
+
+// The common end of every result: an empty row after the last record, rows coloured by the
+// employee type of their employee-id column.
+void finish(Database &db, Result &result, int employeeColumn)
+{
+    result.table.appendRow();
+    result.keys << 0;
+    FormData::colourRowsByEmployeeType(db, result.table, employeeColumn);
+}
+
+QString hhmm(const Query &q, int column)
+{
+    return DateText::hhmm(q.time(column));
+}
+
+} // namespace
+
+Result searchLate(Database &db, Prompter &prompter, const LateRequest &r)
+{
+    Search s(db, prompter, Style::Late);
+    Criteria &c = s.criteria();
+    c.addClause(u"e.emp_empid = l.lt_EmpID AND l.lt_reasonid = r.ltr_id AND l.lt_ShiftID = sf.sft_shiftid"_s);
+    if (!s.names(r.employee))
+        return refused(s);
+    if (r.byDate) {
+        if (!r.dateFrom.isValid() || !r.dateTo.isValid())
+            return refuse(s, Focus::Dates);
+        c.addClause(u"l.lt_dt >= ? AND l.lt_dt <= ?"_s, {r.dateFrom, r.dateTo});
+    }
+    if (r.byTime)
+        c.addClause(u"l.lt_lateby >= ? AND l.lt_lateby <= ?"_s, {r.timeFrom, r.timeTo});
+    if (r.byReason && !s.chosen(r.reasonId, u"r.ltr_id = ?"_s, Focus::Reason))
+        return refused(s);
+    // An empty remark is told and left out; the search goes on.
+    if (r.byRemark)
+        c.addLike(u"lt_remark"_s, r.remark);
+    if (r.byShift) {
+        if (r.shift.isEmpty())
+            return refuse(s, Focus::Shift);
+        c.addEquals(u"lt_ShiftID"_s, r.shift);
+    }
+    if (!s.places(r.employee))
+        return refused(s);
+
+    Query q = db.query(u"SELECT e.emp_emplastname, e.emp_empfirstname, e.emp_empid, l.lt_id, l.lt_dt, "
+                       "r.ltr_reason, l.lt_lateby, l.lt_remark, l.lt_ShiftID, sf.sft_description "
+                       "FROM tblemployee e, tbllateemp l, tblltreason r, tblshift sf"_s
+                           + c.where() + u" ORDER BY l.lt_id"_s,
+                       c.values());
+    Result result;
+    Table &t = result.table;
+    layOut(t,
+           {u"SrNO"_s, u"LateID"_s, u"EmpID"_s, u"Employee Name"_s, u"Date"_s, u"Reason"_s, u"LateTime"_s,
+            u"Remark"_s, u"ShiftID"_s, u"ShiftDesc"_s},
+           {700, 750, 750, 2500, 1200, 2500, 1200, 2000, 1500, 1800});
+    for (int col : {4, 6, 8})
+        t.setColAlignment(col, Qt::AlignLeft | Qt::AlignTop);
+    result.keys << 0;
+    QStringList lateTimes;
+    while (q.next()) {
+        const int row = t.appendRow();
+        t.setText(row, 0, QString::number(row));
+        t.setText(row, 1, q.text(3));
+        t.setText(row, 2, q.text(2));
+        t.setText(row, 3, q.text(0) + u' ' + q.text(1));
+        t.setText(row, 4, DateText::shortDate(q.date(4)));
+        t.setText(row, 5, q.text(5));
+        t.setText(row, 6, hhmm(q, 6));
+        t.setText(row, 7, q.text(7));
+        t.setText(row, 8, q.text(8));
+        t.setText(row, 9, q.text(9));
+        result.keys << q.integer(3);
+        lateTimes << t.text(row, 6);
+    }
+    if (!result.found()) {
+        prompter.message(u"Record not found"_s);
+        return result;
+    }
+    finish(db, result, 2);
+    const int total = t.appendRow();
+    result.keys << 0;
+    t.setText(total, 5, u"Total Time"_s);
+    t.setText(total, 6, LateEntries::totalTime(lateTimes));
+    return result;
+}
+
+Result searchTracking(Database &db, Prompter &prompter, const TrackingRequest &r)
+{
+    Search s(db, prompter, Style::Tracking);
+    Criteria &c = s.criteria();
+    c.addClause(u"ab.eab_EmpID = e.emp_empid AND ac.abco_AbCode = ab.eab_AbCode"_s);
+    if (!s.names(r.employee))
+        return refused(s);
+    // A picker without a date leaves the range out.
+    if (r.byDate && r.dateFrom.isValid() && r.dateTo.isValid())
+        c.addClause(u"ab.eab_AbDate >= ? AND ab.eab_AbDate <= ?"_s, {r.dateFrom, r.dateTo});
+    if (r.byHour) {
+        if (!r.hourFrom.isValid() || !r.hourTo.isValid())
+            return refuse(s, Focus::Times, u"Please Fill Hour."_s);
+        c.addClause(u"ab.eab_Hour >= ? AND ab.eab_Hour <= ?"_s, {r.hourFrom, r.hourTo});
+    }
+    if (r.byDescription)
+        s.chosen(r.code, u"ac.abco_AbCode = ?"_s, Focus::None);
+    if (!s.places(r.employee))
+        return refused(s);
+
+    Query q =
+        db.query(u"SELECT ab.eab_ID, ab.eab_AbDate, ab.eab_EmpID, e.emp_emplastname, e.emp_empfirstname, "
+                 "ac.abco_AbDescription, ab.eab_Hour, ab.eab_Comments "
+                 "FROM tblEmpAbsense ab, tblemployee e, tblAbsentCode ac"_s
+                     + c.where() + u" ORDER BY ab.eab_AbDate, ab.eab_ID"_s,
+                 c.values());
+    Result result;
+    Table &t = result.table;
+    layOut(t,
+           {u"Sr.No."_s, u"Rec No."_s, u"Tracking Date"_s, u"ID"_s, u"Name"_s, u"Description"_s, u"Hour"_s,
+            u"Comments"_s},
+           {600, 600, 1500, 800, 2600, 2200, 900, 2000});
+    result.keys << 0;
+    while (q.next()) {
+        const int row = t.appendRow();
+        t.setText(row, 0, QString::number(row));
+        t.setText(row, 1, q.text(0));
+        t.setText(row, 2, DateText::shortDate(q.date(1)));
+        t.setText(row, 3, q.text(2));
+        t.setText(row, 4, q.text(3) + u' ' + q.text(4));
+        t.setText(row, 5, q.text(5));
+        t.setText(row, 6, hhmm(q, 6));
+        t.setText(row, 7, q.text(7));
+        result.keys << q.integer(0);
+    }
+    if (!result.found()) {
+        prompter.message(u"Record Not Found"_s);
+        return result;
+    }
+    finish(db, result, 3);
+    return result;
+}
+
+Result searchRecords(Database &db, Prompter &prompter, const RecordRequest &r)
+{
+    Search s(db, prompter, Style::Record);
+    Criteria &c = s.criteria();
+    c.addClause(u"te.edi_EmpID = e.emp_empid AND te.edi_Dc_ID = dc.dc_ID AND te.edi_Dt_ID = dt.dt_ID "
+                "AND e.emp_positionid = po.po_positionid"_s);
+    if (!s.names(r.employee))
+        return refused(s);
+    if (r.byDate && r.dateFrom.isValid() && r.dateTo.isValid())
+        c.addClause(u"te.edi_Dt >= ? AND te.edi_Dt <= ?"_s, {r.dateFrom, r.dateTo});
+    if (r.byActionDate && r.actionFrom.isValid() && r.actionTo.isValid())
+        c.addClause(u"te.edi_Action_Dt >= ? AND te.edi_Action_Dt <= ?"_s, {r.actionFrom, r.actionTo});
+    // A ticked code or type needs a choice: the search never runs half a condition.
+    if (r.byRecordCode) {
+        if (r.recordCodeId.isNull())
+            return refuse(s, Focus::Reason, u"Please Select Emp Record Code"_s);
+        c.addClause(u"dc.dc_ID = ?"_s, {r.recordCodeId});
+    }
+    if (r.byRecordType) {
+        if (r.recordTypeId.isNull())
+            return refuse(s, Focus::RecordType, u"Please Select Employee's Record"_s);
+        c.addClause(u"dt.dt_ID = ?"_s, {r.recordTypeId});
+    }
+    if (!s.places(r.employee))
+        return refused(s);
+
+    Query q =
+        db.query(u"SELECT te.edi_ID, e.emp_empid, e.emp_emplastname, e.emp_empfirstname, po.po_position, "
+                 "dc.dc_Reason, dt.dt_DiscType, te.edi_Dt, te.edi_Action_Dt, e.emp_Active, te.edi_comments "
+                 "FROM tblEmpDisc te, tblemployee e, tblDiscCode dc, tblDiscType dt, tblposition po"_s
+                     + c.where() + u" ORDER BY e.emp_empid, te.edi_ID"_s,
+                 c.values());
+    Result result;
+    Table &t = result.table;
+    layOut(t,
+           {u"Sr.No."_s, u"Emp ID"_s, u"Name"_s, u"Call Center"_s, u"Reason"_s, u"Emp Record Type"_s,
+            u"Date"_s, u"Act Date"_s, u"Status"_s, u"Comments"_s},
+           {475, 700, 2800, 1500, 2500, 1200, 1200, 1200, 1200, 3000});
+    result.keys << 0;
+    while (q.next()) {
+        const int row = t.appendRow();
+        t.setText(row, 0, QString::number(row));
+        t.setText(row, 1, q.text(1));
+        t.setText(row, 2, q.text(2) + u' ' + q.text(3));
+        t.setText(row, 3, q.text(4));
+        t.setText(row, 4, q.text(5));
+        t.setText(row, 5, q.text(6));
+        t.setText(row, 6, DateText::shortDate(q.date(7)));
+        t.setText(row, 7, DateText::shortDate(q.date(8)));
+        if (!q.isNull(9))
+            t.setText(row, 8, q.integer(9) == 1 ? u"Active"_s : u"Non-Active"_s);
+        t.setText(row, 9, q.text(10));
+        result.keys << q.integer(0);
+    }
+    if (result.found())
+        finish(db, result, 1);
+    return result;
+}
+
+} // namespace AttendanceReports

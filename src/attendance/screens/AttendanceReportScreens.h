@@ -1,0 +1,173 @@
+#pragma once
+
+#include "attendance/AttendanceReports.h"
+#include "attendance/screens/AttendanceCriteria.h"
+#include "shell/widgets/Screen.h"
+#include "shifts/screens/ShiftResultScreen.h"
+
+#include <memory>
+
+class DatePicker;
+class EmployeeShortcutPanel;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimeEdit;
+
+// A result list of the attendance reports: the record numbers behind its rows, Modify and
+// Delete for Admin users only (also through Enter and, where offered, a double-click).
+class AttendanceResultScreen : public ShiftResultScreen
+{
+    Q_OBJECT
+public:
+    // A search of the criteria screen: with the criteria as they are when it runs again, or as
+    // they were when the criteria screen has been closed since.
+    using Search = std::function<AttendanceReports::Result(Prompter &)>;
+    // Shows a search's rows and keeps the search to run again each time the list becomes
+    // active or loses a row; an unchanged list keeps the user's place in it.
+    void showSearch(Search search, const AttendanceReports::Result &result);
+    void showResult(const AttendanceReports::Result &result);
+    // The record number of the current row; 0 on the heading, empty and total rows.
+    int currentRecord() const;
+    // The record numbers of the rows from the current one to the end of the selection, either way.
+    QList<int> selectedRecords() const;
+
+protected:
+    AttendanceResultScreen(ScreenHost &host, const QString &caption, const char *gridName);
+    // Enter in the grid runs the button, when it is enabled.
+    void enterRuns(QPushButton *button);
+    void allowChanges(std::initializer_list<QPushButton *> buttons);
+    void searchAgain(Prompter &quiet) override;
+
+private:
+    QList<int> m_keys;
+    Search m_search;
+};
+
+// ---- the tracking report ----
+
+class frmreportofabsent : public Screen
+{
+    Q_OBJECT
+public:
+    explicit frmreportofabsent(ScreenHost &host);
+    AttendanceReports::TrackingRequest request() const;
+    void search();
+
+    std::unique_ptr<EmployeeCriteriaControls> employee;
+    QCheckBox *chkTrackingDate;
+    DatePicker *dtp1;
+    DatePicker *dtp2;
+    QCheckBox *chkHour;
+    QTimeEdit *dtphour1;
+    QTimeEdit *dtphour2;
+    QCheckBox *chkDescription;
+    QComboBox *cmbabdescription; // descriptions; each entry's data is its code (the twin cmbabcode)
+    QPushButton *cmdsearch;
+    QPushButton *cmdexit;
+};
+
+class frmreportgridofabsent : public AttendanceResultScreen
+{
+    Q_OBJECT
+public:
+    explicit frmreportgridofabsent(ScreenHost &host);
+    void modify();
+    void deleteSelected();
+
+    Grid *MSHFlexGrid1;
+    QPushButton *cmdModify;
+    QPushButton *cmdDelete;
+    QPushButton *cmdExport;
+    QPushButton *cmdExit;
+};
+
+// ---- the records report ----
+
+class frmreportofdesipline : public Screen
+{
+    Q_OBJECT
+public:
+    explicit frmreportofdesipline(ScreenHost &host);
+    AttendanceReports::RecordRequest request() const;
+    void search();
+
+    std::unique_ptr<EmployeeCriteriaControls> employee;
+    QCheckBox *chkRecordDate;
+    DatePicker *dtp1;
+    DatePicker *dtp2;
+    QCheckBox *chkActionDate;
+    DatePicker *dtpaction1;
+    DatePicker *dtpaction2;
+    QCheckBox *chkRecordCode;
+    QComboBox *cmbreason;
+    QCheckBox *chkRecordType;
+    QComboBox *cmbdisctype;
+    QPushButton *cmdsearch;
+    QPushButton *cmdexit;
+};
+
+class frmreportgridofdisc : public AttendanceResultScreen
+{
+    Q_OBJECT
+public:
+    explicit frmreportgridofdisc(ScreenHost &host);
+    void modify();
+
+    Grid *MSHFlexGrid1;
+    QPushButton *cmdModify;
+    QPushButton *cmdDelete;
+    QPushButton *cmdExport;
+    QPushButton *cmdExit;
+    EmployeeShortcutPanel *shortcuts;
+
+protected:
+    void activated() override;
+};
+
+// ---- the late report ----
+
+class frmreportoflate : public Screen
+{
+    Q_OBJECT
+public:
+    explicit frmreportoflate(ScreenHost &host);
+    AttendanceReports::LateRequest request() const;
+    void search();
+
+    std::unique_ptr<EmployeeCriteriaControls> employee;
+    QCheckBox *chkDate;
+    DatePicker *dtp1;
+    DatePicker *dtp2;
+    QCheckBox *chkTime;
+    QTimeEdit *dtptime1;
+    QTimeEdit *dtptime2;
+    QCheckBox *chkReason;
+    QComboBox *cmbreason;
+    QCheckBox *chkRemark;
+    QLineEdit *txtremark;
+    QCheckBox *chkShiftID;
+    QComboBox *cmbshiftid;
+    QPushButton *cmdsearch;
+    QPushButton *cmdexit;
+};
+
+class frmgridoflate : public AttendanceResultScreen
+{
+    Q_OBJECT
+public:
+    explicit frmgridoflate(ScreenHost &host);
+    void modify();
+    void deleteSelected();
+
+    Grid *M;
+    QPushButton *cmdModify;
+    QPushButton *cmdDelete;
+    QPushButton *cmdExport;
+    QPushButton *cmdExit;
+
+protected:
+    void activated() override;
+};
