@@ -55,7 +55,7 @@ void TestAttendanceScreens::trackingEntryIsSavedListedModifiedAndDeleted()
     TestServices t;
     AttendanceFixture f(*t.db);
     f.book(f.ann, "DAY", today);
-    f.book(f.bob, "DAY", today);
+    f.book(f.bob, "EVE", today);
     f.addTracking(f.bob, today, "AB", QTime(8, 0));
     MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
     QVERIFY(main.menuAction(QStringLiteral("frmempabsencemain"))->isEnabled());
