@@ -1,5 +1,6 @@
 #include "scheduling/screens/frmsch1.h"
 
+#include "common/Platform.h"
 #include "data/Database.h"
 #include "data/FormData.h"
 #include "scheduling/screens/frmSchMain.h"

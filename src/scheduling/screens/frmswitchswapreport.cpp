@@ -1,5 +1,7 @@
 #include "scheduling/screens/frmswitchswapreport.h"
 
+#include "common/Platform.h"
+#include "data/Database.h"
 #include "scheduling/screens/frmreportofswitch.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/ScreenHost.h"
