@@ -79,8 +79,15 @@ std::optional<EmployeeFilter> employeeFilter(Database &db, Prompter &prompter, c
     return f;
 }
 
-const QString employeeJoin =
+const QString employeeTable =
     QStringLiteral("tblemployee e JOIN tblEmpType t ON e.emp_emptype = t.typ_emptypecode");
+
+// The employee and his type joined to another table's rows of that employee.
+QString employeeJoin(const QString &employeeColumn)
+{
+    return QStringLiteral(" JOIN tblemployee e ON e.emp_empid = ") + employeeColumn
+        + QStringLiteral(" JOIN tblEmpType t ON e.emp_emptype = t.typ_emptypecode");
+}
 
 void rememberPeriod(Database &db, const QDate &from, const QDate &to)
 {
@@ -133,7 +140,7 @@ Result search(Database &db, Prompter &prompter, const Request &r)
 
     Query employees = db.query(QStringLiteral("SELECT e.emp_empid, e.emp_emplastname, e.emp_empfirstname, "
                                               "t.typ_color FROM ")
-                                   + employeeJoin + QStringLiteral(" WHERE ") + filter->where
+                                   + employeeTable + QStringLiteral(" WHERE ") + filter->where
                                    + QStringLiteral(" ORDER BY t.typ_emptype, e.emp_emplastname, "
                                                     "e.emp_empfirstname, e.emp_empid"),
                                filter->values);
@@ -186,8 +193,8 @@ Result search(Database &db, Prompter &prompter, const Request &r)
     };
 
     // Bookings; of two on one date the one added last stays in the cell.
-    QString bookings = QStringLiteral("SELECT s.sc_EmpID, s.sc_ShiftID, s.sc_Dt FROM tblSchedule s JOIN ")
-        + employeeJoin + QStringLiteral(" ON e.emp_empid = s.sc_EmpID");
+    QString bookings = QStringLiteral("SELECT s.sc_EmpID, s.sc_ShiftID, s.sc_Dt FROM tblSchedule s")
+        + employeeJoin(QStringLiteral("s.sc_EmpID"));
     QVariantList bookingValues = filter->values;
     QString departmentCondition;
     if (r.byDepartment) {
@@ -228,8 +235,8 @@ Result search(Database &db, Prompter &prompter, const Request &r)
     // the department filter does not apply to them.
     Query leaves =
         db.query(QStringLiteral("SELECT c.ca_EmpID, o.comm_type, c.ca_Dt, o.comm_color FROM tblcall c "
-                                "JOIN tblcommoutput o ON o.comm_id = c.ca_output JOIN ")
-                     + employeeJoin + QStringLiteral(" ON e.emp_empid = c.ca_EmpID WHERE ") + filter->where
+                                "JOIN tblcommoutput o ON o.comm_id = c.ca_output")
+                     + employeeJoin(QStringLiteral("c.ca_EmpID")) + QStringLiteral(" WHERE ") + filter->where
                      + QStringLiteral(" AND c.ca_Dt >= ? AND c.ca_Dt <= ? AND o.comm_category = ? "
                                       "ORDER BY c.ca_Dt, c.ca_id"),
                  filter->values + QVariantList {r.from, r.to, QStringLiteral("Leave")});

@@ -260,7 +260,8 @@ void frmSchMain::quickCommunication(const QString &letter)
         host().show<frmcallmain>()->quickCommunication(letter);
         return;
     }
-    const int row = M->row();
+    // The weekday row names no employee and no shift.
+    const int row = isEmployeeRow(M->row()) ? M->row() : -1;
     host().runCommand(ScheduleCommands::logQuickCommunication,
                       QVariantMap {{QStringLiteral("output"), letter},
                                    {QStringLiteral("from"), dateOf(col)},
