@@ -43,8 +43,11 @@ struct Fixture : BookingFixture
                                        {{QStringLiteral("tl_firstname"), QStringLiteral("Tina")}});
         db->insert(QStringLiteral("tblteamleader"),
                    {{QStringLiteral("tl_firstname"), QStringLiteral("Tom")}});
-        ann = addEmployee(QStringLiteral("Smith"), QStringLiteral("Ann"), QStringLiteral("PT"),
-                          {{QStringLiteral("emp_teamleaderid"), tina}});
+        const qint64 north = db->insert(QStringLiteral("tblposition"),
+                                        {{QStringLiteral("po_position"), QStringLiteral("North")}});
+        ann = addEmployee(
+            QStringLiteral("Smith"), QStringLiteral("Ann"), QStringLiteral("PT"),
+            {{QStringLiteral("emp_teamleaderid"), tina}, {QStringLiteral("emp_positionid"), north}});
         bob = addEmployee(QStringLiteral("Jones"), QStringLiteral("Bob"));
         book(ann, QStringLiteral("D1"), monday);
         call(ann, QStringLiteral("D1"), monday, accept);
@@ -101,7 +104,7 @@ void tst_ScheduleScreens::criteriaSearchFillsTheGrid()
 
     // The period is remembered for the next opening; To before From is refused.
     f.main->mdiArea()->closeAllSubWindows();
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!f.main->isScheduleOpen());
     criteria = f.main->show<frmsch1>();
     QCOMPARE(criteria->dtpFrom->value(), monday);
@@ -200,7 +203,7 @@ void tst_ScheduleScreens::toolbarTakesItsValuesFromTheGrid()
 
     // With the schedule closed, the toolbar falls back to today and an empty switch screen.
     grid->closeScreen();
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!f.main->isScheduleOpen());
     f.main->findChild<QToolButton *>(QStringLiteral("cmdTool_5"))->click(); // F
     QCOMPARE(log->cmbtype->currentText(), QStringLiteral("F"));

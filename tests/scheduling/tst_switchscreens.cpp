@@ -131,7 +131,7 @@ void tst_SwitchScreens::reportModifyAndDelete()
     s->cmboutput->setCurrentIndex(0);
     s->cmdsave->click();
     s->closeScreen();
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     criteria->period.Option1[4]->setChecked(true);
     f.main->bringForward(criteria);
