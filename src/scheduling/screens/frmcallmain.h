@@ -55,6 +55,14 @@ public:
     // The toolbar's V / F / LOA / B / S without a schedule open: today, "Incomming Call", the letter.
     void quickCommunication(const QString &letter);
     void prefill(const CallPrefill &values);
+    // A booking begun on the schedule or the availability list: the communication type and
+    // output when given, the dates, the employee chosen by id as a click does; a listed shift
+    // is chosen (trained check) and the focus goes to the communication type, otherwise the
+    // shift box is emptied and takes the focus.
+    void fillBooking(int employeeId, const QString &shift, const QDate &from, const QDate &to,
+                     const QString &communication = {}, const QString &output = {});
+    // A shift and its dates copied from a grid; the employee typed stays and is chosen again.
+    void fillShift(const QString &shift, const QDate &from, const QDate &to);
     // The employee shortcut panel: the employee chosen by id (the name where the id is not
     // listed), and the shift when one is given.
     void fillForEmployee(int employeeId, const QString &name, const QString &shift = {});

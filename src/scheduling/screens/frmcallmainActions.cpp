@@ -188,6 +188,45 @@ void frmcallmain::prefill(const CallPrefill &values)
     FormHelpers::SelectMatchingListEntry(cmbemptype);
 }
 
+void frmcallmain::fillBooking(int employeeId, const QString &shift, const QDate &from, const QDate &to,
+                              const QString &communication, const QString &output)
+{
+    if (!communication.isEmpty()) {
+        cmbcomm->setEditText(communication);
+        FormHelpers::SelectMatchingListEntry(cmbcomm);
+    }
+    if (!output.isEmpty()) {
+        cmbtype->setEditText(output);
+        FormHelpers::SelectMatchingListEntry(cmbtype);
+    }
+    dtpfrom->setValue(from);
+    dtpto->setValue(to);
+    {
+        // The details and "Present" follow the choice once, whether or not the entry changed.
+        const QSignalBlocker block(cmbemptype);
+        chooseEmployee(employeeId, QString());
+    }
+    guarded([this] { selectEmployee(); });
+    cmbshiftid->setEditText(shift);
+    if (!shift.isEmpty() && cmbChkShiftid()) {
+        FormHelpers::SelectMatchingListEntry(cmbshiftid);
+        guarded([this] { chooseShift(); });
+        cmbcomm->setFocus();
+    } else {
+        cmbshiftid->setEditText(QString());
+        cmbshiftid->setFocus();
+    }
+}
+
+void frmcallmain::fillShift(const QString &shift, const QDate &from, const QDate &to)
+{
+    cmbshiftid->setEditText(shift);
+    FormHelpers::SelectMatchingListEntry(cmbshiftid);
+    dtpfrom->setValue(from);
+    dtpto->setValue(to);
+    FormHelpers::SelectMatchingListEntry(cmbemptype);
+}
+
 void frmcallmain::chooseEmployee(int employeeId, const QString &name)
 {
     const int listed = cmbempcode->findText(QString::number(employeeId), Qt::MatchExactly);

@@ -39,6 +39,11 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return m_table.text(0, section);
+    // A coloured header cell (the schedule's weekdays) shows its colour.
+    if (orientation == Qt::Horizontal && role == Qt::BackgroundRole) {
+        if (const auto colour = m_table.background(0, section))
+            return Colours::fromStored(*colour);
+    }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

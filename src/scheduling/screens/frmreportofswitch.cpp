@@ -1,0 +1,112 @@
+#include "scheduling/screens/frmreportofswitch.h"
+
+#include "common/Platform.h"
+#include "common/SilentPrompter.h"
+#include "reports/screens/ExportAction.h"
+#include "scheduling/Switch.h"
+#include "scheduling/screens/frmswitch.h"
+#include "shell/widgets/FormHelpers.h"
+#include "shell/widgets/Grid.h"
+#include "shell/widgets/ScreenHost.h"
+#include "shell/widgets/ScreenParts.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmreportofswitch::frmreportofswitch(ScreenHost &host)
+    : Screen(host, Kind::Search)
+{
+    setWindowTitle(QStringLiteral("Report of Switch"));
+    setOpensMaximised(true);
+    MSHFlexGrid1 = new Grid(this);
+    MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
+    const auto button = [this](const char *name, const QString &caption) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    cmdModify = button("cmdModify", QStringLiteral("&Modify"));
+    cmdDelete = button("cmdDelete", QStringLiteral("&Delete"));
+    cmdExport = button("cmdExport", QStringLiteral("&Export"));
+    cmdExit = button("cmdExit", QStringLiteral("E&xit"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(MSHFlexGrid1, 1);
+    layout->addLayout(ScreenParts::ButtonRow({cmdModify, cmdDelete, cmdExport, cmdExit}));
+
+    // For an Admin, Enter or a double click changes the switch of the row.
+    FormHelpers::OnEnter(MSHFlexGrid1, [this] {
+        if (session().isAdmin())
+            modify();
+    });
+    connect(MSHFlexGrid1, &Grid::cellDoubleClicked, this, [this] {
+        if (session().isAdmin())
+            modify();
+    });
+    connect(cmdModify, &QPushButton::clicked, this, &frmreportofswitch::modify);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmreportofswitch::deleteCurrent);
+    connect(cmdExport, &QPushButton::clicked, this,
+            [this] { guarded([this] { ExportAction::exportGrid(*this, *MSHFlexGrid1); }); });
+    connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
+    activated();
+}
+
+void frmreportofswitch::showResult(const SwitchReport::Request &request, Table table)
+{
+    m_request = request;
+    ScreenParts::ShowIfChanged(*MSHFlexGrid1, std::move(table));
+}
+
+void frmreportofswitch::activated()
+{
+    const bool admin = session().isAdmin();
+    cmdModify->setEnabled(admin);
+    cmdDelete->setEnabled(admin);
+    // A switch changed on the switch screen shows as it now stands.
+    searchAgain();
+}
+
+void frmreportofswitch::searchAgain()
+{
+    if (!m_request)
+        return;
+    guarded([this] {
+        SilentPrompter silent;
+        SwitchReport::Result result = SwitchReport::search(db(), silent, *m_request);
+        ScreenParts::ShowIfChanged(*MSHFlexGrid1, result.found ? std::move(result.grid) : Table());
+    });
+}
+
+QString frmreportofswitch::currentId() const
+{
+    const int row = MSHFlexGrid1->row();
+    return row > 0 ? MSHFlexGrid1->text(row, SwitchReport::IdCol) : QString();
+}
+
+void frmreportofswitch::modify()
+{
+    // The empty row after the last switch names none: nothing to change.
+    const QString id = currentId();
+    if (id.isEmpty())
+        return;
+    frmswitch *editor = host().show<frmswitch>();
+    editor->enterModifyMode(id.toLongLong());
+}
+
+void frmreportofswitch::deleteCurrent()
+{
+    if (!prompter().confirm(QStringLiteral("Do you want to delete")))
+        return;
+    const QString id = currentId();
+    if (id.isEmpty()) {
+        prompter().message(QStringLiteral("Select proper Switchid"));
+        return;
+    }
+    guarded([&] {
+        if (Switch::remove(db(), id.toLongLong()) == Switch::Outcome::BookingsMoved) {
+            prompter().information(Switch::bookingsMovedMessage());
+            return;
+        }
+        prompter().message(QStringLiteral("Record deleted"));
+        searchAgain();
+    });
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "scheduling/SwitchReport.h"
+#include "shell/widgets/Screen.h"
+
+#include <optional>
+
+class Grid;
+class QPushButton;
+
+// The stored switches a report search found, with Modify, Delete and Export.
+class frmreportofswitch : public Screen
+{
+    Q_OBJECT
+public:
+    explicit frmreportofswitch(ScreenHost &host);
+
+    // Shows a search's result; the request is kept to search again.
+    void showResult(const SwitchReport::Request &request, Table table);
+
+    void modify();
+    void deleteCurrent();
+
+    Grid *MSHFlexGrid1;
+    QPushButton *cmdModify;
+    QPushButton *cmdDelete;
+    QPushButton *cmdExport;
+    QPushButton *cmdExit;
+
+protected:
+    void activated() override;
+
+private:
+    void searchAgain();
+    QString currentId() const;
+
+    std::optional<SwitchReport::Request> m_request;
+};

@@ -1,0 +1,191 @@
+#include "scheduling/screens/frmsch1.h"
+
+#include "common/Platform.h"
+#include "data/Database.h"
+#include "data/FormData.h"
+#include "scheduling/screens/frmSchMain.h"
+#include "shell/widgets/FormHelpers.h"
+#include "shell/widgets/Inputs.h"
+#include "shell/widgets/ScreenHost.h"
+#include "shell/widgets/ScreenParts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template<class W> W *named(W *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QListWidget *multiList(QWidget *parent, const char *name)
+{
+    auto *list = named(new QListWidget(parent), name);
+    list->setSelectionMode(QAbstractItemView::MultiSelection);
+    return list;
+}
+
+void fillList(QListWidget *list, const FormData::NamedIds &entries)
+{
+    if (entries.isEmpty())
+        return;
+    list->clear();
+    for (qsizetype i = 0; i < entries.names.size(); ++i) {
+        auto *item = new QListWidgetItem(entries.names[i], list);
+        item->setData(Qt::UserRole, entries.ids[i]);
+    }
+}
+
+QList<int> selectedIds(const QListWidget *list)
+{
+    QList<int> ids;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->isSelected())
+            ids << list->item(i)->data(Qt::UserRole).toInt();
+    }
+    return ids;
+}
+
+QStringList selectedNames(const QListWidget *list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->isSelected())
+            names << list->item(i)->text();
+    }
+    return names;
+}
+
+void selectAll(QListWidget *list, bool on)
+{
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSelected(on);
+}
+
+} // namespace
+
+frmsch1::frmsch1(ScreenHost &host)
+    : Screen(host, Kind::Search)
+{
+    setWindowTitle(QStringLiteral("Schedule"));
+    dtpFrom = named(new DatePicker(this), "dtpFrom");
+    dtpTo = named(new DatePicker(this), "dtpTo");
+    Chkposition = named(new QCheckBox(QStringLiteral("Call Center"), this), "Chkposition");
+    cmbpo = named(new QComboBox(this), "cmbpo");
+    Chkemptype = named(new QCheckBox(QStringLiteral("Employee T&ype"), this), "Chkemptype");
+    cmbemptype = named(new QComboBox(this), "cmbemptype");
+    chkfirstname = named(new QCheckBox(QStringLiteral("&First Name"), this), "chkfirstname");
+    txtfirstname = named(new QLineEdit(this), "txtfirstname");
+    chklastname = named(new QCheckBox(QStringLiteral("&Last Name"), this), "chklastname");
+    txtlastname = named(new QLineEdit(this), "txtlastname");
+    chkDept = named(new QCheckBox(QStringLiteral("&Department"), this), "chkDept");
+    lstdept = multiList(this, "lstdept");
+    cmdDeptSelectAll = named(new QPushButton(QStringLiteral("S&elect all"), this), "cmdDeptSelectAll");
+    cmdDeptClearAll = named(new QPushButton(QStringLiteral("&Clear all"), this), "cmdDeptClearAll");
+    chkTl = named(new QCheckBox(QStringLiteral("&Team Leader"), this), "chkTl");
+    lstteamld = multiList(this, "lstteamld");
+    cmdTlSelectAll = named(new QPushButton(QStringLiteral("Se&lect all"), this), "cmdTlSelectAll");
+    cmdTlClearAll = named(new QPushButton(QStringLiteral("Clear &all"), this), "cmdTlClearAll");
+    cmdsearch = named(new QPushButton(QStringLiteral("&Search"), this), "cmdsearch");
+    cmdexit = named(new QPushButton(QStringLiteral("E&xit"), this), "cmdexit");
+
+    auto *form = new QGridLayout;
+    form->addWidget(new QLabel(QStringLiteral("From Date"), this), 0, 0);
+    form->addWidget(dtpFrom, 0, 1);
+    form->addWidget(new QLabel(QStringLiteral("To Date"), this), 0, 2);
+    form->addWidget(dtpTo, 0, 3);
+    form->addWidget(Chkposition, 1, 0);
+    form->addWidget(cmbpo, 1, 1);
+    form->addWidget(Chkemptype, 1, 2);
+    form->addWidget(cmbemptype, 1, 3);
+    form->addWidget(chkfirstname, 2, 0);
+    form->addWidget(txtfirstname, 2, 1);
+    form->addWidget(chklastname, 2, 2);
+    form->addWidget(txtlastname, 2, 3);
+    form->addWidget(chkDept, 3, 0);
+    form->addWidget(lstdept, 4, 0, 1, 2);
+    form->addLayout(ScreenParts::ButtonRow({cmdDeptSelectAll, cmdDeptClearAll}), 5, 0, 1, 2);
+    form->addWidget(chkTl, 3, 2);
+    form->addWidget(lstteamld, 4, 2, 1, 2);
+    form->addLayout(ScreenParts::ButtonRow({cmdTlSelectAll, cmdTlClearAll}), 5, 2, 1, 2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(ScreenParts::ButtonRow({cmdsearch, cmdexit}));
+
+    FormHelpers::EnterMovesTo(dtpFrom, dtpTo);
+    FormHelpers::EnterMovesTo(dtpTo, Chkposition);
+    connect(cmdDeptSelectAll, &QPushButton::clicked, this, [this] { selectAll(lstdept, true); });
+    connect(cmdDeptClearAll, &QPushButton::clicked, this, [this] { selectAll(lstdept, false); });
+    connect(cmdTlSelectAll, &QPushButton::clicked, this, [this] { selectAll(lstteamld, true); });
+    connect(cmdTlClearAll, &QPushButton::clicked, this, [this] { selectAll(lstteamld, false); });
+    connect(cmdsearch, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
+    connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
+
+    const QDate today = clock().today();
+    dtpFrom->setValue(today);
+    dtpTo->setValue(today);
+    guarded([this] { load(); });
+}
+
+void frmsch1::load()
+{
+    Database &d = db();
+    if (const auto period = Schedule::lastPeriod(d)) {
+        dtpFrom->setValue(period->first);
+        dtpTo->setValue(period->second);
+    }
+    fillList(lstdept,
+             FormData::namesAndIds(d, QStringLiteral("tbldepartment"), QStringLiteral("dpt_departmentname"),
+                                   QStringLiteral("dpt_departmentid")));
+    fillList(lstteamld,
+             FormData::namesAndIds(d, QStringLiteral("tblteamleader"), QStringLiteral("tl_firstname"),
+                                   QStringLiteral("tl_id")));
+    FormHelpers::FillTwoLists(d, QStringLiteral("tblEmpType"), cmbemptype, QStringLiteral("typ_EmpType"),
+                              QStringLiteral("typ_emptypecode"));
+    FormHelpers::FillTwoLists(d, QStringLiteral("tblposition"), cmbpo, QStringLiteral("po_Position"),
+                              QStringLiteral("po_positionid"));
+    cmbemptype->setCurrentIndex(-1);
+    cmbpo->setCurrentIndex(-1);
+    FormHelpers::AutoCompleteColumn(txtfirstname, d, QStringLiteral("Emp_EmpFirstname"),
+                                    QStringLiteral("tblEmployee"));
+    FormHelpers::AutoCompleteColumn(txtlastname, d, QStringLiteral("Emp_EmpLastname"),
+                                    QStringLiteral("tblEmployee"));
+}
+
+Schedule::Request frmsch1::request() const
+{
+    Schedule::Request r;
+    r.from = dtpFrom->value();
+    r.to = dtpTo->value();
+    r.byCallCenter = Chkposition->isChecked();
+    r.callCenterId = FormHelpers::SelectedId(cmbpo);
+    r.byEmployeeType = Chkemptype->isChecked();
+    r.employeeTypeCode = FormHelpers::SelectedId(cmbemptype);
+    r.byFirstName = chkfirstname->isChecked();
+    r.firstName = txtfirstname->text();
+    r.byLastName = chklastname->isChecked();
+    r.lastName = txtlastname->text();
+    r.byDepartment = chkDept->isChecked();
+    r.departmentIds = selectedIds(lstdept);
+    r.byTeamLeader = chkTl->isChecked();
+    r.teamLeaderIds = selectedIds(lstteamld);
+    r.teamLeaderNames = selectedNames(lstteamld);
+    return r;
+}
+
+void frmsch1::search()
+{
+    const Schedule::Request r = request();
+    Schedule::Result result = Schedule::search(db(), prompter(), r);
+    if (!result.found)
+        return;
+    host().show<frmSchMain>()->showSchedule(r, std::move(result));
+}

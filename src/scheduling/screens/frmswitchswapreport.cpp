@@ -1,0 +1,188 @@
+#include "scheduling/screens/frmswitchswapreport.h"
+
+#include "common/Platform.h"
+#include "data/Database.h"
+#include "scheduling/screens/frmreportofswitch.h"
+#include "shell/widgets/FormHelpers.h"
+#include "shell/widgets/ScreenHost.h"
+#include "shell/widgets/ScreenParts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template<class W> W *named(W *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QStringList years()
+{
+    QStringList list;
+    for (int year = 2005; year <= 2205; ++year)
+        list << QString::number(year);
+    return list;
+}
+
+QComboBox *fixedList(QWidget *parent, const char *name, const QStringList &items = {})
+{
+    auto *box = named(new QComboBox(parent), name);
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    return box;
+}
+
+QString chosenText(const QComboBox *box)
+{
+    return box->currentIndex() >= 0 ? box->currentText() : QString();
+}
+
+} // namespace
+
+frmswitchswapreport::frmswitchswapreport(ScreenHost &host)
+    : Screen(host, Kind::Search)
+    , period(this,
+             {QStringLiteral(" Particular Date"), QStringLiteral(" Between 2 Dates from"),
+              QStringLiteral(" Month"), QStringLiteral(" Year"), QStringLiteral(" Complete")},
+             {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"),
+              QStringLiteral("May"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aug"),
+              QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")},
+             years(), clock().today())
+{
+    setWindowTitle(QStringLiteral("Switch/Swap Report"));
+    period.Combo1->setObjectName(QStringLiteral("cmbmonth1"));
+    period.Combo6->setObjectName(QStringLiteral("cmbmonth2"));
+    period.Combo2->setObjectName(QStringLiteral("cmbyear"));
+    period.select(DatePeriod::Kind::ParticularDate);
+
+    chkfirstname1 = named(new QCheckBox(QStringLiteral("&First Name"), this), "chkfirstname1");
+    txtfirstname1 = named(new QLineEdit(this), "txtfirstname1");
+    chklastname1 = named(new QCheckBox(QStringLiteral("&Last Name"), this), "chklastname1");
+    txtlastname1 = named(new QLineEdit(this), "txtlastname1");
+    chkshiftid1 = named(new QCheckBox(QStringLiteral("S&hiftID"), this), "chkshiftid1");
+    cmbshiftid1 = fixedList(this, "cmbshiftid1");
+    chkdept1 = named(new QCheckBox(QStringLiteral("&Department"), this), "chkdept1");
+    cmbdept1 = fixedList(this, "cmbdept1");
+    chkfirstname2 = named(new QCheckBox(QStringLiteral("&First Name"), this), "chkfirstname2");
+    txtfirstname2 = named(new QLineEdit(this), "txtfirstname2");
+    chklastname2 = named(new QCheckBox(QStringLiteral("&Last Name"), this), "chklastname2");
+    txtlastname2 = named(new QLineEdit(this), "txtlastname2");
+    chkshiftid2 = named(new QCheckBox(QStringLiteral("S&hiftID"), this), "chkshiftid2");
+    cmbshiftid2 = fixedList(this, "cmbshiftid2");
+    chkdept2 = named(new QCheckBox(QStringLiteral("&Department"), this), "chkdept2");
+    cmbdept2 = fixedList(this, "cmbdept2");
+    chkAppden = named(new QCheckBox(QStringLiteral("&Approved/Denied"), this), "chkAppden");
+    cmbAppden = fixedList(this, "cmbAppden");
+    chkoutput = named(new QCheckBox(QStringLiteral("OutPut"), this), "chkoutput");
+    cmboutput = fixedList(this, "cmboutput", {QStringLiteral("Approved"), QStringLiteral("Denied")});
+    chksw = named(new QCheckBox(QStringLiteral("Switch/Swap"), this), "chksw");
+    cmbsw = fixedList(this, "cmbsw", {QStringLiteral("Switch"), QStringLiteral("Swap")});
+    cmdsearch = named(new QPushButton(QStringLiteral("&Search"), this), "cmdsearch");
+    cmdexit = named(new QPushButton(QStringLiteral("E&xit"), this), "cmdexit");
+
+    auto *periodBox = new QGridLayout;
+    period.addTo(*periodBox);
+    const auto sideBox = [this](const QString &title, const QList<std::pair<QCheckBox *, QWidget *>> &rows) {
+        auto *box = new QGroupBox(title, this);
+        auto *grid = new QGridLayout(box);
+        int row = 0;
+        for (const auto &[check, input] : rows) {
+            grid->addWidget(check, row, 0);
+            grid->addWidget(input, row++, 1);
+        }
+        return box;
+    };
+    auto *sides = new QHBoxLayout;
+    sides->addWidget(sideBox(QStringLiteral("Requester"),
+                             {{chkfirstname1, txtfirstname1},
+                              {chklastname1, txtlastname1},
+                              {chkshiftid1, cmbshiftid1},
+                              {chkdept1, cmbdept1}}));
+    sides->addWidget(sideBox(QStringLiteral("Acceptor"),
+                             {{chkfirstname2, txtfirstname2},
+                              {chklastname2, txtlastname2},
+                              {chkshiftid2, cmbshiftid2},
+                              {chkdept2, cmbdept2}}));
+    auto *decision = new QGridLayout;
+    decision->addWidget(chkAppden, 0, 0);
+    decision->addWidget(cmbAppden, 0, 1);
+    decision->addWidget(chkoutput, 1, 0);
+    decision->addWidget(cmboutput, 1, 1);
+    decision->addWidget(chksw, 2, 0);
+    decision->addWidget(cmbsw, 2, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(periodBox);
+    layout->addLayout(sides);
+    layout->addLayout(decision);
+    layout->addLayout(ScreenParts::ButtonRow({cmdsearch, cmdexit}));
+
+    guarded([this] {
+        Database &d = db();
+        for (QComboBox *box : {cmbdept1, cmbdept2})
+            FormHelpers::FillTwoLists(d, QStringLiteral("tbldepartment"), box,
+                                      QStringLiteral("dpt_departmentname"),
+                                      QStringLiteral("dpt_departmentid"));
+        FormHelpers::FillTwoLists(d, QStringLiteral("tblteamleader"), cmbAppden,
+                                  QStringLiteral("tl_firstname"), QStringLiteral("tl_id"));
+        for (QComboBox *box : {cmbshiftid1, cmbshiftid2})
+            FormHelpers::FillListColumn(d, QStringLiteral("tblShift"), box, QStringLiteral("sft_ShiftID"));
+        for (QComboBox *box : {cmbdept1, cmbdept2, cmbAppden, cmbshiftid1, cmbshiftid2})
+            box->setCurrentIndex(-1);
+        FormHelpers::AutoCompleteColumn(txtfirstname1, d, QStringLiteral("emp_empfirstname"),
+                                        QStringLiteral("tblemployee"));
+        FormHelpers::AutoCompleteColumn(txtlastname1, d, QStringLiteral("emp_emplastname"),
+                                        QStringLiteral("tblemployee"));
+        FormHelpers::AutoCompleteColumn(txtfirstname2, d, QStringLiteral("emp_empfirstname"),
+                                        QStringLiteral("tblemployee"));
+        FormHelpers::AutoCompleteColumn(txtlastname2, d, QStringLiteral("emp_emplastname"),
+                                        QStringLiteral("tblemployee"));
+    });
+    connect(cmdsearch, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
+    connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
+}
+
+SwitchReport::Request frmswitchswapreport::request() const
+{
+    SwitchReport::Request r;
+    period.readInto(r);
+    const auto side = [](QCheckBox *first, QLineEdit *firstName, QCheckBox *last, QLineEdit *lastName,
+                         QCheckBox *shift, QComboBox *shiftId, QCheckBox *dept, QComboBox *deptName) {
+        SwitchReport::Side s;
+        s.byFirstName = first->isChecked();
+        s.firstName = firstName->text();
+        s.byLastName = last->isChecked();
+        s.lastName = lastName->text();
+        s.byShift = shift->isChecked();
+        s.shift = chosenText(shiftId);
+        s.byDepartment = dept->isChecked();
+        s.departmentId = FormHelpers::SelectedId(deptName);
+        return s;
+    };
+    r.requester = side(chkfirstname1, txtfirstname1, chklastname1, txtlastname1, chkshiftid1, cmbshiftid1,
+                       chkdept1, cmbdept1);
+    r.acceptor = side(chkfirstname2, txtfirstname2, chklastname2, txtlastname2, chkshiftid2, cmbshiftid2,
+                      chkdept2, cmbdept2);
+    r.byTeamLeader = chkAppden->isChecked();
+    r.teamLeaderId = FormHelpers::SelectedId(cmbAppden);
+    r.byOutput = chkoutput->isChecked();
+    r.output = chosenText(cmboutput);
+    r.byKind = chksw->isChecked();
+    r.kind = chosenText(cmbsw);
+    return r;
+}
+
+void frmswitchswapreport::search()
+{
+    const SwitchReport::Request r = request();
+    SwitchReport::Result result = SwitchReport::search(db(), prompter(), r);
+    if (result.found)
+        host().show<frmreportofswitch>()->showResult(r, std::move(result.grid));
+}

@@ -1,0 +1,214 @@
+// The schedule screens through their controls and the main window: the criteria search, the
+// grid's hand-overs to the communication log, its delete, the toolbar while it is open, and
+// the search again on activation.
+#include "BookingFixture.h"
+#include "common/DateText.h"
+#include "scheduling/screens/frmSchMain.h"
+#include "scheduling/screens/frmcallmain.h"
+#include "scheduling/screens/frmsch1.h"
+#include "scheduling/screens/frmswitch.h"
+#include "shell/screens/MDIRotaweave.h"
+#include "shell/widgets/Grid.h"
+#include "shell/widgets/Inputs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+const QDate monday(2026, 12, 7);
+
+struct Fixture : BookingFixture
+{
+    FixedClock clock;
+    RecordingOpener opener;
+    ScriptedFileChooser chooser;
+    std::unique_ptr<MDIRotaweave> main;
+    int ann = 0;
+    int bob = 0;
+    Fixture()
+    {
+        addShift(QStringLiteral("D1"), QTime(9, 0), QTime(17, 0));
+        addShift(QStringLiteral("N1"), QTime(21, 0), QTime(5, 0));
+        const int accept = addOutput(QStringLiteral("Accept"), QStringLiteral("Acceptance"));
+        addOutput(QStringLiteral("V"), QStringLiteral("Leave"));
+        addCommType(QStringLiteral("Incomming Call"));
+        const qint64 tina = db->insert(QStringLiteral("tblteamleader"),
+                                       {{QStringLiteral("tl_firstname"), QStringLiteral("Tina")}});
+        db->insert(QStringLiteral("tblteamleader"),
+                   {{QStringLiteral("tl_firstname"), QStringLiteral("Tom")}});
+        const qint64 north = db->insert(QStringLiteral("tblposition"),
+                                        {{QStringLiteral("po_position"), QStringLiteral("North")}});
+        ann = addEmployee(
+            QStringLiteral("Smith"), QStringLiteral("Ann"), QStringLiteral("PT"),
+            {{QStringLiteral("emp_teamleaderid"), tina}, {QStringLiteral("emp_positionid"), north}});
+        bob = addEmployee(QStringLiteral("Jones"), QStringLiteral("Bob"));
+        book(ann, QStringLiteral("D1"), monday);
+        call(ann, QStringLiteral("D1"), monday, accept);
+        main = std::make_unique<MDIRotaweave>(AppServices {*db, prompter, clock, opener, chooser},
+                                              TestServices::admin(), ScreenRegistry::withAllScreens());
+        main->show();
+    }
+    frmSchMain *searchWeek()
+    {
+        auto *criteria = main->show<frmsch1>();
+        criteria->dtpFrom->setValue(monday);
+        criteria->dtpTo->setValue(monday.addDays(6));
+        QTest::mouseClick(criteria->cmdsearch, Qt::LeftButton);
+        return main->find<frmSchMain>();
+    }
+};
+} // namespace
+
+class tst_ScheduleScreens : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { useTestLocale(); }
+    void criteriaSearchFillsTheGrid();
+    void gridHandsBookingsToTheLog();
+    void deleteFromThePopUpMenuAndSearchAgain();
+    void toolbarTakesItsValuesFromTheGrid();
+};
+
+void tst_ScheduleScreens::criteriaSearchFillsTheGrid()
+{
+    Fixture f;
+    f.main->findChild<QToolButton *>(QStringLiteral("cmdTool_1"))->click();
+    auto *criteria = f.main->find<frmsch1>();
+    QVERIFY(criteria);
+    QCOMPARE(criteria->windowTitle(), QStringLiteral("Schedule"));
+    QCOMPARE(criteria->lstteamld->count(), 2);
+    criteria->dtpFrom->setValue(monday);
+    criteria->dtpTo->setValue(monday.addDays(6));
+    criteria->chkTl->setChecked(true);
+    criteria->lstteamld->item(0)->setSelected(true);
+    QTest::mouseClick(criteria->cmdsearch, Qt::LeftButton);
+    auto *grid = f.main->find<frmSchMain>();
+    QVERIFY(grid);
+    QVERIFY(f.main->isScheduleOpen());
+    QCOMPARE(grid->Label2->text(), QStringLiteral("Team Leader :: Tina"));
+    QCOMPARE(grid->M->rows(), 3);
+    QCOMPARE(grid->M->cols(), 10);
+    QCOMPARE(grid->M->text(2, 1), QStringLiteral("Smith Ann"));
+    QCOMPARE(grid->M->text(2, 2), QStringLiteral("D1"));
+    QCOMPARE(grid->M->text(2, 9), QStringLiteral("1"));
+    QCOMPARE(grid->M->model()->headerData(2, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(),
+             QColor(0, 255, 0));
+
+    // The period is remembered for the next opening; To before From is refused.
+    f.main->mdiArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!f.main->isScheduleOpen());
+    criteria = f.main->show<frmsch1>();
+    QCOMPARE(criteria->dtpFrom->value(), monday);
+    QCOMPARE(criteria->dtpTo->value(), monday.addDays(6));
+    criteria->dtpTo->setValue(monday.addDays(-1));
+    QTest::mouseClick(criteria->cmdsearch, Qt::LeftButton);
+    QCOMPARE(f.prompter.last(), QStringLiteral("From Date should be greater than or equal to To Date"));
+    QVERIFY(!f.main->find<frmSchMain>());
+}
+
+void tst_ScheduleScreens::gridHandsBookingsToTheLog()
+{
+    Fixture f;
+    frmSchMain *grid = f.searchWeek();
+    QVERIFY(grid);
+    const int annRow = grid->M->text(2, 0) == QString::number(f.ann) ? 2 : 3;
+    // Enter on a booked cell: the log takes the employee, the shift and the dates.
+    grid->M->setFocus();
+    grid->M->setCurrent(annRow, 2);
+    QTest::keyClick(grid->M, Qt::Key_Return);
+    auto *log = f.main->find<frmcallmain>();
+    QVERIFY(log);
+    QCOMPARE(log->cmbemptype->currentText(), QStringLiteral("Smith Ann"));
+    QCOMPARE(log->cmbshiftid->currentText(), QStringLiteral("D1"));
+    QCOMPARE(log->cmbcomm->currentText(), QStringLiteral("Outgoing call"));
+    QCOMPARE(log->cmbtype->currentText(), QStringLiteral("Accept"));
+    QCOMPARE(log->dtpfrom->value(), monday);
+    QCOMPARE(log->dtpto->value(), monday);
+    QCOMPARE(log->txtEmpType->text(), QStringLiteral("PT"));
+
+    // A selection reaching Total Shifts: the To Date is the last date, and the message shows.
+    f.main->bringForward(grid);
+    grid->M->setCurrent(annRow, 4);
+    grid->M->selectionModel()->select(
+        QItemSelection(grid->M->model()->index(annRow - 1, 4), grid->M->model()->index(annRow - 1, 9)),
+        QItemSelectionModel::Select);
+    QCOMPARE(grid->lastSelectedDateColumn(), 8);
+    QVERIFY(grid->selectionReachesTotal());
+    grid->M->setCurrent(annRow, 4);
+    grid->M->selectionModel()->select(
+        QItemSelection(grid->M->model()->index(annRow - 1, 4), grid->M->model()->index(annRow - 1, 6)),
+        QItemSelectionModel::Select);
+    // Ctrl+C: the empty cell's dates and no shift; the employee typed in the log stays.
+    QTest::keyClick(grid->M, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(log->dtpfrom->value(), monday.addDays(2));
+    QCOMPARE(log->dtpto->value(), monday.addDays(4));
+    QCOMPARE(log->cmbemptype->currentText(), QStringLiteral("Smith Ann"));
+    QCOMPARE(log->cmbshiftid->currentText(), QString());
+}
+
+void tst_ScheduleScreens::deleteFromThePopUpMenuAndSearchAgain()
+{
+    Fixture f;
+    frmSchMain *grid = f.searchWeek();
+    const int annRow = grid->M->text(2, 0) == QString::number(f.ann) ? 2 : 3;
+    grid->M->setCurrent(annRow, 2);
+    f.prompter.answerYes();
+    grid->mnuDelete->trigger();
+    QCOMPARE(f.prompter.texts(),
+             (QStringList {QStringLiteral("Do you want to delete this Record?"),
+                           QStringLiteral("Record Deleted")}));
+    QCOMPARE(grid->M->text(annRow, 2), QString());
+    QCOMPARE(grid->M->text(annRow, 9), QStringLiteral("0"));
+    // The place in the grid is kept.
+    QCOMPARE(grid->M->row(), annRow);
+    QCOMPARE(grid->M->col(), 2);
+
+    // A booking made elsewhere shows when the grid becomes active again.
+    f.book(f.bob, QStringLiteral("N1"), monday.addDays(1));
+    grid->notifyActivated();
+    const int bobRow = annRow == 2 ? 3 : 2;
+    QCOMPARE(grid->M->text(bobRow, 3), QStringLiteral("N1"));
+    QCOMPARE(grid->M->row(), annRow);
+}
+
+void tst_ScheduleScreens::toolbarTakesItsValuesFromTheGrid()
+{
+    Fixture f;
+    frmSchMain *grid = f.searchWeek();
+    const int annRow = grid->M->text(2, 0) == QString::number(f.ann) ? 2 : 3;
+    grid->M->setCurrent(annRow, 2);
+    f.main->findChild<QToolButton *>(QStringLiteral("cmdTool_4"))->click(); // V
+    auto *log = f.main->find<frmcallmain>();
+    QVERIFY(log);
+    QCOMPARE(log->cmbtype->currentText(), QStringLiteral("V"));
+    QCOMPARE(log->cmbcomm->currentText(), QStringLiteral("Incomming Call"));
+    QCOMPARE(log->cmbemptype->currentText(), QStringLiteral("Smith Ann"));
+    QCOMPARE(log->cmbshiftid->currentText(), QStringLiteral("D1"));
+    QCOMPARE(log->dtpfrom->value(), monday);
+    QVERIFY(log->Opttodate->isChecked());
+
+    f.main->findChild<QToolButton *>(QStringLiteral("cmdTool_17"))->click(); // Switch
+    auto *exchange = f.main->find<frmswitch>();
+    QVERIFY(exchange);
+    QCOMPARE(exchange->cmbemptype1->currentText(), QStringLiteral("Smith Ann"));
+
+    // With the schedule closed, the toolbar falls back to today and an empty switch screen.
+    grid->closeScreen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!f.main->isScheduleOpen());
+    f.main->findChild<QToolButton *>(QStringLiteral("cmdTool_5"))->click(); // F
+    QCOMPARE(log->cmbtype->currentText(), QStringLiteral("F"));
+    QCOMPARE(log->dtpfrom->value(), f.clock.today());
+}
+
+QTEST_MAIN(tst_ScheduleScreens)
+#include "tst_schedulescreens.moc"
