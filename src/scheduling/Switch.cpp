@@ -64,13 +64,19 @@ bool moveBookings(Database &db, const Move &a, const Move &b)
     if (first.isNull() || second.isNull())
         return false;
     const QString move = QStringLiteral("sc_ID = ? AND sc_status = 1");
-    const int moved =
-        db.update(QStringLiteral("tblSchedule"),
-                  {{QStringLiteral("sc_Dt"), a.toDate}, {QStringLiteral("sc_ShiftID"), a.toShift}}, move,
-                  {first})
+    // Each side usually moves onto the other's shift and date, and a shift has one accepted
+    // holder a date: the first booking waits outside that rule (status -1, seen by nobody
+    // else inside this transaction) until the second has moved away.
+    const int moved = db.update(QStringLiteral("tblSchedule"),
+                                {{QStringLiteral("sc_Dt"), a.toDate},
+                                 {QStringLiteral("sc_ShiftID"), a.toShift},
+                                 {QStringLiteral("sc_status"), -1}},
+                                move, {first})
         + db.update(QStringLiteral("tblSchedule"),
                     {{QStringLiteral("sc_Dt"), b.toDate}, {QStringLiteral("sc_ShiftID"), b.toShift}}, move,
                     {second});
+    db.update(QStringLiteral("tblSchedule"), {{QStringLiteral("sc_status"), 1}}, QStringLiteral("sc_ID = ?"),
+              {first});
     return moved == 2;
 }
 

@@ -103,7 +103,8 @@ void tst_ConcurrentBooking::twoWorkstationsBookOneShiftForAYear()
     QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM (SELECT sc_Dt FROM tblSchedule WHERE sc_status = 1 "
                                     "GROUP BY sc_Dt, sc_ShiftID HAVING count(*) > 1)")),
              0);
-    QCOMPARE(f.count(QStringLiteral("SELECT count(DISTINCT sc_Dt) FROM tblSchedule WHERE sc_status = 1")), 365);
+    QCOMPARE(f.count(QStringLiteral("SELECT count(DISTINCT sc_Dt) FROM tblSchedule WHERE sc_status = 1")),
+             365);
     QCOMPARE(outcomes[0].written + outcomes[1].written, 365);
     // Each workstation was told of every date it could not book.
     QCOMPARE(notBookedTold(told[0]), 365 - outcomes[0].written);
@@ -128,23 +129,25 @@ void tst_ConcurrentBooking::rowsChangedWhileAskingAreRefusedAtTheWrite()
     auto other = Database::openSqlite(f.db.path());
     YesAfter questions;
     questions.meanwhile = [&] {
-        other->insert(QStringLiteral("tblSchedule"), {{QStringLiteral("sc_Dt"), firstDay},
-                                                       {QStringLiteral("sc_EmpID"), bob},
-                                                       {QStringLiteral("sc_ShiftID"), shift},
-                                                       {QStringLiteral("sc_status"), 1},
-                                                       {QStringLiteral("sc_overtime"), 0}});
+        other->insert(QStringLiteral("tblSchedule"),
+                      {{QStringLiteral("sc_Dt"), firstDay},
+                       {QStringLiteral("sc_EmpID"), bob},
+                       {QStringLiteral("sc_ShiftID"), shift},
+                       {QStringLiteral("sc_status"), 1},
+                       {QStringLiteral("sc_overtime"), 0}});
         questions.meanwhile = nullptr;
     };
-    const BookingOutcome outcome =
-        BookingEngine(*f.db, f.prompter, questions).save(f.request(ann, shift, accept, firstDay, firstDay.addDays(1)));
+    const BookingOutcome outcome = BookingEngine(*f.db, f.prompter, questions)
+                                       .save(f.request(ann, shift, accept, firstDay, firstDay.addDays(1)));
 
     QCOMPARE(outcome.written, 1); // the second day only
     QCOMPARE(outcome.refusedDates, QList<QDate> {firstDay});
     QCOMPARE(f.bookedDates(bob, shift), QList<QDate> {firstDay});
     QCOMPARE(f.bookedDates(ann, shift), QList<QDate> {firstDay.addDays(1)});
     QCOMPARE(f.prompter.texts(),
-             (QStringList {QStringLiteral("Shift :: D1 ON Date :: 1/1/2027 already assigend to another employee!!"),
-                           QStringLiteral("Record Saved")}));
+             (QStringList {
+                 QStringLiteral("Shift :: D1 ON Date :: 1/1/2027 already assigend to another employee!!"),
+                 QStringLiteral("Record Saved")}));
     QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM tblcall WHERE ca_EmpID = ?"), {ann}), 1);
 }
 
@@ -167,7 +170,8 @@ void tst_ConcurrentBooking::upgradeSetsAsideLaterHolders()
     // A database from before the rule, holding a date with two holders.
     BookingFixture f;
     f.db->execute(QStringLiteral("DROP INDEX ux_tblSchedule_one_holder"));
-    f.db->execute(QStringLiteral("DELETE FROM tblschema_step WHERE step_name = '20261213_scheduling_one_holder'"));
+    f.db->execute(
+        QStringLiteral("DELETE FROM tblschema_step WHERE step_name = '20261213_scheduling_one_holder'"));
     const int ann = f.addEmployee(QStringLiteral("Smith"), QStringLiteral("Ann"));
     const int bob = f.addEmployee(QStringLiteral("Jones"), QStringLiteral("Bob"));
     const qint64 kept = f.book(ann, shift, firstDay);
@@ -176,7 +180,8 @@ void tst_ConcurrentBooking::upgradeSetsAsideLaterHolders()
 
     auto upgraded = Database::openSqlite(f.db.path());
     const auto status = [&](qint64 id) {
-        return upgraded->scalar(QStringLiteral("SELECT sc_status FROM tblSchedule WHERE sc_ID = ?"), {id}).toInt();
+        return upgraded->scalar(QStringLiteral("SELECT sc_status FROM tblSchedule WHERE sc_ID = ?"), {id})
+            .toInt();
     };
     QCOMPARE(status(kept), 1);
     QCOMPARE(status(later), 0); // set aside, not deleted
@@ -184,9 +189,10 @@ void tst_ConcurrentBooking::upgradeSetsAsideLaterHolders()
     QCOMPARE(upgraded->upgradeNotes().size(), 1);
     QVERIFY(upgraded->upgradeNotes().first().contains(
         QStringLiteral("Shift D1 on 1/1/2027: booking %1 of employee %2").arg(later).arg(bob)));
-    QVERIFY_THROWS_EXCEPTION(DbError, upgraded->execute(QStringLiteral("UPDATE tblSchedule SET sc_status = 1 "
-                                                                       "WHERE sc_ID = ?"),
-                                                        {later}));
+    QVERIFY_THROWS_EXCEPTION(DbError,
+                             upgraded->execute(QStringLiteral("UPDATE tblSchedule SET sc_status = 1 "
+                                                              "WHERE sc_ID = ?"),
+                                               {later}));
 }
 
 QTEST_MAIN(tst_ConcurrentBooking)

@@ -43,11 +43,12 @@ public:
     ~frmcallmain() override;
 
     // Command names other screens register to be filled from the log's shortcuts; a shortcut
-    // whose screen is not there does nothing. Arguments are QVariantMaps with the keys named.
+    // whose screen is not there does nothing. Arguments are QVariantMaps with the keys named
+    // (the pending shifts take a bare date).
     static const QString commSearchCommand; // employeeId, from, to
     static const QString rosterMonthCommand; // employeeId, month, year
     static const QString availabilityCommand; // shift, date
-    static const QString pendingCommand; // date
+    static const QString pendingCommand; // a QDate
     static const QString performanceCommand; // name, employeeId
     // Registered by the schedule screen: fills the log from its selection (argument: the letter).
     static const QString scheduleQuickCommand;

@@ -309,7 +309,7 @@ void frmcallmain::runShortcut(int index)
             host().runCommand(QStringLiteral("frmempavail"));
         break;
     case 4:
-        host().runCommand(pendingCommand, QVariantMap {{QStringLiteral("date"), dtpfrom->value()}});
+        host().runCommand(pendingCommand, dtpfrom->value());
         break;
     case 5:
         host().runCommand(QStringLiteral("frmcurrentemp"));
