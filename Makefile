@@ -1,9 +1,10 @@
 # make run   installs what is missing, builds, and starts Rotaweave on the default database
 # make test  installs what is missing, builds, and runs every test
+# make package builds a .deb of the program
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: all deps configure build run test clean format
+.PHONY: all deps configure build run test package clean format
 
 all: build
 
@@ -21,6 +22,10 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+
+# A .deb in build/ (install it with: sudo apt install ./build/rotaweave_*.deb)
+package: build
+	cd $(BUILD_DIR) && cpack
 
 format:
 	clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h')

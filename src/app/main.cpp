@@ -7,6 +7,7 @@
 #include "users/AdminCommands.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QTextStream>
 #include <cstdio>
@@ -25,7 +26,8 @@ bool wantsNoWindow(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
-        for (const char *task : {"--init-admin", "--reset-password", "--backup"}) {
+        for (const char *task :
+             {"--init-admin", "--reset-password", "--backup", "--help", "-h", "--version", "-v"}) {
             if (arg == task || arg.startsWith(QByteArray(task) + '='))
                 return true;
         }
@@ -63,11 +65,16 @@ int main(int argc, char **argv)
             err << options.error << '\n';
             return 64;
         }
+        if (!options.textToPrint.isEmpty()) {
+            out << options.textToPrint;
+            return 0;
+        }
         return runScriptedTask(options, in, out, err);
     }
 
     QApplication app(argc, argv);
     describe(app);
+    app.setWindowIcon(QIcon(QStringLiteral(":/icons/rotaweave.png")));
     app.setQuitOnLastWindowClosed(false);
     const StartupOptions options = StartupOptions::parse(app.arguments());
     if (!options.error.isEmpty()) {

@@ -34,12 +34,23 @@ StartupOptions StartupOptions::parse(const QStringList &arguments)
         QStringLiteral(
             "Write a consistent copy of the database to FILE (a new file) while others work, and exit."),
         QStringLiteral("FILE"));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     parser.addOption(database);
     parser.addOption(initAdmin);
     parser.addOption(resetPassword);
     parser.addOption(backup);
     if (!parser.parse(arguments)) {
         options.error = parser.errorText();
+        return options;
+    }
+    if (parser.isSet(help)) {
+        options.textToPrint = parser.helpText();
+        return options;
+    }
+    if (parser.isSet(version)) {
+        options.textToPrint =
+            QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n';
         return options;
     }
     options.databasePath = parser.value(database);

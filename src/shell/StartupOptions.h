@@ -16,13 +16,13 @@ struct StartupOptions
     bool resetPassword = false;
     QString backupPath; // set by --backup FILE
     QString error; // a usage error to print
+    // --help and --version: print this text and exit.
+    QString textToPrint;
 
     static StartupOptions parse(const QStringList &arguments);
     // rotaweave.db in the program's folder when that folder is writable, else in the
     // user's data folder.
     static QString defaultDatabasePath();
-    // The tasks that run from a script, without a window.
-    bool runsWithoutWindow() const { return initAdmin || resetPassword || !backupPath.isEmpty(); }
     // Only the program's own default place is made when its folder is missing.
     bool createsFolder() const { return databasePath.isEmpty(); }
     QString effectiveDatabasePath() const
