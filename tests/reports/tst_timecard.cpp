@@ -1,4 +1,5 @@
 #include "HoursFixture.h"
+#include "reports/HoursText.h"
 #include "reports/TimeCard.h"
 #include "reports/screens/TimeCardScreens.h"
 #include "shell/widgets/Grid.h"
@@ -19,6 +20,8 @@ class TestTimeCard : public QObject
 private slots:
     void initTestCase() { useTestLocale(); }
 
+    void totals_data();
+    void totals();
     void dayEntry_data();
     void dayEntry();
     void goldenCard();
@@ -48,6 +51,29 @@ private:
         int ann = 0, bob = 0;
     };
 };
+
+void TestTimeCard::totals_data()
+{
+    QTest::addColumn<QList<QTime>>("times");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("carried minutes") << QList<QTime> {QTime(7, 45), QTime(8, 30)} << "16:15";
+    QTest::newRow("whole hours") << QList<QTime> {QTime(8, 0), QTime(8, 0)} << "16:00";
+    QTest::newRow("two-digit minutes") << QList<QTime> {QTime(12, 0), QTime(0, 5)} << "12:05";
+    QTest::newRow("under an hour") << QList<QTime> {QTime(0, 45)} << "0:45";
+    QTest::newRow("past a hundred hours")
+        << QList<QTime> {QTime(23, 0), QTime(23, 0), QTime(23, 0), QTime(23, 0), QTime(23, 30)} << "115:30";
+}
+
+// Totals are sums of minutes written with two-digit minutes.
+void TestTimeCard::totals()
+{
+    QFETCH(QList<QTime>, times);
+    QFETCH(QString, total);
+    int minutes = 0;
+    for (const QTime &time : times)
+        minutes += HoursText::minutes(time);
+    QCOMPARE(HoursText::total(minutes), total);
+}
 
 void TestTimeCard::dayEntry_data()
 {
