@@ -1,0 +1,41 @@
+#include "reports/screens/frmcurrentemp.h"
+
+#include "common/Platform.h"
+#include "reports/CurrentlyWorking.h"
+#include "reports/screens/EmployeeShortcutPanel.h"
+#include "reports/screens/ExportAction.h"
+#include "shell/widgets/Grid.h"
+#include "shell/widgets/ScreenParts.h"
+#include "shifts/screens/ShiftScreenKit.h"
+
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace ShiftScreenKit;
+
+frmcurrentemp::frmcurrentemp(ScreenHost &host)
+    : Screen(host, Kind::Search)
+{
+    setWindowTitle(u"Currently Working Employees"_s);
+    M = named(new Grid(this), "M");
+    cmdExport = button(this, "cmdExport", u"&Export"_s);
+    cmdExit = button(this, "cmdExit", u"E&xit"_s);
+    EmployeeShortcutPanel::Options options;
+    options.host = u"frmcurrentemp"_s;
+    options.idColumn = 1;
+    options.nameColumn = 2;
+    shortcuts = new EmployeeShortcutPanel(host, M, options, this);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(ScreenParts::TitleLabel(u"Currently Working Employees"_s, this));
+    layout->addWidget(M);
+    layout->addLayout(buttonRow({cmdExport, cmdExit}));
+    layout->addWidget(shortcuts);
+    connect(cmdExport, &QPushButton::clicked, this, [this] { ExportAction::exportGrid(*this, *M); });
+    connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
+    guarded([this] { M->setTable(CurrentlyWorking::list(db(), clock().now())); });
+}
+
+void frmcurrentemp::activated()
+{
+    shortcuts->refreshEnabled();
+}
