@@ -1,0 +1,49 @@
+#pragma once
+
+#include "scheduling/PendingShifts.h"
+#include "shell/widgets/Screen.h"
+
+class DatePicker;
+class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+// The pending shifts' criteria: a date with its week (Sunday to Saturday) or its month, and
+// the team leaders, departments, shift code and description of the shifts to list.
+class frmSftPending1 : public Screen
+{
+    Q_OBJECT
+public:
+    explicit frmSftPending1(ScreenHost &host);
+
+    PendingShifts::Filter filter() const;
+    // Fills frmSftPending2; false when the criteria stopped the search.
+    bool search();
+    // Another screen's shortcut: the date, a search with the option as it stands, then closed.
+    void searchDateAndClose(QDate date);
+    // The toolbar's this week / next week: "Weekly" from date; the screen stays open.
+    void searchWeek(QDate date);
+
+    DatePicker *dtp1;
+    QRadioButton *optWeek;
+    QRadioButton *OptMonth;
+    QCheckBox *chkTeamLeader;
+    QListWidget *lstteamleader;
+    QPushButton *cmdTlSelectAll;
+    QPushButton *cmdTlClearAll;
+    QCheckBox *chkDepartment;
+    QListWidget *lstdept;
+    QPushButton *cmdDeptSelectAll;
+    QPushButton *cmdDeptClearAll;
+    QCheckBox *chkShiftId;
+    QComboBox *cmbShiftId;
+    QCheckBox *chkDescription;
+    QComboBox *cmbdescription;
+    QPushButton *cmdsearch;
+    QPushButton *cmdexit;
+
+private:
+    void load();
+};
