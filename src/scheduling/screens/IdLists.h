@@ -9,7 +9,7 @@ class QListWidget;
 class QPushButton;
 class QWidget;
 
-// The multi-select lists of the roster, pending and availability criteria: names shown, the
+// The multi-select lists of the schedule, roster, pending and availability criteria: names shown, the
 // row ids kept beside them, "Select all" / "Clear all" buttons.
 namespace IdLists {
 

@@ -3,6 +3,7 @@
 #include "common/Platform.h"
 #include "data/Database.h"
 #include "data/FormData.h"
+#include "scheduling/screens/IdLists.h"
 #include "scheduling/screens/frmSchMain.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Inputs.h"
@@ -26,50 +27,6 @@ template<class W> W *named(W *widget, const char *name)
     return widget;
 }
 
-QListWidget *multiList(QWidget *parent, const char *name)
-{
-    auto *list = named(new QListWidget(parent), name);
-    list->setSelectionMode(QAbstractItemView::MultiSelection);
-    return list;
-}
-
-void fillList(QListWidget *list, const FormData::NamedIds &entries)
-{
-    if (entries.isEmpty())
-        return;
-    list->clear();
-    for (qsizetype i = 0; i < entries.names.size(); ++i) {
-        auto *item = new QListWidgetItem(entries.names[i], list);
-        item->setData(Qt::UserRole, entries.ids[i]);
-    }
-}
-
-QList<int> selectedIds(const QListWidget *list)
-{
-    QList<int> ids;
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->isSelected())
-            ids << list->item(i)->data(Qt::UserRole).toInt();
-    }
-    return ids;
-}
-
-QStringList selectedNames(const QListWidget *list)
-{
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->isSelected())
-            names << list->item(i)->text();
-    }
-    return names;
-}
-
-void selectAll(QListWidget *list, bool on)
-{
-    for (int i = 0; i < list->count(); ++i)
-        list->item(i)->setSelected(on);
-}
-
 } // namespace
 
 frmsch1::frmsch1(ScreenHost &host)
@@ -87,11 +44,11 @@ frmsch1::frmsch1(ScreenHost &host)
     chklastname = named(new QCheckBox(QStringLiteral("&Last Name"), this), "chklastname");
     txtlastname = named(new QLineEdit(this), "txtlastname");
     chkDept = named(new QCheckBox(QStringLiteral("&Department"), this), "chkDept");
-    lstdept = multiList(this, "lstdept");
+    lstdept = IdLists::create(this, "lstdept");
     cmdDeptSelectAll = named(new QPushButton(QStringLiteral("S&elect all"), this), "cmdDeptSelectAll");
     cmdDeptClearAll = named(new QPushButton(QStringLiteral("&Clear all"), this), "cmdDeptClearAll");
     chkTl = named(new QCheckBox(QStringLiteral("&Team Leader"), this), "chkTl");
-    lstteamld = multiList(this, "lstteamld");
+    lstteamld = IdLists::create(this, "lstteamld");
     cmdTlSelectAll = named(new QPushButton(QStringLiteral("Se&lect all"), this), "cmdTlSelectAll");
     cmdTlClearAll = named(new QPushButton(QStringLiteral("Clear &all"), this), "cmdTlClearAll");
     cmdsearch = named(new QPushButton(QStringLiteral("&Search"), this), "cmdsearch");
@@ -122,10 +79,8 @@ frmsch1::frmsch1(ScreenHost &host)
 
     FormHelpers::EnterMovesTo(dtpFrom, dtpTo);
     FormHelpers::EnterMovesTo(dtpTo, Chkposition);
-    connect(cmdDeptSelectAll, &QPushButton::clicked, this, [this] { selectAll(lstdept, true); });
-    connect(cmdDeptClearAll, &QPushButton::clicked, this, [this] { selectAll(lstdept, false); });
-    connect(cmdTlSelectAll, &QPushButton::clicked, this, [this] { selectAll(lstteamld, true); });
-    connect(cmdTlClearAll, &QPushButton::clicked, this, [this] { selectAll(lstteamld, false); });
+    IdLists::connectSelectButtons(lstdept, cmdDeptSelectAll, cmdDeptClearAll);
+    IdLists::connectSelectButtons(lstteamld, cmdTlSelectAll, cmdTlClearAll);
     connect(cmdsearch, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 
@@ -142,12 +97,16 @@ void frmsch1::load()
         dtpFrom->setValue(period->first);
         dtpTo->setValue(period->second);
     }
-    fillList(lstdept,
-             FormData::namesAndIds(d, QStringLiteral("tbldepartment"), QStringLiteral("dpt_departmentname"),
-                                   QStringLiteral("dpt_departmentid")));
-    fillList(lstteamld,
-             FormData::namesAndIds(d, QStringLiteral("tblteamleader"), QStringLiteral("tl_firstname"),
-                                   QStringLiteral("tl_id")));
+    // An empty table leaves the lists as they were.
+    const FormData::NamedIds departments =
+        FormData::namesAndIds(d, QStringLiteral("tbldepartment"), QStringLiteral("dpt_departmentname"),
+                              QStringLiteral("dpt_departmentid"));
+    if (!departments.isEmpty())
+        IdLists::fill(lstdept, departments);
+    const FormData::NamedIds teamLeaders = FormData::namesAndIds(
+        d, QStringLiteral("tblteamleader"), QStringLiteral("tl_firstname"), QStringLiteral("tl_id"));
+    if (!teamLeaders.isEmpty())
+        IdLists::fill(lstteamld, teamLeaders);
     FormHelpers::FillTwoLists(d, QStringLiteral("tblEmpType"), cmbemptype, QStringLiteral("typ_EmpType"),
                               QStringLiteral("typ_emptypecode"));
     FormHelpers::FillTwoLists(d, QStringLiteral("tblposition"), cmbpo, QStringLiteral("po_Position"),
@@ -174,10 +133,10 @@ Schedule::Request frmsch1::request() const
     r.byLastName = chklastname->isChecked();
     r.lastName = txtlastname->text();
     r.byDepartment = chkDept->isChecked();
-    r.departmentIds = selectedIds(lstdept);
+    r.departmentIds = IdLists::selectedIds(lstdept);
     r.byTeamLeader = chkTl->isChecked();
-    r.teamLeaderIds = selectedIds(lstteamld);
-    r.teamLeaderNames = selectedNames(lstteamld);
+    r.teamLeaderIds = IdLists::selectedIds(lstteamld);
+    r.teamLeaderNames = IdLists::selectedNames(lstteamld);
     return r;
 }
 
