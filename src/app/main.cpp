@@ -37,13 +37,18 @@ bool wantsNoWindow(int argc, char **argv)
 
 int runScriptedTask(const StartupOptions &options, QTextStream &in, QTextStream &out, QTextStream &err)
 {
-    const QString path = options.effectiveDatabasePath();
+    QString error;
+    const DatabaseAddress database = options.effectiveDatabase(&error);
+    if (!error.isEmpty()) {
+        err << error << '\n';
+        return 64;
+    }
     if (options.initAdmin)
-        return runInitAdmin(path, options.createsFolder(), options.initAdminName, in, out, err);
+        return runInitAdmin(database, options.createsFolder(), options.initAdminName, in, out, err);
     if (options.resetPassword)
-        return runResetPassword(path, options.createsFolder(), options.resetPasswordName, in, out, err);
+        return runResetPassword(database, options.createsFolder(), options.resetPasswordName, in, out, err);
     try {
-        auto db = Database::openSqlite(path, options.createsFolder());
+        auto db = Database::open(database, options.createsFolder());
         db->backupTo(options.backupPath);
         out << "The database " << db->location() << " was copied to " << options.backupPath << '\n';
         return 0;
@@ -96,6 +101,17 @@ int main(int argc, char **argv)
     DialogFileChooser fileChooser;
     Startup startup(AppServices {*db, prompter, clock, opener, fileChooser},
                     ScreenRegistry::withAllScreens());
+    startup.allowDatabaseChoice([&](const DatabaseAddress &address) -> Database * {
+        try {
+            // The new one is open before the old one closes: a failure keeps the old.
+            std::unique_ptr<Database> chosen = openDatabase(address, false, prompter);
+            db.swap(chosen);
+            return db.get();
+        } catch (const DbError &e) {
+            prompter.critical(e.message());
+            return nullptr;
+        }
+    });
     QObject::connect(&startup, &Startup::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     startup.start();
     return app.exec();

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUuid>
@@ -66,10 +67,11 @@ QTime Query::toTime(const QVariant &v)
     return t;
 }
 
-Database::Database(SqlDialect::Engine engine, const QString &location)
+Database::Database(SqlDialect::Engine engine, const DatabaseAddress &address)
     : m_dialect(SqlDialect::create(engine))
     , m_connectionName(QStringLiteral("rotaweave-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
-    , m_location(location)
+    , m_location(address.toString())
+    , m_address(address)
 {
 }
 
@@ -85,7 +87,7 @@ Database::~Database()
 
 std::unique_ptr<Database> Database::openSqlite(const QString &path, bool createFolder)
 {
-    std::unique_ptr<Database> db(new Database(SqlDialect::Engine::Sqlite, path));
+    std::unique_ptr<Database> db(new Database(SqlDialect::Engine::Sqlite, DatabaseAddress::file(path)));
     const QFileInfo info(path);
     if (!createFolder && !info.absoluteDir().exists())
         throw DbError(
@@ -109,22 +111,33 @@ std::unique_ptr<Database> Database::openSqlite(const QString &path, bool createF
     return db;
 }
 
-std::unique_ptr<Database> Database::openPostgres(const QString &host, int port, const QString &name,
-                                                 const QString &user, const QString &password)
+std::unique_ptr<Database> Database::openPostgres(const DatabaseAddress &address)
 {
-    std::unique_ptr<Database> db(
-        new Database(SqlDialect::Engine::Postgres, QStringLiteral("%1:%2/%3").arg(host).arg(port).arg(name)));
+    std::unique_ptr<Database> db(new Database(SqlDialect::Engine::Postgres, address));
     QSqlDatabase c = QSqlDatabase::addDatabase(db->m_dialect->qtDriver(), db->m_connectionName);
-    c.setHostName(host);
-    c.setPort(port);
-    c.setDatabaseName(name);
-    c.setUserName(user);
-    c.setPassword(password);
+    c.setHostName(address.host);
+    c.setPort(address.port);
+    c.setDatabaseName(address.name);
+    c.setUserName(address.user);
+    // Waiting for another workstation's write is bounded, as SQLite's busy timeout is; the
+    // wait ends in "busy", which the user may retry.
+    c.setConnectOptions(QStringLiteral("connect_timeout=10;options='-c lock_timeout=5000'"));
     if (!c.open())
         throw DbError(
             QStringLiteral("The database %1 cannot be opened: %2").arg(db->m_location, c.lastError().text()));
+    // The case-insensitive text type comes from an extension, which must exist before the first
+    // table that uses it. Looked up first, so a current database is only read.
+    if (!db->exists(QStringLiteral("SELECT 1 FROM pg_extension WHERE extname = 'citext'")))
+        db->execute(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));
     Schema::upgrade(*db);
     return db;
+}
+
+std::unique_ptr<Database> Database::open(const DatabaseAddress &address, bool createFolder)
+{
+    if (address.isPostgres())
+        return openPostgres(address);
+    return openSqlite(address.path, createFolder);
 }
 
 QSqlDatabase Database::connection() const
@@ -135,10 +148,12 @@ QSqlDatabase Database::connection() const
 void Database::fail(const QSqlError &error, const QString &sql) const
 {
     Q_UNUSED(sql);
-    // SQLite's SQLITE_BUSY (5) and SQLITE_LOCKED (6); PostgreSQL's lock_not_available (55P03).
+    // SQLite's SQLITE_BUSY (5) and SQLITE_LOCKED (6); PostgreSQL's lock_not_available (55P03),
+    // a lock wait cancelled by its timeout (57014) and a deadlock (40P01).
     const QString code = error.nativeErrorCode();
-    const bool busy =
-        code == QLatin1String("5") || code == QLatin1String("6") || code == QLatin1String("55P03");
+    static const QStringList busyCodes = {QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("55P03"),
+                                          QStringLiteral("57014"), QStringLiteral("40P01")};
+    const bool busy = busyCodes.contains(code);
     throw DbError(QStringLiteral("The database reported an error: %1").arg(error.text()), busy);
 }
 
@@ -146,6 +161,13 @@ QSqlQuery Database::prepare(const QString &sql, const QVariantList &values)
 {
     QSqlQuery q(connection());
     q.setForwardOnly(true);
+    // A statement without values is sent as it stands: PostgreSQL's driver prepares with SQL
+    // PREPARE, which takes no DDL (CREATE, ALTER) and no transaction control.
+    if (values.isEmpty()) {
+        if (!q.exec(sql))
+            fail(q.lastError(), sql);
+        return q;
+    }
     if (!q.prepare(sql))
         fail(q.lastError(), sql);
     for (const QVariant &v : values)
@@ -153,6 +175,13 @@ QSqlQuery Database::prepare(const QString &sql, const QVariantList &values)
     if (!q.exec())
         fail(q.lastError(), sql);
     return q;
+}
+
+void Database::runUnprepared(const QString &sql)
+{
+    QSqlQuery q(connection());
+    if (!q.exec(sql))
+        fail(q.lastError(), sql);
 }
 
 Query Database::query(const QString &sql, const QVariantList &values)
@@ -190,11 +219,12 @@ qint64 Database::insert(const QString &table, const Fields &fields)
         ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u','));
     if (m_dialect->engine() == SqlDialect::Engine::Postgres) {
-        // The first column of every table with an auto-number is its id.
-        const QSqlRecord rec = connection().record(table);
-        if (!rec.isEmpty() && Schema::hasAutoNumber(table))
-            sql += QStringLiteral(" RETURNING ") + rec.fieldName(0);
-        QSqlQuery q = prepare(sql, values);
+        const QString id = Schema::autoNumberColumn(table);
+        if (id.isEmpty()) {
+            prepare(sql, values);
+            return 0;
+        }
+        QSqlQuery q = prepare(sql + QStringLiteral(" RETURNING ") + id, values);
         return q.next() ? q.value(0).toLongLong() : 0;
     }
     const QSqlQuery q = prepare(sql, values);
@@ -214,39 +244,32 @@ int Database::update(const QString &table, const Fields &fields, const QString &
     return execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(u','), where), values);
 }
 
-namespace {
-// The same 64-bit number for the same text in every process (FNV-1a).
-qint64 stableKey(const QString &text)
-{
-    quint64 hash = 14695981039346656037ULL;
-    for (const char byte : text.toUtf8()) {
-        hash ^= quint8(byte);
-        hash *= 1099511628211ULL;
-    }
-    return qint64(hash);
-}
-} // namespace
-
-void Database::lockForBooking(int employeeId, const QString &shiftId, const QDate &date)
-{
-    if (m_dialect->engine() != SqlDialect::Engine::Postgres)
-        return;
-    // Always the employee first, then the shift's date: two writers never wait on each other
-    // in a circle.
-    const QString keys[] = {
-        QStringLiteral("booking-employee:%1").arg(employeeId),
-        QStringLiteral("booking-shift:%1:%2").arg(date.toString(Qt::ISODate), shiftId.toLower())};
-    for (const QString &key : keys)
-        query(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {stableKey(key)});
-}
-
 void Database::backupTo(const QString &file)
 {
-    if (m_dialect->engine() == SqlDialect::Engine::Postgres)
-        throw DbError(QStringLiteral("A shared PostgreSQL database is backed up with pg_dump."));
     if (QFileInfo::exists(file))
         throw DbError(QStringLiteral("The backup file %1 exists already; choose a new name.")
                           .arg(QDir::toNativeSeparators(file)));
+    if (m_dialect->engine() == SqlDialect::Engine::Postgres) {
+        // pg_dump reads one snapshot while others go on working; its custom format is what
+        // pg_restore reads back. The values travel as separate arguments, never through a shell.
+        QStringList arguments = {QStringLiteral("--format=custom"), QStringLiteral("--no-password"),
+                                 QStringLiteral("--file"),          QFileInfo(file).absoluteFilePath(),
+                                 QStringLiteral("--host"),          m_address.host,
+                                 QStringLiteral("--port"),          QString::number(m_address.port)};
+        if (!m_address.user.isEmpty())
+            arguments << QStringLiteral("--username") << m_address.user;
+        arguments << QStringLiteral("--dbname") << m_address.name;
+        QProcess dump;
+        dump.start(QStringLiteral("pg_dump"), arguments);
+        if (!dump.waitForStarted())
+            throw DbError(QStringLiteral("pg_dump could not be started (install the PostgreSQL client): %1")
+                              .arg(dump.errorString()));
+        dump.waitForFinished(-1);
+        if (dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0)
+            throw DbError(QStringLiteral("pg_dump could not copy the database: %1")
+                              .arg(QString::fromLocal8Bit(dump.readAllStandardError()).trimmed()));
+        return;
+    }
     execute(QStringLiteral("VACUUM INTO ?"), {QFileInfo(file).absoluteFilePath()});
 }
 
@@ -255,7 +278,15 @@ void Database::begin()
     if (m_depth++ == 0) {
         m_rollbackOnly = false;
         try {
-            execute(m_dialect->beginTransaction());
+            const QStringList statements = m_dialect->beginTransaction();
+            runUnprepared(statements.first());
+            try {
+                for (qsizetype i = 1; i < statements.size(); ++i)
+                    runUnprepared(statements.at(i));
+            } catch (...) {
+                runUnprepared(QStringLiteral("ROLLBACK"));
+                throw;
+            }
         } catch (...) {
             m_depth = 0;
             throw;
@@ -270,14 +301,14 @@ void Database::commit()
     if (--m_depth > 0)
         return;
     if (m_rollbackOnly) {
-        execute(QStringLiteral("ROLLBACK"));
+        runUnprepared(QStringLiteral("ROLLBACK"));
         throw DbError(QStringLiteral("The changes were undone because part of them failed."));
     }
     try {
-        execute(QStringLiteral("COMMIT"));
+        runUnprepared(QStringLiteral("COMMIT"));
     } catch (...) {
         try {
-            execute(QStringLiteral("ROLLBACK"));
+            runUnprepared(QStringLiteral("ROLLBACK"));
         } catch (...) {
         }
         throw;
@@ -292,5 +323,5 @@ void Database::rollback()
         m_rollbackOnly = true;
         return;
     }
-    execute(QStringLiteral("ROLLBACK"));
+    runUnprepared(QStringLiteral("ROLLBACK"));
 }

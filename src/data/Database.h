@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DatabaseAddress.h"
 #include "data/SqlDialect.h"
 
 #include <QDate>
@@ -88,9 +89,11 @@ public:
     // folder must exist unless createFolder (the program's own default place): a mistyped
     // path must not start a new, empty centre.
     static std::unique_ptr<Database> openSqlite(const QString &path, bool createFolder = false);
-    // Opens a PostgreSQL database; options as QSqlDatabase takes them.
-    static std::unique_ptr<Database> openPostgres(const QString &host, int port, const QString &name,
-                                                  const QString &user, const QString &password);
+    // Opens a shared PostgreSQL database and brings its schema up to date. The password, when
+    // the server asks for one, comes from PGPASSFILE or ~/.pgpass as for every libpq program.
+    static std::unique_ptr<Database> openPostgres(const DatabaseAddress &address);
+    // A file or a PostgreSQL database, whichever the address names.
+    static std::unique_ptr<Database> open(const DatabaseAddress &address, bool createFolder = false);
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
@@ -101,6 +104,8 @@ public:
     void addUpgradeNote(const QString &note) { m_upgradeNotes << note; }
     QSqlDatabase connection() const;
     QString location() const { return m_location; }
+    // Where this database was opened from, to open it again (another connection, a backup).
+    DatabaseAddress address() const { return m_address; }
 
     // Runs one statement with its values; throws DbError on failure.
     Query query(const QString &sql, const QVariantList &values = {});
@@ -123,19 +128,19 @@ public:
     // Writes a consistent copy of the whole database to a new file while others go on working
     // (a read transaction). An existing file is refused.
     void backupTo(const QString &file);
-    // Inside a write transaction: waits for, then holds until the transaction ends, the right to
-    // book for this employee and this shift's date, so two workstations booking either one
-    // take turns. SQLite's write transactions take turns already (BEGIN IMMEDIATE).
-    void lockForBooking(int employeeId, const QString &shiftId, const QDate &date);
 
 private:
-    Database(SqlDialect::Engine engine, const QString &location);
+    Database(SqlDialect::Engine engine, const DatabaseAddress &address);
     QSqlQuery prepare(const QString &sql, const QVariantList &values);
+    // A statement sent as it stands, unprepared: transaction control, which PostgreSQL does
+    // not take as a prepared statement.
+    void runUnprepared(const QString &sql);
     [[noreturn]] void fail(const QSqlError &error, const QString &sql) const;
 
     std::unique_ptr<SqlDialect> m_dialect;
     QString m_connectionName;
     QString m_location;
+    DatabaseAddress m_address;
     int m_depth = 0;
     QStringList m_upgradeNotes;
     bool m_rollbackOnly = false;

@@ -288,8 +288,6 @@ QString columnType(const SqlDialect &d, ColumnType type)
 void createVersion1(Database &db)
 {
     const SqlDialect &d = db.dialect();
-    if (d.engine() == SqlDialect::Engine::Postgres)
-        db.execute(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));
     for (const Table &t : tables()) {
         QStringList cols;
         for (const Column &c : t.columns)

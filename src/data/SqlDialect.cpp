@@ -22,7 +22,7 @@ public:
     QString timeType() const override { return QStringLiteral("TIME"); }
     // IMMEDIATE takes the write lock at once, so a read-then-write (a session number, a
     // switch id) cannot interleave with another workstation's.
-    QString beginTransaction() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
+    QStringList beginTransaction() const override { return {QStringLiteral("BEGIN IMMEDIATE")}; }
     QString yearOf(const QString &e) const override
     {
         return QStringLiteral("CAST(strftime('%Y', %1) AS INTEGER)").arg(e);
@@ -64,7 +64,12 @@ public:
     QString numberType() const override { return QStringLiteral("DOUBLE PRECISION"); }
     QString dateType() const override { return QStringLiteral("DATE"); }
     QString timeType() const override { return QStringLiteral("TIME"); }
-    QString beginTransaction() const override { return QStringLiteral("BEGIN"); }
+    // One transaction-level advisory lock, the same number in every program, held until
+    // COMMIT or ROLLBACK: the PostgreSQL counterpart of SQLite's write lock.
+    QStringList beginTransaction() const override
+    {
+        return {QStringLiteral("BEGIN"), QStringLiteral("SELECT pg_advisory_xact_lock(74061)")};
+    }
     QString yearOf(const QString &e) const override
     {
         return QStringLiteral("CAST(EXTRACT(YEAR FROM %1) AS INTEGER)").arg(e);

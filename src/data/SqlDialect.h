@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 
@@ -26,7 +27,10 @@ public:
     virtual QString dateType() const = 0;
     virtual QString timeType() const = 0;
 
-    virtual QString beginTransaction() const = 0;
+    // The statements that open a write transaction. Write transactions take turns on both
+    // engines, so a read-then-write (a number taken, a shift checked free) cannot interleave
+    // with another workstation's; readers never wait.
+    virtual QStringList beginTransaction() const = 0;
 
     // "column LIKE ? ESCAPE '\'": bind likePrefix(typed text) to its placeholder.
     QString likeClause(const QString &column) const;

@@ -283,12 +283,11 @@ bool BookingRun::book(const QDate &date, const QString &changeFrom, int overtime
     // The check run writes nothing, so its later dates count the week as it is stored.
     if (m_mode == Mode::Check)
         return true;
-    // The write transaction serialises the writers of bookings (SQLite: BEGIN IMMEDIATE;
-    // PostgreSQL: locks on the employee and on the shift's date). Inside it the rows are read
+    // Write transactions take turns (SQLite: BEGIN IMMEDIATE; PostgreSQL: one advisory
+    // lock taken at BEGIN), so no other booking is written meanwhile. Inside it the rows are read
     // again: a workstation that booked since the questions were asked wins, and this date is
     // refused with the rule's usual text; no question is ever open while the lock is held.
     Transaction tx(m_db);
-    m_db.lockForBooking(employeeId(), m_request.shiftId, date);
     m_facts->refreshDay(date);
     if (const std::optional<QString> crossed = crossedSinceAsked(date)) {
         tx.rollback();

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTextStream>
@@ -16,8 +17,12 @@ StartupOptions StartupOptions::parse(const QStringList &arguments)
     StartupOptions options;
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Rotaweave, shift scheduling for call centres"));
-    const QCommandLineOption database(QStringLiteral("database"),
-                                      QStringLiteral("The database file to open."), QStringLiteral("PATH"));
+    const QCommandLineOption database(
+        QStringLiteral("database"),
+        QStringLiteral("The database to open: a file, or a shared PostgreSQL database as "
+                       "postgresql://user@host:port/dbname (the password from "
+                       "~/.pgpass or PGPASSFILE)."),
+        QStringLiteral("PATH"));
     const QCommandLineOption initAdmin(
         QStringLiteral("init-admin"),
         QStringLiteral(
@@ -72,6 +77,21 @@ QString StartupOptions::defaultDatabasePath()
     return QDir(dataDir).filePath(QStringLiteral("rotaweave.db"));
 }
 
+namespace {
+const QString databaseKey = QStringLiteral("database/address");
+}
+
+QString StartupOptions::rememberedDatabase()
+{
+    return QSettings().value(databaseKey).toString();
+}
+
+void StartupOptions::rememberDatabase(const QString &address)
+{
+    QSettings settings;
+    settings.setValue(databaseKey, address);
+}
+
 QString busyQuestion(const DbError &error)
 {
     return QStringLiteral("Another workstation is holding the database. Try again?\n") + error.message();
@@ -83,14 +103,23 @@ const QStringList &retryButtons()
     return buttons;
 }
 
-std::unique_ptr<Database> openDatabase(const StartupOptions &options, Prompter &prompter)
+std::unique_ptr<Database> openDatabase(const DatabaseAddress &address, bool createFolder, Prompter &prompter)
 {
     for (;;) {
         try {
-            return Database::openSqlite(options.effectiveDatabasePath(), options.createsFolder());
+            return Database::open(address, createFolder);
         } catch (const DbError &e) {
             if (!e.isBusy() || prompter.choose(busyQuestion(e), retryButtons(), PromptIcon::Exclamation) != 0)
                 throw;
         }
     }
+}
+
+std::unique_ptr<Database> openDatabase(const StartupOptions &options, Prompter &prompter)
+{
+    QString error;
+    const DatabaseAddress address = options.effectiveDatabase(&error);
+    if (!error.isEmpty())
+        throw DbError(error);
+    return openDatabase(address, options.createsFolder(), prompter);
 }

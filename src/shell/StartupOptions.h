@@ -1,15 +1,19 @@
 #pragma once
 
+#include "data/DatabaseAddress.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <optional>
 
-// The command line: which database file to open, and the tasks run without a window
+// The command line: which database to open, and the tasks run without a window
 // (creating the first Admin, resetting a password, a backup).
 struct StartupOptions
 {
-    QString databasePath; // empty: the default location
+    // --database: a file, or postgresql://user@host:port/dbname; empty: the database the user
+    // chose last on the login screen, else the default file.
+    QString databasePath;
     QString initAdminName; // set by --init-admin NAME
     bool initAdmin = false;
     QString resetPasswordName; // set by --reset-password NAME
@@ -23,11 +27,22 @@ struct StartupOptions
     // rotaweave.db in the program's folder when that folder is writable, else in the
     // user's data folder.
     static QString defaultDatabasePath();
+    // The database chosen last on the login screen (the user's settings), empty when none.
+    static QString rememberedDatabase();
+    static void rememberDatabase(const QString &address);
     // Only the program's own default place is made when its folder is missing.
-    bool createsFolder() const { return databasePath.isEmpty(); }
+    bool createsFolder() const { return databasePath.isEmpty() && rememberedDatabase().isEmpty(); }
     QString effectiveDatabasePath() const
     {
-        return databasePath.isEmpty() ? defaultDatabasePath() : databasePath;
+        if (!databasePath.isEmpty())
+            return databasePath;
+        const QString remembered = rememberedDatabase();
+        return remembered.isEmpty() ? defaultDatabasePath() : remembered;
+    }
+    // The database to open; error is set when the text given cannot be read as one.
+    DatabaseAddress effectiveDatabase(QString *error = nullptr) const
+    {
+        return DatabaseAddress::parse(effectiveDatabasePath(), error);
     }
 };
 
@@ -44,3 +59,5 @@ const QStringList &retryButtons();
 // folder named on the command line must exist. While another workstation holds the database
 // the user is asked to retry; throws DbError when it cannot be opened (or he cancels).
 std::unique_ptr<Database> openDatabase(const StartupOptions &options, Prompter &prompter);
+// The same for an address chosen on the login screen (a file's folder must exist).
+std::unique_ptr<Database> openDatabase(const DatabaseAddress &address, bool createFolder, Prompter &prompter);

@@ -6,11 +6,11 @@
 
 #include <QTextStream>
 
-int runInitAdmin(const QString &databasePath, bool createFolder, const QString &adminName, QTextStream &input,
-                 QTextStream &output, QTextStream &errors)
+int runInitAdmin(const DatabaseAddress &database, bool createFolder, const QString &adminName,
+                 QTextStream &input, QTextStream &output, QTextStream &errors)
 {
     try {
-        auto db = Database::openSqlite(databasePath, createFolder);
+        auto db = Database::open(database, createFolder);
         for (const QString &note : db->upgradeNotes())
             output << note << '\n';
         if (UserSetup::hasUsers(*db)) {
@@ -33,11 +33,11 @@ int runInitAdmin(const QString &databasePath, bool createFolder, const QString &
     }
 }
 
-int runResetPassword(const QString &databasePath, bool createFolder, const QString &userName,
+int runResetPassword(const DatabaseAddress &database, bool createFolder, const QString &userName,
                      QTextStream &input, QTextStream &output, QTextStream &errors)
 {
     try {
-        auto db = Database::openSqlite(databasePath, createFolder);
+        auto db = Database::open(database, createFolder);
         const QString password = input.readLine();
         const QString retyped = input.readLine();
         const UserAccounts::Outcome outcome = UserAccounts::resetPassword(*db, userName, password, retyped);

@@ -13,6 +13,9 @@ class TestDatabase : public QObject
 {
     Q_OBJECT
 private slots:
+    // Every test runs on SQLite and on PostgreSQL.
+    void initTestCase_data() { addEngineRows(); }
+    void init() { useRowEngine(); }
     void schemaHasEveryTableAndColumn();
     void schemaIsVersionedAndReopensWithoutChange();
     void newerSchemaIsRefused();
@@ -37,8 +40,12 @@ void TestDatabase::schemaHasEveryTableAndColumn()
     TestDb db;
     const QSqlDatabase c = db->connection();
     QCOMPARE(Schema::tables().size(), 33);
+    // PostgreSQL folds the unquoted names it was given to lower case.
+    const auto record = [&](const QString &table) {
+        return c.record(db.onPostgres() ? table.toLower() : table);
+    };
     for (const Schema::Table &t : Schema::tables()) {
-        const QSqlRecord rec = c.record(t.name);
+        const QSqlRecord rec = record(t.name);
         QVERIFY2(!rec.isEmpty(), qPrintable(t.name));
         // Named steps add columns after the base schema: the shifts' insertion order.
         const int added = t.name == QLatin1String("tblshift") ? 1 : 0;
@@ -51,7 +58,7 @@ void TestDatabase::schemaHasEveryTableAndColumn()
          {"tblemployee.emp_av_thr", "tblSchedule.sc_overtime", "tblswitch.Sw_catime2", "tblRemTemp.Rem_RemID",
           "tblEmpAbsense.eab_Points", "tblFoatCode.flco_FloatCode"}) {
         const QStringList parts = QString::fromLatin1(spot).split(u'.');
-        QVERIFY2(c.record(parts[0]).contains(parts[1]), spot);
+        QVERIFY2(record(parts[0]).contains(parts[1]), spot);
     }
 }
 
@@ -60,8 +67,7 @@ void TestDatabase::schemaIsVersionedAndReopensWithoutChange()
     TestDb db;
     QCOMPARE(Schema::storedVersion(*db), Schema::currentVersion());
     db->insert(QStringLiteral("tblcity"), {{QStringLiteral("ci_city"), QStringLiteral("Montreal")}});
-    const QString path = db.path();
-    auto again = Database::openSqlite(path);
+    auto again = Database::open(db.address());
     QCOMPARE(Schema::storedVersion(*again), Schema::currentVersion());
     QCOMPARE(again->scalar(QStringLiteral("SELECT count(*) FROM tblcity")).toInt(), 1);
     QCOMPARE(again->scalar(QStringLiteral("SELECT count(*) FROM tblEmpType")).toInt(), 2);
@@ -72,7 +78,7 @@ void TestDatabase::newerSchemaIsRefused()
     TestDb db;
     db->execute(QStringLiteral("UPDATE tblmeta SET meta_value = ? WHERE meta_key = 'schema_version'"),
                 {Schema::currentVersion() + 1});
-    QVERIFY_THROWS_EXCEPTION(DbError, Database::openSqlite(db.path()));
+    QVERIFY_THROWS_EXCEPTION(DbError, Database::open(db.address()));
 }
 
 void TestDatabase::namedStepsRunOnceAndUnknownOnesAreRefused()
@@ -85,11 +91,11 @@ void TestDatabase::namedStepsRunOnceAndUnknownOnesAreRefused()
     QVERIFY(std::is_sorted(names.cbegin(), names.cend()));
     QCOMPARE(Schema::appliedSteps(*db), names);
     // Opening again applies nothing twice (a second ADD COLUMN would fail).
-    auto again = Database::openSqlite(db.path());
+    auto again = Database::open(db.address());
     QCOMPARE(Schema::appliedSteps(*again), names);
     // A step this program does not know was applied by a newer one.
     db->execute(QStringLiteral("INSERT INTO tblschema_step (step_name) VALUES ('29991231_future_step')"));
-    QVERIFY_THROWS_EXCEPTION(DbError, Database::openSqlite(db.path()));
+    QVERIFY_THROWS_EXCEPTION(DbError, Database::open(db.address()));
 }
 
 void TestDatabase::shiftListsComeInTheOrderTheShiftsWereAdded()
@@ -107,7 +113,8 @@ void TestDatabase::olderDatabaseNumbersItsShiftsInStoredOrder()
 {
     // A database of the base schema, before the insertion-order step, holding shifts.
     TestDb db;
-    db->execute(QStringLiteral("DROP TRIGGER tr_tblshift_order"));
+    if (!db.onPostgres())
+        db->execute(QStringLiteral("DROP TRIGGER tr_tblshift_order"));
     db->execute(QStringLiteral("DROP INDEX ix_tblshift_sft_order"));
     db->execute(QStringLiteral("ALTER TABLE tblshift DROP COLUMN sft_order"));
     db->execute(
@@ -115,7 +122,7 @@ void TestDatabase::olderDatabaseNumbersItsShiftsInStoredOrder()
     for (const char *code : {"N2", "D1"})
         db->insert(QStringLiteral("tblshift"), {{QStringLiteral("sft_shiftid"), QString::fromLatin1(code)}});
 
-    auto upgraded = Database::openSqlite(db.path());
+    auto upgraded = Database::open(db.address());
     upgraded->insert(QStringLiteral("tblshift"), {{QStringLiteral("sft_shiftid"), QStringLiteral("A0")}});
     QCOMPARE(FormData::columnValues(*upgraded, QStringLiteral("tblshift"), QStringLiteral("sft_shiftid")),
              (QStringList {QStringLiteral("N2"), QStringLiteral("D1"), QStringLiteral("A0")}));
@@ -126,15 +133,22 @@ void TestDatabase::backupIsAConsistentCopyWhileOthersWrite()
     TestDb db;
     db->insert(QStringLiteral("tblcity"), {{QStringLiteral("ci_city"), QStringLiteral("Montreal")}});
     // Another workstation is half-way through a write: the copy has what was committed.
-    auto other = Database::openSqlite(db.path());
+    auto other = Database::open(db.address());
     Transaction writing(*other);
     other->insert(QStringLiteral("tblcity"), {{QStringLiteral("ci_city"), QStringLiteral("Laval")}});
     QTemporaryDir dir;
     const QString copy = dir.filePath(QStringLiteral("copy of centre.db"));
     db->backupTo(copy);
-    auto restored = Database::openSqlite(copy);
-    QCOMPARE(restored->scalar(QStringLiteral("SELECT count(*) FROM tblcity")).toInt(), 1);
-    QCOMPARE(Schema::appliedSteps(*restored), Schema::appliedSteps(*db));
+    if (db.onPostgres()) {
+        // pg_dump's archive, which pg_restore reads back.
+        QFile archive(copy);
+        QVERIFY(archive.open(QIODevice::ReadOnly));
+        QCOMPARE(archive.read(5), QByteArray("PGDMP"));
+    } else {
+        auto restored = Database::openSqlite(copy);
+        QCOMPARE(restored->scalar(QStringLiteral("SELECT count(*) FROM tblcity")).toInt(), 1);
+        QCOMPARE(Schema::appliedSteps(*restored), Schema::appliedSteps(*db));
+    }
     // An existing file is never overwritten.
     QVERIFY_THROWS_EXCEPTION(DbError, db->backupTo(copy));
 }

@@ -48,6 +48,9 @@ class tst_AcceptanceChain : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { useTestLocale(); }
+    // Every test runs on SQLite and on PostgreSQL.
+    void initTestCase_data() { addEngineRows(); }
+    void init() { useRowEngine(); }
     void everythingPassesBooksBothRows();
     void weeklyHours_data();
     void weeklyHours();

@@ -14,6 +14,9 @@ class tst_BookingEngine : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { useTestLocale(); }
+    // Every test runs on SQLite and on PostgreSQL.
+    void initTestCase_data() { addEngineRows(); }
+    void init() { useRowEngine(); }
     void otherWritesTheCommunicationRow();
     void fromAfterToDoesNothing();
     void rejection_data();

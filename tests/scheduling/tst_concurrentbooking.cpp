@@ -59,6 +59,9 @@ class tst_ConcurrentBooking : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { useTestLocale(); }
+    // Every test runs on SQLite and on PostgreSQL.
+    void initTestCase_data() { addEngineRows(); }
+    void init() { useRowEngine(); }
     void twoWorkstationsBookOneShiftForAYear();
     void rowsChangedWhileAskingAreRefusedAtTheWrite();
     void databaseRefusesASecondHolder();
@@ -82,10 +85,10 @@ void tst_ConcurrentBooking::twoWorkstationsBookOneShiftForAYear()
     BookingOutcome outcomes[2];
     QStringList told[2];
     QString failures[2];
-    const QString path = f.db.path();
+    const DatabaseAddress address = f.db.address();
     auto workstation = [&](int i) {
         try {
-            auto db = Database::openSqlite(path);
+            auto db = Database::open(address);
             CollectingPrompter prompter;
             outcomes[i] = BookingEngine(*db, prompter).save(requests[i]);
             told[i] = prompter.told;
@@ -101,7 +104,7 @@ void tst_ConcurrentBooking::twoWorkstationsBookOneShiftForAYear()
     QCOMPARE(failures[0], QString());
     QCOMPARE(failures[1], QString());
     QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM (SELECT sc_Dt FROM tblSchedule WHERE sc_status = 1 "
-                                    "GROUP BY sc_Dt, sc_ShiftID HAVING count(*) > 1)")),
+                                    "GROUP BY sc_Dt, sc_ShiftID HAVING count(*) > 1) AS doubles")),
              0);
     QCOMPARE(f.count(QStringLiteral("SELECT count(DISTINCT sc_Dt) FROM tblSchedule WHERE sc_status = 1")),
              365);
@@ -126,7 +129,7 @@ void tst_ConcurrentBooking::rowsChangedWhileAskingAreRefusedAtTheWrite()
     f.train(ann, shift);
 
     // While the question waits, another workstation books the shift on that day.
-    auto other = Database::openSqlite(f.db.path());
+    auto other = Database::open(f.db.address());
     YesAfter questions;
     questions.meanwhile = [&] {
         other->insert(QStringLiteral("tblSchedule"),
@@ -178,7 +181,7 @@ void tst_ConcurrentBooking::upgradeSetsAsideLaterHolders()
     const qint64 later = f.book(bob, shift, firstDay);
     const qint64 alone = f.book(bob, shift, firstDay.addDays(1));
 
-    auto upgraded = Database::openSqlite(f.db.path());
+    auto upgraded = Database::open(f.db.address());
     const auto status = [&](qint64 id) {
         return upgraded->scalar(QStringLiteral("SELECT sc_status FROM tblSchedule WHERE sc_ID = ?"), {id})
             .toInt();

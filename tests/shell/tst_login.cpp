@@ -14,7 +14,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -39,6 +41,10 @@ private slots:
     void busyDatabaseIsOfferedAgain();
     void loginStopsWhenItCannotBeRecorded();
     void forgottenPasswordIsResetFromTheCommandLine();
+    void databaseAddress_data();
+    void databaseAddress();
+    void loginScreenSwitchesDatabaseAndRemembersIt();
+    void databaseChoiceRefusesAPasswordInTheAddress();
 };
 
 void TestLogin::authenticate_data()
@@ -324,7 +330,8 @@ void TestLogin::namedDatabaseFolderMustExist()
     }
     QString out, err;
     QTextStream input(QByteArray("topsecret\ntopsecret\n")), output(&out), errors(&err);
-    QCOMPARE(runInitAdmin(path, false, QStringLiteral("chief"), input, output, errors), 1);
+    QCOMPARE(runInitAdmin(DatabaseAddress::file(path), false, QStringLiteral("chief"), input, output, errors),
+             1);
     QVERIFY(err.contains(QDir::toNativeSeparators(path)));
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("no-such-folder"))));
 }
@@ -338,7 +345,7 @@ void TestLogin::startsWhileAnotherWorkstationWrites()
     db->insert(QStringLiteral("tblcity"), {{QStringLiteral("ci_city"), QStringLiteral("Laval")}});
     QElapsedTimer timer;
     timer.start();
-    auto second = Database::openSqlite(db.path());
+    auto second = Database::open(db.address());
     QVERIFY(timer.elapsed() < 2000); // no wait for the write lock
     QVERIFY(UserSetup::hasUsers(*second)); // busy is not empty
 }
@@ -407,7 +414,8 @@ void TestLogin::forgottenPasswordIsResetFromTheCommandLine()
     const auto reset = [&](const QString &name, const QByteArray &typed) {
         QString out, err;
         QTextStream input(typed), output(&out), errors(&err);
-        return std::pair {runResetPassword(db.path(), false, name, input, output, errors), err};
+        return std::pair {
+            runResetPassword(DatabaseAddress::file(db.path()), false, name, input, output, errors), err};
     };
     QCOMPARE(reset(QStringLiteral("chief"), "newsecret\nnewsecrets\n").first, 2);
     const auto [unknownCode, unknownErr] = reset(QStringLiteral("nobody"), "newsecret\nnewsecret\n");
@@ -420,6 +428,102 @@ void TestLogin::forgottenPasswordIsResetFromTheCommandLine()
              LoginService::Outcome::LoggedIn);
     QCOMPARE(login.authenticate(QStringLiteral("chief"), QStringLiteral("forgotten")).outcome,
              LoginService::Outcome::Denied);
+}
+
+void TestLogin::databaseAddress_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("postgres");
+    QTest::addColumn<QString>("written"); // as written back; empty when refused
+    QTest::addColumn<QString>("error"); // a part of the refusal
+
+    QTest::newRow("file") << QStringLiteral("/srv/centre.db") << false << QStringLiteral("/srv/centre.db")
+                          << QString();
+    QTest::newRow("server, all parts")
+        << QStringLiteral("postgresql://sched@db.example:5433/centre") << true
+        << QStringLiteral("postgresql://sched@db.example:5433/centre") << QString();
+    QTest::newRow("server, default port") << QStringLiteral("postgres://sched@db/centre") << true
+                                          << QStringLiteral("postgresql://sched@db:5432/centre") << QString();
+    QTest::newRow("password refused") << QStringLiteral("postgresql://sched:pw@db/centre") << true
+                                      << QString() << QStringLiteral("must not carry a password");
+    QTest::newRow("no database name") << QStringLiteral("postgresql://sched@db/") << true << QString()
+                                      << QStringLiteral("names no database");
+}
+
+void TestLogin::databaseAddress()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, postgres);
+    QFETCH(QString, written);
+    QFETCH(QString, error);
+    QString refusal;
+    const DatabaseAddress address = DatabaseAddress::parse(text, &refusal);
+    QCOMPARE(DatabaseAddress::looksLikePostgres(text), postgres);
+    if (error.isEmpty()) {
+        QCOMPARE(refusal, QString());
+        QCOMPARE(address.isPostgres(), postgres);
+        QCOMPARE(address.toString(), written);
+    } else {
+        QVERIFY2(refusal.contains(error), qPrintable(refusal));
+        QVERIFY(!refusal.contains(QStringLiteral("pw@")));
+    }
+}
+
+void TestLogin::loginScreenSwitchesDatabaseAndRemembersIt()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    TestServices t;
+    t.db.addUser(QStringLiteral("First"), QStringLiteral("Secret1"));
+    TestDb other;
+    other.addUser(QStringLiteral("Second"), QStringLiteral("Secret2"));
+    Startup startup(t.services(), ScreenRegistry(), 0);
+    QString asked;
+    startup.allowDatabaseChoice([&](const DatabaseAddress &address) -> Database * {
+        asked = address.toString();
+        return &*other;
+    });
+    startup.showLogin();
+    QPointer<frmlogin> first = startup.loginScreen();
+    QVERIFY(first->lbldatabase->toolTip().contains(QDir::toNativeSeparators(t.db.path())));
+    QVERIFY(!first->cmddatabase->isHidden());
+
+    emit first->databaseChosen(other.path());
+    QCOMPARE(asked, other.path());
+    QTRY_VERIFY(!first);
+    frmlogin *second = startup.loginScreen();
+    QVERIFY(second);
+    QVERIFY(second->lbldatabase->toolTip().contains(QDir::toNativeSeparators(other.path())));
+    // Remembered for the next start without --database.
+    QCOMPARE(StartupOptions::parse({QStringLiteral("rotaweave")}).effectiveDatabasePath(), other.path());
+    // The login now checks the other database's users.
+    second->txtusername->setText(QStringLiteral("Second"));
+    second->txtpassword->setText(QStringLiteral("Secret2"));
+    second->cmdlogin->click();
+    QVERIFY(startup.mainWindow());
+    QCOMPARE(startup.mainWindow()->session().username, QStringLiteral("Second"));
+    QCOMPARE(other->scalar(QStringLiteral("SELECT count(*) FROM tbluserlogs")).toInt(), 1);
+    QCOMPARE(t.db->scalar(QStringLiteral("SELECT count(*) FROM tbluserlogs")).toInt(), 0);
+    startup.mainWindow()->close();
+    StartupOptions::rememberDatabase(QString());
+}
+
+void TestLogin::databaseChoiceRefusesAPasswordInTheAddress()
+{
+    ScriptedPrompter prompter;
+    ScriptedFileChooser files;
+    frmdatabase dialog(QStringLiteral("/srv/centre.db"), files, prompter);
+    QVERIFY(dialog.optfile->isChecked());
+    QCOMPARE(dialog.txtfile->text(), QDir::toNativeSeparators(QStringLiteral("/srv/centre.db")));
+    dialog.optserver->setChecked(true);
+    QVERIFY(!dialog.txtfile->isEnabled());
+    dialog.txtserver->setText(QStringLiteral("postgresql://sched:secret@db/centre"));
+    dialog.cmdok->click();
+    QVERIFY(prompter.last().contains(QStringLiteral("must not carry a password")));
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    dialog.txtserver->setText(QStringLiteral("postgresql://sched@db/centre"));
+    dialog.cmdok->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.chosen(), QStringLiteral("postgresql://sched@db:5432/centre"));
 }
 
 QTEST_MAIN(TestLogin)

@@ -1,12 +1,48 @@
 #include "TestSupport.h"
 
+#include "PgTestServer.h"
 #include "users/Passwords.h"
 
 #include <QLocale>
 #include <QTest>
 
+namespace {
+bool onPostgresNow = false;
+}
+
+void addEngineRows()
+{
+    QTest::addColumn<bool>("postgres");
+    QTest::newRow("sqlite") << false;
+    QTest::newRow("postgresql") << true;
+}
+
+void useRowEngine()
+{
+    QFETCH_GLOBAL(bool, postgres);
+    onPostgresNow = false;
+    if (postgres) {
+        const QString reason = PgTestServer::unavailableReason();
+        if (!PgTestServer::installed())
+            QSKIP(qPrintable(reason));
+        if (!reason.isEmpty())
+            QFAIL(qPrintable(reason));
+        onPostgresNow = true;
+    }
+}
+
+bool testingOnPostgres()
+{
+    return onPostgresNow;
+}
+
 TestDb::TestDb()
 {
+    if (onPostgresNow) {
+        m_db = Database::openPostgres(PgTestServer::createDatabase());
+        m_path = m_db->location();
+        return;
+    }
     if (!m_dir.isValid())
         qFatal("no temporary folder for the test database");
     m_path = m_dir.filePath(QStringLiteral("test.db"));

@@ -12,7 +12,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-// A fresh database in a temporary folder, schema applied, for one test.
+// A fresh database, schema applied, for one test: a file in a temporary folder, or, while a
+// test runs on PostgreSQL (see runOnBothEngines), a new database on the tests' own server.
 class TestDb
 {
 public:
@@ -20,7 +21,11 @@ public:
     Database &operator*() { return *m_db; }
     Database *operator->() { return m_db.get(); }
     Database &db() { return *m_db; }
+    // The SQLite file, or the PostgreSQL address as text.
     QString path() const { return m_path; }
+    // Where to open it again (a second workstation).
+    DatabaseAddress address() const { return m_db->address(); }
+    bool onPostgres() const { return m_db->dialect().engine() == SqlDialect::Engine::Postgres; }
 
     // Adds a user with a hashed password and returns its id.
     int addUser(const QString &name, const QString &password, const QString &type = QStringLiteral("Admin"));
@@ -30,6 +35,14 @@ private:
     QString m_path;
     std::unique_ptr<Database> m_db;
 };
+
+// Tests that hold for both engines run twice: call addEngineRows() from the test class's
+// initTestCase_data() and useRowEngine() from its init(). The PostgreSQL row is skipped, with
+// the reason, where no PostgreSQL server is installed.
+void addEngineRows();
+void useRowEngine();
+// Whether the test running now is on PostgreSQL.
+bool testingOnPostgres();
 
 // Records every box shown and answers from a queue. A box that needs an answer when none is
 // queued fails the test; OK boxes need none.

@@ -2,6 +2,7 @@
 
 #include "common/Platform.h"
 #include "data/Database.h"
+#include "data/DatabaseAddress.h"
 #include "shell/StartupOptions.h"
 #include "shell/screens/MDIRotaweave.h"
 #include "users/screens/frmlogin.h"
@@ -14,8 +15,8 @@ Startup::Startup(AppServices services, ScreenRegistry registry, int splashMs, QO
     , m_services(services)
     , m_registry(std::move(registry))
     , m_splashMs(splashMs)
-    , m_loginService(services.db, services.clock)
 {
+    m_loginService.emplace(services.db, services.clock);
 }
 
 void Startup::start()
@@ -28,18 +29,20 @@ void Startup::start()
 
 void Startup::showLogin()
 {
-    m_login = new frmlogin(m_loginService, m_services.prompter);
+    m_login = new frmlogin(*m_loginService, m_services->prompter);
     m_login->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_login, &frmlogin::loggedIn, this, &Startup::enter);
     connect(m_login, &frmlogin::exitRequested, this, &Startup::finished);
+    connect(m_login, &frmlogin::databaseChosen, this, &Startup::useDatabase);
+    m_login->showDatabase(m_services->db.location(), m_switchDatabase ? &m_services->fileChooser : nullptr);
     m_login->show();
     m_login->txtusername->setFocus();
 
     bool empty = false;
     try {
-        empty = !UserSetup::hasUsers(m_services.db);
+        empty = !UserSetup::hasUsers(m_services->db);
     } catch (const DbError &e) {
-        m_services.prompter.critical(e.message());
+        m_services->prompter.critical(e.message());
     }
     if (!empty)
         return;
@@ -48,7 +51,7 @@ void Startup::showLogin()
         if (!m_login)
             return;
         // Its own window, centred on the screen, so the login screen stays visible beside it.
-        frmfirstadmin dialog(m_services.db, m_services.prompter);
+        frmfirstadmin dialog(m_services->db, m_services->prompter);
         if (dialog.exec() == QDialog::Accepted) {
             m_login->txtusername->setText(dialog.createdName());
             m_login->txtpassword->setFocus();
@@ -59,9 +62,26 @@ void Startup::showLogin()
     });
 }
 
+void Startup::useDatabase(const QString &address)
+{
+    Database *opened = m_switchDatabase ? m_switchDatabase(DatabaseAddress::parse(address)) : nullptr;
+    if (!opened)
+        return; // the login stays on the database it had
+    const AppServices old = *m_services;
+    m_services.emplace(AppServices {*opened, old.prompter, old.clock, old.opener, old.fileChooser});
+    m_loginService.emplace(*opened, old.clock);
+    StartupOptions::rememberDatabase(opened->location());
+    if (m_login) {
+        // The old screen goes at once: it holds the login service just replaced.
+        m_login->hide();
+        m_login->deleteLater();
+    }
+    showLogin();
+}
+
 void Startup::enter(const Session &session)
 {
-    m_main = new MDIRotaweave(m_services, session, m_registry);
+    m_main = new MDIRotaweave(*m_services, session, m_registry);
     m_main->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_main, &QObject::destroyed, this, &Startup::finished);
     m_main->showMaximized();
@@ -72,21 +92,22 @@ void Startup::enter(const Session &session)
     for (;;) {
         try {
             Session recorded = session;
-            m_loginService.openSession(recorded);
+            m_loginService->openSession(recorded);
             m_main->setSessionId(recorded.sessionid);
             break;
         } catch (const DbError &e) {
             if (e.isBusy()
-                && m_services.prompter.choose(busyQuestion(e), retryButtons(), PromptIcon::Exclamation) == 0)
+                && m_services->prompter.choose(busyQuestion(e), retryButtons(), PromptIcon::Exclamation) == 0)
                 continue;
-            m_services.prompter.critical(QStringLiteral("The login could not be recorded in the user log, so "
-                                                        "Rotaweave stops.\n")
-                                         + e.message());
+            m_services->prompter.critical(
+                QStringLiteral("The login could not be recorded in the user log, so "
+                               "Rotaweave stops.\n")
+                + e.message());
             m_main->close();
             return;
         }
     }
     // What opening the database changed in existing rows (a schema upgrade), told once.
-    for (const QString &note : m_services.db.upgradeNotes())
-        m_services.prompter.information(note);
+    for (const QString &note : m_services->db.upgradeNotes())
+        m_services->prompter.information(note);
 }

@@ -8,6 +8,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
+#include <optional>
+
+struct DatabaseAddress;
 
 // Start to finish: the splash, the login (asking for the first Admin when the user table is
 // empty), the main window with its recorded session, and the end of the application.
@@ -16,6 +20,12 @@ class Startup : public QObject
     Q_OBJECT
 public:
     Startup(AppServices services, ScreenRegistry registry, int splashMs = 5000, QObject *parent = nullptr);
+
+    // Opens the database chosen on the login screen and makes it the one the program works on
+    // (the caller owns it); returns null, having told the user why, when it cannot be opened.
+    using DatabaseSwitch = std::function<Database *(const DatabaseAddress &address)>;
+    // Lets the login screen choose another database; the choice is remembered for next time.
+    void allowDatabaseChoice(DatabaseSwitch open) { m_switchDatabase = std::move(open); }
 
     void start(); // splash first
     void showLogin(); // straight to the login
@@ -28,11 +38,14 @@ signals:
 
 private:
     void enter(const Session &session);
+    void useDatabase(const QString &address);
 
-    AppServices m_services;
+    // Rebuilt when the login screen switches to another database.
+    std::optional<AppServices> m_services;
     ScreenRegistry m_registry;
     int m_splashMs;
-    LoginService m_loginService;
+    std::optional<LoginService> m_loginService;
+    DatabaseSwitch m_switchDatabase;
     QPointer<frmlogin> m_login;
     QPointer<MDIRotaweave> m_main;
 };

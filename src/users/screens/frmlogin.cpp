@@ -2,14 +2,19 @@
 
 #include "common/Platform.h"
 #include "data/Database.h"
+#include "data/DatabaseAddress.h"
 #include "shell/widgets/Colours.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -89,10 +94,16 @@ frmlogin::frmlogin(LoginService &login, Prompter &prompter, QWidget *parent)
     cmdexit = new QPushButton(QStringLiteral("E&xit"), this);
     cmdexit->setObjectName(QStringLiteral("cmdexit"));
 
+    lbldatabase = whiteOnRed(QString(), "lbldatabase", this);
+    cmddatabase = new QPushButton(QStringLiteral("&Database..."), this);
+    cmddatabase->setObjectName(QStringLiteral("cmddatabase"));
+    cmddatabase->hide();
+
     auto *form = new QFormLayout;
     form->addRow(lbluername, txtusername);
     form->addRow(lblpassword, txtpassword);
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmddatabase);
     buttons->addStretch();
     buttons->addWidget(cmdlogin);
     buttons->addWidget(cmdexit);
@@ -101,7 +112,9 @@ frmlogin::frmlogin(LoginService &login, Prompter &prompter, QWidget *parent)
     layout->addStretch();
     layout->addLayout(form);
     layout->addStretch();
+    layout->addWidget(lbldatabase);
     layout->addLayout(buttons);
+    setFixedHeight(height() + lbldatabase->sizeHint().height() + layout->spacing());
 
     connect(txtusername, &QLineEdit::returnPressed, txtpassword, qOverload<>(&QWidget::setFocus));
     connect(txtpassword, &QLineEdit::returnPressed, this, &frmlogin::tryLogin);
@@ -110,7 +123,101 @@ frmlogin::frmlogin(LoginService &login, Prompter &prompter, QWidget *parent)
         close();
         emit exitRequested();
     });
+    connect(cmddatabase, &QPushButton::clicked, this, [this] {
+        frmdatabase dialog(m_location, *m_fileChooser, m_prompter, this);
+        if (dialog.exec() == QDialog::Accepted && dialog.chosen() != m_location)
+            emit databaseChosen(dialog.chosen());
+    });
     move(0, 0);
+}
+
+void frmlogin::showDatabase(const QString &location, FileChooser *fileChooser)
+{
+    m_location = location;
+    m_fileChooser = fileChooser;
+    const QString text = QStringLiteral("Database: %1").arg(QDir::toNativeSeparators(location));
+    // A long path keeps its start and its file name; the whole of it is the tool tip.
+    const int room = width() - 2 * layout()->contentsMargins().left();
+    lbldatabase->setText(lbldatabase->fontMetrics().elidedText(text, Qt::ElideMiddle, room));
+    lbldatabase->setToolTip(text);
+    cmddatabase->setVisible(fileChooser != nullptr);
+}
+
+frmdatabase::frmdatabase(const QString &current, FileChooser &fileChooser, Prompter &prompter,
+                         QWidget *parent)
+    : QDialog(parent)
+    , m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("frmdatabase"));
+    setWindowTitle(QStringLiteral("Choose the Database"));
+    const bool onServer = DatabaseAddress::looksLikePostgres(current);
+    optfile =
+        new QRadioButton(QStringLiteral("A database &file (on this computer or a shared folder)"), this);
+    optfile->setObjectName(QStringLiteral("optfile"));
+    txtfile = new QLineEdit(onServer ? QString() : QDir::toNativeSeparators(current), this);
+    txtfile->setObjectName(QStringLiteral("txtfile"));
+    cmdbrowse = new QPushButton(QStringLiteral("&Browse..."), this);
+    cmdbrowse->setObjectName(QStringLiteral("cmdbrowse"));
+    optserver = new QRadioButton(QStringLiteral("A shared &PostgreSQL database"), this);
+    optserver->setObjectName(QStringLiteral("optserver"));
+    txtserver = new QLineEdit(onServer ? current : QString(), this);
+    txtserver->setObjectName(QStringLiteral("txtserver"));
+    txtserver->setPlaceholderText(QStringLiteral("postgresql://user@host:5432/dbname"));
+    auto *hint = new QLabel(QStringLiteral("The password is read from ~/.pgpass (or the file PGPASSFILE "
+                                           "names), never typed here."),
+                            this);
+    hint->setWordWrap(true);
+    (onServer ? optserver : optfile)->setChecked(true);
+    auto *box = new QDialogButtonBox(this);
+    cmdok = box->addButton(QStringLiteral("&Open"), QDialogButtonBox::AcceptRole);
+    cmdok->setObjectName(QStringLiteral("cmdok"));
+    cmdcancel = box->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
+    cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(optfile, 0, 0, 1, 2);
+    grid->addWidget(txtfile, 1, 0);
+    grid->addWidget(cmdbrowse, 1, 1);
+    grid->addWidget(optserver, 2, 0, 1, 2);
+    grid->addWidget(txtserver, 3, 0, 1, 2);
+    grid->addWidget(hint, 4, 0, 1, 2);
+    grid->addWidget(box, 5, 0, 1, 2);
+    setMinimumWidth(Colours::twipsToPixels(7000));
+
+    const auto follow = [this] {
+        txtfile->setEnabled(optfile->isChecked());
+        cmdbrowse->setEnabled(optfile->isChecked());
+        txtserver->setEnabled(optserver->isChecked());
+    };
+    follow();
+    connect(optfile, &QRadioButton::toggled, this, follow);
+    connect(cmdbrowse, &QPushButton::clicked, this, [this, &fileChooser] {
+        const QString file =
+            fileChooser.chooseFileToOpen(QStringLiteral("Choose the Database"),
+                                         QStringLiteral("Rotaweave databases (*.db);;All files (*)"));
+        if (!file.isEmpty())
+            txtfile->setText(QDir::toNativeSeparators(file));
+    });
+    connect(box, &QDialogButtonBox::accepted, this, &frmdatabase::accept);
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void frmdatabase::accept()
+{
+    const QString text = optfile->isChecked() ? QDir::fromNativeSeparators(txtfile->text().trimmed())
+                                              : txtserver->text().trimmed();
+    if (optserver->isChecked() && !DatabaseAddress::looksLikePostgres(text)) {
+        m_prompter.message(QStringLiteral("Write the address as postgresql://user@host:port/dbname."));
+        return;
+    }
+    QString error;
+    const DatabaseAddress address = DatabaseAddress::parse(text, &error);
+    if (!error.isEmpty()) {
+        m_prompter.message(error);
+        return;
+    }
+    m_chosen = address.toString();
+    QDialog::accept();
 }
 
 void frmlogin::tryLogin()
