@@ -1,4 +1,4 @@
-// Several workstations booking at once on one SQLite file: N threads, each with its own
+// Several workstations booking at once on one SQLite file or one PostgreSQL database: N threads, each with its own
 // connection, book one date at a time for random employees and shifts for a while; prints the
 // bookings per second, the dates refused because another workstation held them, and the
 // shifts that ended with two holders on a date (always 0).
@@ -9,6 +9,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <atomic>
 #include <cstdio>
@@ -80,20 +83,40 @@ Ids fill(Database &db)
     return ids;
 }
 
-void run(int workstations, int seconds)
+// A fresh database for one run: a file, or a new database on the PostgreSQL server given.
+DatabaseAddress freshDatabase(const QTemporaryDir &dir, const DatabaseAddress &server, int workstations)
+{
+    if (!server.isPostgres())
+        return DatabaseAddress::file(dir.filePath(QStringLiteral("load.db")));
+    DatabaseAddress address = server;
+    address.name = QStringLiteral("rotaweave_load_%1_%2").arg(workstations).arg(QCoreApplication::applicationPid());
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("admin"));
+        admin.setHostName(server.host);
+        admin.setPort(server.port);
+        admin.setUserName(server.user);
+        admin.setDatabaseName(server.name);
+        if (!admin.open() || !QSqlQuery(admin).exec(QStringLiteral("CREATE DATABASE ") + address.name))
+            qFatal("cannot create the load database: %s", qPrintable(admin.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("admin"));
+    return address;
+}
+
+void run(int workstations, int seconds, const DatabaseAddress &server)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("load.db"));
+    const DatabaseAddress path = freshDatabase(dir, server, workstations);
     Ids ids;
     {
-        auto db = Database::openSqlite(path);
+        auto db = Database::open(path);
         ids = fill(*db);
     }
     std::atomic<int> written {0};
     std::atomic<int> refused {0};
     std::atomic<int> failed {0};
     auto workstation = [&](int number) {
-        auto db = Database::openSqlite(path);
+        auto db = Database::open(path);
         QRandomGenerator random(quint32(number + 1));
         QElapsedTimer clock;
         clock.start();
@@ -127,9 +150,9 @@ void run(int workstations, int seconds)
         threads.emplace_back(workstation, i);
     for (std::thread &t : threads)
         t.join();
-    auto db = Database::openSqlite(path);
+    auto db = Database::open(path);
     const int doubles = db->scalar(QStringLiteral("SELECT count(*) FROM (SELECT sc_Dt FROM tblSchedule WHERE sc_status = 1 "
-                                                  "GROUP BY sc_Dt, sc_ShiftID HAVING count(*) > 1)"))
+                                                  "GROUP BY sc_Dt, sc_ShiftID HAVING count(*) > 1) AS doubles"))
                             .toInt();
     std::printf("load_%d_bookings_per_s: %.1f\n", workstations, double(written) / seconds);
     std::printf("load_%d_refused: %d\n", workstations, int(refused));
@@ -143,8 +166,11 @@ void run(int workstations, int seconds)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // bench_concurrency [SECONDS] [postgresql://user@host:port/postgres]: one SQLite file per
+    // run, or a new database per run on the PostgreSQL server given (its user may create them).
     const int seconds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 10;
+    const DatabaseAddress server = argc > 2 ? DatabaseAddress::parse(QString::fromLocal8Bit(argv[2])) : DatabaseAddress {};
     for (int workstations : {1, 3, 10})
-        run(workstations, seconds);
+        run(workstations, seconds, server);
     return 0;
 }
