@@ -1,6 +1,7 @@
 // Times the hours reports on a centre of 500 employees, 80 shifts and three years of held
 // bookings (every shift filled every day, one booking in ten as overtime), each against the
-// same rows fetched by one bound query with no report built.
+// same rows fetched by one bound query with no report built. Times are the process's CPU time,
+// so that other work on a shared machine does not count.
 #include "common/SilentPrompter.h"
 #include "data/Database.h"
 #include "reports/BookingReports.h"
@@ -8,10 +9,10 @@
 #include "reports/TimeCard.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 // The sample centre the reports run over: 500 part-timers, 80 shifts of 8 hours with keys
 // and pagers, and from 1 January 2024 three years of bookings, each shift held every day.
@@ -72,10 +73,12 @@ template<class F> double bestOf(int runs, F &&work)
 {
     double best = 1e9;
     for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
+        timespec start {}, end {};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
         work();
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+        best = std::min(best,
+                        double(end.tv_sec - start.tv_sec) * 1e3 + double(end.tv_nsec - start.tv_nsec) / 1e6);
     }
     return best;
 }

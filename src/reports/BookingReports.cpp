@@ -6,6 +6,7 @@
 #include "data/Database.h"
 #include "data/FormData.h"
 #include "reports/HoursText.h"
+#include "reports/ReportCells.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -94,23 +95,27 @@ Result search(Database &db, Prompter &prompter, const Request &r)
                {700, 500, 1000, 1000, 2000, 3000, 1050, 1050, 1050});
     for (int c = 1; c < 9; ++c)
         t.setColAlignment(c, Qt::AlignLeft | Qt::AlignTop);
+    const QHash<int, int> colours = FormData::employeeTypeColours(db);
+    DateTexts dates;
     int minutes = 0;
     while (q.next()) {
         const int row = t.appendRow();
+        const int employee = q.integer(0);
         t.setText(row, 0, QString::number(row));
-        t.setText(row, 1, q.text(0));
-        t.setText(row, 2, DateText::shortDate(q.date(1)));
+        t.setText(row, 1, QString::number(employee));
+        t.setText(row, 2, dates(q.date(1)));
         t.setText(row, 3, q.text(2));
         t.setText(row, 4, q.text(3));
         t.setText(row, 5, q.text(4) + u' ' + q.text(5));
         t.setText(row, 6, HoursText::timeOfDay(q.time(6)));
         t.setText(row, 7, HoursText::timeOfDay(q.time(7)));
-        t.setText(row, 8, HoursText::timeOfDay(q.time(8)));
-        minutes += HoursText::minutes(q.time(8));
+        const QTime length = q.time(8);
+        t.setText(row, 8, HoursText::timeOfDay(length));
+        minutes += HoursText::minutes(length);
+        colourRowByEmployee(t, row, colours, employee);
     }
     if (t.rows() == 1)
         return result;
-    FormData::colourRowsByEmployeeType(db, t, 1);
     t.appendRow();
     const int total = t.appendRow();
     t.setText(total, 7, u"Total Time"_s);

@@ -6,6 +6,7 @@
 #include "data/Database.h"
 #include "data/FormData.h"
 #include "reports/HoursText.h"
+#include "reports/ReportCells.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -98,11 +99,15 @@ Result search(Database &db, Prompter &prompter, const Request &request)
         t.setColWidth(c, widths[c]);
         t.setColAlignment(c, Qt::AlignLeft | Qt::AlignTop);
     }
+    const QHash<int, int> colours = FormData::employeeTypeColours(db);
+    DateTexts dates;
     int minutes = 0;
     while (q.next()) {
         const int row = t.appendRow();
-        t.setText(row, 0, DateText::shortDate(q.date(0)));
-        t.setText(row, 1, q.text(1));
+        const int employee = q.integer(1);
+        t.setText(row, 0, dates(q.date(0)));
+        t.setText(row, 1, QString::number(employee));
+        colourRowByEmployee(t, row, colours, employee);
         t.setText(row, 2, q.text(2) + u' ' + q.text(3));
         t.setText(row, 3, q.text(4));
         t.setText(row, 4, q.text(5));
@@ -116,7 +121,6 @@ Result search(Database &db, Prompter &prompter, const Request &request)
         result.table = Table();
         return result;
     }
-    FormData::colourRowsByEmployeeType(db, t, 1);
     t.appendRow();
     const int total = t.appendRow();
     t.setText(total, 6, u"Total Time"_s);

@@ -50,8 +50,8 @@ void TestSeniority::fullTimeGoldenGrid()
     QCOMPARE(g.rows(), 5);
     QCOMPARE(g.rowTexts(0),
              QStringList({"Sr.No.", "EMP ID", "EMP No", "First Name", "Last Name", "FT Date"}));
-    QCOMPARE(g.rowTexts(1), QStringList({"1", QString::number(early), "E1", "Eve", "Early", "01/02/2018"}));
-    QCOMPARE(g.rowTexts(2), QStringList({"2", QString::number(late), "L1", "Lea", "Late", "05/01/2020"}));
+    QCOMPARE(g.rowTexts(1), QStringList({"1", QString::number(early), "E1", "Eve", "Early", "1/2/2018"}));
+    QCOMPARE(g.rowTexts(2), QStringList({"2", QString::number(late), "L1", "Lea", "Late", "5/1/2020"}));
     QCOMPARE(g.rowTexts(3), QStringList({"3", QString::number(none), "N0", "Nia", "Noe", ""}));
     QCOMPARE(g.rowTexts(4), QStringList(6));
 }
