@@ -97,21 +97,40 @@ Result search(Database &db, Prompter &prompter, const Request &r)
         t.setColAlignment(c, Qt::AlignLeft | Qt::AlignTop);
     const QHash<int, int> colours = FormData::employeeTypeColours(db);
     DateTexts dates;
+    // Years of bookings repeat the same few shifts and employees: their texts are made once.
+    struct ShiftTexts
+    {
+        QString id, description, start, end, length;
+        int minutes;
+    };
+    QHash<QString, ShiftTexts> shifts;
+    QHash<int, QString> names;
     int minutes = 0;
     while (q.next()) {
         const int row = t.appendRow();
         const int employee = q.integer(0);
+        auto name = names.constFind(employee);
+        if (name == names.cend())
+            name = names.insert(employee, q.text(4) + u' ' + q.text(5));
+        const QString shiftId = q.text(2);
+        auto shift = shifts.constFind(shiftId);
+        if (shift == shifts.cend()) {
+            const QTime length = q.time(8);
+            shift = shifts.insert(shiftId,
+                                  {shiftId, q.text(3), HoursText::timeOfDay(q.time(6)),
+                                   HoursText::timeOfDay(q.time(7)), HoursText::timeOfDay(length),
+                                   HoursText::minutes(length)});
+        }
         t.setText(row, 0, QString::number(row));
         t.setText(row, 1, QString::number(employee));
         t.setText(row, 2, dates(q.date(1)));
-        t.setText(row, 3, q.text(2));
-        t.setText(row, 4, q.text(3));
-        t.setText(row, 5, q.text(4) + u' ' + q.text(5));
-        t.setText(row, 6, HoursText::timeOfDay(q.time(6)));
-        t.setText(row, 7, HoursText::timeOfDay(q.time(7)));
-        const QTime length = q.time(8);
-        t.setText(row, 8, HoursText::timeOfDay(length));
-        minutes += HoursText::minutes(length);
+        t.setText(row, 3, shift->id);
+        t.setText(row, 4, shift->description);
+        t.setText(row, 5, *name);
+        t.setText(row, 6, shift->start);
+        t.setText(row, 7, shift->end);
+        t.setText(row, 8, shift->length);
+        minutes += shift->minutes;
         colourRowByEmployee(t, row, colours, employee);
     }
     if (t.rows() == 1)
