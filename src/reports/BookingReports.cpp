@@ -104,14 +104,18 @@ Result search(Database &db, Prompter &prompter, const Request &r)
         int minutes;
     };
     QHash<QString, ShiftTexts> shifts;
-    QHash<int, QString> names;
+    struct EmployeeTexts
+    {
+        QString id, name;
+    };
+    QHash<int, EmployeeTexts> employees;
     int minutes = 0;
     while (q.next()) {
         const int row = t.appendRow();
         const int employee = q.integer(0);
-        auto name = names.constFind(employee);
-        if (name == names.cend())
-            name = names.insert(employee, q.text(4) + u' ' + q.text(5));
+        auto person = employees.constFind(employee);
+        if (person == employees.cend())
+            person = employees.insert(employee, {QString::number(employee), q.text(4) + u' ' + q.text(5)});
         const QString shiftId = q.text(2);
         auto shift = shifts.constFind(shiftId);
         if (shift == shifts.cend()) {
@@ -122,11 +126,11 @@ Result search(Database &db, Prompter &prompter, const Request &r)
                                    HoursText::minutes(length)});
         }
         t.setText(row, 0, QString::number(row));
-        t.setText(row, 1, QString::number(employee));
+        t.setText(row, 1, person->id);
         t.setText(row, 2, dates(q.date(1)));
         t.setText(row, 3, shift->id);
         t.setText(row, 4, shift->description);
-        t.setText(row, 5, *name);
+        t.setText(row, 5, person->name);
         t.setText(row, 6, shift->start);
         t.setText(row, 7, shift->end);
         t.setText(row, 8, shift->length);
