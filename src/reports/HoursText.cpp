@@ -14,6 +14,11 @@ QString clock(int minutes)
         .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
+QString timeOfDay(const QTime &time)
+{
+    return time.isValid() ? time.toString(QStringLiteral("HH:mm")) : QString();
+}
+
 QString total(int minutes)
 {
     return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));

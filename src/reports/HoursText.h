@@ -13,6 +13,8 @@ int minutes(const QTime &time);
 QString clock(int minutes);
 // A total: hours without padding, minutes always two digits ("12:05", "0:45", "16:00").
 QString total(int minutes);
+// A stored time as the reports show it, "HH:MM"; empty for a missing one.
+QString timeOfDay(const QTime &time);
 // The length of a shift from start to end; an end before the start runs past midnight.
 int shiftLength(const QTime &start, const QTime &end);
 

@@ -86,13 +86,21 @@ void EmployeeShortcutPanel::trigger(Shortcut shortcut)
 {
     if (m_options.omitted.contains(shortcut) || !m_host.hasCommand(target(shortcut)))
         return;
-    const int row = m_grid->row();
-    if (row < 1 || row >= m_grid->rows() || m_grid->text(row, 1).isEmpty())
-        return;
     QVariantMap argument;
-    argument.insert(QStringLiteral("empId"),
-                    int(FormData::leadingNumber(m_grid->text(row, m_options.idColumn))));
-    argument.insert(QStringLiteral("empName"), m_grid->text(row, m_options.nameColumn));
+    const int row = m_grid->row();
+    if (m_options.employee) {
+        const auto chosen = m_options.employee();
+        if (!chosen)
+            return;
+        argument.insert(QStringLiteral("empId"), chosen->first);
+        argument.insert(QStringLiteral("empName"), chosen->second);
+    } else {
+        if (row < 1 || row >= m_grid->rows() || m_grid->text(row, 1).isEmpty())
+            return;
+        argument.insert(QStringLiteral("empId"),
+                        int(FormData::leadingNumber(m_grid->text(row, m_options.idColumn))));
+        argument.insert(QStringLiteral("empName"), m_grid->text(row, m_options.nameColumn));
+    }
     argument.insert(QStringLiteral("host"), m_options.host);
     argument.insert(QStringLiteral("keepCriteriaOpen"), m_options.keepCriteriaOpen.contains(shortcut));
     if (shortcut == Shortcut::CommLog && m_options.shiftColumn >= 0)

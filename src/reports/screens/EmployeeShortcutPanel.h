@@ -6,6 +6,9 @@
 #include <QVariantMap>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <optional>
+#include <utility>
 
 class Grid;
 class ScreenHost;
@@ -52,6 +55,9 @@ public:
         QSet<Shortcut> omitted; // shortcuts the host does not offer
         QSet<Shortcut> keepCriteriaOpen; // the target's criteria screen stays open
         QHash<Shortcut, QString> captions; // captions differing from the usual ones
+        // A host that shows one employee's rows names him here (id 0 for the name only);
+        // the shortcuts then act for him, and do nothing while it returns nullopt.
+        std::function<std::optional<std::pair<int, QString>>()> employee;
     };
 
     EmployeeShortcutPanel(ScreenHost &host, Grid *grid, Options options, QWidget *owner);

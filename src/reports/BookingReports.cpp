@@ -1,0 +1,196 @@
+#include "reports/BookingReports.h"
+
+#include "common/DateText.h"
+#include "common/Platform.h"
+#include "data/Criteria.h"
+#include "data/Database.h"
+#include "data/FormData.h"
+#include "reports/HoursText.h"
+#include "reports/ReportCells.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void setColumns(Table &t, const QStringList &headers, const QList<int> &widths)
+{
+    t.setHeader(headers);
+    for (int c = 0; c < widths.size(); ++c)
+        t.setColWidth(c, widths[c]);
+}
+
+} // namespace
+
+namespace BookingReport {
+
+Result search(Database &db, Prompter &prompter, const Request &r)
+{
+    Result result;
+    const auto refuse = [&](Focus focus, const QString &message) {
+        prompter.message(message);
+        result.refused = true;
+        result.focus = focus;
+        return result;
+    };
+    // A list criterion with nothing chosen is told and left out; the search goes on.
+    Criteria where(prompter, db.dialect());
+    const auto chosen = [&](bool ticked, const QVariant &id, const QString &message,
+                            const QString &condition) {
+        if (!ticked)
+            return;
+        if (id.isNull())
+            prompter.message(message);
+        else
+            where.addClause(condition, {id});
+    };
+    where.addClause(u"sc.sc_status = 1"_s);
+    if (r.byEmployeeId) {
+        if (r.employeeIdFrom.trimmed().isEmpty() || r.employeeIdTo.trimmed().isEmpty())
+            return refuse(Focus::EmployeeId, u"Please Insert EmpID."_s);
+        where.addClause(u"e.emp_empid >= ? AND e.emp_empid <= ?"_s,
+                        {FormData::leadingNumber(r.employeeIdFrom), FormData::leadingNumber(r.employeeIdTo)});
+    }
+    if (r.byFirstName)
+        where.addLike(u"emp_empfirstname"_s, r.firstName);
+    if (r.byLastName)
+        where.addLike(u"emp_emplastname"_s, r.lastName);
+    if (r.byDate)
+        where.addClause(u"sc.sc_dt >= ? AND sc.sc_dt <= ?"_s, {r.from, r.to});
+    if (r.byPostalCode)
+        where.addLike(u"emp_postalcode"_s, r.postalCode);
+    chosen(r.byCallCenter, r.callCenterId, u"Please select the Call Center"_s, u"e.emp_positionid = ?"_s);
+    if (r.byAddress)
+        where.addLike(u"emp_address"_s, r.address);
+    chosen(r.byCity, r.cityId, u"Please select the City"_s, u"e.emp_cityid = ?"_s);
+    chosen(r.byTeamLeader, r.teamLeaderId, u"Please select the Team Leader"_s, u"s.sft_teamleaderid = ?"_s);
+    if (r.byTelHome)
+        where.addLike(u"emp_telhome"_s, r.telHome);
+    if (r.byTelCell)
+        where.addLike(u"emp_telcell"_s, r.telCell);
+    if (r.byProvince) {
+        if (r.provinceId.isNull())
+            return refuse(Focus::Province, u"Please Insert Province."_s);
+        where.addClause(u"e.emp_provinceid = ?"_s, {r.provinceId});
+    }
+    if (r.byShift)
+        where.addEquals(u"sc_shiftid"_s, r.shift);
+    if (r.byDescription)
+        where.addLike(u"sft_description"_s, r.description);
+    if (r.byDepartment) {
+        if (r.departmentId.isNull())
+            return refuse(Focus::Department, u"Please Select the Department"_s);
+        where.addClause(u"s.sft_departmentid = ?"_s, {r.departmentId});
+    }
+
+    Query q = db.query(u"SELECT e.emp_empid, sc.sc_dt, s.sft_shiftid, s.sft_description, e.emp_emplastname, "
+                       "e.emp_empfirstname, s.sft_starttime, s.sft_endtime, s.sft_totalhours "
+                       "FROM tblSchedule sc JOIN tblEmployee e ON e.emp_empid = sc.sc_empid "
+                       "JOIN tblShift s ON s.sft_shiftid = sc.sc_shiftid"_s
+                           + where.where() + u" ORDER BY sc.sc_dt, sc.sc_id"_s,
+                       where.values());
+    Table t;
+    setColumns(t,
+               {u"Sr.No."_s, u"ID"_s, u"Date"_s, u"Shift ID"_s, u"Description"_s, u"Employee Name"_s,
+                u"Start Time"_s, u"End Time"_s, u"Total Time"_s},
+               {700, 500, 1000, 1000, 2000, 3000, 1050, 1050, 1050});
+    for (int c = 1; c < 9; ++c)
+        t.setColAlignment(c, Qt::AlignLeft | Qt::AlignTop);
+    const QHash<int, int> colours = FormData::employeeTypeColours(db);
+    DateTexts dates;
+    // Years of bookings repeat the same few shifts and employees: their texts are made once.
+    struct ShiftTexts
+    {
+        QString id, description, start, end, length;
+        int minutes;
+    };
+    QHash<QString, ShiftTexts> shifts;
+    struct EmployeeTexts
+    {
+        QString id, name;
+    };
+    QHash<int, EmployeeTexts> employees;
+    int minutes = 0;
+    while (q.next()) {
+        const int row = t.appendRow();
+        const int employee = q.integer(0);
+        auto person = employees.constFind(employee);
+        if (person == employees.cend())
+            person = employees.insert(employee, {QString::number(employee), q.text(4) + u' ' + q.text(5)});
+        const QString shiftId = q.text(2);
+        auto shift = shifts.constFind(shiftId);
+        if (shift == shifts.cend()) {
+            const QTime length = q.time(8);
+            shift = shifts.insert(shiftId,
+                                  {shiftId, q.text(3), HoursText::timeOfDay(q.time(6)),
+                                   HoursText::timeOfDay(q.time(7)), HoursText::timeOfDay(length),
+                                   HoursText::minutes(length)});
+        }
+        t.setText(row, 0, QString::number(row));
+        t.setText(row, 1, person->id);
+        t.setText(row, 2, dates(q.date(1)));
+        t.setText(row, 3, shift->id);
+        t.setText(row, 4, shift->description);
+        t.setText(row, 5, person->name);
+        t.setText(row, 6, shift->start);
+        t.setText(row, 7, shift->end);
+        t.setText(row, 8, shift->length);
+        minutes += shift->minutes;
+        colourRowByEmployee(t, row, colours, employee);
+    }
+    if (t.rows() == 1)
+        return result;
+    t.appendRow();
+    const int total = t.appendRow();
+    t.setText(total, 7, u"Total Time"_s);
+    t.setText(total, 8, HoursText::total(minutes));
+    t.appendRow();
+    result.table = t;
+    return result;
+}
+
+} // namespace BookingReport
+
+namespace BookingDetail {
+
+Table search(Database &db, const Request &r)
+{
+    // Shifts without a key or a pager are listed with those cells empty.
+    Query q =
+        db.query(u"SELECT sc.sc_dt, s.sft_shiftid, s.sft_description, s.sft_starttime, s.sft_endtime, "
+                 "s.sft_totalhours, k.ky_key, p.pg_pagerid, sc.sc_remark, sc.sc_status "
+                 "FROM tblSchedule sc JOIN tblShift s ON s.sft_shiftid = sc.sc_shiftid "
+                 "LEFT JOIN tblKey k ON k.ky_keyid = s.sft_keyid "
+                 "LEFT JOIN tblPager p ON p.pg_id = s.sft_pagerid "
+                 "WHERE sc.sc_empid = ? AND sc.sc_dt >= ? AND sc.sc_dt <= ? ORDER BY sc.sc_dt, sc.sc_id"_s,
+                 {r.employeeId, r.from, r.to});
+    Table t;
+    setColumns(t,
+               {u"Date"_s, u"ShiftID"_s, u"ShiftDesc"_s, u"StartTime"_s, u"EndTime"_s, u"TotalHours"_s,
+                u"Key"_s, u"Pager"_s, u"Remark"_s},
+               {1000, 1000, 1600, 1200, 1200, 1000, 1000, 1000, 1500});
+    for (int c : {1, 3, 4, 5, 6, 7})
+        t.setColAlignment(c, Qt::AlignLeft | Qt::AlignTop);
+    int minutes = 0;
+    while (q.next()) {
+        const int row = t.appendRow();
+        t.setText(row, 0, DateText::shortDate(q.date(0)));
+        for (int c : {1, 2})
+            t.setText(row, c, q.text(c));
+        for (int c : {3, 4, 5})
+            t.setText(row, c, HoursText::timeOfDay(q.time(c)));
+        for (int c : {6, 7, 8})
+            t.setText(row, c, q.text(c));
+        // Cancelled and switched bookings are listed, but only held ones count.
+        if (q.integer(9) == 1)
+            minutes += HoursText::minutes(q.time(5));
+    }
+    if (t.rows() == 1)
+        return {};
+    t.appendRow();
+    const int total = t.appendRow();
+    t.setText(total, 4, u"Total"_s);
+    t.setText(total, 5, HoursText::total(minutes));
+    return t;
+}
+
+} // namespace BookingDetail

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "reports/EmployeeCriteria.h"
+
+#include <QList>
+#include <QStringList>
+
+class Database;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLineEdit;
+class QListWidget;
+class QWidget;
+
+// The employee criteria rows of the overtime, holiday and weekend searches, made as the
+// screen's own children under the names its keyboard order and tests know.
+class EmployeeCriteriaControls
+{
+public:
+    struct Captions
+    {
+        QString city = QStringLiteral("&City");
+        QString callCenter = QStringLiteral("Call Center");
+    };
+
+    EmployeeCriteriaControls(QWidget *screen, const Captions &captions);
+
+    // Fills the lists (in the screen's guarded load) and wires the type-ahead.
+    void load(Database &db);
+    // Tick boxes in column 0, their values in columns 1 and 2, from firstRow on.
+    void addTo(QGridLayout &grid, int firstRow = 0) const;
+    EmployeeCriteria read() const;
+    void focus(EmployeeCriteria::Field field) const;
+
+    QCheckBox *chkempid;
+    QLineEdit *txtempID1;
+    QLineEdit *txtempID2;
+    QCheckBox *chkfirstname;
+    QLineEdit *txtfirstname;
+    QCheckBox *chklastname;
+    QLineEdit *txtlastname;
+    QCheckBox *chkcity;
+    QComboBox *cmbcity; // each entry's data is its id (the twin cmbcityid)
+    QCheckBox *Chkemptype;
+    QComboBox *cmbemptype; // data: the type code (cmbemptypecode)
+    QCheckBox *Chkpc;
+    QComboBox *cmbpc; // typed
+    QCheckBox *Chkgender;
+    QComboBox *cmbgender;
+    QCheckBox *chkshiftid;
+    QComboBox *cmbshiftid;
+    QCheckBox *Chkpr;
+    QComboBox *cmbpr; // data: the province id (cmbprid)
+    QCheckBox *Chkposition;
+    QComboBox *cmbpo; // data: the call centre id (cmbpoid)
+};
+
+// Helpers of the report criteria screens.
+namespace ReportScreens {
+
+// "Jan" … "Dec".
+QStringList monthNames();
+// The years first … last as list texts.
+QStringList years(int first, int last);
+// The chosen entry's text; empty while nothing is chosen.
+QString chosenText(const QComboBox *box);
+// The ids of the selected items of a list whose items carry their id.
+QList<int> selectedIds(const QListWidget *list);
+// Fills a list with names whose items carry their id.
+void fillIdList(Database &db, QListWidget *list, const QString &table, const QString &nameColumn,
+                const QString &idColumn);
+
+} // namespace ReportScreens

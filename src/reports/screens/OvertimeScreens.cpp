@@ -1,0 +1,153 @@
+#include "reports/screens/OvertimeScreens.h"
+
+#include "reports/screens/ExportAction.h"
+#include "shell/widgets/Grid.h"
+#include "shell/widgets/ScreenHost.h"
+#include "shell/widgets/ScreenParts.h"
+#include "shifts/screens/ShiftScreenKit.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace ShiftScreenKit;
+
+namespace {
+
+const QString exitQuestion = u"Do you want to Exit???"_s;
+
+QListWidget *multiList(QWidget *parent, const char *name)
+{
+    auto *list = named(new QListWidget(parent), name);
+    list->setSelectionMode(QAbstractItemView::MultiSelection);
+    return list;
+}
+
+} // namespace
+
+// ---- frmOverTime ----
+
+frmOverTime::frmOverTime(ScreenHost &host)
+    : Screen(host, Kind::Search)
+    , period(this,
+             {u" Particular Date"_s, u" Between 2 Dates from"_s, u" Month"_s, u" Year"_s, u" Complete"_s},
+             ReportScreens::monthNames(), ReportScreens::years(2000, 2050), clock().today())
+    , employee(this, {})
+{
+    setWindowTitle(u"Report of Over Time"_s);
+    setEscPrompt(exitQuestion);
+    period.Combo1->setObjectName(u"cmbmonth1"_s);
+    period.Combo6->setObjectName(u"cmbmonth2"_s);
+    period.Combo2->setObjectName(u"cmbyear"_s);
+    period.select(DatePeriod::Kind::ParticularDate);
+    chkDept = checkBox(this, "chkDept", u"&Department"_s);
+    lstdept = multiList(this, "lstdept");
+    cmdselect1 = button(this, "cmdselect1", u"Select all"_s);
+    cmdclear1 = button(this, "cmdclear1", u"Clear all"_s);
+    chkTl = checkBox(this, "chkTl", u"&Team Leader"_s);
+    lstteamld = multiList(this, "lstteamld");
+    cmdselect2 = button(this, "cmdselect2", u"Select all"_s);
+    cmdclear2 = button(this, "cmdclear2", u"Clear all"_s);
+    const std::pair<const char *, QString> orders[] = {{"Option1_18", u"Employee ID"_s},
+                                                       {"Option1_19", u"First Name"_s},
+                                                       {"Option1_17", u"Last Name"_s},
+                                                       {"Option1_5", u"ShiftID"_s},
+                                                       {"Option1_6", u"Department"_s}};
+    auto *orderBox = new QGroupBox(u"Order By"_s, this);
+    auto *orderLayout = new QHBoxLayout(orderBox);
+    for (std::size_t i = 0; i < orderBy.size(); ++i) {
+        orderBy[i] = named(new QRadioButton(orders[i].second, orderBox), orders[i].first);
+        orderLayout->addWidget(orderBy[i]);
+    }
+    orderBy[0]->setChecked(true);
+    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
+    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+
+    auto *criteria = new QGridLayout;
+    period.addTo(*criteria);
+    employee.addTo(*criteria, 5);
+    auto *lists = new QGridLayout;
+    lists->addWidget(chkDept, 0, 0);
+    lists->addWidget(lstdept, 1, 0, 1, 2);
+    lists->addWidget(cmdselect1, 2, 0);
+    lists->addWidget(cmdclear1, 2, 1);
+    lists->addWidget(chkTl, 0, 2);
+    lists->addWidget(lstteamld, 1, 2, 1, 2);
+    lists->addWidget(cmdselect2, 2, 2);
+    lists->addWidget(cmdclear2, 2, 3);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(ScreenParts::TitleLabel(u"Report of Over Time"_s, this));
+    layout->addLayout(criteria);
+    layout->addLayout(lists);
+    layout->addWidget(orderBox);
+    layout->addLayout(ScreenParts::ButtonRow({cmdsearch, cmdexit}));
+
+    guarded([this] {
+        employee.load(db());
+        ReportScreens::fillIdList(db(), lstdept, u"tbldepartment"_s, u"dpt_departmentname"_s,
+                                  u"dpt_departmentid"_s);
+        ReportScreens::fillIdList(db(), lstteamld, u"tblteamleader"_s, u"tl_firstname"_s, u"tl_id"_s);
+    });
+    connect(cmdselect1, &QPushButton::clicked, lstdept, &QListWidget::selectAll);
+    connect(cmdclear1, &QPushButton::clicked, lstdept, &QListWidget::clearSelection);
+    connect(cmdselect2, &QPushButton::clicked, lstteamld, &QListWidget::selectAll);
+    connect(cmdclear2, &QPushButton::clicked, lstteamld, &QListWidget::clearSelection);
+    connect(cmdsearch, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
+    connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
+}
+
+Overtime::Request frmOverTime::request() const
+{
+    Overtime::Request r;
+    period.readInto(r);
+    r.employee = employee.read();
+    r.byDepartment = chkDept->isChecked();
+    r.departmentIds = ReportScreens::selectedIds(lstdept);
+    r.byTeamLeader = chkTl->isChecked();
+    r.teamLeaderIds = ReportScreens::selectedIds(lstteamld);
+    for (std::size_t i = 0; i < orderBy.size(); ++i) {
+        if (orderBy[i]->isChecked())
+            r.order = Overtime::Order(i);
+    }
+    return r;
+}
+
+void frmOverTime::search()
+{
+    const Overtime::Result result = Overtime::search(db(), prompter(), request());
+    if (result.focus == Overtime::Focus::Departments)
+        lstdept->setFocus();
+    else if (result.focus == Overtime::Focus::TeamLeaders)
+        lstteamld->setFocus();
+    else
+        employee.focus(result.field);
+    if (result.found())
+        host().show<frmOverTime1>()->showResult(result.table);
+}
+
+// ---- frmOverTime1 ----
+
+frmOverTime1::frmOverTime1(ScreenHost &host)
+    : Screen(host, Kind::Search)
+{
+    setWindowTitle(u"Report of Over Time"_s);
+    setEscPrompt(exitQuestion);
+    m1 = named(new Grid(this), "m1");
+    cmdexport = button(this, "cmdexport", u"&Export"_s);
+    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(ScreenParts::TitleLabel(u"Report of Over Time"_s, this));
+    layout->addWidget(m1);
+    layout->addLayout(ScreenParts::ButtonRow({cmdexport, cmdexit}));
+    connect(cmdexport, &QPushButton::clicked, this, [this] { ExportAction::exportGrid(*this, *m1); });
+    connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
+}
+
+void frmOverTime1::showResult(const Table &table)
+{
+    m1->setTable(table);
+    m1->setFocus();
+}
