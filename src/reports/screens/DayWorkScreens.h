@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/DayWorkReports.h"
-#include "reports/screens/EmployeeCriteriaControls.h"
+#include "reports/screens/ReportEmployeeCriteriaControls.h"
 #include "shell/widgets/PeriodOptions.h"
 #include "shell/widgets/Screen.h"
 
@@ -17,7 +17,7 @@ public:
     void search();
 
     PeriodOptions period;
-    EmployeeCriteriaControls employee;
+    ReportEmployeeCriteriaControls employee;
     QPushButton *cmdsearch;
     QPushButton *cmdexit;
 

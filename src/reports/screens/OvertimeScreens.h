@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/Overtime.h"
-#include "reports/screens/EmployeeCriteriaControls.h"
+#include "reports/screens/ReportEmployeeCriteriaControls.h"
 #include "shell/widgets/PeriodOptions.h"
 #include "shell/widgets/Screen.h"
 
@@ -24,7 +24,7 @@ public:
     void search();
 
     PeriodOptions period;
-    EmployeeCriteriaControls employee;
+    ReportEmployeeCriteriaControls employee;
     QCheckBox *chkDept;
     QListWidget *lstdept; // each item's data is its id (the twin lstdeptid)
     QPushButton *cmdselect1;

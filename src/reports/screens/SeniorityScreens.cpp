@@ -1,7 +1,7 @@
 #include "reports/screens/SeniorityScreens.h"
 
-#include "reports/screens/EmployeeCriteriaControls.h"
 #include "reports/screens/ExportAction.h"
+#include "reports/screens/ReportEmployeeCriteriaControls.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"

@@ -15,7 +15,7 @@ class QWidget;
 
 // The employee criteria rows of the overtime, holiday and weekend searches, made as the
 // screen's own children under the names its keyboard order and tests know.
-class EmployeeCriteriaControls
+class ReportEmployeeCriteriaControls
 {
 public:
     struct Captions
@@ -24,7 +24,7 @@ public:
         QString callCenter = QStringLiteral("Call Center");
     };
 
-    EmployeeCriteriaControls(QWidget *screen, const Captions &captions);
+    ReportEmployeeCriteriaControls(QWidget *screen, const Captions &captions);
 
     // Fills the lists (in the screen's guarded load) and wires the type-ahead.
     void load(Database &db);

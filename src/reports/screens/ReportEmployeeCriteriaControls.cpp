@@ -1,4 +1,4 @@
-#include "reports/screens/EmployeeCriteriaControls.h"
+#include "reports/screens/ReportEmployeeCriteriaControls.h"
 
 #include "data/FormData.h"
 #include "shell/widgets/FormHelpers.h"
@@ -14,7 +14,7 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace ShiftScreenKit;
 
-EmployeeCriteriaControls::EmployeeCriteriaControls(QWidget *screen, const Captions &captions)
+ReportEmployeeCriteriaControls::ReportEmployeeCriteriaControls(QWidget *screen, const Captions &captions)
 {
     chkempid = checkBox(screen, "chkempid", u"&Employee ID"_s);
     txtempID1 = named(new QLineEdit(screen), "txtempID1");
@@ -43,7 +43,7 @@ EmployeeCriteriaControls::EmployeeCriteriaControls(QWidget *screen, const Captio
                      [this] { txtempID2->setText(txtempID1->text()); });
 }
 
-void EmployeeCriteriaControls::load(Database &db)
+void ReportEmployeeCriteriaControls::load(Database &db)
 {
     FormHelpers::FillTwoLists(db, u"tblcity"_s, cmbcity, u"ci_city"_s, u"ci_cityid"_s);
     FormHelpers::FillTwoLists(db, u"tblEmpType"_s, cmbemptype, u"typ_EmpType"_s, u"typ_EmpTypeCode"_s);
@@ -56,7 +56,7 @@ void EmployeeCriteriaControls::load(Database &db)
     FormHelpers::AutoCompleteColumn(txtlastname, db, u"emp_emplastname"_s, u"tblEmployee"_s);
 }
 
-void EmployeeCriteriaControls::addTo(QGridLayout &grid, int firstRow) const
+void ReportEmployeeCriteriaControls::addTo(QGridLayout &grid, int firstRow) const
 {
     QWidget *screen = chkempid->parentWidget();
     int row = firstRow;
@@ -80,7 +80,7 @@ void EmployeeCriteriaControls::addTo(QGridLayout &grid, int firstRow) const
     }
 }
 
-EmployeeCriteria EmployeeCriteriaControls::read() const
+EmployeeCriteria ReportEmployeeCriteriaControls::read() const
 {
     EmployeeCriteria c;
     c.byEmployeeId = chkempid->isChecked();
@@ -107,7 +107,7 @@ EmployeeCriteria EmployeeCriteriaControls::read() const
     return c;
 }
 
-void EmployeeCriteriaControls::focus(EmployeeCriteria::Field field) const
+void ReportEmployeeCriteriaControls::focus(EmployeeCriteria::Field field) const
 {
     using F = EmployeeCriteria::Field;
     QWidget *target = nullptr;
