@@ -1,8 +1,10 @@
 #include "reports/screens/ActivityScreens.h"
 
 #include "common/DatePeriod.h"
+#include "common/DateText.h"
 #include "data/Database.h"
 #include "reports/ExportCatalog.h"
+#include "reports/screens/BoldCells.h"
 #include "reports/screens/ExportAction.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
@@ -214,6 +216,10 @@ frmEmployeeActivityChartGrid::frmEmployeeActivityChartGrid(ScreenHost &host)
     setOpensMaximised(true);
     setEscPrompt(exitQuestion);
     layOut();
+    // The labels of the Total and Average rows are bold.
+    BoldCells::apply(MSHFlexGrid1, [grid = MSHFlexGrid1](int row, int col, const QString &) {
+        return col == 0 && row >= grid->rows() - 2;
+    });
 }
 
 // ---- frmEmployeeActivityCalendor ----
@@ -311,6 +317,10 @@ frmEmployeeActivityCalendorgrid::frmEmployeeActivityCalendorgrid(ScreenHost &hos
     row->addStretch();
     row->addWidget(Label2);
     layOut(heading);
+    // Each day's date is bold.
+    BoldCells::apply(MSHFlexGrid1, [](int, int, const QString &text) {
+        return !text.isEmpty() && DateText::parseShortDate(text).isValid();
+    });
 }
 
 void frmEmployeeActivityCalendorgrid::showCalendar(const Table &table, const QString &employee,
@@ -361,6 +371,10 @@ frmWeeklyActivityGrid::frmWeeklyActivityGrid(ScreenHost &host)
     setOpensMaximised(true);
     setEscPrompt(exitQuestion);
     layOut();
+    // Each booking's employee name is bold; its detail lines read "label ::value".
+    BoldCells::apply(MSHFlexGrid1, [](int, int, const QString &text) {
+        return !text.isEmpty() && !text.contains(u"::"_s);
+    });
 }
 
 // ---- frmAbsenceChart ----

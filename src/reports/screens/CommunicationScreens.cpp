@@ -3,6 +3,7 @@
 #include "common/DateText.h"
 #include "common/SilentPrompter.h"
 #include "data/Database.h"
+#include "reports/screens/BoldCells.h"
 #include "reports/screens/ExportAction.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
@@ -352,6 +353,9 @@ frmCommReport::frmCommReport(ScreenHost &host)
     Command2 = button(this, "Command2", u"&Search"_s);
     Command1 = button(this, "Command1", u"E&xit"_s);
     m = named(new Grid(this), "m");
+    // The sum in the last row is bold.
+    BoldCells::apply(
+        m, [grid = m](int row, int col, const QString &) { return col == 1 && row == grid->rows() - 1; });
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(u"Employee Name"_s, this));

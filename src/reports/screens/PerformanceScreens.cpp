@@ -2,6 +2,7 @@
 
 #include "common/SilentPrompter.h"
 #include "reports/ExportCatalog.h"
+#include "reports/screens/BoldCells.h"
 #include "reports/screens/ExportAction.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/PeriodOptions.h"
@@ -193,6 +194,10 @@ frmEmployeeactivityReport::frmEmployeeactivityReport(ScreenHost &host)
     MSHFlexGrid2 = named(new Grid(this), "MSHFlexGrid2");
     MSHFlexGrid4 = named(new Grid(this), "MSHFlexGrid4");
     MSHFlexGrid5 = named(new Grid(this), "MSHFlexGrid5");
+    // The communications' total row is bold.
+    BoldCells::apply(MSHFlexGrid5, [grid = MSHFlexGrid5](int row, int, const QString &) {
+        return row == grid->rows() - 1;
+    });
     SSTab1->addTab(MSHFlexGrid1, u"&Shift"_s);
     SSTab1->addTab(MSHFlexGrid2, u"&Record"_s);
     SSTab1->addTab(MSHFlexGrid4, u"Tr&acking"_s);
