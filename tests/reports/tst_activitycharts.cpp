@@ -7,6 +7,7 @@
 #include "support/TestHost.h"
 #include "support/TestSupport.h"
 
+#include <QLabel>
 #include <QtTest>
 
 using namespace Qt::Literals::StringLiterals;

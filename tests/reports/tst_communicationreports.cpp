@@ -6,8 +6,11 @@
 #include "support/TestHost.h"
 #include "support/TestSupport.h"
 
+#include <QComboBox>
+#include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
