@@ -97,14 +97,18 @@ template<class F> double bestOf(int runs, F &&work)
     return best;
 }
 
-// Reads every row of a query and drops it.
-int drain(Database &db, const QString &sql, const QVariantList &values)
+// Reads every row of a query, each of its columns' values, and drops them; returns the rows.
+int drain(Database &db, const QString &sql, const QVariantList &values, int columns)
 {
     Query q = db.query(sql, values);
     int rows = 0;
-    while (q.next())
-        rows += q.integer(0) != 0 ? 1 : 0;
-    return rows;
+    int filled = 0;
+    while (q.next()) {
+        ++rows;
+        for (int c = 0; c < columns; ++c)
+            filled += q.value(c).isNull() ? 0 : 1;
+    }
+    return filled > 0 ? rows : 0;
 }
 
 } // namespace
@@ -125,16 +129,18 @@ int main(int argc, char **argv)
     int chartRows = 0;
     const double chartMs =
         bestOf(5, [&] { chartRows = ActivityCharts::activityChart(*db, quiet, chart).table.rows(); });
-    // The rows the chart is made of, each employee's bookings, calls and entries of the year.
+    // The rows the chart is made of: the year's bookings, calls and entries, the columns it reads.
     int rawRows = 0;
     const double chartRawMs = bestOf(5, [&] {
-        rawRows = drain(
-            *db,
-            QStringLiteral(
-                "SELECT sc_EmpID FROM tblSchedule WHERE sc_Dt >= ? AND sc_Dt <= ? "
-                "UNION ALL SELECT ca_EmpID FROM tblcall WHERE ca_Dt >= ? AND ca_Dt <= ? "
-                "UNION ALL SELECT eab_EmpID FROM tblEmpAbsense WHERE eab_AbDate >= ? AND eab_AbDate <= ?"),
-            {firstDay, lastDay, firstDay, lastDay, firstDay, lastDay});
+        rawRows =
+            drain(*db,
+                  QStringLiteral("SELECT sc_EmpID, sc_ShiftID, sc_status, sc_Dt FROM tblSchedule WHERE sc_Dt "
+                                 ">= ? AND sc_Dt <= ? "
+                                 "UNION ALL SELECT ca_EmpID, ca_output, NULL, NULL FROM tblcall WHERE ca_Dt "
+                                 ">= ? AND ca_Dt <= ? "
+                                 "UNION ALL SELECT eab_EmpID, eab_AbCode, NULL, NULL FROM tblEmpAbsense "
+                                 "WHERE eab_AbDate >= ? AND eab_AbDate <= ?"),
+                  {firstDay, lastDay, firstDay, lastDay, firstDay, lastDay}, 4);
     });
 
     CommunicationReports::GraphRequest graph;
@@ -156,9 +162,10 @@ int main(int argc, char **argv)
     const double graphRawMs = bestOf(5, [&] {
         graphRaw = drain(
             *db,
-            QStringLiteral("SELECT c.ca_output FROM tblcall c JOIN tblemployee e ON e.emp_empid = c.ca_EmpID "
-                           "WHERE c.ca_Dt >= ? AND c.ca_Dt <= ? AND e.emp_teamleaderid = ?"),
-            {firstDay, lastDay, graph.teamLeaderId});
+            QStringLiteral(
+                "SELECT c.ca_output, c.ca_Dt FROM tblcall c JOIN tblemployee e ON e.emp_empid = c.ca_EmpID "
+                "WHERE c.ca_Dt >= ? AND c.ca_Dt <= ? AND e.emp_teamleaderid = ?"),
+            {firstDay, lastDay, graph.teamLeaderId}, 2);
     });
 
     std::printf("activity_chart_year: %.1f ms\n", chartMs);

@@ -17,15 +17,15 @@ namespace {
 
 const Qt::Alignment leftTop = Qt::AlignLeft | Qt::AlignTop;
 
-// Counts grouped by employee and a key (an output, a code), keys folded to lower case.
+// Rows counted by employee and a key (an output, a code), keys folded to lower case.
 using Counts = QHash<int, QHash<QString, int>>;
 
-Counts countBy(Database &db, const QString &sql, const QVariantList &values)
+Counts countRows(Database &db, const QString &sql, const QVariantList &values)
 {
     Counts counts;
     Query q = db.query(sql, values);
     while (q.next())
-        counts[q.integer(0)][q.text(1).toLower()] += q.integer(2);
+        ++counts[q.integer(0)][q.text(1).toLower()];
     return counts;
 }
 
@@ -104,60 +104,78 @@ ChartResult activityChart(Database &db, Prompter &prompter, const ChartRequest &
     if (r.position)
         columns.append({u"Call Center"_s, 1900});
 
-    // Totals: the held bookings' hours and shift weights, grouped by employee and shift.
-    QHash<int, std::pair<int, double>> totals; // minutes, score
+    // Each section reads its rows of the period once and adds them up here, by employee.
+    QHash<QString, std::pair<int, double>> shifts; // shift id -> minutes, weight
+    QHash<int, std::pair<int, double>> totals; // employee -> minutes, weight of held bookings
+    QHash<int, int> weekends; // employee -> bookings of any status on Saturdays and Sundays
     if (r.totals) {
         columns.append({u"Total Shift"_s, 1900});
         columns.append({u"Total Time"_s, 1900});
-        Query q = db.query(
-            u"SELECT s.sc_EmpID, sh.sft_totalhours, sh.sft_score, COUNT(*) FROM tblSchedule s "
-            "JOIN tblshift sh ON sh.sft_shiftid = s.sc_ShiftID WHERE s.sc_Dt >= ? AND s.sc_Dt <= ? "
-            "AND s.sc_status = 1 GROUP BY s.sc_EmpID, s.sc_ShiftID, sh.sft_totalhours, sh.sft_score"_s,
-            period);
+        Query q = db.query(u"SELECT sft_shiftid, sft_totalhours, sft_score FROM tblshift"_s);
         while (q.next()) {
-            auto &t = totals[q.integer(0)];
-            t.first += HoursText::minutes(q.time(1)) * q.integer(3);
-            t.second += q.number(2) * q.integer(3);
+            // Looked up as stored, and without letter case as the database compares them.
+            const std::pair<int, double> length {HoursText::minutes(q.time(1)), q.number(2)};
+            shifts.insert(q.text(0), length);
+            shifts.insert(q.text(0).toLower(), length);
         }
     }
-    QList<std::pair<QString, QString>> outputs; // key, header
-    Counts calls;
+    if (r.weekend)
+        columns.append({u"Weekends"_s, 1700});
+    if (r.totals || r.weekend) {
+        Query q = db.query(u"SELECT sc_EmpID, sc_ShiftID, sc_status, sc_Dt FROM tblSchedule "
+                           "WHERE sc_Dt >= ? AND sc_Dt <= ?"_s,
+                           period);
+        while (q.next()) {
+            const int employee = q.integer(0);
+            if (r.totals && q.integer(2) == 1) {
+                const QString id = q.text(1);
+                auto shift = shifts.constFind(id);
+                if (shift == shifts.constEnd())
+                    shift = shifts.constFind(id.toLower());
+                if (shift != shifts.constEnd()) {
+                    auto &t = totals[employee];
+                    t.first += shift->first;
+                    t.second += shift->second;
+                }
+            }
+            if (r.weekend && q.date(3).dayOfWeek() >= 6)
+                ++weekends[employee];
+        }
+    }
+    QList<int> outputs;
+    QHash<int, QHash<int, int>> calls; // employee -> output -> communications
     if (r.communications) {
-        columns.append({u"Call"_s, 1500});
+        QList<Column> outputColumns {{u"Call"_s, 1500}};
         Query q = db.query(u"SELECT comm_id, comm_type FROM tblcommoutput ORDER BY comm_id"_s);
         while (q.next()) {
-            outputs.append({q.text(0), q.text(1)});
-            columns.append({q.text(1), 1500});
+            outputs << q.integer(0);
+            outputColumns.append({q.text(1), 1500});
         }
-        calls = countBy(db,
-                        u"SELECT ca_EmpID, ca_output, COUNT(*) FROM tblcall WHERE ca_Dt >= ? AND ca_Dt <= ? "
-                        "GROUP BY ca_EmpID, ca_output"_s,
-                        period);
+        // Before the weekend column, which comes last.
+        const qsizetype at = r.weekend ? columns.size() - 1 : columns.size();
+        for (qsizetype i = 0; i < outputColumns.size(); ++i)
+            columns.insert(at + i, outputColumns[i]);
+        Query c =
+            db.query(u"SELECT ca_EmpID, ca_output FROM tblcall WHERE ca_Dt >= ? AND ca_Dt <= ?"_s, period);
+        while (c.next())
+            ++calls[c.integer(0)][c.integer(1)];
     }
     QStringList codes;
     Counts tracked;
     if (r.tracking) {
-        columns.append({u"Tracking"_s, 1500});
+        QList<Column> codeColumns {{u"Tracking"_s, 1500}};
         Query q = db.query(u"SELECT abco_AbCode FROM tblAbsentCode ORDER BY abco_ID"_s);
         while (q.next()) {
             codes << q.text(0);
-            columns.append({q.text(0), 1500});
+            codeColumns.append({q.text(0), 1500});
         }
-        tracked = countBy(db,
-                          u"SELECT eab_EmpID, eab_AbCode, COUNT(*) FROM tblEmpAbsense WHERE eab_AbDate >= ? "
-                          "AND eab_AbDate <= ? GROUP BY eab_EmpID, eab_AbCode"_s,
-                          period);
-    }
-    QHash<int, int> weekends;
-    if (r.weekend) {
-        columns.append({u"Weekends"_s, 1700});
-        const QString weekday = db.dialect().weekdayOf(u"sc_Dt"_s);
-        Query q =
-            db.query(u"SELECT sc_EmpID, COUNT(*) FROM tblSchedule WHERE sc_Dt >= ? AND sc_Dt <= ? AND ("_s
-                         + weekday + u" = 1 OR "_s + weekday + u" = 7) GROUP BY sc_EmpID"_s,
-                     period);
-        while (q.next())
-            weekends.insert(q.integer(0), q.integer(1));
+        const qsizetype at = r.weekend ? columns.size() - 1 : columns.size();
+        for (qsizetype i = 0; i < codeColumns.size(); ++i)
+            columns.insert(at + i, codeColumns[i]);
+        tracked = countRows(db,
+                            u"SELECT eab_EmpID, eab_AbCode FROM tblEmpAbsense WHERE eab_AbDate >= ? "
+                            "AND eab_AbDate <= ?"_s,
+                            period);
     }
 
     Table &t = result.table;
@@ -182,12 +200,12 @@ ChartResult activityChart(Database &db, Prompter &prompter, const ChartRequest &
             cells << (found == totals.constEnd() ? QString() : QString::number(found->first / 60));
         }
         if (r.communications) {
-            const QHash<QString, int> mine = calls.value(employee.id);
+            const QHash<int, int> mine = calls.value(employee.id);
             int sum = 0;
             QStringList counts;
-            for (const auto &output : std::as_const(outputs)) {
-                counts << QString::number(mine.value(output.first));
-                sum += mine.value(output.first);
+            for (int output : std::as_const(outputs)) {
+                counts << QString::number(mine.value(output));
+                sum += mine.value(output);
             }
             cells << QString::number(sum) << counts;
         }

@@ -312,9 +312,9 @@ GraphResult graph(Database &db, Prompter &prompter, const GraphRequest &r)
     if (!year || *year < 1 || *year > 9999)
         return refuse(u"Please select proper year"_s);
 
-    QString sql = u"SELECT c.ca_output, "_s + db.dialect().monthOf(u"c.ca_Dt"_s)
-        + u", COUNT(c.ca_id) FROM tblcall c JOIN tblemployee e ON e.emp_empid = c.ca_EmpID"
-          " WHERE c.ca_Dt >= ? AND c.ca_Dt <= ?"_s;
+    // The year's communications of the person or team, counted here by output and month.
+    QString sql = u"SELECT c.ca_output, c.ca_Dt FROM tblcall c JOIN tblemployee e ON e.emp_empid = c.ca_EmpID"
+                  " WHERE c.ca_Dt >= ? AND c.ca_Dt <= ?"_s;
     QVariantList values {QDate(*year, 1, 1), QDate(*year, 12, 31)};
     if (r.byTeamLeader) {
         if (r.teamLeaderId.isNull())
@@ -348,14 +348,6 @@ GraphResult graph(Database &db, Prompter &prompter, const GraphRequest &r)
     if (r.outputIds.isEmpty())
         return refuse(u"Please Select Graph Option"_s);
 
-    QString marks;
-    for (int id : r.outputIds) {
-        marks += marks.isEmpty() ? u"?"_s : u",?"_s;
-        values << id;
-    }
-    sql += u" AND c.ca_output IN ("_s + marks + u") GROUP BY c.ca_output, "_s
-        + db.dialect().monthOf(u"c.ca_Dt"_s);
-
     QHash<int, QString> names;
     Query n = db.query(u"SELECT comm_id, comm_type FROM tblcommoutput"_s);
     while (n.next())
@@ -368,9 +360,10 @@ GraphResult graph(Database &db, Prompter &prompter, const GraphRequest &r)
     }
     Query q = db.query(sql, values);
     while (q.next()) {
-        const int month = q.integer(1);
-        if (month >= 1 && month <= 12 && column.contains(q.integer(0)))
-            result.counts[column.value(q.integer(0))][month - 1] += q.integer(2);
+        const auto k = column.constFind(q.integer(0));
+        const QDate date = q.date(1);
+        if (k != column.constEnd() && date.isValid())
+            ++result.counts[*k][date.month() - 1];
     }
 
     Table &t = result.table;
