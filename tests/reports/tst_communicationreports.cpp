@@ -108,6 +108,7 @@ private slots:
     void graphCountsMonths();
     void graphRefuses_data();
     void graphRefuses();
+    void modifyHandsOverTheSelection();
     void screensModifyDeleteAndPrint();
 };
 
@@ -436,6 +437,49 @@ void TestCommunicationReports::graphRefuses()
     }
     QVERIFY(graph(*s.db, s.prompter, r).refused);
     QCOMPARE(s.prompter.texts(), QStringList {message});
+}
+
+void TestCommunicationReports::modifyHandsOverTheSelection()
+{
+    TestServices s;
+    Log log(*s.db);
+    // One booking saved over three dates, then a rejection.
+    const int first = log.call(log.ann, day, log.accept);
+    log.call(log.ann, day.addDays(1), log.accept);
+    log.call(log.ann, day.addDays(2), log.accept);
+    log.call(log.ann, day.addDays(3), log.reject);
+    QList<std::pair<QString, QVariant>> handed;
+    ScreenRegistry registry;
+    for (const QString &name : {u"frmcallmain"_s, u"frmcallmain.modifyCall"_s})
+        registry.addCommand(name, [&handed, name](ScreenHost &, const QVariant &argument) {
+            handed.append({name, argument});
+        });
+    registerReportScreens(registry); // the log's own commands stay the recording ones
+    TestHost host(s.services(), TestServices::admin(), registry);
+    auto *list = host.show<frmreportgridofcall>();
+    list->showSearch({}, search(*s.db, s.prompter, {}).table);
+
+    list->MSHFlexGrid1->setCurrent(1, 0);
+    list->MSHFlexGrid1->selectionModel()->select(
+        QItemSelection(list->MSHFlexGrid1->model()->index(0, 0), list->MSHFlexGrid1->model()->index(2, 0)),
+        QItemSelectionModel::Select);
+    list->modify();
+    QCOMPARE(handed.size(), 1);
+    QCOMPARE(handed[0].first, u"frmcallmain.modifyCall"_s);
+    const QVariantMap values = handed[0].second.toMap();
+    QCOMPARE(values.value(u"callId"_s).toInt(), first);
+    QCOMPARE(values.value(u"to"_s).toDate(), day.addDays(2));
+
+    // The rejection and the acceptance before it differ: the log opens as it was.
+    handed.clear();
+    list->MSHFlexGrid1->setCurrent(3, 0);
+    list->MSHFlexGrid1->selectionModel()->select(
+        QItemSelection(list->MSHFlexGrid1->model()->index(2, 0), list->MSHFlexGrid1->model()->index(3, 0)),
+        QItemSelectionModel::Select);
+    list->modify();
+    QCOMPARE(handed.size(), 1);
+    QCOMPARE(handed[0].first, u"frmcallmain"_s);
+    QVERIFY(!handed[0].second.isValid());
 }
 
 void TestCommunicationReports::screensModifyDeleteAndPrint()
