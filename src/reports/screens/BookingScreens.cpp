@@ -335,9 +335,7 @@ frmgridofbookingdetails::frmgridofbookingdetails(ScreenHost &host)
     options.omitted = {EmployeeShortcutPanel::Shortcut::Booking};
     options.keepCriteriaOpen = {EmployeeShortcutPanel::Shortcut::Performance};
     // The shortcuts act for the employee of the search shown.
-    options.employee = [this]() -> std::optional<std::pair<int, QString>> {
-        if (txtEmpName->text().isEmpty())
-            return std::nullopt;
+    options.chosenEmployee = [this] {
         return std::pair {m_request ? m_request->employeeId : 0, txtEmpName->text()};
     };
     shortcuts = new EmployeeShortcutPanel(host, Flex1, options, this);

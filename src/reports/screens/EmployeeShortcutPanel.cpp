@@ -1,6 +1,9 @@
 #include "reports/screens/EmployeeShortcutPanel.h"
 
+#include "common/AppServices.h"
+#include "common/Platform.h"
 #include "data/FormData.h"
+#include "reports/ActivityCharts.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/ScreenHost.h"
 
@@ -8,6 +11,7 @@
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
+#include <tuple>
 
 namespace {
 
@@ -71,39 +75,107 @@ QString EmployeeShortcutPanel::target(Shortcut shortcut)
     return QString::fromLatin1(entries[int(shortcut)].target);
 }
 
+QString EmployeeShortcutPanel::targetOf(Shortcut shortcut) const
+{
+    return m_options.targets.value(shortcut, target(shortcut));
+}
+
 QChar EmployeeShortcutPanel::key(Shortcut shortcut)
 {
     return QChar::fromLatin1(entries[int(shortcut)].key);
 }
 
+EmployeeShortcutPanel::Options EmployeeShortcutPanel::forHost(const QString &host)
+{
+    Options o;
+    o.host = host;
+    const auto rosterHost = [&o](int trainingIdColumn) {
+        o.idColumn = trainingIdColumn;
+        o.nameColumn = 8;
+        o.omitted = {Shortcut::Roster, Shortcut::Performance};
+        for (int i = 0; i < count; ++i) {
+            if (Shortcut(i) != Shortcut::Training)
+                o.nameOnly.insert(Shortcut(i));
+        }
+    };
+    if (host == QLatin1String("frmbookingreportgrid")) {
+        o.nameColumn = 5;
+    } else if (host == QLatin1String("frmreportgridofdisc")) {
+        o.keepCriteriaOpen = {Shortcut::Roster};
+    } else if (host == QLatin1String("frmreportgridofemp")) {
+        o.nameColumn = 3;
+        o.nameColumns = {{Shortcut::Record, 2}, {Shortcut::Performance, 2}};
+        o.keepCriteriaOpen = {Shortcut::Activity};
+    } else if (host == QLatin1String("frmreportgridoftrained")) {
+        o.idColumn = 2;
+        o.nameColumn = 3;
+        o.shiftColumn = 4;
+        o.targets = {{Shortcut::Training, QStringLiteral("frmtrainedmain")}};
+        o.nameOnly = {Shortcut::Calendar};
+    } else if (host == QLatin1String("frmgridofroster")) {
+        rosterHost(9);
+    } else if (host == QLatin1String("frmRosterTabbed1")) {
+        rosterHost(7);
+    } else if (host == QLatin1String("frmgridofbookingdetails")) {
+        o.omitted = {Shortcut::Booking};
+        o.keepCriteriaOpen = {Shortcut::Performance};
+    }
+    return o;
+}
+
 void EmployeeShortcutPanel::refreshEnabled()
 {
     for (int i = 0; i < count; ++i)
-        m_buttons[std::size_t(i)]->setEnabled(m_host.hasCommand(target(Shortcut(i))));
+        m_buttons[std::size_t(i)]->setEnabled(m_host.hasCommand(targetOf(Shortcut(i))));
+}
+
+QVariantMap EmployeeShortcutPanel::argument(Shortcut shortcut) const
+{
+    QVariantMap argument;
+    if (m_options.omitted.contains(shortcut))
+        return argument;
+    int empId = 0;
+    QString empName;
+    QString shift;
+    if (m_options.chosenEmployee) {
+        std::tie(empId, empName) = m_options.chosenEmployee();
+        if (empName.isEmpty())
+            return argument;
+    } else {
+        const Grid *grid = m_options.currentGrid ? m_options.currentGrid() : m_grid;
+        if (!grid)
+            return argument;
+        const int row = grid->row();
+        if (row < 1 || row >= grid->rows() || grid->text(row, 1).isEmpty())
+            return argument;
+        empId = int(FormData::leadingNumber(
+            grid->text(row, m_options.idColumns.value(shortcut, m_options.idColumn))));
+        empName = grid->text(row, m_options.nameColumns.value(shortcut, m_options.nameColumn));
+        if (m_options.shiftColumn >= 0)
+            shift = grid->text(row, m_options.shiftColumn);
+    }
+    if (m_options.nameOnly.contains(shortcut))
+        empId = 0;
+    argument.insert(QStringLiteral("empId"), empId);
+    argument.insert(QStringLiteral("empName"), empName);
+    argument.insert(QStringLiteral("host"), m_options.host);
+    argument.insert(QStringLiteral("keepCriteriaOpen"), m_options.keepCriteriaOpen.contains(shortcut));
+    if (shortcut == Shortcut::CommLog && m_options.shiftColumn >= 0)
+        argument.insert(QStringLiteral("shift"), shift);
+    if (shortcut == Shortcut::Activity || shortcut == Shortcut::Booking) {
+        // This month, from its first to its last day, as the calendar counts them.
+        const ActivityCharts::Window window = ActivityCharts::monthWindow(m_host.services().clock.today());
+        argument.insert(QStringLiteral("from"), window.from);
+        argument.insert(QStringLiteral("to"), window.to);
+    }
+    return argument;
 }
 
 void EmployeeShortcutPanel::trigger(Shortcut shortcut)
 {
-    if (m_options.omitted.contains(shortcut) || !m_host.hasCommand(target(shortcut)))
+    if (!m_host.hasCommand(targetOf(shortcut)))
         return;
-    QVariantMap argument;
-    const int row = m_grid->row();
-    if (m_options.employee) {
-        const auto chosen = m_options.employee();
-        if (!chosen)
-            return;
-        argument.insert(QStringLiteral("empId"), chosen->first);
-        argument.insert(QStringLiteral("empName"), chosen->second);
-    } else {
-        if (row < 1 || row >= m_grid->rows() || m_grid->text(row, 1).isEmpty())
-            return;
-        argument.insert(QStringLiteral("empId"),
-                        int(FormData::leadingNumber(m_grid->text(row, m_options.idColumn))));
-        argument.insert(QStringLiteral("empName"), m_grid->text(row, m_options.nameColumn));
-    }
-    argument.insert(QStringLiteral("host"), m_options.host);
-    argument.insert(QStringLiteral("keepCriteriaOpen"), m_options.keepCriteriaOpen.contains(shortcut));
-    if (shortcut == Shortcut::CommLog && m_options.shiftColumn >= 0)
-        argument.insert(QStringLiteral("shift"), m_grid->text(row, m_options.shiftColumn));
-    m_host.runCommand(target(shortcut), argument);
+    const QVariantMap values = argument(shortcut);
+    if (!values.isEmpty())
+        m_host.runCommand(targetOf(shortcut), values);
 }

@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <optional>
 #include <utility>
 
 class Grid;
@@ -24,6 +23,8 @@ class QPushButton;
 //   "host"   (QString) the screen the panel sits on
 //   "keepCriteriaOpen" (bool) the host asks the target to leave its criteria screen open
 //   "shift"  (QString) the comm-log shortcut of a host with a shift column: the row's shift id
+//   "from", "to" (QDate) the activity-chart and booking shortcuts: the first and last day of
+//                this month, the period those targets search
 // A target's owner registers, in its <Package>Registration.cpp, ONE command under the screen's
 // class name (target()) with registry.addCommand(name, ...) instead of addScreen<T>(name). The
 // menus run that same name with an empty QVariant (just show the screen); when the argument is
@@ -55,21 +56,36 @@ public:
         QSet<Shortcut> omitted; // shortcuts the host does not offer
         QSet<Shortcut> keepCriteriaOpen; // the target's criteria screen stays open
         QHash<Shortcut, QString> captions; // captions differing from the usual ones
-        // A host that shows one employee's rows names him here (id 0 for the name only);
-        // the shortcuts then act for him, and do nothing while it returns nullopt.
-        std::function<std::optional<std::pair<int, QString>>()> employee;
+        QHash<Shortcut, int> idColumns; // shortcuts reading the id from another column
+        QHash<Shortcut, int> nameColumns; // shortcuts reading the name from another column
+        QSet<Shortcut> nameOnly; // shortcuts that pass the name alone (empId 0)
+        QHash<Shortcut, QString> targets; // shortcuts opening another screen than the usual one
+        // The grid the shortcuts read when it is not always the same one (a tabbed host).
+        std::function<Grid *()> currentGrid;
+        // A host whose employee is not a grid row: the chosen employee's id and name. The
+        // shortcuts act only while the name is not empty.
+        std::function<std::pair<int, QString>()> chosenEmployee;
     };
+
+    // How each of the eight hosts uses the panel: its columns and its differences from the
+    // usual shortcuts. frmRosterTabbed1 and frmgridofbookingdetails still set currentGrid and
+    // chosenEmployee themselves.
+    static Options forHost(const QString &host);
 
     EmployeeShortcutPanel(ScreenHost &host, Grid *grid, Options options, QWidget *owner);
 
     // The screen (and command) each shortcut opens, and its Ctrl key.
     static QString target(Shortcut shortcut);
+    // The screen this panel's shortcut opens: the host's own choice, else target().
+    QString targetOf(Shortcut shortcut) const;
     static QChar key(Shortcut shortcut);
 
     QPushButton *button(Shortcut shortcut) const { return m_buttons[std::size_t(shortcut)]; }
     // Runs the shortcut for the current row; nothing happens on the header row, an empty
     // row, a row whose column 1 is empty, or while the target is not registered.
     void trigger(Shortcut shortcut);
+    // The argument the shortcut hands over for the current row; empty when it does nothing.
+    QVariantMap argument(Shortcut shortcut) const;
     // Enables the buttons whose targets are registered.
     void refreshEnabled();
 
