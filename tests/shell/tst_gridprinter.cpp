@@ -8,8 +8,8 @@
 #include <QHBoxLayout>
 #include <QPrinter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -124,6 +124,7 @@ void TestGridPrinter::pdfHoldsTitleHeaderOnEveryPageAndLastRow()
     QCOMPARE(printedRows, 150);
 
     // An unwritable file is a failure, not a silent success.
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     QVERIFY(!printer.printToPdf(dir.filePath(QStringLiteral("missing/folder/grid.pdf"))));
 }
 

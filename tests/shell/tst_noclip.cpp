@@ -107,6 +107,8 @@ void TestNoClip::everyScreenShowsWholeCaptionsAndFocusesAField()
     const int id = t.db.addUser(QStringLiteral("someone"), QStringLiteral("secret"), QStringLiteral("Admin"));
     MDIRotaweave main(t.services(), Session {QStringLiteral("someone"), QStringLiteral("Admin"), id, 1},
                       ScreenRegistry::withAllScreens());
+    // A desktop with a font twice as large has the room for a main window twice as large.
+    main.resize(main.size() * scale);
     main.show();
     QApplication::setActiveWindow(&main);
     QVERIFY(main.runCommand(screen));

@@ -125,15 +125,16 @@ void Screen::focusFirstField()
 {
     // A screen opened behind another one (a criteria screen that showed its results) leaves
     // the focus where it is.
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
-        sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub)
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()); sub && sub->mdiArea()
+        && sub->mdiArea()->currentSubWindow() && sub->mdiArea()->currentSubWindow() != sub)
         return;
+    // The focus the screen or a command gave, also while the main window is not the active one.
     QWidget *focused = QApplication::focusWidget();
-    if (focused && isAncestorOf(focused)) {
-        QWidget *owner = focused->parentWidget();
-        if (FormHelpers::IsInput(focused) || (owner && owner != this && FormHelpers::IsInput(owner)))
-            return;
-    }
+    if (!focused || focused == this || !isAncestorOf(focused))
+        focused = focusWidget();
+    // A control the screen or a command chose keeps it; only a focus on the bare window moves.
+    if (focused && focused != this && isAncestorOf(focused))
+        return;
     QWidget *field = m_firstField && m_firstField->isVisible() && m_firstField->isEnabled()
         ? m_firstField.data()
         : FormHelpers::FirstInput(this);
