@@ -3,6 +3,7 @@
 #include "common/Platform.h"
 #include "reports/ExportCatalog.h"
 #include "shell/widgets/Grid.h"
+#include "shell/widgets/GridPrinter.h"
 #include "shell/widgets/Screen.h"
 #include "shell/widgets/ScreenHost.h"
 
@@ -12,6 +13,12 @@ namespace ExportAction {
 
 ExportResult run(Screen &screen, const ExportRequest &request)
 {
+    // A print asks the export for its request and prints it instead of writing the workbook.
+    if (GridPrinter::offer(request)) {
+        ExportResult captured;
+        captured.opened = true;
+        return captured;
+    }
     // A large grid takes a moment to write; the cursor says so, but not over the message box.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const ExportResult result =

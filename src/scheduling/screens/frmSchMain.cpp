@@ -2,6 +2,7 @@
 
 #include "common/Platform.h"
 #include "common/SilentPrompter.h"
+#include "reports/BookingCalendar.h"
 #include "reports/screens/ExportAction.h"
 #include "scheduling/ScheduleEdits.h"
 #include "scheduling/screens/ScheduleCommands.h"
@@ -12,6 +13,7 @@
 #include "shell/widgets/ScreenParts.h"
 
 #include <QAction>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -43,6 +45,10 @@ frmSchMain::frmSchMain(ScreenHost &host)
     cmdexport->setObjectName(QStringLiteral("cmdexport"));
     cmdexit = new QPushButton(QStringLiteral("E&xit"), this);
     cmdexit->setObjectName(QStringLiteral("cmdexit"));
+    cmdCalendar = new QPushButton(QStringLiteral("Ca&lendar"), this);
+    cmdCalendar->setObjectName(QStringLiteral("cmdCalendar"));
+    cmdCalendar->setToolTip(
+        QStringLiteral("The selected employees' shifts of the period as a calendar file (.ics)"));
 
     Frame1 = new QGroupBox(QStringLiteral("SHORTCUTS"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -72,7 +78,7 @@ frmSchMain::frmSchMain(ScreenHost &host)
     layout->addWidget(M, 1);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(Frame1);
-    bottom->addLayout(ScreenParts::ButtonRow({cmdexport, cmdexit}));
+    bottom->addLayout(ScreenParts::ButtonRow({cmdexport, cmdCalendar, cmdexit}));
     layout->addLayout(bottom);
 
     FormHelpers::OnEnter(M, [this] { addBooking(); });
@@ -86,6 +92,7 @@ frmSchMain::frmSchMain(ScreenHost &host)
     connect(mnuDelete, &QAction::triggered, this, &frmSchMain::deleteCurrent);
     connect(cmdexport, &QPushButton::clicked, this,
             [this] { guarded([this] { ExportAction::exportGrid(*this, *M, Label2->text()); }); });
+    connect(cmdCalendar, &QPushButton::clicked, this, [this] { guarded([this] { saveCalendar(); }); });
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
     M->installEventFilter(this);
     host.setScheduleOpen(true);
@@ -318,4 +325,37 @@ bool frmSchMain::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return Screen::eventFilter(watched, event);
+}
+
+void frmSchMain::saveCalendar()
+{
+    // The selected employees, or the one of the current row.
+    QList<int> ids;
+    QString firstName;
+    QList<int> rows = M->selectedRows();
+    if (rows.isEmpty() && M->row() > 0)
+        rows << M->row();
+    for (int row : std::as_const(rows)) {
+        if (!isEmployeeRow(row))
+            continue;
+        if (ids.isEmpty())
+            firstName = M->text(row, Schedule::nameColumn);
+        ids << M->text(row, Schedule::idColumn).toInt();
+    }
+    if (ids.isEmpty() || !fromdt.isValid() || !todt.isValid()) {
+        prompter().information(QStringLiteral("Select the employees whose shifts the calendar holds."));
+        return;
+    }
+    const QList<BookingCalendar::Booking> bookings = BookingCalendar::heldBookings(db(), ids, fromdt, todt);
+    if (bookings.isEmpty()) {
+        prompter().information(QStringLiteral("The selected employees hold no shift in this period."));
+        return;
+    }
+    const QString name = ids.size() == 1 ? firstName : QStringLiteral("Schedule");
+    QString error;
+    const QString path = BookingCalendar::writeFile(bookings, clock().now().toUTC(), name, &error);
+    if (path.isEmpty())
+        prompter().critical(QStringLiteral("The calendar could not be written: ") + error);
+    else if (!services().opener.open(path))
+        prompter().information(QStringLiteral("The calendar was saved as ") + QDir::toNativeSeparators(path));
 }

@@ -60,6 +60,7 @@ public:
     QLabel *Label2;
     QPushButton *cmdexport;
     QPushButton *cmdexit;
+    QPushButton *cmdCalendar; // the selected employees' held shifts as an iCalendar file
     QGroupBox *Frame1;
     std::array<QPushButton *, 6> cmdShortcut {};
     QMenu *mnuEdit;
@@ -72,6 +73,7 @@ protected:
 
 private:
     void searchAgain();
+    void saveCalendar();
     void showEditMenu(const QPoint &position);
     bool handleKey(QKeyEvent *key);
     QVariantMap employeeOfRow() const;

@@ -21,8 +21,66 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+// The program's own pictures for toolbar and menus live in the UI library's resources.
+static void loadToolIcons()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
 namespace {
 const QString defaultMakerName = QStringLiteral("Quorrin");
+
+// The desktop theme's icon where it has a fitting one, else the program's own picture.
+QIcon toolIcon(const char *themeName, const char *own)
+{
+    const QIcon fallback(QStringLiteral(":/icons/tools/%1.svg").arg(QLatin1String(own)));
+    return themeName ? QIcon::fromTheme(QLatin1String(themeName), fallback) : fallback;
+}
+
+// The picture of a menu item, by the screen it opens or the kind of screen its caption names.
+QIcon menuIcon(const QString &command, const QString &caption)
+{
+    struct ScreenIcon
+    {
+        const char *command;
+        const char *theme;
+        const char *own;
+    };
+    static const ScreenIcon screens[] = {
+        {"frmcallmain", "call-start", "call"},
+        {"frmsch1", "x-office-calendar", "schedule"},
+        {"frmrostermain", "x-office-spreadsheet", "roster"},
+        {"frmRosterTabbed", nullptr, "week"},
+        {"frmempavail", nullptr, "availability"},
+        {"frmSftPending1", nullptr, "pending"},
+        {"frmupcomingshift", nullptr, "pending"},
+        {"frmcurrentemp", "user-available", "working"},
+        {"frmTimeCard", nullptr, "timecard"},
+        {"frmswitch", nullptr, "switch"},
+        {"frmUserModify", nullptr, "user"},
+    };
+    for (const ScreenIcon &screen : screens) {
+        if (command == QLatin1String(screen.command))
+            return toolIcon(screen.theme, screen.own);
+    }
+    QString words = caption;
+    words.remove(QLatin1Char('&'));
+    if (words.contains(QLatin1String("Search")))
+        return toolIcon("edit-find", "search");
+    if (words.startsWith(QLatin1String("New")))
+        return toolIcon("document-new", "new");
+    if (words.startsWith(QLatin1String("Modify")))
+        return toolIcon("document-properties", "edit");
+    if (words.startsWith(QLatin1String("Delete")))
+        return toolIcon("edit-delete", "delete");
+    if (words.contains(QLatin1String("Chart")) || words.contains(QLatin1String("Graph")))
+        return toolIcon(nullptr, "chart");
+    if (words.contains(QLatin1String("Report")) || words.contains(QLatin1String("Histroy")))
+        return toolIcon("x-office-document", "report");
+    if (command == QLatin1String("frmLateEmp"))
+        return toolIcon("appointment-missed", "late");
+    return toolIcon(nullptr, "list"); // the code lists
+}
 constexpr int reminderTimerMs = 15000;
 constexpr int idleTimerMs = 6000;
 } // namespace
@@ -37,6 +95,7 @@ MDIRotaweave::MDIRotaweave(AppServices services, Session session, ScreenRegistry
     , Timer2(new QTimer(this))
     , Timer5(new QTimer(this))
 {
+    loadToolIcons();
     setObjectName(QStringLiteral("MDIRotaweave"));
     setWindowTitle(QStringLiteral("Rotaweave"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -79,7 +138,7 @@ void MDIRotaweave::load()
 QAction *MDIRotaweave::addItem(QMenu *menu, const QString &caption, const QString &command,
                                const QKeySequence &shortcut, bool adminOnly)
 {
-    QAction *action = menu->addAction(caption);
+    QAction *action = menu->addAction(menuIcon(command, caption), caption);
     action->setObjectName(QStringLiteral("mnu_") + command);
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);
@@ -228,28 +287,36 @@ void MDIRotaweave::buildToolbar()
         const char *tip;
         QString command;
         QVariant argument;
+        const char *theme; // the desktop theme's icon, when it has a fitting one
+        const char *own; // the program's own picture
     };
     const QList<Tool> tools = {
-        {0, "Call", "Communication Log", QStringLiteral("frmcallmain"), {}},
-        {1, "Schedule", "Schedule", QStringLiteral("frmsch1"), {}},
-        {2, "Avail", "Availablity", QStringLiteral("frmempavail"), {}},
-        {3, "Working", "Currently working", QStringLiteral("frmcurrentemp"), {}},
-        {4, "V", "Vacation", Commands::quickCommunication, QStringLiteral("V")},
-        {5, "F", "Book Float", Commands::quickCommunication, QStringLiteral("F")},
-        {6, "LOA", "LOA", Commands::quickCommunication, QStringLiteral("LOA")},
-        {7, "B", "Bereavement", Commands::quickCommunication, QStringLiteral("B")},
-        {8, "S", "Sick", Commands::quickCommunication, QStringLiteral("S")},
-        {9, "Roster", "Roster", QStringLiteral("frmrostermain"), {}},
-        {10, "ThisWKR", "Roster(This Week) ", Commands::weeklyRosterFrom, 0},
-        {11, "NextWKR", "Roster(Next Week)", Commands::weeklyRosterFrom, 7},
-        {13, "Pending", "Pending Shift", QStringLiteral("frmSftPending1"), {}},
-        {19, "P TWK", "Pending Shift(This Week)", Commands::pendingWeekFrom, 0},
-        {18, "P NWK", "Pending Shift(Next Week)", Commands::pendingWeekFrom, 7},
-        {17, "Switch", "Switch", Commands::switchFromSchedule, {}},
-        {16, "TimeCard", "Time Card", QStringLiteral("frmTimeCard"), {}},
-        {15, "Late", "Late", Commands::lateFromRoster, {}},
-        {14, "Activity", "Employee Activity hart", QStringLiteral("frmEmployeeActivityChart"), {}},
-        {12, "Search", "Search Communication", QStringLiteral("frmreportofcall"), {}},
+        {0, "Call", "Communication Log", QStringLiteral("frmcallmain"), {}, "call-start", "call"},
+        {1, "Schedule", "Schedule", QStringLiteral("frmsch1"), {}, "x-office-calendar", "schedule"},
+        {2, "Avail", "Availablity", QStringLiteral("frmempavail"), {}, nullptr, "availability"},
+        {3, "Working", "Currently working", QStringLiteral("frmcurrentemp"), {}, "user-available", "working"},
+        {4, "V", "Vacation", Commands::quickCommunication, QStringLiteral("V"), nullptr, "leave"},
+        {5, "F", "Book Float", Commands::quickCommunication, QStringLiteral("F"), nullptr, "leave"},
+        {6, "LOA", "LOA", Commands::quickCommunication, QStringLiteral("LOA"), nullptr, "leave"},
+        {7, "B", "Bereavement", Commands::quickCommunication, QStringLiteral("B"), nullptr, "leave"},
+        {8, "S", "Sick", Commands::quickCommunication, QStringLiteral("S"), nullptr, "leave"},
+        {9, "Roster", "Roster", QStringLiteral("frmrostermain"), {}, "x-office-spreadsheet", "roster"},
+        {10, "ThisWKR", "Roster(This Week) ", Commands::weeklyRosterFrom, 0, nullptr, "week"},
+        {11, "NextWKR", "Roster(Next Week)", Commands::weeklyRosterFrom, 7, nullptr, "week"},
+        {13, "Pending", "Pending Shift", QStringLiteral("frmSftPending1"), {}, nullptr, "pending"},
+        {19, "P TWK", "Pending Shift(This Week)", Commands::pendingWeekFrom, 0, nullptr, "pending"},
+        {18, "P NWK", "Pending Shift(Next Week)", Commands::pendingWeekFrom, 7, nullptr, "pending"},
+        {17, "Switch", "Switch", Commands::switchFromSchedule, {}, nullptr, "switch"},
+        {16, "TimeCard", "Time Card", QStringLiteral("frmTimeCard"), {}, nullptr, "timecard"},
+        {15, "Late", "Late", Commands::lateFromRoster, {}, "appointment-missed", "late"},
+        {14,
+         "Activity",
+         "Employee Activity hart",
+         QStringLiteral("frmEmployeeActivityChart"),
+         {},
+         nullptr,
+         "chart"},
+        {12, "Search", "Search Communication", QStringLiteral("frmreportofcall"), {}, "edit-find", "search"},
     };
     QToolBar *toolbar = addToolBar(QStringLiteral("Toolbar"));
     toolbar->setObjectName(QStringLiteral("toolbar"));
@@ -261,7 +328,9 @@ void MDIRotaweave::buildToolbar()
         button->setObjectName(QStringLiteral("cmdTool_%1").arg(tool.index));
         button->setText(QString::fromLatin1(tool.label));
         button->setToolTip(QString::fromLatin1(tool.tip));
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setIcon(toolIcon(tool.theme, tool.own));
+        button->setIconSize(QSize(24, 24));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setMinimumSize(buttonSize);
         const QString command = tool.command;
         const QVariant argument = tool.argument;

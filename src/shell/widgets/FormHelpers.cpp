@@ -7,14 +7,22 @@
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/ScreenHost.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QTextEdit>
 
 namespace FormHelpers {
 namespace {
@@ -286,6 +294,66 @@ void ColourRowsByEmployeeType(Database &db, Grid &grid, int column)
     Table table = grid.toTable();
     FormData::colourRowsByEmployeeType(db, table, column);
     grid.setTable(std::move(table));
+}
+
+namespace {
+
+void growTo(QWidget *widget, QSize needed)
+{
+    const QSize minimum = widget->minimumSize().expandedTo(needed);
+    if (minimum == widget->minimumSize())
+        return;
+    widget->setMaximumSize(widget->maximumSize().expandedTo(minimum));
+    widget->setMinimumSize(minimum); // also grows a widget placed by hand
+}
+
+} // namespace
+
+void FitToText(QWidget *root)
+{
+    const auto labels = root->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (label->text().isEmpty())
+            continue;
+        if (label->wordWrap()) {
+            if (label->hasHeightForWidth())
+                growTo(label, QSize(0, label->heightForWidth(qMax(label->width(), label->minimumWidth()))));
+        } else {
+            growTo(label, label->sizeHint());
+        }
+    }
+    const auto buttons = root->findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons) {
+        if (!button->text().isEmpty()
+            && (qobject_cast<QPushButton *>(button) || qobject_cast<QCheckBox *>(button)
+                || qobject_cast<QRadioButton *>(button)))
+            growTo(button, button->sizeHint());
+    }
+}
+
+bool IsInput(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget)
+        || qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QTextEdit *>(widget)
+        || qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QAbstractItemView *>(widget)
+        || qobject_cast<const QCheckBox *>(widget) || qobject_cast<const QRadioButton *>(widget);
+}
+
+QWidget *FirstInput(QWidget *root)
+{
+    for (QWidget *w = root->nextInFocusChain(); w && w != root; w = w->nextInFocusChain()) {
+        if (!root->isAncestorOf(w) || !w->isVisible() || !w->isEnabled()
+            || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        // The text box inside a combo or spin box stands for its owner.
+        QWidget *owner = w;
+        if (auto *parent = w->parentWidget();
+            parent && (qobject_cast<QComboBox *>(parent) || qobject_cast<QAbstractSpinBox *>(parent)))
+            owner = parent;
+        if (IsInput(owner))
+            return owner;
+    }
+    return nullptr;
 }
 
 } // namespace FormHelpers

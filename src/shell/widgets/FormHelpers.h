@@ -78,4 +78,14 @@ void AutoCompleteTwoColumns(QLineEdit *box, Database &db, const QString &column1
 void ColourRowsByOutput(Database &db, Grid &grid, int column);
 void ColourRowsByEmployeeType(Database &db, Grid &grid, int column);
 
+// Grows every label, push button, check box and option button under root to at least the size
+// its text needs with the current font, so no caption is cut (word-wrapped labels: as tall as
+// their text at their width). Sizes set from twips remain the starting size.
+void FitToText(QWidget *root);
+// Whether the control takes the user's typing or choice: text, combo, spin and date boxes,
+// lists and grids, check boxes and option buttons.
+bool IsInput(const QWidget *widget);
+// The first input in tab order under root that can take the focus now; nullptr when none.
+QWidget *FirstInput(QWidget *root);
+
 } // namespace FormHelpers

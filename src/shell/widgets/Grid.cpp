@@ -115,6 +115,29 @@ Grid::Grid(QWidget *parent)
             [this](const QModelIndex &i) { emit cellClicked(i.row() + 1, i.column()); });
     connect(this, &QTableView::doubleClicked, this,
             [this](const QModelIndex &i) { emit cellDoubleClicked(i.row() + 1, i.column()); });
+    // A header caption set after its width still shows whole.
+    connect(m_model, &QAbstractItemModel::headerDataChanged, this,
+            [this](Qt::Orientation, int first, int last) {
+                for (int col = first; col <= last; ++col)
+                    fitHeader(col);
+            });
+}
+
+void Grid::fitHeader(int col)
+{
+    if (col < 0 || col >= cols() || isColumnHidden(col))
+        return;
+    const int needed = horizontalHeader()->sectionSizeHint(col);
+    if (columnWidth(col) < needed)
+        setColumnWidth(col, needed);
+}
+
+void Grid::showEvent(QShowEvent *event)
+{
+    QTableView::showEvent(event);
+    // The font is final now (a larger desktop font makes wider captions).
+    for (int col = 0; col < cols(); ++col)
+        fitHeader(col);
 }
 
 void Grid::setRows(int rows)
@@ -146,6 +169,7 @@ void Grid::setColWidth(int col, int twips)
     setColumnHidden(col, twips == 0);
     if (twips > 0)
         setColumnWidth(col, Colours::twipsToPixels(twips, this));
+    fitHeader(col);
 }
 
 void Grid::setColAlignment(int col, Qt::Alignment alignment)
@@ -243,5 +267,6 @@ void Grid::applyColumnWidths()
         setColumnHidden(c, twips == 0);
         if (twips > 0)
             setColumnWidth(c, Colours::twipsToPixels(twips, this));
+        fitHeader(c);
     }
 }

@@ -78,8 +78,13 @@ signals:
     void cellClicked(int row, int col);
     void cellDoubleClicked(int row, int col);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void applyColumnWidths();
+    // Widens a column whose header caption would be cut (the twips width is the least).
+    void fitHeader(int col);
     QPoint anchor() const;
 
     GridModel *m_model;

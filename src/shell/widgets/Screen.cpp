@@ -3,17 +3,21 @@
 #include "common/Platform.h"
 #include "data/Database.h"
 #include "shell/widgets/FormHelpers.h"
+#include "shell/widgets/GridPrinter.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QTextEdit>
+#include <QTimer>
 
 Screen::Screen(ScreenHost &host, Kind kind)
     : QWidget(nullptr)
@@ -84,8 +88,58 @@ void Screen::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_watching) {
         m_watching = true;
+        GridPrinter::attachTo(*this);
         watchChildren();
+        fitToText();
+        // After the main window has placed the screen and any command has filled it.
+        QTimer::singleShot(0, this, &Screen::focusFirstField);
     }
+}
+
+void Screen::fitToText()
+{
+    FormHelpers::FitToText(this);
+    if (layout())
+        layout()->activate();
+    QSize needed = minimumSizeHint();
+    if (!layout()) {
+        // Controls placed by hand: the window holds them all.
+        const QRect children = childrenRect();
+        needed = QSize(children.right() + 8, children.bottom() + 8);
+    }
+    QWidget *window = qobject_cast<QMdiSubWindow *>(parentWidget()) ? parentWidget() : this;
+    if (window != this && needed.isValid()) {
+        // The frame around the screen, and a title bar that shows the whole caption.
+        const QSize frame = window->size() - size();
+        needed += frame.expandedTo(QSize(0, 0));
+        // Room beside the caption for the window's icon and its three buttons.
+        const int titleWidth = QFontMetrics(window->font()).horizontalAdvance(window->windowTitle())
+            + 5 * QFontMetrics(window->font()).height() + 24;
+        needed.setWidth(qMax(needed.width(), titleWidth));
+    }
+    if (needed.isValid() && !window->isMaximized())
+        window->resize(window->size().expandedTo(needed));
+}
+
+void Screen::focusFirstField()
+{
+    // A screen opened behind another one (a criteria screen that showed its results) leaves
+    // the focus where it is.
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()); sub && sub->mdiArea()
+        && sub->mdiArea()->currentSubWindow() && sub->mdiArea()->currentSubWindow() != sub)
+        return;
+    // The focus the screen or a command gave, also while the main window is not the active one.
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused || focused == this || !isAncestorOf(focused))
+        focused = focusWidget();
+    // A control the screen or a command chose keeps it; only a focus on the bare window moves.
+    if (focused && focused != this && isAncestorOf(focused))
+        return;
+    QWidget *field = m_firstField && m_firstField->isVisible() && m_firstField->isEnabled()
+        ? m_firstField.data()
+        : FormHelpers::FirstInput(this);
+    if (field)
+        field->setFocus(Qt::OtherFocusReason);
 }
 
 void Screen::watchChildren()

@@ -2,6 +2,7 @@
 
 #include "shell/widgets/ScreenHost.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -60,6 +61,9 @@ protected:
     void setOpensMaximised(bool on) { m_maximised = on; }
     // Children created after the screen was first shown get the focus colour through this.
     void watchFocus(QWidget *widget);
+    // The field that takes the focus when the screen opens; without one, the first input in
+    // tab order does (unless the screen or a command already put the focus in an input).
+    void setFirstField(QWidget *field) { m_firstField = field; }
 
     // Runs an action; a database or file failure becomes a critical message instead of an
     // escape from the event handler. Returns true when the action finished.
@@ -71,6 +75,9 @@ protected:
 private:
     void escape();
     void watchChildren();
+    // Labels, buttons and the window itself grow to show their whole text.
+    void fitToText();
+    void focusFirstField();
 
     ScreenHost &m_host;
     Kind m_kind;
@@ -80,4 +87,5 @@ private:
     bool m_enterSendsTab = true;
     bool m_maximised = false;
     bool m_watching = false;
+    QPointer<QWidget> m_firstField;
 };
