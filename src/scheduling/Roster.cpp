@@ -284,7 +284,7 @@ Result search(Database &db, Prompter &prompter, const Filter &filter, const Date
     Bookings read = readBookings(db, prompter, filter, range, false);
     result.stopped = read.stopped;
     result.bookings = std::move(read.rows);
-    if (result.stopped || result.bookings.isEmpty())
+    if (result.stopped || (result.bookings.isEmpty() && !range))
         return result;
     result.counts.scheduled = scheduledCount(result.bookings);
     // A roster over every date counts the perDay of the days it spans.

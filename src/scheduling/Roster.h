@@ -74,7 +74,7 @@ struct Result
 };
 
 // The bookings of the period and their counts. A complete roster counts the slots from its
-// first to its last booking date.
+// first to its last booking date; a dated period without bookings still counts its slots.
 Result search(Database &db, Prompter &prompter, const Filter &filter, const DatePeriod &period);
 
 // The roster grid: 12 columns, the bookings, an empty row and the three summary rows, rows

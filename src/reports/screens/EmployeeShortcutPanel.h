@@ -66,6 +66,8 @@ public:
     void trigger(Shortcut shortcut);
     // Enables the buttons whose targets are registered.
     void refreshEnabled();
+    // A host with several grids (one per tab) points the panel at the one shown.
+    void setGrid(Grid *grid) { m_grid = grid; }
 
 private:
     ScreenHost &m_host;
