@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 // The sample centre: 500 employees (one in five full-time, most trained on a quarter of the
 // shifts, some with unavailable days or times), 80 shifts of every time of day (a few without
@@ -129,16 +130,40 @@ void fillRosterCentre(Database &db)
 
 namespace {
 
-template<class F> double bestOf(int runs, F &&work)
+double threadCpuMs()
 {
-    double best = 1e9;
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The best of several runs: the wall time, and the processor time of this thread, which a
+// machine busy with other work does not inflate.
+struct Timing
+{
+    double wall = 1e9;
+    double cpu = 1e9;
+};
+
+template<class F> Timing bestOf(int runs, F &&work)
+{
+    Timing best;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
+        const double cpu = threadCpuMs();
         work();
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+        best.cpu = std::min(best.cpu, threadCpuMs() - cpu);
+        best.wall = std::min(best.wall, double(timer.nsecsElapsed()) / 1e6);
     }
     return best;
+}
+
+void print(const char *name, const Timing &timing, const Timing &raw)
+{
+    std::printf("%s: %.1f ms\n", name, timing.wall);
+    std::printf("%s_raw: %.1f ms\n", name, raw.wall);
+    std::printf("%s_cpu: %.1f ms (raw %.1f ms)\n", name, timing.cpu, raw.cpu);
 }
 
 int readAll(Query q)
@@ -227,37 +252,34 @@ int main(int argc, char **argv)
     request.scoreFrom = QDate(2026, 1, 1);
     request.scoreTo = QDate(2026, 12, 31);
     int listed = 0;
-    const double availabilityMs =
-        bestOf(5, [&] { listed = int(Availability::search(*db, prompter, request).employeeIds.size()); });
+    const Timing availabilityMs =
+        bestOf(15, [&] { listed = int(Availability::search(*db, prompter, request).employeeIds.size()); });
     int rawRows = 0;
-    const double availabilityRawMs =
-        bestOf(5, [&] { rawRows = rawAvailability(*db, request.from, request.to); });
+    const Timing availabilityRawMs =
+        bestOf(15, [&] { rawRows = rawAvailability(*db, request.from, request.to); });
 
     int weekRows = 0;
-    const double weekMs = bestOf(5, [&] {
+    const Timing weekMs = bestOf(15, [&] {
         weekRows = 0;
         for (const Roster::WeekDay &day : Roster::weekly(*db, prompter, {}, monday))
             weekRows += day.table.rows();
     });
     int weekRaw = 0;
-    const double weekRawMs = bestOf(5, [&] { weekRaw = rawRosterWeek(*db, monday); });
+    const Timing weekRawMs = bestOf(15, [&] { weekRaw = rawRosterWeek(*db, monday); });
 
     int pendingCells = 0;
-    const double pendingMs = bestOf(5, [&] {
+    const Timing pendingMs = bestOf(15, [&] {
         const auto grid =
             PendingShifts::search(*db, prompter, {}, QDate(2026, 3, 15), PendingShifts::Span::Month);
         pendingCells = grid ? grid->table.rows() * grid->table.cols() : 0;
     });
     int pendingRaw = 0;
-    const double pendingRawMs =
-        bestOf(5, [&] { pendingRaw = rawPendingMonth(*db, QDate(2026, 3, 1), QDate(2026, 3, 31)); });
+    const Timing pendingRawMs =
+        bestOf(15, [&] { pendingRaw = rawPendingMonth(*db, QDate(2026, 3, 1), QDate(2026, 3, 31)); });
 
-    std::printf("availability_500: %.1f ms\n", availabilityMs);
-    std::printf("availability_500_raw: %.1f ms\n", availabilityRawMs);
-    std::printf("roster_week: %.1f ms\n", weekMs);
-    std::printf("roster_week_raw: %.1f ms\n", weekRawMs);
-    std::printf("pending_month: %.1f ms\n", pendingMs);
-    std::printf("pending_month_raw: %.1f ms\n", pendingRawMs);
+    print("availability_500", availabilityMs, availabilityRawMs);
+    print("roster_week", weekMs, weekRawMs);
+    print("pending_month", pendingMs, pendingRawMs);
     if (listed == 0 || rawRows == 0 || weekRows <= weekRaw || pendingCells == 0 || pendingRaw == 0) {
         std::fprintf(stderr, "unexpected result: %d listed, %d week rows (%d raw), %d pending cells\n",
                      listed, weekRows, weekRaw, pendingCells);

@@ -5,6 +5,7 @@
 #include "data/Database.h"
 
 #include <QHash>
+#include <array>
 #include <algorithm>
 #include <cmath>
 

@@ -151,10 +151,10 @@ void tst_RosterScreens::weeklyRosterReplacesEveryDay()
     f.book(f.staff[0], QStringLiteral("S1"), monday);
     f.book(f.staff[1], QStringLiteral("S2"), monday.addDays(4));
     // The toolbar's next week sets the date and searches nothing.
-    QVERIFY(f.host->runCommand(QStringLiteral("weeklyRosterFrom"), monday.addDays(6)));
+    QVERIFY(f.host->runCommand(QStringLiteral("weeklyRosterFrom"), monday.addDays(5)));
     auto *criteria = f.host->find<frmRosterTabbed>();
     QVERIFY(criteria);
-    QCOMPARE(criteria->DTP1->value(), monday.addDays(6));
+    QCOMPARE(criteria->DTP1->value(), monday.addDays(5));
     QVERIFY(!f.host->find<frmRosterTabbed1>());
     QVERIFY(criteria->search());
     auto *week = f.host->find<frmRosterTabbed1>();

@@ -146,7 +146,7 @@ void frmgridofroster::showRoster(const Roster::Result &result, const QString &te
     m_blink->stop();
     m_bookings = result.bookings;
     Label7->setText(teamLeaderCaption);
-    Flex1->setTable(Roster::rosterTable(db(), result));
+    Flex1->setTable(Roster::rosterTable(result));
     m_blink->watch(Flex1, Flex1->rows() - 1, warningColumn, result.counts.notFilled());
     Flex1->setFocus();
 }

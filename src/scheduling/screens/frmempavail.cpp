@@ -11,19 +11,64 @@
 #include "shell/widgets/ScreenParts.h"
 #include "shifts/screens/ShiftScreenKit.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <QVariantMap>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace ShiftScreenKit;
+
+namespace {
+
+// The screen's Ctrl keys, seen before its controls and before the main window's menu keys of
+// the same letters (Ctrl+F there opens a report).
+class CtrlKeys final : public QObject
+{
+public:
+    CtrlKeys(QWidget *screen, QList<std::pair<int, std::function<void()>>> keys)
+        : QObject(screen)
+        , m_screen(screen)
+        , m_keys(std::move(keys))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || (widget != m_screen && !m_screen->isAncestorOf(widget)))
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() != Qt::ControlModifier)
+            return false;
+        for (const auto &[code, action] : m_keys) {
+            if (code != key->key())
+                continue;
+            if (event->type() == QEvent::KeyPress)
+                action();
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_screen;
+    QList<std::pair<int, std::function<void()>>> m_keys;
+};
+
+} // namespace
 
 frmempavail::frmempavail(ScreenHost &host)
     : Screen(host, Kind::Search)
@@ -126,14 +171,14 @@ frmempavail::frmempavail(ScreenHost &host)
         [this] { toCommunicationLog(); }, [this] { toRoster(); },
         [this] { toCommReport(); },       [this] { toTraining(); },
         [this] { toPendingShifts(); },    [this] { this->host().runCommand(u"frmcurrentemp"_s); }};
-    const Qt::Key keys[] = {Qt::Key_C, Qt::Key_R, Qt::Key_O, Qt::Key_T, Qt::Key_F, Qt::Key_W};
+    const int keys[] = {Qt::Key_C, Qt::Key_R, Qt::Key_O, Qt::Key_T, Qt::Key_F, Qt::Key_W};
+    QList<std::pair<int, std::function<void()>>> ctrlKeys;
     for (int i = 0; i < 6; ++i) {
-        const std::function<void()> action = actions[i];
-        connect(shortcutButtons[i], &QPushButton::clicked, this, [this, action] { guarded(action); });
-        auto *key = new QShortcut(QKeySequence(Qt::CTRL | keys[i]), this);
-        key->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(key, &QShortcut::activated, this, [this, action] { guarded(action); });
+        const std::function<void()> action = [this, run = actions[i]] { guarded(run); };
+        connect(shortcutButtons[i], &QPushButton::clicked, this, action);
+        ctrlKeys.append({keys[i], action});
     }
+    new CtrlKeys(this, std::move(ctrlKeys));
     connect(cmdsearch, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
     connect(cmdexport, &QPushButton::clicked, this, [this] { ExportAction::exportGrid(*this, *Flex1); });
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
