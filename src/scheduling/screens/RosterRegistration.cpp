@@ -1,3 +1,4 @@
+#include "common/Platform.h"
 #include "scheduling/screens/RosterScreens.h"
 #include "scheduling/screens/ScheduleCommands.h"
 #include "scheduling/screens/WeeklyRosterScreens.h"

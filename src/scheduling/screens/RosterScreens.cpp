@@ -5,6 +5,7 @@
 #include "reports/screens/ExportAction.h"
 #include "scheduling/screens/RosterWarningBlink.h"
 #include "shell/widgets/Grid.h"
+#include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
 #include "shifts/screens/ShiftScreenKit.h"

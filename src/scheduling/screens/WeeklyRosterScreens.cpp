@@ -1,5 +1,6 @@
 #include "scheduling/screens/WeeklyRosterScreens.h"
 
+#include "common/Platform.h"
 #include "reports/ExportCatalog.h"
 #include "reports/screens/EmployeeShortcutPanel.h"
 #include "reports/screens/ExportAction.h"
