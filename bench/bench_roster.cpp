@@ -1,6 +1,8 @@
 // Times the availability ranking of one shift over a week, the weekly roster and the pending
 // shifts of a month on a centre of 500 employees, 80 shifts and three years of bookings and
-// cancellations, each beside its rows fetched by plain bound queries with no logic.
+// cancellations, each beside its rows fetched by plain bound queries with no logic. Each case
+// prints its best wall time, its raw figure, and both as processor time of this thread (the
+// wall times of a machine busy with other builds say little).
 #include "common/Platform.h"
 #include "common/SilentPrompter.h"
 #include "data/Database.h"
