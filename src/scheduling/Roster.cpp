@@ -4,7 +4,6 @@
 #include "common/Platform.h"
 #include "data/Criteria.h"
 #include "data/Database.h"
-#include "data/FormData.h"
 #include "scheduling/PendingShifts.h"
 
 #include <QSet>
@@ -177,12 +176,13 @@ Bookings readBookings(Database &db, Prompter &prompter, const Filter &filter, st
     Query q =
         db.query(QStringLiteral("SELECT s.sc_Dt, f.sft_description, f.sft_shiftid, k.ky_key, p.pg_PagerID, "
                                 "f.sft_starttime, f.sft_endtime, f.sft_totalhours, e.emp_emplastname, "
-                                "e.emp_empfirstname, e.emp_empid "
+                                "e.emp_empfirstname, e.emp_empid, t.typ_color "
                                 "FROM tblSchedule s JOIN tblemployee e ON s.sc_EmpID = e.emp_empid "
                                 "JOIN tblshift f ON s.sc_ShiftID = f.sft_shiftid "
                                 "LEFT JOIN tblKey k ON f.sft_keyid = k.ky_keyid "
                                 "LEFT JOIN tblPager p ON f.sft_pagerid = p.pg_ID "
-                                "LEFT JOIN tbldepartment d ON f.sft_departmentid = d.dpt_departmentid")
+                                "LEFT JOIN tbldepartment d ON f.sft_departmentid = d.dpt_departmentid "
+                                "LEFT JOIN tblEmpType t ON e.emp_emptype = t.typ_emptypecode")
                      + criteria.where() + order + QStringLiteral(", s.sc_ID"),
                  criteria.values());
     while (q.next()) {
@@ -197,6 +197,8 @@ Bookings readBookings(Database &db, Prompter &prompter, const Filter &filter, st
         b.total = q.time(7);
         b.name = q.text(8) + u' ' + q.text(9);
         b.employeeId = q.integer(10);
+        if (!q.isNull(11))
+            b.typeColour = q.integer(11);
         out.rows << b;
     }
     return out;
@@ -229,7 +231,16 @@ void setColumns(Table &t, const QStringList &headers, const QList<int> &widths)
     }
 }
 
-Table weeklyTable(Database &db, const Result &result)
+// Each booking row takes the colour of its employee's type, read with the bookings.
+void paintRows(Table &t, const QList<Booking> &rows)
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i].typeColour)
+            t.setRowBackground(i + 1, rows[i].typeColour);
+    }
+}
+
+Table weeklyTable(const Result &result)
 {
     Table t;
     setColumns(t,
@@ -253,7 +264,7 @@ Table weeklyTable(Database &db, const Result &result)
             t.setText(r, c, cells[c]);
     }
     addSummary(t, result.counts, 0, true);
-    FormData::colourRowsByEmployeeType(db, t, 7);
+    paintRows(t, result.bookings);
     return t;
 }
 
@@ -284,7 +295,7 @@ Result search(Database &db, Prompter &prompter, const Filter &filter, const Date
     Bookings read = readBookings(db, prompter, filter, range, false);
     result.stopped = read.stopped;
     result.bookings = std::move(read.rows);
-    if (result.stopped || result.bookings.isEmpty())
+    if (result.stopped || (result.bookings.isEmpty() && !range))
         return result;
     result.counts.scheduled = scheduledCount(result.bookings);
     // A roster over every date counts the perDay of the days it spans.
@@ -302,7 +313,7 @@ Result search(Database &db, Prompter &prompter, const Filter &filter, const Date
     return result;
 }
 
-Table rosterTable(Database &db, const Result &result)
+Table rosterTable(const Result &result)
 {
     Table t;
     setColumns(t,
@@ -327,7 +338,7 @@ Table rosterTable(Database &db, const Result &result)
             t.setText(r, c, cells[c]);
     }
     addSummary(t, result.counts, 2, false);
-    FormData::colourRowsByEmployeeType(db, t, 9);
+    paintRows(t, result.bookings);
     return t;
 }
 
@@ -352,7 +363,7 @@ QList<WeekDay> weekly(Database &db, Prompter &prompter, const Filter &filter, QD
         }
         day.result.counts.scheduled = scheduledCount(day.result.bookings);
         day.result.counts.slotCount = perDay.value(day.date);
-        day.table = weeklyTable(db, day.result);
+        day.table = weeklyTable(day.result);
         week << day;
     }
     return week;

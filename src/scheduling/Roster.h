@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTime>
 #include <QVariant>
+#include <optional>
 
 class Database;
 class Prompter;
@@ -57,6 +58,7 @@ struct Booking
     QTime start, end, total;
     QString name; // last name, a blank, first name
     int employeeId = 0;
+    std::optional<int> typeColour; // the colour of the employee's type, painting the row
 };
 
 struct Counts
@@ -74,12 +76,12 @@ struct Result
 };
 
 // The bookings of the period and their counts. A complete roster counts the slots from its
-// first to its last booking date.
+// first to its last booking date; a dated period without bookings still counts its slots.
 Result search(Database &db, Prompter &prompter, const Filter &filter, const DatePeriod &period);
 
 // The roster grid: 12 columns, the bookings, an empty row and the three summary rows, rows
 // painted by employee type.
-Table rosterTable(Database &db, const Result &result);
+Table rosterTable(const Result &result);
 
 struct WeekDay
 {

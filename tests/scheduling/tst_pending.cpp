@@ -265,7 +265,7 @@ struct ScreenFixture : Fixture
     ScreenFixture()
     {
         ScreenRegistry registry;
-        registerRosterScreens(registry);
+        // Registered first, so these stand in for the real targets.
         for (const char *name :
              {"frmcallmain.fillShift", "frmempavail.searchShift", "frmempavail.setPeriod", "frmempavail"}) {
             const QString command = QString::fromLatin1(name);
@@ -273,6 +273,7 @@ struct ScreenFixture : Fixture
                 handed.append({command, argument});
             });
         }
+        registerRosterScreens(registry);
         host = std::make_unique<TestHost>(AppServices {*db, prompter, clock, opener, chooser},
                                           TestServices::admin(), std::move(registry));
         addShift(QStringLiteral("D1"), QTime(9, 0), QTime(17, 0), weekdays);

@@ -95,7 +95,7 @@ void tst_Roster::gridListsEveryBookingWithTheSummary()
     f.book(f.staff[1], QStringLiteral("S4"), monday);
     f.book(f.staff[0], QStringLiteral("S1"), monday);
     const Roster::Result r = Roster::search(*f.db, f.prompter, {}, Fixture::day(monday));
-    const Table t = Roster::rosterTable(*f.db, r);
+    const Table t = Roster::rosterTable(r);
     QCOMPARE(t.cols(), 12);
     QCOMPARE(t.rows(), 1 + 2 + 1 + 3);
     QCOMPARE(t.rowTexts(0).last(), QStringLiteral("Sign-Out"));
@@ -112,6 +112,12 @@ void tst_Roster::gridListsEveryBookingWithTheSummary()
     QCOMPARE(t.text(5, 2), QStringLiteral("Total Shifts For Day:4"));
     QCOMPARE(t.text(6, 2), QStringLiteral("Warning Shifts Not Filled: 2"));
     QCOMPARE(t.colWidth(2), 2800);
+    // Booking rows take the colour of the employee's type; the summary rows none.
+    const int pt = f.db->scalar(QStringLiteral("SELECT typ_color FROM tblEmpType WHERE typ_emptype = ?"),
+                                {QStringLiteral("PT")})
+                       .toInt();
+    QCOMPARE(t.background(1, 11), std::optional<int>(pt));
+    QCOMPARE(t.background(4, 2), std::optional<int>());
 }
 
 void tst_Roster::monthCountsTheCalendarsDays_data()

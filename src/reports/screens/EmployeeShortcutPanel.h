@@ -88,6 +88,8 @@ public:
     QVariantMap argument(Shortcut shortcut) const;
     // Enables the buttons whose targets are registered.
     void refreshEnabled();
+    // A host with several grids (one per tab) points the panel at the one shown.
+    void setGrid(Grid *grid) { m_grid = grid; }
 
 private:
     ScreenHost &m_host;

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "scheduling/Roster.h"
+
+#include <QString>
+#include <array>
+
+class Database;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTimeEdit;
+class QWidget;
+
+// The filters and the "Order By" options both roster criteria screens offer, made as the
+// screen's own children under the names the tests and the keyboard order know.
+class RosterCriteria
+{
+public:
+    explicit RosterCriteria(QWidget *screen);
+
+    QCheckBox *chkdept;
+    QListWidget *lstdept;
+    QPushButton *cmdDeptSelectAll;
+    QPushButton *cmdDeptClearAll;
+    QCheckBox *chkteamld;
+    QListWidget *lstteamld;
+    QPushButton *cmdTlSelectAll;
+    QPushButton *cmdTlClearAll;
+    QCheckBox *chkempid;
+    QLineEdit *txtempID1;
+    QLineEdit *txtempID2;
+    QCheckBox *chkfname;
+    QLineEdit *txtfname;
+    QCheckBox *chklname;
+    QLineEdit *txtlname;
+    QCheckBox *chkstarttime;
+    QTimeEdit *st1;
+    QTimeEdit *st2;
+    QCheckBox *chkcity;
+    QComboBox *cmbcity;
+    QCheckBox *chkprovince;
+    QComboBox *cmbprovince;
+    QCheckBox *chkposition;
+    QComboBox *cmbpo;
+    QCheckBox *chkemptype;
+    QComboBox *cmbemptype;
+    QCheckBox *chkpc;
+    QComboBox *cmbpc;
+    QCheckBox *chkgender;
+    QComboBox *cmbgender;
+    QCheckBox *chkshiftid;
+    QComboBox *cmbshiftid;
+    // "Order By": Employee ID, First Name, Last Name, ShiftID, Department.
+    std::array<QRadioButton *, 5> orderBy {};
+
+    // Fills the lists from the database.
+    void load(Database &db);
+    // The criteria form and the order frame, laid out from firstRow on.
+    void addTo(QGridLayout &grid, int firstRow) const;
+    Roster::Filter filter() const;
+    // "Team Leader :: " and the name for one selected team leader, "Multiple Team Leader"
+    // for several, nothing otherwise.
+    QString teamLeaderCaption() const;
+    // Ticks "&Employee ID" with id in both boxes.
+    void setEmployee(int id);
+
+private:
+    QWidget *m_screen;
+};

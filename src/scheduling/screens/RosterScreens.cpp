@@ -1,0 +1,177 @@
+#include "scheduling/screens/RosterScreens.h"
+
+#include "common/Platform.h"
+#include "reports/screens/EmployeeShortcutPanel.h"
+#include "reports/screens/ExportAction.h"
+#include "scheduling/screens/RosterWarningBlink.h"
+#include "shell/widgets/Grid.h"
+#include "shell/widgets/Inputs.h"
+#include "shell/widgets/ScreenHost.h"
+#include "shell/widgets/ScreenParts.h"
+#include "shifts/screens/ShiftScreenKit.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace ShiftScreenKit;
+
+namespace {
+
+QStringList rosterYears()
+{
+    QStringList years;
+    for (int y = 2005; y <= 2205; ++y)
+        years << QString::number(y);
+    return years;
+}
+
+const QStringList monthNames = {u"Jan"_s, u"Feb"_s, u"Mar"_s, u"Apr"_s, u"May"_s, u"Jun"_s,
+                                u"Jul"_s, u"Aug"_s, u"Sep"_s, u"Oct"_s, u"Nov"_s, u"Dec"_s};
+
+// The summary rows close the table: the warning is its last row.
+constexpr int warningColumn = 2;
+
+} // namespace
+
+// ---- frmrostermain ----
+
+frmrostermain::frmrostermain(ScreenHost &host)
+    : Screen(host, Kind::Search)
+    , criteria(this)
+    , periodOptions(
+          this, {u" Particular Date"_s, u" Between 2 Dates from"_s, u" Month"_s, u" Year"_s, u" Complete"_s},
+          monthNames, rosterYears(), host.services().clock.today())
+{
+    setWindowTitle(u"Roster"_s);
+    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
+    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    periodOptions.select(DatePeriod::Kind::ParticularDate);
+
+    auto *form = new QGridLayout;
+    periodOptions.addTo(*form, 0);
+    criteria.addTo(*form, 5);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(ScreenParts::TitleLabel(u"Roster"_s, this));
+    layout->addLayout(form);
+    layout->addLayout(ScreenParts::ButtonRow({cmdsearch, cmdexit}));
+
+    connect(cmdsearch, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
+    connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
+    guarded([this] { criteria.load(db()); });
+    host.setRosterOpen(true);
+}
+
+frmrostermain::~frmrostermain()
+{
+    host().setRosterOpen(false);
+}
+
+DatePeriod frmrostermain::period() const
+{
+    DatePeriod p;
+    periodOptions.readInto(p);
+    return p;
+}
+
+bool frmrostermain::search()
+{
+    const Roster::Result result = Roster::search(db(), prompter(), criteria.filter(), period());
+    if (result.stopped)
+        return false;
+    if (result.bookings.isEmpty()) {
+        prompter().message(u"Record Not Found"_s);
+        // An open roster never keeps the rows of an earlier search.
+        if (auto *grid = host().find<frmgridofroster>())
+            grid->showRoster(result, criteria.teamLeaderCaption());
+        return false;
+    }
+    host().show<frmgridofroster>()->showRoster(result, criteria.teamLeaderCaption());
+    return true;
+}
+
+void frmrostermain::searchEmployeeMonth(int employeeId, int month, int year, bool keepOpen)
+{
+    criteria.setEmployee(employeeId);
+    periodOptions.select(DatePeriod::Kind::Month);
+    periodOptions.Combo1->setCurrentIndex(month - 1);
+    periodOptions.Combo6->setCurrentText(QString::number(year));
+    guarded([this] { search(); });
+    if (!keepOpen)
+        closeScreen();
+}
+
+void frmrostermain::searchDate(QDate date)
+{
+    periodOptions.select(DatePeriod::Kind::ParticularDate);
+    periodOptions.DTPicker1->setValue(date);
+    guarded([this] { search(); });
+    closeScreen();
+}
+
+// ---- frmgridofroster ----
+
+frmgridofroster::frmgridofroster(ScreenHost &host)
+    : Screen(host, Kind::Search)
+    , m_blink(new RosterWarningBlink(this))
+{
+    setWindowTitle(u"Roster"_s);
+    setEscPrompt(u"Do you want to Exit???"_s);
+    Label7 = named(new QLabel(this), "Label7");
+    Flex1 = named(new Grid(this), "Flex1");
+    cmdExport = button(this, "cmdExport", u"&Export"_s);
+    cmdExit = button(this, "cmdExit", u"E&xit"_s);
+    EmployeeShortcutPanel::Options options;
+    options.host = u"frmgridofroster"_s;
+    options.idColumn = 9;
+    options.nameColumn = 8;
+    options.omitted = {EmployeeShortcutPanel::Shortcut::Roster, EmployeeShortcutPanel::Shortcut::Performance};
+    options.captions = {{EmployeeShortcutPanel::Shortcut::Activity, u"Act&Ivity Report"_s},
+                        {EmployeeShortcutPanel::Shortcut::Calendar, u"Cal&Ender"_s}};
+    shortcuts = new EmployeeShortcutPanel(host, Flex1, options, this);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label7);
+    layout->addWidget(Flex1, 1);
+    layout->addWidget(shortcuts);
+    layout->addLayout(ScreenParts::ButtonRow({cmdExport, cmdExit}));
+    connect(cmdExport, &QPushButton::clicked, this, [this] { guarded([this] { exportGrid(); }); });
+    connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
+}
+
+void frmgridofroster::showRoster(const Roster::Result &result, const QString &teamLeaderCaption)
+{
+    m_blink->stop();
+    m_bookings = result.bookings;
+    Label7->setText(teamLeaderCaption);
+    Flex1->setTable(Roster::rosterTable(result));
+    m_blink->watch(Flex1, Flex1->rows() - 1, warningColumn, result.counts.notFilled());
+    Flex1->setFocus();
+}
+
+std::optional<Roster::Booking> frmgridofroster::currentBooking() const
+{
+    const int row = Flex1->row();
+    if (row < 1 || row > m_bookings.size())
+        return std::nullopt;
+    return m_bookings[row - 1];
+}
+
+bool frmgridofroster::isWarningBlinking() const
+{
+    return m_blink->isBlinking();
+}
+
+void frmgridofroster::exportGrid()
+{
+    m_blink->restore(); // the warning is written whatever the blink shows at this moment
+    ExportAction::exportGrid(*this, *Flex1, Label7->text());
+}
+
+void frmgridofroster::activated()
+{
+    shortcuts->refreshEnabled();
+}

@@ -1,0 +1,182 @@
+// The roster windows: the hand-overs from other screens and the toolbar, the roster-open
+// state, the blinking warning, and grids that never keep an earlier search's rows.
+#include "BookingFixture.h"
+#include "scheduling/screens/RosterScreens.h"
+#include "scheduling/screens/WeeklyRosterScreens.h"
+#include "shell/widgets/Grid.h"
+#include "shell/widgets/Inputs.h"
+#include "shell/widgets/ScreenRegistry.h"
+#include "support/TestHost.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+void registerRosterScreens(ScreenRegistry &registry);
+
+namespace {
+const QDate monday(2026, 12, 7);
+
+struct Fixture : BookingFixture
+{
+    FixedClock clock {QDateTime(monday.addDays(2), QTime(9, 0))};
+    RecordingOpener opener;
+    ScriptedFileChooser chooser;
+    QList<QPair<QString, QVariant>> handed;
+    std::unique_ptr<TestHost> host;
+    QList<int> staff;
+    Fixture()
+    {
+        ScreenRegistry registry;
+        registry.addCommand(QStringLiteral("frmLateEmp.fromRoster"),
+                            [this](ScreenHost &, const QVariant &argument) {
+                                handed.append({QStringLiteral("frmLateEmp.fromRoster"), argument});
+                            });
+        registerRosterScreens(registry);
+        host = std::make_unique<TestHost>(AppServices {*db, prompter, clock, opener, chooser},
+                                          TestServices::admin(), std::move(registry));
+        for (const char *name : {"Ann", "Bob"})
+            staff << addEmployee(QStringLiteral("Smith"), QString::fromLatin1(name));
+        addShift(QStringLiteral("S1"), QTime(9, 0), QTime(17, 0));
+        addShift(QStringLiteral("S2"), QTime(18, 0), QTime(23, 0));
+    }
+    QVariantMap lastHanded() const { return handed.isEmpty() ? QVariantMap() : handed.last().second.toMap(); }
+};
+
+// Closed by the screen itself (the test's work area never shows its windows).
+bool closed(const QWidget *screen)
+{
+    return screen && screen->isHidden() && screen->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+} // namespace
+
+class tst_RosterScreens : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { useTestLocale(); }
+    void rosterSearchesAndLateTakesItsRow();
+    void otherScreensSearchAndCloseTheCriteria();
+    void weeklyRosterReplacesEveryDay();
+};
+
+void tst_RosterScreens::rosterSearchesAndLateTakesItsRow()
+{
+    Fixture f;
+    f.book(f.staff[1], QStringLiteral("S2"), monday);
+    QVERIFY(!f.host->isRosterOpen());
+    auto *criteria = f.host->show<frmrostermain>();
+    QVERIFY(f.host->isRosterOpen());
+    QVERIFY(criteria->periodOptions.Option1[0]->isChecked());
+    criteria->periodOptions.DTPicker1->setValue(monday);
+    QVERIFY(criteria->search());
+    auto *roster = f.host->find<frmgridofroster>();
+    QVERIFY(roster);
+    QCOMPARE(roster->Flex1->rows(), 1 + 1 + 1 + 3);
+    QCOMPARE(roster->Flex1->text(5, 2), QStringLiteral("Warning Shifts Not Filled: 1"));
+    QVERIFY(roster->isWarningBlinking());
+
+    // Late: the booking of the current row; off a booking row, today's bookings.
+    roster->Flex1->setCurrent(1, 3);
+    QVERIFY(f.host->runCommand(QStringLiteral("lateFromRoster")));
+    QCOMPARE(f.lastHanded(),
+             (QVariantMap {{QStringLiteral("date"), monday},
+                           {QStringLiteral("employeeId"), f.staff[1]},
+                           {QStringLiteral("shift"), QStringLiteral("S2")}}));
+    roster->Flex1->setCurrent(4, 2);
+    QVERIFY(f.host->runCommand(QStringLiteral("lateFromRoster")));
+    QCOMPARE(f.lastHanded(), (QVariantMap {{QStringLiteral("date"), monday.addDays(2)}}));
+
+    // Both slots filled: no warning blinks.
+    f.book(f.staff[0], QStringLiteral("S1"), monday);
+    QVERIFY(criteria->search());
+    QCOMPARE(roster->Flex1->rows(), 1 + 2 + 1 + 3);
+    QVERIFY(!roster->isWarningBlinking());
+
+    // A day without bookings: the message, and the grid keeps none of the earlier rows.
+    f.prompter.clear();
+    criteria->periodOptions.DTPicker1->setValue(monday.addDays(1));
+    QVERIFY(!criteria->search());
+    QCOMPARE(f.prompter.texts(), QStringList {QStringLiteral("Record Not Found")});
+    QCOMPARE(roster->Flex1->rows(), 1 + 1 + 3);
+    QCOMPARE(roster->Flex1->text(4, 2), QStringLiteral("Warning Shifts Not Filled: 2"));
+    QVERIFY(!roster->currentBooking());
+
+    delete criteria; // a closed window goes
+    QVERIFY(!f.host->isRosterOpen());
+}
+
+void tst_RosterScreens::otherScreensSearchAndCloseTheCriteria()
+{
+    Fixture f;
+    f.book(f.staff[0], QStringLiteral("S1"), monday);
+    f.book(f.staff[1], QStringLiteral("S1"), monday.addDays(1));
+    f.book(f.staff[1], QStringLiteral("S2"), QDate(2027, 1, 4));
+    // The employee over a month: ticked id, the month chosen, the criteria closed after.
+    QVERIFY(f.host->runCommand(QStringLiteral("frmrostermain.searchEmployeeMonth"),
+                               QVariantMap {{QStringLiteral("employeeId"), f.staff[1]},
+                                            {QStringLiteral("month"), 12},
+                                            {QStringLiteral("year"), 2026}}));
+    QVERIFY(closed(f.host->find<frmrostermain>()));
+    auto *roster = f.host->find<frmgridofroster>();
+    QVERIFY(roster);
+    QCOMPARE(roster->Flex1->rows(), 1 + 1 + 1 + 3);
+    QCOMPARE(roster->Flex1->text(1, 9), QString::number(f.staff[1]));
+    QCOMPARE(roster->Flex1->text(3, 2), QStringLiteral("Total Scheduled To Work: 1"));
+    QCOMPARE(roster->Flex1->text(4, 2), QStringLiteral("Total Shifts For Day:62"));
+
+    // The employee panel: this month, the criteria kept open when the host asks.
+    delete f.host->find<frmrostermain>(); // a closed window goes
+    QVERIFY(f.host->runCommand(
+        QStringLiteral("frmrostermain"),
+        QVariantMap {{QStringLiteral("empId"), f.staff[0]}, {QStringLiteral("keepCriteriaOpen"), true}}));
+    auto *criteria = f.host->find<frmrostermain>();
+    QVERIFY(criteria && !closed(criteria));
+    QVERIFY(criteria->periodOptions.Option1[2]->isChecked());
+    QCOMPARE(criteria->criteria.txtempID2->text(), QString::number(f.staff[0]));
+    QCOMPARE(roster->Flex1->text(1, 9), QString::number(f.staff[0]));
+
+    // One date from the schedule: the other ticks stay.
+    QVERIFY(f.host->runCommand(QStringLiteral("frmrostermain.searchDate"), monday.addDays(1)));
+    QCOMPARE(roster->Flex1->rows(), 1 + 1 + 3); // Ann has nothing that day
+    QVERIFY(closed(f.host->find<frmrostermain>()));
+}
+
+void tst_RosterScreens::weeklyRosterReplacesEveryDay()
+{
+    Fixture f;
+    f.book(f.staff[0], QStringLiteral("S1"), monday);
+    f.book(f.staff[1], QStringLiteral("S2"), monday.addDays(4));
+    // The toolbar's next week sets the date and searches nothing.
+    QVERIFY(f.host->runCommand(QStringLiteral("weeklyRosterFrom"), monday.addDays(5)));
+    auto *criteria = f.host->find<frmRosterTabbed>();
+    QVERIFY(criteria);
+    QCOMPARE(criteria->DTP1->value(), monday.addDays(5));
+    QVERIFY(!f.host->find<frmRosterTabbed1>());
+    QVERIFY(criteria->search());
+    auto *week = f.host->find<frmRosterTabbed1>();
+    QVERIFY(week);
+    QCOMPARE(week->SSTab1->currentIndex(), 6);
+    QVERIFY(week->SSTab1->tabText(0).contains(QStringLiteral("(Monday)")));
+    QCOMPARE(week->grids[0]->text(1, 7), QString::number(f.staff[0]));
+    QCOMPARE(week->grids[4]->text(1, 1), QStringLiteral("S2"));
+    QVERIFY(week->isWarningBlinking(0));
+
+    // The next week has no bookings: no day keeps this week's rows.
+    criteria->DTP1->setValue(monday.addDays(7));
+    QVERIFY(criteria->search());
+    for (Grid *grid : week->grids)
+        QCOMPARE(grid->rows(), 1 + 1 + 3);
+
+    // A ticked shift box left empty stops the whole search.
+    f.prompter.clear();
+    criteria->criteria.chkshiftid->setChecked(true);
+    QVERIFY(!criteria->search());
+    QCOMPARE(f.prompter.texts(), QStringList {QStringLiteral("Please select  Shift ID")});
+}
+
+QTEST_MAIN(tst_RosterScreens)
+#include "tst_rosterscreens.moc"
