@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <atomic>
@@ -60,16 +61,13 @@ Ids read(Database &db)
     return ids;
 }
 
-void run(const Bench::Args &args, int workstations)
+// Each run starts from its own copy of the one sample centre.
+void run(const Bench::Args &args, const QString &centre, const Ids &ids, int workstations)
 {
     const int seconds = args.seconds;
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bench.db"));
-    Ids ids;
-    {
-        auto db = Bench::sampleDatabase(dir, args);
-        ids = read(*db);
-    }
+    const QString path = dir.filePath(QStringLiteral("load.db"));
+    QFile::copy(centre, path);
     const QDate firstDay = Bench::today().addDays(1);
     std::atomic<int> written {0};
     std::atomic<int> refused {0};
@@ -130,8 +128,15 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const Bench::Args args = Bench::parse(app.arguments());
+    QTemporaryDir dir;
+    Ids ids;
+    {
+        auto db = Bench::sampleDatabase(dir, args);
+        db->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        ids = read(*db);
+    }
     for (int workstations : {1, 3, 10})
-        run(args, workstations);
+        run(args, dir.filePath(QStringLiteral("bench.db")), ids, workstations);
     Bench::reportValue(Bench::caseName("concurrency_peak_mb", args), Bench::peakMb());
     return 0;
 }

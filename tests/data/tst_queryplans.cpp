@@ -44,13 +44,21 @@ QStringList statementsOf(Database &db, const std::function<void()> &work)
     if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3*") != 0)
         return {};
     sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
-    const auto trace = reinterpret_cast<TraceFunction>(dlsym(RTLD_DEFAULT, "sqlite3_trace_v2"));
-    if (!trace || !connection)
+    // The driver's plugin loads the library privately: ask the loaded copy by name.
+    void *library = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
+    const auto trace =
+        reinterpret_cast<TraceFunction>(dlsym(library ? library : RTLD_DEFAULT, "sqlite3_trace_v2"));
+    if (!trace || !connection) {
+        if (library)
+            dlclose(library);
         return {};
+    }
     QStringList statements;
     trace(connection, SQLITE_TRACE_STMT, collect, &statements);
     work();
     trace(connection, 0, nullptr, nullptr);
+    if (library)
+        dlclose(library);
     return statements;
 }
 

@@ -101,49 +101,49 @@ private slots:
     void bookingsObeyTheEngineRules_data()
     {
         QTest::addColumn<QString>("violations");
-        QTest::newRow("two holders of a shift on a date")
-            << "SELECT count(*) FROM (SELECT 1 FROM tblSchedule WHERE sc_status = 1 GROUP BY sc_Dt, "
-               "sc_ShiftID "
-               "HAVING count(*) > 1)";
-        QTest::newRow("an employee holding two shifts on a date")
-            << "SELECT count(*) FROM (SELECT 1 FROM tblSchedule WHERE sc_status = 1 GROUP BY sc_Dt, sc_EmpID "
-               "HAVING count(*) > 1)";
-        QTest::newRow("a booking of an untrained employee")
-            << "SELECT count(*) FROM tblSchedule s WHERE sc_status = 1 AND NOT EXISTS (SELECT 1 FROM "
-               "tblTrained "
-               "t WHERE t.tr_EmpID = s.sc_EmpID AND t.tr_ShiftID = s.sc_ShiftID)";
-        QTest::newRow("a booking of a cancelled shift")
-            << "SELECT count(*) FROM tblSchedule s JOIN tblSftCancel c ON c.can_shiftid = s.sc_ShiftID AND "
-               "c.can_date = s.sc_Dt WHERE s.sc_status = 1";
-        QTest::newRow("a booking on a day of leave")
-            << "SELECT count(*) FROM tblSchedule s JOIN tblcall c ON c.ca_EmpID = s.sc_EmpID AND c.ca_Dt = "
-               "s.sc_Dt JOIN tblcommoutput o ON o.comm_id = c.ca_output WHERE s.sc_status = 1 AND "
-               "o.comm_category = 'Leave'";
-        QTest::newRow("a held booking without its acceptance")
-            << "SELECT count(*) FROM tblSchedule s WHERE sc_status = 1 AND NOT EXISTS (SELECT 1 FROM tblcall "
-               "c "
-               "JOIN tblcommoutput o ON o.comm_id = c.ca_output WHERE c.ca_EmpID = s.sc_EmpID AND c.ca_Dt = "
-               "s.sc_Dt AND c.ca_ShiftID = s.sc_ShiftID AND o.comm_category = 'Acceptance')";
-        QTest::newRow("a booking on a weekday the shift does not run")
-            << "SELECT count(*) FROM tblSchedule s JOIN tblshift f ON f.sft_shiftid = s.sc_ShiftID WHERE "
-               "s.sc_status = 1 AND CASE strftime('%w', s.sc_Dt) WHEN '0' THEN f.sft_sun WHEN '1' THEN "
-               "f.sft_mon "
-               "WHEN '2' THEN f.sft_tue WHEN '3' THEN f.sft_wed WHEN '4' THEN f.sft_thu WHEN '5' THEN "
-               "f.sft_fri "
-               "ELSE f.sft_sat END = 0";
-        QTest::newRow("a booking on a weekday the employee is not available")
-            << "SELECT count(*) FROM tblSchedule s JOIN tblemployee e ON e.emp_empid = s.sc_EmpID WHERE "
-               "s.sc_status = 1 AND CASE strftime('%w', s.sc_Dt) WHEN '0' THEN e.emp_av_sun WHEN '1' THEN "
-               "e.emp_av_mon WHEN '2' THEN e.emp_av_tue WHEN '3' THEN e.emp_av_wed WHEN '4' THEN "
-               "e.emp_av_thr "
-               "WHEN '5' THEN e.emp_av_fri ELSE e.emp_av_sat END = 0";
-        QTest::newRow("a booking outside the employment")
-            << "SELECT count(*) FROM tblSchedule s JOIN tblemployee e ON e.emp_empid = s.sc_EmpID WHERE "
-               "s.sc_status = 1 AND (s.sc_Dt < e.emp_HireDate OR s.sc_Dt > e.emp_Etermdate)";
-        QTest::newRow("a late entry without its booking")
-            << "SELECT count(*) FROM tbllateemp l WHERE NOT EXISTS (SELECT 1 FROM tblSchedule s WHERE "
-               "s.sc_status "
-               "= 1 AND s.sc_EmpID = l.lt_EmpID AND s.sc_Dt = l.lt_dt AND s.sc_ShiftID = l.lt_ShiftID)";
+        QTest::newRow("two holders of a shift on a date") << QStringLiteral(
+            "SELECT count(*) FROM (SELECT 1 FROM tblSchedule WHERE sc_status = 1 GROUP BY sc_Dt, "
+            "sc_ShiftID "
+            "HAVING count(*) > 1)");
+        QTest::newRow("an employee holding two shifts on a date") << QStringLiteral(
+            "SELECT count(*) FROM (SELECT 1 FROM tblSchedule WHERE sc_status = 1 GROUP BY sc_Dt, sc_EmpID "
+            "HAVING count(*) > 1)");
+        QTest::newRow("a booking of an untrained employee") << QStringLiteral(
+            "SELECT count(*) FROM tblSchedule s WHERE sc_status = 1 AND NOT EXISTS (SELECT 1 FROM "
+            "tblTrained "
+            "t WHERE t.tr_EmpID = s.sc_EmpID AND t.tr_ShiftID = s.sc_ShiftID)");
+        QTest::newRow("a booking of a cancelled shift") << QStringLiteral(
+            "SELECT count(*) FROM tblSchedule s JOIN tblSftCancel c ON c.can_shiftid = s.sc_ShiftID AND "
+            "c.can_date = s.sc_Dt WHERE s.sc_status = 1");
+        QTest::newRow("a booking on a day of leave") << QStringLiteral(
+            "SELECT count(*) FROM tblSchedule s JOIN tblcall c ON c.ca_EmpID = s.sc_EmpID AND c.ca_Dt = "
+            "s.sc_Dt JOIN tblcommoutput o ON o.comm_id = c.ca_output WHERE s.sc_status = 1 AND "
+            "o.comm_category = 'Leave'");
+        QTest::newRow("a held booking without its acceptance") << QStringLiteral(
+            "SELECT count(*) FROM tblSchedule s WHERE sc_status = 1 AND NOT EXISTS (SELECT 1 FROM tblcall "
+            "c "
+            "JOIN tblcommoutput o ON o.comm_id = c.ca_output WHERE c.ca_EmpID = s.sc_EmpID AND c.ca_Dt = "
+            "s.sc_Dt AND c.ca_ShiftID = s.sc_ShiftID AND o.comm_category = 'Acceptance')");
+        QTest::newRow("a booking on a weekday the shift does not run") << QStringLiteral(
+            "SELECT count(*) FROM tblSchedule s JOIN tblshift f ON f.sft_shiftid = s.sc_ShiftID WHERE "
+            "s.sc_status = 1 AND CASE strftime('%w', s.sc_Dt) WHEN '0' THEN f.sft_sun WHEN '1' THEN "
+            "f.sft_mon "
+            "WHEN '2' THEN f.sft_tue WHEN '3' THEN f.sft_wed WHEN '4' THEN f.sft_thu WHEN '5' THEN "
+            "f.sft_fri "
+            "ELSE f.sft_sat END = 0");
+        QTest::newRow("a booking on a weekday the employee is not available") << QStringLiteral(
+            "SELECT count(*) FROM tblSchedule s JOIN tblemployee e ON e.emp_empid = s.sc_EmpID WHERE "
+            "s.sc_status = 1 AND CASE strftime('%w', s.sc_Dt) WHEN '0' THEN e.emp_av_sun WHEN '1' THEN "
+            "e.emp_av_mon WHEN '2' THEN e.emp_av_tue WHEN '3' THEN e.emp_av_wed WHEN '4' THEN "
+            "e.emp_av_thr "
+            "WHEN '5' THEN e.emp_av_fri ELSE e.emp_av_sat END = 0");
+        QTest::newRow("a booking outside the employment") << QStringLiteral(
+            "SELECT count(*) FROM tblSchedule s JOIN tblemployee e ON e.emp_empid = s.sc_EmpID WHERE "
+            "s.sc_status = 1 AND (s.sc_Dt < e.emp_HireDate OR s.sc_Dt > e.emp_Etermdate)");
+        QTest::newRow("a late entry without its booking") << QStringLiteral(
+            "SELECT count(*) FROM tbllateemp l WHERE NOT EXISTS (SELECT 1 FROM tblSchedule s WHERE "
+            "s.sc_status "
+            "= 1 AND s.sc_EmpID = l.lt_EmpID AND s.sc_Dt = l.lt_dt AND s.sc_ShiftID = l.lt_ShiftID)");
     }
 
     void bookingsObeyTheEngineRules()
