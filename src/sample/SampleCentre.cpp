@@ -257,7 +257,7 @@ SampleSummary fill(Database &db, const SampleOptions &options)
     summary.from = from;
     summary.to = to;
 
-    // Call centres: one city each, a centre for every 250 employees.
+    // Call centres: one to a city, a centre for every 250 employees.
     const int centreCount = std::clamp(employeeCount / 250, 1, int(std::size(centres)));
     QList<qint64> provinceIds, cityIds;
     for (int c = 0; c < centreCount; ++c) {
@@ -266,10 +266,12 @@ SampleSummary fill(Database &db, const SampleOptions &options)
         cityIds << codeRow(db, QStringLiteral("tblcity"), QStringLiteral("ci_cityid"),
                            QStringLiteral("ci_city"), fmt(centres[c].city));
     }
-    QList<qint64> positionIds;
-    for (const char *position : {"Agent", "Senior Agent", "Coach", "Quality Analyst"})
-        positionIds << codeRow(db, QStringLiteral("tblposition"), QStringLiteral("po_positionid"),
-                               QStringLiteral("po_position"), fmt(position));
+    // The call centres themselves (shown as "Call Center"), one to a city.
+    QList<qint64> centreIds;
+    for (int c = 0; c < centreCount; ++c)
+        centreIds << codeRow(db, QStringLiteral("tblposition"), QStringLiteral("po_positionid"),
+                             QStringLiteral("po_position"),
+                             fmt(centres[c].city) + QStringLiteral(" Call Centre"));
     const auto typeId = [&](const char *name, int colour) {
         return codeRow(db, QStringLiteral("tblEmpType"), QStringLiteral("typ_emptypecode"),
                        QStringLiteral("typ_emptype"), fmt(name), {{QStringLiteral("typ_color"), colour}});
@@ -449,8 +451,7 @@ SampleSummary fill(Database &db, const SampleOptions &options)
             {QStringLiteral("emp_gender"), dice.chance(0.5) ? QStringLiteral("F") : QStringLiteral("M")},
             {QStringLiteral("emp_emptype"), typeIds[std::size_t(e.kind)]},
             {QStringLiteral("emp_teamleaderid"), dice.pick(dept.teamLeaders)},
-            {QStringLiteral("emp_positionid"),
-             positionIds.at(dice.chance(0.85) ? 0 : dice.below(int(positionIds.size())))},
+            {QStringLiteral("emp_positionid"), centreIds.at(dept.centre)},
             {QStringLiteral("emp_HireDate"), e.hired},
             {QStringLiteral("emp_Etermdate"), e.terminated.isValid() ? QVariant(e.terminated) : QVariant()},
             {QStringLiteral("emp_FTDate"), fullTimeSince.isValid() ? QVariant(fullTimeSince) : QVariant()},
