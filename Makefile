@@ -1,11 +1,17 @@
 # make run   installs what is missing, builds, and starts Rotaweave on the default database
 # make test  installs what is missing, builds, and runs every test
 # make package builds a .deb of the program
+# make demo  builds, makes demo.db with a sample centre when it is missing, and starts on it
+# make bench builds and runs every bench_* at 50, 500 and 5,000 employees (BENCH_SIZES)
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test package clean format
+BENCH_SIZES ?= 50 500 5000
+BENCH_SECONDS ?= 5
+DEMO_DB ?= demo.db
+
+.PHONY: all deps configure build run test package clean format demo bench
 
 all: build
 
@@ -20,6 +26,24 @@ build: configure
 
 run: build
 	$(BUILD_DIR)/rotaweave $(ARGS)
+
+# A sample centre of 500 employees (about 20 s to make, once); the first start asks for the
+# first Admin.
+demo: build
+	@test -f $(DEMO_DB) || $(BUILD_DIR)/rotaweave --database $(DEMO_DB) --sample-centre
+	$(BUILD_DIR)/rotaweave --database $(DEMO_DB)
+
+# Each bench prints "case: X ms" beside "case_raw: Y ms"; at sizes other than 500 the names end
+# in _<size>. The 5,000-employee runs take minutes each.
+bench: configure
+	@cmake --build $(BUILD_DIR) -j$(JOBS) --target benches
+	@for size in $(BENCH_SIZES); do \
+		for b in $(BUILD_DIR)/bench/bench_*; do \
+			[ -x "$$b" ] || continue; \
+			echo "== $$(basename $$b) --employees $$size"; \
+			QT_QPA_PLATFORM=offscreen "$$b" --employees $$size --seconds $(BENCH_SECONDS) || exit 1; \
+		done; \
+	done
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)

@@ -1,13 +1,15 @@
-// Several workstations booking at once on one SQLite file or one PostgreSQL database: N threads, each with its own
-// connection, book one date at a time for random employees and shifts for a while; prints the
-// bookings per second, the dates refused because another workstation held them, and the
-// shifts that ended with two holders on a date (always 0).
+// Several workstations booking at once on one SQLite file holding a sample centre: N threads,
+// each with its own connection, book one date of the coming weeks at a time for random
+// employees and shifts for a while; prints the bookings per second, the dates refused because
+// another workstation held them, and the shifts that ended with two holders on a date (always 0).
+#include "BenchSupport.h"
 #include "common/Platform.h"
 #include "data/Database.h"
 #include "scheduling/BookingEngine.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -25,7 +27,8 @@ class CountingPrompter final : public Prompter
 public:
     void message(const QString &text, PromptIcon) override
     {
-        if (text.contains(QStringLiteral("already assigend")) || text.contains(QStringLiteral("already assigned")))
+        if (text.contains(QStringLiteral("already assigend"))
+            || text.contains(QStringLiteral("already assigned")))
             ++refused;
     }
     bool confirm(const QString &) override { return true; }
@@ -33,85 +36,42 @@ public:
     int refused = 0;
 };
 
-constexpr int employees = 60;
-constexpr int shifts = 20;
 constexpr int days = 60;
-const QDate firstDay(2027, 1, 1);
 
 struct Ids
 {
-    int firstEmployee = 0;
+    QList<int> employees; // active ones
+    QStringList shifts;
     int output = 0;
     int commType = 0;
 };
 
-Ids fill(Database &db)
+Ids read(Database &db)
 {
     Ids ids;
-    Transaction tx(db);
-    const QVariant pt = db.scalar(QStringLiteral("SELECT typ_emptypecode FROM tblEmpType WHERE typ_emptype = 'PT'"));
-    for (int e = 0; e < employees; ++e) {
-        Fields f = {{QStringLiteral("emp_emplastname"), QStringLiteral("Last%1").arg(e)},
-                    {QStringLiteral("emp_empfirstname"), QStringLiteral("First%1").arg(e)},
-                    {QStringLiteral("emp_emptype"), pt},
-                    {QStringLiteral("emp_Active"), 1},
-                    {QStringLiteral("emp_ConsecutiveDays"), 7},
-                    {QStringLiteral("emp_MaxHourPerWeek"), 168},
-                    {QStringLiteral("emp_av_fullavail"), 1}};
-        for (const char *day : {"sun", "mon", "tue", "wed", "thr", "fri", "sat"})
-            f.append({QStringLiteral("emp_av_") + QString::fromLatin1(day), 1});
-        const int id = int(db.insert(QStringLiteral("tblemployee"), f));
-        if (e == 0)
-            ids.firstEmployee = id;
-        for (int s = 0; s < shifts; ++s)
-            db.insert(QStringLiteral("tblTrained"),
-                      {{QStringLiteral("tr_EmpID"), id}, {QStringLiteral("tr_ShiftID"), QStringLiteral("S%1").arg(s)}});
-    }
-    for (int s = 0; s < shifts; ++s) {
-        Fields f = {{QStringLiteral("sft_shiftid"), QStringLiteral("S%1").arg(s)},
-                    {QStringLiteral("sft_starttime"), QTime(8, 0)},
-                    {QStringLiteral("sft_endtime"), QTime(9, 0)},
-                    {QStringLiteral("sft_totalhours"), QTime(1, 0)}};
-        for (const char *day : {"sun", "mon", "tue", "wed", "thu", "fri", "sat"})
-            f.append({QStringLiteral("sft_") + QString::fromLatin1(day), 1});
-        db.insert(QStringLiteral("tblshift"), f);
-    }
-    ids.output = int(db.insert(QStringLiteral("tblcommoutput"), {{QStringLiteral("comm_type"), QStringLiteral("Accept")},
-                                                                 {QStringLiteral("comm_category"), QStringLiteral("Acceptance")}}));
-    ids.commType = int(db.insert(QStringLiteral("tblcommunication"), {{QStringLiteral("com_commtype"), QStringLiteral("Call")}}));
-    tx.commit();
+    Query e =
+        db.query(QStringLiteral("SELECT emp_empid FROM tblemployee WHERE emp_Active = 1 ORDER BY emp_empid"));
+    while (e.next())
+        ids.employees << e.integer(0);
+    Query s = db.query(QStringLiteral("SELECT sft_shiftid FROM tblshift ORDER BY sft_order"));
+    while (s.next())
+        ids.shifts << s.text(0);
+    ids.output =
+        db.scalar(QStringLiteral("SELECT comm_id FROM tblcommoutput WHERE comm_type = 'Accept'")).toInt();
+    ids.commType =
+        db.scalar(QStringLiteral("SELECT com_id FROM tblcommunication WHERE com_commtype = 'Outgoing Call'"))
+            .toInt();
     return ids;
 }
 
-// A fresh database for one run: a file, or a new database on the PostgreSQL server given.
-DatabaseAddress freshDatabase(const QTemporaryDir &dir, const DatabaseAddress &server, int workstations)
+// Each run starts from its own copy of the one sample centre.
+void run(const Bench::Args &args, const QString &centre, const Ids &ids, int workstations)
 {
-    if (!server.isPostgres())
-        return DatabaseAddress::file(dir.filePath(QStringLiteral("load.db")));
-    DatabaseAddress address = server;
-    address.name = QStringLiteral("rotaweave_load_%1_%2").arg(workstations).arg(QCoreApplication::applicationPid());
-    {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("admin"));
-        admin.setHostName(server.host);
-        admin.setPort(server.port);
-        admin.setUserName(server.user);
-        admin.setDatabaseName(server.name);
-        if (!admin.open() || !QSqlQuery(admin).exec(QStringLiteral("CREATE DATABASE ") + address.name))
-            qFatal("cannot create the load database: %s", qPrintable(admin.lastError().text()));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("admin"));
-    return address;
-}
-
-void run(int workstations, int seconds, const DatabaseAddress &server)
-{
+    const int seconds = args.seconds;
     QTemporaryDir dir;
-    const DatabaseAddress path = freshDatabase(dir, server, workstations);
-    Ids ids;
-    {
-        auto db = Database::open(path);
-        ids = fill(*db);
-    }
+    const QString path = dir.filePath(QStringLiteral("load.db"));
+    QFile::copy(centre, path);
+    const QDate firstDay = Bench::today().addDays(1);
     std::atomic<int> written {0};
     std::atomic<int> refused {0};
     std::atomic<int> failed {0};
@@ -122,12 +82,12 @@ void run(int workstations, int seconds, const DatabaseAddress &server)
         clock.start();
         while (clock.elapsed() < seconds * 1000) {
             BookingRequest r;
-            const int employee = ids.firstEmployee + int(random.bounded(employees));
+            const int employee = ids.employees.at(int(random.bounded(int(ids.employees.size()))));
             r.employeeText = QStringLiteral("Employee %1").arg(employee);
             r.employeeId = employee;
-            r.shiftId = QStringLiteral("S%1").arg(random.bounded(shifts));
+            r.shiftId = ids.shifts.at(int(random.bounded(int(ids.shifts.size()))));
             r.shiftListed = true;
-            r.commTypeText = QStringLiteral("Call");
+            r.commTypeText = QStringLiteral("Outgoing Call");
             r.commTypeId = ids.commType;
             r.outputText = QStringLiteral("Accept");
             r.outputId = ids.output;
@@ -150,15 +110,19 @@ void run(int workstations, int seconds, const DatabaseAddress &server)
         threads.emplace_back(workstation, i);
     for (std::thread &t : threads)
         t.join();
-    auto db = Database::open(path);
-    const int doubles = db->scalar(QStringLiteral("SELECT count(*) FROM (SELECT sc_Dt FROM tblSchedule WHERE sc_status = 1 "
-                                                  "GROUP BY sc_Dt, sc_ShiftID HAVING count(*) > 1) AS doubles"))
-                            .toInt();
-    std::printf("load_%d_bookings_per_s: %.1f\n", workstations, double(written) / seconds);
-    std::printf("load_%d_refused: %d\n", workstations, int(refused));
-    std::printf("load_%d_errors: %d\n", workstations, int(failed));
-    std::printf("load_%d_doubles: %d\n", workstations, doubles);
-    std::fflush(stdout);
+    auto db = Database::openSqlite(path);
+    const int doubles =
+        db->scalar(QStringLiteral("SELECT count(*) FROM (SELECT sc_Dt FROM tblSchedule WHERE sc_status = 1 "
+                                  "GROUP BY sc_Dt, sc_ShiftID HAVING count(*) > 1) AS doubles"))
+            .toInt();
+    const QString load = QStringLiteral("load_%1").arg(workstations);
+    const auto name = [&](const char *what) {
+        return Bench::caseName(qPrintable(load + QString::fromLatin1(what)), args);
+    };
+    Bench::reportValue(name("_bookings_per_s"), double(written) / seconds);
+    Bench::reportValue(name("_refused"), refused);
+    Bench::reportValue(name("_errors"), failed);
+    Bench::reportValue(name("_doubles"), doubles);
 }
 
 } // namespace
@@ -166,11 +130,16 @@ void run(int workstations, int seconds, const DatabaseAddress &server)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // bench_concurrency [SECONDS] [postgresql://user@host:port/postgres]: one SQLite file per
-    // run, or a new database per run on the PostgreSQL server given (its user may create them).
-    const int seconds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 10;
-    const DatabaseAddress server = argc > 2 ? DatabaseAddress::parse(QString::fromLocal8Bit(argv[2])) : DatabaseAddress {};
+    const Bench::Args args = Bench::parse(app.arguments());
+    QTemporaryDir dir;
+    Ids ids;
+    {
+        auto db = Bench::sampleDatabase(dir, args);
+        db->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        ids = read(*db);
+    }
     for (int workstations : {1, 3, 10})
-        run(workstations, seconds, server);
+        run(args, dir.filePath(QStringLiteral("bench.db")), ids, workstations);
+    Bench::reportValue(Bench::caseName("concurrency_peak_mb", args), Bench::peakMb());
     return 0;
 }

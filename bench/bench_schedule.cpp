@@ -1,6 +1,7 @@
-// Builds the schedule of one month for every employee of a centre of 500 employees, 80 shifts
-// and three years of bookings and leave communications, and times it against the same rows
-// fetched by one bound query with no grid.
+// Builds the schedule of one month for every employee of a sample centre (three years of
+// bookings and leave communications), and times it against the same rows fetched by one bound
+// query with no grid.
+#include "BenchSupport.h"
 #include "common/Platform.h"
 #include "common/SilentPrompter.h"
 #include "data/Database.h"
@@ -14,60 +15,6 @@
 #include <cstdio>
 
 namespace {
-
-const QDate firstDay(2025, 1, 1);
-const int days = 3 * 365;
-
-void fill(Database &db)
-{
-    Transaction tx(db);
-    const QVariant pt =
-        db.scalar(QStringLiteral("SELECT typ_emptypecode FROM tblEmpType WHERE typ_emptype = 'PT'"));
-    QList<int> employees;
-    for (int e = 0; e < 500; ++e)
-        employees << int(db.insert(QStringLiteral("tblemployee"),
-                                   {{QStringLiteral("emp_emplastname"), QStringLiteral("Last%1").arg(e)},
-                                    {QStringLiteral("emp_empfirstname"), QStringLiteral("First%1").arg(e)},
-                                    {QStringLiteral("emp_emptype"), pt},
-                                    {QStringLiteral("emp_Active"), 1}}));
-    for (int s = 0; s < 80; ++s)
-        db.insert(QStringLiteral("tblshift"),
-                  {{QStringLiteral("sft_shiftid"), QStringLiteral("S%1").arg(s)}});
-    const int leave = int(db.insert(QStringLiteral("tblcommoutput"),
-                                    {{QStringLiteral("comm_type"), QStringLiteral("V")},
-                                     {QStringLiteral("comm_category"), QStringLiteral("Leave")},
-                                     {QStringLiteral("comm_color"), 0x00FFFF}}));
-    const int accept = int(db.insert(QStringLiteral("tblcommoutput"),
-                                     {{QStringLiteral("comm_type"), QStringLiteral("Accept")},
-                                      {QStringLiteral("comm_category"), QStringLiteral("Acceptance")}}));
-    // Every shift filled every day, one employee in five on leave for a day each week.
-    int next = 0;
-    for (int day = 0; day < days; ++day) {
-        const QDate date = firstDay.addDays(day);
-        for (int s = 0; s < 80; ++s) {
-            const int employee = employees[next++ % 500];
-            db.insert(QStringLiteral("tblSchedule"),
-                      {{QStringLiteral("sc_Dt"), date},
-                       {QStringLiteral("sc_EmpID"), employee},
-                       {QStringLiteral("sc_ShiftID"), QStringLiteral("S%1").arg(s)},
-                       {QStringLiteral("sc_status"), 1},
-                       {QStringLiteral("sc_overtime"), 0}});
-            db.insert(QStringLiteral("tblcall"),
-                      {{QStringLiteral("ca_Dt"), date},
-                       {QStringLiteral("ca_EmpID"), employee},
-                       {QStringLiteral("ca_ShiftID"), QStringLiteral("S%1").arg(s)},
-                       {QStringLiteral("ca_output"), accept}});
-        }
-        for (int e = day % 7; e < 500; e += 35)
-            db.insert(QStringLiteral("tblcall"),
-                      {{QStringLiteral("ca_Dt"), date},
-                       {QStringLiteral("ca_EmpID"), employees[e]},
-                       {QStringLiteral("ca_ShiftID"), QStringLiteral("S1")},
-                       {QStringLiteral("ca_output"), leave}});
-    }
-    tx.commit();
-    db.execute(QStringLiteral("ANALYZE"));
-}
 
 // The same rows in one bound query, read and dropped.
 int rawRows(Database &db, const QDate &from, const QDate &to)
@@ -87,18 +34,6 @@ int rawRows(Database &db, const QDate &from, const QDate &to)
     return rows;
 }
 
-template<class F> double bestOf(int runs, F &&work)
-{
-    double best = 1e9;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -106,28 +41,28 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const Bench::Args args = Bench::parse(app.arguments());
     QTemporaryDir dir;
-    std::unique_ptr<Database> db = Database::openSqlite(dir.filePath(QStringLiteral("bench.db")));
-    fill(*db);
+    std::unique_ptr<Database> db = Bench::sampleDatabase(dir, args);
 
+    // A whole month that has passed: every shift offered, leave taken.
     Schedule::Request request;
-    request.from = QDate(2026, 3, 1);
-    request.to = QDate(2026, 3, 31);
+    request.from = QDate(2026, 10, 1);
+    request.to = QDate(2026, 10, 31);
     SilentPrompter prompter;
     Grid grid;
-    int cells = 0;
-    const double scheduleMs = bestOf(5, [&] {
+    const double scheduleMs = Bench::bestOf(5, [&] {
         Schedule::Result result = Schedule::search(*db, prompter, request);
         grid.setTable(std::move(result.grid));
-        cells = grid.rows() * grid.cols();
     });
     int rows = 0;
-    const double rawMs = bestOf(5, [&] { rows = rawRows(*db, request.from, request.to); });
-    std::printf("schedule_500x31: %.1f ms\n", scheduleMs);
-    std::printf("schedule_500x31_raw: %.1f ms\n", rawMs);
-    if (grid.rows() != 502 || grid.cols() != 34 || rows == 0) {
-        std::fprintf(stderr, "unexpected result: %d x %d grid, %d cells, %d raw rows\n", grid.rows(),
-                     grid.cols(), cells, rows);
+    const double rawMs = Bench::bestOf(5, [&] { rows = rawRows(*db, request.from, request.to); });
+    Bench::reportMs(Bench::caseName("schedule_500x31", args), scheduleMs);
+    Bench::reportMs(Bench::caseName("schedule_500x31", args) + QStringLiteral("_raw"), rawMs);
+    Bench::reportValue(Bench::caseName("schedule_peak_mb", args), Bench::peakMb());
+    if (grid.rows() < 2 || grid.cols() != 34 || rows == 0) {
+        std::fprintf(stderr, "unexpected result: %d x %d grid, %d raw rows\n", grid.rows(), grid.cols(),
+                     rows);
         return 1;
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "common/Platform.h"
 #include "data/Database.h"
+#include "sample/SampleCommand.h"
 #include "shell/StartupOptions.h"
 #include "shell/screens/Startup.h"
 #include "shell/widgets/DesktopServices.h"
@@ -26,8 +27,8 @@ bool wantsNoWindow(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
-        for (const char *task :
-             {"--init-admin", "--reset-password", "--backup", "--help", "-h", "--version", "-v"}) {
+        for (const char *task : {"--init-admin", "--reset-password", "--backup", "--sample-centre", "--help",
+                                 "-h", "--version", "-v"}) {
             if (arg == task || arg.startsWith(QByteArray(task) + '='))
                 return true;
         }
@@ -47,6 +48,9 @@ int runScriptedTask(const StartupOptions &options, QTextStream &in, QTextStream 
         return runInitAdmin(database, options.createsFolder(), options.initAdminName, in, out, err);
     if (options.resetPassword)
         return runResetPassword(database, options.createsFolder(), options.resetPasswordName, in, out, err);
+    if (options.sampleCentre)
+        return runSampleCentre(database, options.createsFolder(),
+                               {options.sampleEmployees, options.sampleSeed, options.sampleToday}, out, err);
     try {
         auto db = Database::open(database, options.createsFolder());
         db->backupTo(options.backupPath);

@@ -79,6 +79,14 @@ Database::~Database()
 {
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        if (db.isOpen() && m_dialect->engine() == SqlDialect::Engine::Sqlite && m_depth == 0) {
+            // Keeps the planner's statistics in step with tables that grew: a quick, bounded
+            // look that analyses only the tables that need it. A busy database skips it.
+            QSqlQuery optimize(db);
+            optimize.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+            optimize.exec(QStringLiteral("PRAGMA analysis_limit = 400"));
+            optimize.exec(QStringLiteral("PRAGMA optimize"));
+        }
         if (db.isOpen())
             db.close();
     }

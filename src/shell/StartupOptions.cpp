@@ -39,12 +39,25 @@ StartupOptions StartupOptions::parse(const QStringList &arguments)
         QStringLiteral(
             "Write a consistent copy of the database to FILE (a new file) while others work, and exit."),
         QStringLiteral("FILE"));
+    const QCommandLineOption sampleCentre(
+        QStringLiteral("sample-centre"),
+        QStringLiteral("Fill a new database with a sample call centre to try the program on, and exit."));
+    const QCommandLineOption sampleEmployees(QStringLiteral("employees"),
+                                             QStringLiteral("Employees of the sample centre (default 500)."),
+                                             QStringLiteral("N"));
+    const QCommandLineOption sampleSeed(QStringLiteral("seed"),
+                                        QStringLiteral("Seed of the sample centre (default 1)."),
+                                        QStringLiteral("N"));
+    const QCommandLineOption sampleToday(
+        QStringLiteral("today"), QStringLiteral("The date the sample centre is made around (YYYY-MM-DD)."),
+        QStringLiteral("DATE"));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addOption(database);
     parser.addOption(initAdmin);
     parser.addOption(resetPassword);
     parser.addOption(backup);
+    parser.addOptions({sampleCentre, sampleEmployees, sampleSeed, sampleToday});
     if (!parser.parse(arguments)) {
         options.error = parser.errorText();
         return options;
@@ -64,6 +77,23 @@ StartupOptions StartupOptions::parse(const QStringList &arguments)
     options.resetPassword = parser.isSet(resetPassword);
     options.resetPasswordName = parser.value(resetPassword);
     options.backupPath = parser.value(backup);
+    options.sampleCentre = parser.isSet(sampleCentre);
+    bool ok = true;
+    if (parser.isSet(sampleEmployees)) {
+        options.sampleEmployees = parser.value(sampleEmployees).toInt(&ok);
+        if (!ok || options.sampleEmployees < 1 || options.sampleEmployees > 100000)
+            options.error = QStringLiteral("--employees needs a number from 1 to 100000.");
+    }
+    if (parser.isSet(sampleSeed)) {
+        options.sampleSeed = parser.value(sampleSeed).toUInt(&ok);
+        if (!ok)
+            options.error = QStringLiteral("--seed needs a whole number.");
+    }
+    if (parser.isSet(sampleToday)) {
+        options.sampleToday = QDate::fromString(parser.value(sampleToday), Qt::ISODate);
+        if (!options.sampleToday.isValid())
+            options.error = QStringLiteral("--today needs a date written YYYY-MM-DD.");
+    }
     return options;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/DatabaseAddress.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -19,6 +20,12 @@ struct StartupOptions
     QString resetPasswordName; // set by --reset-password NAME
     bool resetPassword = false;
     QString backupPath; // set by --backup FILE
+    // --sample-centre [--employees N] [--seed N] [--today DATE]: fill a new database with a
+    // sample centre and exit.
+    bool sampleCentre = false;
+    int sampleEmployees = 500;
+    quint32 sampleSeed = 1;
+    QDate sampleToday; // invalid: the real date
     QString error; // a usage error to print
     // --help and --version: print this text and exit.
     QString textToPrint;

@@ -1,0 +1,98 @@
+#pragma once
+
+// What every bench shares: its size on the command line (--employees N, default 500), the
+// sample centre it runs on, the case names, timing and peak memory.
+#include "data/Database.h"
+#include "sample/SampleCentre.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <sys/resource.h>
+
+namespace Bench {
+
+// The date every sample centre is made around, so runs compare.
+inline QDate today()
+{
+    return QDate(2027, 1, 15);
+}
+
+struct Args
+{
+    int employees = 500;
+    int seconds = 10;
+};
+
+inline Args parse(const QStringList &arguments)
+{
+    Args args;
+    for (int i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--employees"))
+            args.employees = std::max(1, arguments[i + 1].toInt());
+        else if (arguments[i] == QLatin1String("--seconds"))
+            args.seconds = std::max(1, arguments[i + 1].toInt());
+    }
+    return args;
+}
+
+// At 500 employees a case keeps its plain name; at other sizes the size follows it (_50, _5000).
+inline QString caseName(const char *name, const Args &args)
+{
+    const QString plain = QString::fromLatin1(name);
+    return args.employees == 500 ? plain : plain + QStringLiteral("_%1").arg(args.employees);
+}
+
+inline void reportMs(const QString &name, double ms)
+{
+    std::printf("%s: %.1f ms\n", qPrintable(name), ms);
+    std::fflush(stdout);
+}
+
+inline void reportValue(const QString &name, double value)
+{
+    std::printf("%s: %.1f\n", qPrintable(name), value);
+    std::fflush(stdout);
+}
+
+// The most memory the process has held so far, in MB.
+inline double peakMb()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+template<class F> double bestOf(int runs, F &&work)
+{
+    double best = 1e12;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+// A new SQLite file in dir holding the sample centre of args' size; fillMs receives its time.
+inline std::unique_ptr<Database> sampleDatabase(const QTemporaryDir &dir, const Args &args,
+                                                double *fillMs = nullptr)
+{
+    auto db = Database::openSqlite(dir.filePath(QStringLiteral("bench.db")));
+    SampleOptions options;
+    options.employees = args.employees;
+    options.today = today();
+    QElapsedTimer timer;
+    timer.start();
+    SampleCentre::fill(*db, options);
+    if (fillMs)
+        *fillMs = double(timer.nsecsElapsed()) / 1e6;
+    return db;
+}
+
+} // namespace Bench

@@ -1,0 +1,233 @@
+// The sample centre: the bookings obey the rules the engine applies, and the same seed and
+// date give the same rows.
+#include "data/Database.h"
+#include "sample/SampleCentre.h"
+#include "support/TestSupport.h"
+
+#include <QCryptographicHash>
+#include <QSqlRecord>
+#include <QtTest>
+
+namespace {
+
+const QDate today(2027, 3, 17);
+
+SampleOptions small(quint32 seed = 7)
+{
+    SampleOptions o;
+    o.employees = 30;
+    o.seed = seed;
+    o.today = today;
+    return o;
+}
+
+int count(Database &db, const QString &sql, const QVariantList &values = {})
+{
+    return db.scalar(sql, values).toInt();
+}
+
+// Every row of the tables the generator fills, in insertion order, hashed.
+QByteArray fingerprint(Database &db)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const char *const tables[][2] = {
+        {"tblemployee", "emp_empid"}, {"tblshift", "sft_order"},   {"tblSchedule", "sc_ID"},
+        {"tblcall", "ca_id"},         {"tblTrained", "tr_ID"},     {"tblSftCancel", "can_id"},
+        {"tbllateemp", "lt_id"},      {"tblEmpAbsense", "eab_ID"}, {"tblEmpDisc", "edi_ID"}};
+    for (const auto &[table, order] : tables) {
+        const QString name = QString::fromLatin1(table);
+        const int columns = int(db.connection().record(name).count());
+        Query q =
+            db.query(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(name, QString::fromLatin1(order)));
+        while (q.next()) {
+            for (int c = 0; c < columns; ++c)
+                hash.addData(QByteArray(q.text(c).toUtf8() + '\x1f'));
+            hash.addData(QByteArrayView("\n"));
+        }
+    }
+    return hash.result();
+}
+
+} // namespace
+
+class TestSampleCentre : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { m_summary = SampleCentre::fill(*m_db, small()); }
+
+    void fillsEveryPartOfACentre()
+    {
+        Database &db = *m_db;
+        QCOMPARE(m_summary.employees, 30);
+        QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM tblemployee")), 30);
+        QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM tblshift")), m_summary.shifts);
+        QVERIFY(m_summary.shifts >= 8);
+        QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM tblSchedule WHERE sc_status = 1")),
+                 m_summary.bookings);
+        QVERIFY(m_summary.bookings > 1000);
+        QVERIFY(m_summary.from <= today.addYears(-2) && m_summary.to >= today.addDays(300));
+        QVERIFY(count(db,
+                      QStringLiteral("SELECT count(*) FROM tblSchedule WHERE sc_Dt > ? AND sc_status = 1"),
+                      {today})
+                > 0);
+        for (const char *table : {"tblteamleader", "tbldepartment", "tblcity", "tblProvince", "tblKey",
+                                  "tblPager", "tblTrained", "tblHoliday", "tblPayday", "tblSftCancel",
+                                  "tbllateemp", "tblEmpAbsense", "tblcommoutput", "tblcommunication"})
+            QVERIFY2(count(db, QStringLiteral("SELECT count(*) FROM %1").arg(QString::fromLatin1(table))) > 0,
+                     table);
+        for (const char *category : {"Acceptance", "Rejection", "Leave", "Other"})
+            QVERIFY2(
+                count(db,
+                      QStringLiteral("SELECT count(*) FROM tblcall c JOIN tblcommoutput o ON o.comm_id = "
+                                     "c.ca_output WHERE o.comm_category = ?"),
+                      {QString::fromLatin1(category)})
+                    > 0,
+                category);
+        // Every employee and shift joins its code lists, as the reports' inner joins need.
+        QCOMPARE(
+            count(db,
+                  QStringLiteral("SELECT count(*) FROM tblemployee e JOIN tblteamleader t ON t.tl_id = "
+                                 "e.emp_teamleaderid JOIN tblcity c ON c.ci_cityid = e.emp_cityid JOIN "
+                                 "tblProvince p ON p.pr_provinceid = e.emp_provinceid JOIN tblposition po "
+                                 "ON po.po_positionid = e.emp_positionid JOIN tblEmpType y ON "
+                                 "y.typ_emptypecode = e.emp_emptype")),
+            30);
+        // No users: the first start asks for the first Admin.
+        QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM tbluser")), 0);
+    }
+
+    void bookingsObeyTheEngineRules_data()
+    {
+        QTest::addColumn<QString>("violations");
+        QTest::newRow("two holders of a shift on a date") << QStringLiteral(
+            "SELECT count(*) FROM (SELECT 1 FROM tblSchedule WHERE sc_status = 1 GROUP BY sc_Dt, "
+            "sc_ShiftID "
+            "HAVING count(*) > 1)");
+        QTest::newRow("an employee holding two shifts on a date") << QStringLiteral(
+            "SELECT count(*) FROM (SELECT 1 FROM tblSchedule WHERE sc_status = 1 GROUP BY sc_Dt, sc_EmpID "
+            "HAVING count(*) > 1)");
+        QTest::newRow("a booking of an untrained employee") << QStringLiteral(
+            "SELECT count(*) FROM tblSchedule s WHERE sc_status = 1 AND NOT EXISTS (SELECT 1 FROM "
+            "tblTrained "
+            "t WHERE t.tr_EmpID = s.sc_EmpID AND t.tr_ShiftID = s.sc_ShiftID)");
+        QTest::newRow("a booking of a cancelled shift") << QStringLiteral(
+            "SELECT count(*) FROM tblSchedule s JOIN tblSftCancel c ON c.can_shiftid = s.sc_ShiftID AND "
+            "c.can_date = s.sc_Dt WHERE s.sc_status = 1");
+        QTest::newRow("a booking on a day of leave") << QStringLiteral(
+            "SELECT count(*) FROM tblSchedule s JOIN tblcall c ON c.ca_EmpID = s.sc_EmpID AND c.ca_Dt = "
+            "s.sc_Dt JOIN tblcommoutput o ON o.comm_id = c.ca_output WHERE s.sc_status = 1 AND "
+            "o.comm_category = 'Leave'");
+        QTest::newRow("a held booking without its acceptance") << QStringLiteral(
+            "SELECT count(*) FROM tblSchedule s WHERE sc_status = 1 AND NOT EXISTS (SELECT 1 FROM tblcall "
+            "c "
+            "JOIN tblcommoutput o ON o.comm_id = c.ca_output WHERE c.ca_EmpID = s.sc_EmpID AND c.ca_Dt = "
+            "s.sc_Dt AND c.ca_ShiftID = s.sc_ShiftID AND o.comm_category = 'Acceptance')");
+        QTest::newRow("a booking on a weekday the shift does not run") << QStringLiteral(
+            "SELECT count(*) FROM tblSchedule s JOIN tblshift f ON f.sft_shiftid = s.sc_ShiftID WHERE "
+            "s.sc_status = 1 AND CASE strftime('%w', s.sc_Dt) WHEN '0' THEN f.sft_sun WHEN '1' THEN "
+            "f.sft_mon "
+            "WHEN '2' THEN f.sft_tue WHEN '3' THEN f.sft_wed WHEN '4' THEN f.sft_thu WHEN '5' THEN "
+            "f.sft_fri "
+            "ELSE f.sft_sat END = 0");
+        QTest::newRow("a booking on a weekday the employee is not available") << QStringLiteral(
+            "SELECT count(*) FROM tblSchedule s JOIN tblemployee e ON e.emp_empid = s.sc_EmpID WHERE "
+            "s.sc_status = 1 AND CASE strftime('%w', s.sc_Dt) WHEN '0' THEN e.emp_av_sun WHEN '1' THEN "
+            "e.emp_av_mon WHEN '2' THEN e.emp_av_tue WHEN '3' THEN e.emp_av_wed WHEN '4' THEN "
+            "e.emp_av_thr "
+            "WHEN '5' THEN e.emp_av_fri ELSE e.emp_av_sat END = 0");
+        QTest::newRow("a booking outside the employment") << QStringLiteral(
+            "SELECT count(*) FROM tblSchedule s JOIN tblemployee e ON e.emp_empid = s.sc_EmpID WHERE "
+            "s.sc_status = 1 AND (s.sc_Dt < e.emp_HireDate OR s.sc_Dt > e.emp_Etermdate)");
+        QTest::newRow("a late entry without its booking") << QStringLiteral(
+            "SELECT count(*) FROM tbllateemp l WHERE NOT EXISTS (SELECT 1 FROM tblSchedule s WHERE "
+            "s.sc_status "
+            "= 1 AND s.sc_EmpID = l.lt_EmpID AND s.sc_Dt = l.lt_dt AND s.sc_ShiftID = l.lt_ShiftID)");
+    }
+
+    void bookingsObeyTheEngineRules()
+    {
+        QFETCH(QString, violations);
+        QCOMPARE(count(*m_db, violations), 0);
+    }
+
+    void weeklyLimitsAreMostlyKept()
+    {
+        // Sunday–Saturday weeks: 2000-01-02 was a Sunday.
+        const QString weeks = QStringLiteral(
+            "SELECT s.sc_EmpID, CAST((julianday(s.sc_Dt) - julianday('2000-01-02')) / 7 AS INTEGER) AS wk, "
+            "count(*) AS days, e.emp_ConsecutiveDays AS most FROM tblSchedule s JOIN tblemployee e ON "
+            "e.emp_empid = s.sc_EmpID WHERE s.sc_status = 1 GROUP BY s.sc_EmpID, wk");
+        const int all = count(*m_db, QStringLiteral("SELECT count(*) FROM (") + weeks + u')');
+        const int over = count(
+            *m_db, QStringLiteral("SELECT count(*) FROM (") + weeks + QStringLiteral(") WHERE days > most"));
+        QVERIFY(all > 0);
+        QVERIFY2(over * 50 < all,
+                 qPrintable(QStringLiteral("%1 of %2 weeks over the limit").arg(over).arg(all)));
+    }
+
+    void sameSeedAndDateGiveTheSameCentre()
+    {
+        TestDb again, otherSeed;
+        SampleCentre::fill(*again, small());
+        SampleCentre::fill(*otherSeed, small(8));
+        const QByteArray first = fingerprint(*m_db);
+        QCOMPARE(fingerprint(*again), first);
+        QVERIFY(fingerprint(*otherSeed) != first);
+    }
+
+    void refusesADatabaseInUse()
+    {
+        const int bookings = count(*m_db, QStringLiteral("SELECT count(*) FROM tblSchedule"));
+        const int outputs = count(*m_db, QStringLiteral("SELECT count(*) FROM tblcommoutput"));
+        try {
+            SampleCentre::fill(*m_db, small(9));
+            QFAIL("a second centre was written over the first");
+        } catch (const DbError &e) {
+            QCOMPARE(e.message(), SampleCentre::notEmptyText());
+        }
+        QCOMPARE(count(*m_db, QStringLiteral("SELECT count(*) FROM tblSchedule")), bookings);
+        QCOMPARE(count(*m_db, QStringLiteral("SELECT count(*) FROM tblcommoutput")), outputs);
+    }
+
+    void commandLineMakesACentreOnce()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("demo.db"));
+        const QStringList args = {QStringLiteral("--database"),
+                                  path,
+                                  QStringLiteral("--sample-centre"),
+                                  QStringLiteral("--employees"),
+                                  QStringLiteral("20"),
+                                  QStringLiteral("--seed"),
+                                  QStringLiteral("3"),
+                                  QStringLiteral("--today"),
+                                  QStringLiteral("2027-03-17")};
+        QProcess first;
+        first.start(QStringLiteral(ROTAWEAVE_EXECUTABLE), args);
+        QVERIFY(first.waitForFinished(60000));
+        QCOMPARE(first.exitCode(), 0);
+        QVERIFY(first.readAllStandardOutput().contains("20 employees"));
+        QProcess second;
+        second.start(QStringLiteral(ROTAWEAVE_EXECUTABLE), args);
+        QVERIFY(second.waitForFinished(60000));
+        QCOMPARE(second.exitCode(), 3);
+        auto db = Database::openSqlite(path);
+        QCOMPARE(count(*db, QStringLiteral("SELECT count(*) FROM tblemployee")), 20);
+
+        QProcess wrongDate;
+        wrongDate.start(QStringLiteral(ROTAWEAVE_EXECUTABLE),
+                        {QStringLiteral("--database"), path, QStringLiteral("--sample-centre"),
+                         QStringLiteral("--today"), QStringLiteral("17/03/2027")});
+        QVERIFY(wrongDate.waitForFinished(60000));
+        QCOMPARE(wrongDate.exitCode(), 64);
+    }
+
+private:
+    TestDb m_db;
+    SampleSummary m_summary;
+};
+
+QTEST_GUILESS_MAIN(TestSampleCentre)
+#include "tst_samplecentre.moc"
