@@ -76,7 +76,7 @@ void run(const Bench::Args &args, const QString &centre, const Ids &ids, int wor
     std::atomic<int> refused {0};
     std::atomic<int> failed {0};
     auto workstation = [&](int number) {
-        auto db = Database::open(path);
+        auto db = Database::openSqlite(path);
         QRandomGenerator random(quint32(number + 1));
         QElapsedTimer clock;
         clock.start();
