@@ -40,6 +40,7 @@ private slots:
     void schedulerCannotModifyOrDelete();
     void deleteFromReportListsAgain();
     void letterWritesIntoChosenDocument();
+    void calendarHoldsTheComingShifts();
     void teamLeaderModifiedFromReport();
     void enterOnReportGridModifiesItsRow();
     void fiveThousandEmployeesPaintFast();
@@ -362,6 +363,43 @@ void TestEmployeeScreens::letterWritesIntoChosenDocument()
                           "<w:p><w:r><w:t xml:space=\"preserve\">1 Main St</w:t></w:r></w:p>"
                           "<w:p><w:r><w:t xml:space=\"preserve\">Montreal,Quebec</w:t></w:r></w:p>"),
              xml.constData());
+}
+
+void TestEmployeeScreens::calendarHoldsTheComingShifts()
+{
+    TestServices t;
+    EmployeeFixture f(*t.db);
+    const int ann = f.add(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    t.db->insert(QStringLiteral("tblshift"),
+                 {{QStringLiteral("sft_shiftid"), QStringLiteral("N1")},
+                  {QStringLiteral("sft_description"), QStringLiteral("Night")},
+                  {QStringLiteral("sft_starttime"), QTime(22, 0)},
+                  {QStringLiteral("sft_endtime"), QTime(6, 0)}});
+    // A past shift, a coming one, and a released one: only the coming held one is exported.
+    for (const auto &[date, status] : {std::pair {QDate(2026, 12, 1), 1}, std::pair {QDate(2026, 12, 20), 1},
+                                       std::pair {QDate(2026, 12, 21), 0}})
+        t.db->insert(QStringLiteral("tblSchedule"),
+                     {{QStringLiteral("sc_Dt"), date},
+                      {QStringLiteral("sc_EmpID"), ann},
+                      {QStringLiteral("sc_ShiftID"), QStringLiteral("N1")},
+                      {QStringLiteral("sc_status"), status}});
+    MDIRotaweave main(t.services(), TestServices::scheduler(), ScreenRegistry::withAllScreens());
+    auto *report = searchByLastName(main, QStringLiteral("Lee"));
+
+    report->MSHFlexGrid1->setCurrent(2, 0); // the empty row after the last
+    report->cmdcalendar->click();
+    QCOMPARE(t.prompter.last(), QStringLiteral("Please select proper Employee"));
+
+    report->MSHFlexGrid1->setCurrent(1, 0);
+    report->cmdcalendar->click();
+    QCOMPARE(t.opener.opened.size(), 1);
+    QFile file(t.opener.opened.first());
+    QVERIFY(file.fileName().endsWith(QStringLiteral(".ics")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    file.remove();
+    QCOMPARE(text.count("BEGIN:VEVENT"), 1);
+    QVERIFY(text.contains("SUMMARY:N1"));
 }
 
 void TestEmployeeScreens::teamLeaderModifiedFromReport()

@@ -64,6 +64,20 @@ QPushButton *PersonReportScreen::addButtonRow(QWidget *panel, const char *extraN
     return extra;
 }
 
+QPushButton *PersonReportScreen::addButtonBeforeExit(const char *name, const QString &caption)
+{
+    QHBoxLayout *row = nullptr;
+    for (int i = 0; !row && i < layout()->count(); ++i) {
+        auto *candidate = qobject_cast<QHBoxLayout *>(layout()->itemAt(i)->layout());
+        if (candidate && candidate->indexOf(cmdExit) >= 0)
+            row = candidate;
+    }
+    QPushButton *button = EntryWidgets::button(this, name, caption);
+    row->insertWidget(row->indexOf(cmdExit), button);
+    setTabOrder(button, cmdExit);
+    return button;
+}
+
 void PersonReportScreen::applyAccess()
 {
     cmdModify->setEnabled(session().isAdmin());

@@ -40,6 +40,8 @@ protected:
     // creating whatever the panel needs, so the focus order follows the row.
     QPushButton *addButtonRow(QWidget *panel, const char *extraName = nullptr,
                               const QString &extraCaption = {});
+    // Adds one more button to that row, after the extra one (before "E&xit").
+    QPushButton *addButtonBeforeExit(const char *name, const QString &caption);
 
     // Shows a search's result with the first data row current.
     void showTable(Table table);

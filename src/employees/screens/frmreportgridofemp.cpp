@@ -4,10 +4,12 @@
 #include "employees/Employee.h"
 #include "employees/EmployeeLetter.h"
 #include "employees/screens/frmNewEmp.h"
+#include "reports/BookingCalendar.h"
 #include "reports/screens/EmployeeShortcutPanel.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/ScreenHost.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 
@@ -25,6 +27,8 @@ frmreportgridofemp::frmreportgridofemp(ScreenHost &host)
 
     cmdletter = addButtonRow(shortcuts, "cmdletter", QStringLiteral("&Letter"));
     connect(cmdletter, &QPushButton::clicked, this, [this] { letter(); });
+    cmdcalendar = addButtonBeforeExit("cmdcalendar", QStringLiteral("Ca&lendar"));
+    connect(cmdcalendar, &QPushButton::clicked, this, [this] { calendar(); });
 }
 
 void frmreportgridofemp::showResult(const EmployeeSearchRequest &request, Table table)
@@ -83,4 +87,40 @@ void frmreportgridofemp::letter()
             QStringLiteral("The address was written into \"%1\", but no program could open it.")
                 .arg(QFileInfo(path).fileName()),
             PromptIcon::Exclamation);
+}
+
+void frmreportgridofemp::calendar()
+{
+    // The selected employees, or the one of the current row: their held shifts from today for
+    // a year, as one iCalendar file the desktop hands to the calendar program.
+    QList<int> rows = MSHFlexGrid1->selectedRows();
+    if (rows.isEmpty())
+        rows << MSHFlexGrid1->row();
+    QList<int> ids;
+    QString name;
+    for (int row : std::as_const(rows)) {
+        if (row < 1 || row >= MSHFlexGrid1->rows() || MSHFlexGrid1->text(row, 0).isEmpty())
+            continue;
+        if (ids.isEmpty())
+            name = MSHFlexGrid1->text(row, 3);
+        ids << MSHFlexGrid1->text(row, 1).toInt();
+    }
+    if (ids.isEmpty()) {
+        prompter().message(QStringLiteral("Please select proper Employee"));
+        return;
+    }
+    const QDate from = clock().now().date();
+    const QList<BookingCalendar::Booking> bookings =
+        BookingCalendar::heldBookings(db(), ids, from, from.addYears(1).addDays(-1));
+    if (bookings.isEmpty()) {
+        prompter().information(QStringLiteral("The selected employees hold no shift in the coming year."));
+        return;
+    }
+    QString error;
+    const QString path = BookingCalendar::writeFile(
+        bookings, clock().now().toUTC(), ids.size() == 1 ? name : QStringLiteral("Employees"), &error);
+    if (path.isEmpty())
+        prompter().critical(QStringLiteral("The calendar could not be written: ") + error);
+    else if (!services().opener.open(path))
+        prompter().information(QStringLiteral("The calendar was saved as ") + QDir::toNativeSeparators(path));
 }

@@ -19,6 +19,7 @@ public:
     void showResult(const EmployeeSearchRequest &request, Table table);
 
     QPushButton *cmdletter;
+    QPushButton *cmdcalendar; // the chosen employees' shifts of the coming year, for a calendar program
     EmployeeShortcutPanel *shortcuts;
 
 protected:
@@ -29,6 +30,7 @@ protected:
 
 private:
     void letter();
+    void calendar();
 
     std::optional<EmployeeSearchRequest> m_request;
 };
