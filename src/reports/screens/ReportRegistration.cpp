@@ -1,7 +1,6 @@
 #include "common/Platform.h"
 #include "reports/screens/CommunicationScreens.h"
 #include "reports/screens/PerformanceScreens.h"
-#include "scheduling/screens/frmcallmain.h"
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenRegistry.h"
 
@@ -29,13 +28,6 @@ void registerReportScreens(ScreenRegistry &registry)
         host.show<frmreportofcall>()->searchEmployee(values.value(u"employeeId"_s).toInt(),
                                                      values.value(u"from"_s).toDate(),
                                                      values.value(u"to"_s).toDate());
-    });
-    // The communication search's Modify: {callId, to}. The log owns the screen; its modify
-    // mode is reached through this hand-over.
-    registry.addCommand(u"frmcallmain.modifyCall"_s, [](ScreenHost &host, const QVariant &argument) {
-        const QVariantMap values = argument.toMap();
-        host.show<frmcallmain>()->enterModifyMode(values.value(u"callId"_s).toLongLong(),
-                                                  values.value(u"to"_s).toDate());
     });
     // The employee panels, the schedule and availability: a panel map.
     registry.addScreenCommand(u"frmCommReport"_s, [](ScreenHost &host, const QVariant &argument) {

@@ -17,6 +17,13 @@ void registerSchedulingScreens(ScreenRegistry &registry)
                              values.value(QStringLiteral("shift")).toString());
     });
     registry.addScreen<frmCallInfo>(QStringLiteral("frmCallInfo"));
+    // The communication search's Modify, {callId, to}: the log in modify mode on that call.
+    registry.addCommand(
+        QStringLiteral("frmcallmain.modifyCall"), [](ScreenHost &host, const QVariant &argument) {
+            const QVariantMap values = argument.toMap();
+            host.show<frmcallmain>()->enterModifyMode(values.value(QStringLiteral("callId")).toLongLong(),
+                                                      values.value(QStringLiteral("to")).toDate());
+        });
 
     // V, F, LOA, B and S on the toolbar: a communication with that output.
     registry.addCommand(Commands::quickCommunication, [](ScreenHost &host, const QVariant &letter) {
