@@ -1,7 +1,7 @@
-// Several workstations booking at once on one SQLite file holding a sample centre: N threads,
-// each with its own connection, book one date of the coming weeks at a time for random
-// employees and shifts for a while; prints the bookings per second, the dates refused because
-// another workstation held them, and the shifts that ended with two holders on a date (always 0).
+// Several workstations booking at once on one SQLite file (or PostgreSQL database) holding a sample centre: N
+// threads, each with its own connection, book one date of the coming weeks at a time for random employees and
+// shifts for a while; prints the bookings per second, the dates refused because another workstation held
+// them, and the shifts that ended with two holders on a date (always 0).
 #include "BenchSupport.h"
 #include "common/Platform.h"
 #include "data/Database.h"
@@ -64,19 +64,48 @@ Ids read(Database &db)
     return ids;
 }
 
-// Each run starts from its own copy of the one sample centre.
-void run(const Bench::Args &args, const QString &centre, const Ids &ids, int workstations)
+// Statements for the PostgreSQL server itself (databases made), outside any database's work.
+void onServer(const DatabaseAddress &server, const QString &sql)
+{
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("server"));
+        admin.setHostName(server.host);
+        admin.setPort(server.port);
+        admin.setUserName(server.user);
+        admin.setDatabaseName(server.name);
+        QSqlQuery q(admin);
+        if (!admin.open() || !q.exec(sql))
+            qFatal("%s: %s", qPrintable(sql),
+                   qPrintable(admin.isOpen() ? q.lastError().text() : admin.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("server"));
+}
+
+// Each run starts from its own copy of the one sample centre: a copied file, or on a PostgreSQL
+// server a new database made from the centre's.
+DatabaseAddress copyOfCentre(const QString &file, const DatabaseAddress &server, const QString &centreName,
+                             const QTemporaryDir &dir, int workstations)
+{
+    if (!server.isPostgres()) {
+        const QString path = dir.filePath(QStringLiteral("load.db"));
+        QFile::copy(file, path);
+        return DatabaseAddress::file(path);
+    }
+    DatabaseAddress copy = server;
+    copy.name = QStringLiteral("%1_run%2").arg(centreName).arg(workstations);
+    onServer(server, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(copy.name, centreName));
+    return copy;
+}
+
+void run(const Bench::Args &args, const DatabaseAddress &path, const Ids &ids, int workstations)
 {
     const int seconds = args.seconds;
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("load.db"));
-    QFile::copy(centre, path);
     const QDate firstDay = Bench::today().addDays(1);
     std::atomic<int> written {0};
     std::atomic<int> refused {0};
     std::atomic<int> failed {0};
     auto workstation = [&](int number) {
-        auto db = Database::openSqlite(path);
+        auto db = Database::open(path);
         QRandomGenerator random(quint32(number + 1));
         QElapsedTimer clock;
         clock.start();
@@ -110,7 +139,7 @@ void run(const Bench::Args &args, const QString &centre, const Ids &ids, int wor
         threads.emplace_back(workstation, i);
     for (std::thread &t : threads)
         t.join();
-    auto db = Database::openSqlite(path);
+    auto db = Database::open(path);
     const int doubles =
         db->scalar(QStringLiteral("SELECT count(*) FROM (SELECT sc_Dt FROM tblSchedule WHERE sc_status = 1 "
                                   "GROUP BY sc_Dt, sc_ShiftID HAVING count(*) > 1) AS doubles"))
@@ -127,19 +156,40 @@ void run(const Bench::Args &args, const QString &centre, const Ids &ids, int wor
 
 } // namespace
 
+// bench_concurrency [--employees N] [--seconds N] [--postgres postgresql://user@host:port/postgres]:
+// with --postgres the runs go to new databases on that server (its user may create databases).
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const Bench::Args args = Bench::parse(app.arguments());
+    const int at = int(app.arguments().indexOf(QStringLiteral("--postgres")));
+    const DatabaseAddress server = at > 0 && at + 1 < app.arguments().size()
+        ? DatabaseAddress::parse(app.arguments().at(at + 1))
+        : DatabaseAddress {};
+    const QString centreName = QStringLiteral("rotaweave_load_%1").arg(QCoreApplication::applicationPid());
     QTemporaryDir dir;
     Ids ids;
-    {
+    if (server.isPostgres()) {
+        onServer(server, QStringLiteral("CREATE DATABASE ") + centreName);
+        DatabaseAddress centre = server;
+        centre.name = centreName;
+        auto db = Database::open(centre);
+        SampleOptions options;
+        options.employees = args.employees;
+        options.today = Bench::today();
+        SampleCentre::fill(*db, options);
+        ids = read(*db);
+    } else {
         auto db = Bench::sampleDatabase(dir, args);
         db->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         ids = read(*db);
     }
-    for (int workstations : {1, 3, 10})
-        run(args, dir.filePath(QStringLiteral("bench.db")), ids, workstations);
+    for (int workstations : {1, 3, 10}) {
+        QTemporaryDir runDir;
+        run(args,
+            copyOfCentre(dir.filePath(QStringLiteral("bench.db")), server, centreName, runDir, workstations),
+            ids, workstations);
+    }
     Bench::reportValue(Bench::caseName("concurrency_peak_mb", args), Bench::peakMb());
     return 0;
 }
