@@ -41,6 +41,7 @@ QPushButton *PersonReportScreen::addButtonRow(QWidget *panel, const char *extraN
                                               const QString &extraCaption)
 {
     auto *row = new QHBoxLayout;
+    m_buttonRow = row;
     if (panel)
         row->addWidget(panel);
     row->addStretch();
@@ -66,14 +67,8 @@ QPushButton *PersonReportScreen::addButtonRow(QWidget *panel, const char *extraN
 
 QPushButton *PersonReportScreen::addButtonBeforeExit(const char *name, const QString &caption)
 {
-    QHBoxLayout *row = nullptr;
-    for (int i = 0; !row && i < layout()->count(); ++i) {
-        auto *candidate = qobject_cast<QHBoxLayout *>(layout()->itemAt(i)->layout());
-        if (candidate && candidate->indexOf(cmdExit) >= 0)
-            row = candidate;
-    }
     QPushButton *button = EntryWidgets::button(this, name, caption);
-    row->insertWidget(row->indexOf(cmdExit), button);
+    m_buttonRow->insertWidget(m_buttonRow->indexOf(cmdExit), button);
     setTabOrder(button, cmdExit);
     return button;
 }

@@ -66,4 +66,5 @@ private:
 
     EnterModifies m_enter;
     bool m_enterPressedOnGrid = false;
+    QHBoxLayout *m_buttonRow = nullptr; // the row addButtonRow made
 };
