@@ -6,11 +6,13 @@
 #include "sample/SampleCentre.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <sys/resource.h>
 
@@ -59,12 +61,43 @@ inline void reportValue(const QString &name, double value)
     std::fflush(stdout);
 }
 
-// The most memory the process has held so far, in MB.
+// A line of /proc/self/status in MB ("VmRSS", "VmHWM"); 0 where it cannot be read.
+inline double statusMb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toDouble() / 1024.0; // kB
+    }
+    return 0;
+}
+
+// The memory the process holds now, in MB.
+inline double residentMb()
+{
+    return statusMb("VmRSS");
+}
+
+// The most memory the process has held since it started or since resetPeak(), in MB.
 inline double peakMb()
 {
+    const double peak = statusMb("VmHWM");
+    if (peak > 0)
+        return peak;
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+// Starts the peak over from the memory held now, so one case's peak can be read on its own.
+inline void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
 template<class F> double bestOf(int runs, F &&work)
@@ -75,6 +108,22 @@ template<class F> double bestOf(int runs, F &&work)
         timer.start();
         work();
         best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+// As bestOf, but the processor time of the process: other work on a shared machine does not
+// count.
+template<class F> double bestCpuOf(int runs, F &&work)
+{
+    double best = 1e12;
+    for (int i = 0; i < runs; ++i) {
+        timespec start {}, end {};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
+        work();
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+        best = std::min(best,
+                        double(end.tv_sec - start.tv_sec) * 1e3 + double(end.tv_nsec - start.tv_nsec) / 1e6);
     }
     return best;
 }

@@ -1,8 +1,9 @@
 // Times the availability ranking of one shift over a week, the weekly roster and the pending
-// shifts of a month on a centre of 500 employees, 80 shifts and three years of bookings and
-// cancellations, each beside its rows fetched by plain bound queries with no logic. Each case
+// shifts of a month on a sample centre (--employees N, default 500), each beside its rows
+// fetched by plain bound queries with no logic. Each case
 // prints its best wall time, its raw figure, and both as processor time of this thread (the
 // wall times of a machine busy with other builds say little).
+#include "BenchSupport.h"
 #include "common/Platform.h"
 #include "common/SilentPrompter.h"
 #include "data/Database.h"
@@ -16,119 +17,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-
-// The sample centre: 500 employees (one in five full-time, most trained on a quarter of the
-// shifts, some with unavailable days or times), 80 shifts of every time of day (a few without
-// key, pager or department), bookings on most slots for three years from 2025 with some
-// released, cancellations, and leave communications.
-void fillRosterCentre(Database &db)
-{
-    Transaction tx(db);
-    const QVariant pt =
-        db.scalar(QStringLiteral("SELECT typ_emptypecode FROM tblEmpType WHERE typ_emptype = ?"),
-                  {QStringLiteral("PT")});
-    const QVariant ft =
-        db.scalar(QStringLiteral("SELECT typ_emptypecode FROM tblEmpType WHERE typ_emptype = ?"),
-                  {QStringLiteral("FT")});
-    QList<int> departments, keys, pagers, leaders;
-    for (int i = 0; i < 8; ++i) {
-        departments << int(
-            db.insert(QStringLiteral("tbldepartment"),
-                      {{QStringLiteral("dpt_departmentname"), QStringLiteral("Dept%1").arg(i)}}));
-        leaders << int(db.insert(QStringLiteral("tblteamleader"),
-                                 {{QStringLiteral("tl_lastname"), QStringLiteral("Lead%1").arg(i)},
-                                  {QStringLiteral("tl_firstname"), QStringLiteral("Tl%1").arg(i)}}));
-    }
-    for (int i = 0; i < 70; ++i) {
-        keys << int(
-            db.insert(QStringLiteral("tblKey"), {{QStringLiteral("ky_key"), QStringLiteral("K%1").arg(i)}}));
-        pagers << int(db.insert(QStringLiteral("tblPager"),
-                                {{QStringLiteral("pg_PagerID"), QStringLiteral("P%1").arg(i)}}));
-    }
-    QList<int> employees;
-    for (int e = 0; e < 500; ++e) {
-        Fields f = {
-            {QStringLiteral("emp_emplastname"), QStringLiteral("Last%1").arg(e, 3, 10, QLatin1Char('0'))},
-            {QStringLiteral("emp_empfirstname"), QStringLiteral("First%1").arg(e)},
-            {QStringLiteral("emp_emptype"), e % 5 == 0 ? ft : pt},
-            {QStringLiteral("emp_Active"), e % 50 == 49 ? 0 : 1},
-            {QStringLiteral("emp_teamleaderid"), leaders[e % 8]},
-            {QStringLiteral("emp_telhome"), QStringLiteral("(514)555-%1").arg(e, 4, 10, QLatin1Char('0'))},
-            {QStringLiteral("emp_ftdate"), QDate(2010, 1, 1).addDays(e * 7)},
-            {QStringLiteral("emp_openinghrs"), e % 40},
-            {QStringLiteral("emp_openingsft"), e % 3},
-            {QStringLiteral("emp_av_2dtstatus"), e % 25 == 0 ? 1 : 0},
-            {QStringLiteral("emp_av_startdt"), QDate(2027, 6, 1)},
-            {QStringLiteral("emp_av_enddt"), QDate(2027, 6, 30)},
-            {QStringLiteral("emp_av_fullavail"), e % 4 == 0 ? 0 : 1},
-            {QStringLiteral("emp_av_morning"), 1},
-            {QStringLiteral("emp_av_noon"), e % 8 == 0 ? 0 : 1},
-            {QStringLiteral("emp_av_night"), e % 4 == 0 ? 0 : 1}};
-        for (const char *day : {"sun", "mon", "tue", "wed", "thr", "fri", "sat"})
-            f.append({QStringLiteral("emp_av_") + QString::fromLatin1(day), e % 10 == 3 ? 0 : 1});
-        employees << int(db.insert(QStringLiteral("tblemployee"), f));
-    }
-    for (int s = 0; s < 80; ++s) {
-        const QTime start(s % 24, (s % 4) * 15);
-        const bool bare = s % 10 == 9; // no key, pager or department
-        Fields f = {{QStringLiteral("sft_shiftid"), QStringLiteral("S%1").arg(s)},
-                    {QStringLiteral("sft_description"), QStringLiteral("Shift %1").arg(s)},
-                    {QStringLiteral("sft_starttime"), start},
-                    {QStringLiteral("sft_endtime"), start.addSecs(8 * 3600)},
-                    {QStringLiteral("sft_totalhours"), QTime(8, 0)},
-                    {QStringLiteral("sft_score"), QStringLiteral("1.5")},
-                    {QStringLiteral("sft_teamleaderid"), leaders[s % 8]}};
-        if (!bare) {
-            f.append({QStringLiteral("sft_departmentid"), departments[s % 8]});
-            f.append({QStringLiteral("sft_keyid"), keys[s % 70]});
-            f.append({QStringLiteral("sft_pagerid"), pagers[s % 70]});
-        }
-        for (const char *day : {"sun", "mon", "tue", "wed", "thu", "fri", "sat"})
-            f.append(
-                {QStringLiteral("sft_") + QString::fromLatin1(day), s % 7 == 6 && day[0] == 's' ? 0 : 1});
-        db.insert(QStringLiteral("tblshift"), f);
-    }
-    for (int e = 0; e < 500; ++e) {
-        for (int s = e % 4; s < 80; s += 4)
-            db.insert(QStringLiteral("tblTrained"),
-                      {{QStringLiteral("tr_EmpID"), employees[e]},
-                       {QStringLiteral("tr_ShiftID"), QStringLiteral("S%1").arg(s)}});
-    }
-    const int leave = int(db.insert(QStringLiteral("tblcommoutput"),
-                                    {{QStringLiteral("comm_type"), QStringLiteral("V")},
-                                     {QStringLiteral("comm_category"), QStringLiteral("Leave")},
-                                     {QStringLiteral("comm_color"), 0x00FFFF}}));
-    const QDate first(2025, 1, 1);
-    int next = 0;
-    for (int day = 0; day < 3 * 365; ++day) {
-        const QDate date = first.addDays(day);
-        for (int s = 0; s < 80; ++s) {
-            const QString shift = QStringLiteral("S%1").arg(s);
-            if ((day + s) % 23 == 0) { // cancelled that day
-                db.insert(QStringLiteral("tblSftCancel"),
-                          {{QStringLiteral("can_shiftid"), shift}, {QStringLiteral("can_date"), date}});
-                continue;
-            }
-            if ((day * 7 + s) % 11 == 0) // left open
-                continue;
-            const int employee = employees[next++ % 500];
-            db.insert(QStringLiteral("tblSchedule"),
-                      {{QStringLiteral("sc_Dt"), date},
-                       {QStringLiteral("sc_EmpID"), employee},
-                       {QStringLiteral("sc_ShiftID"), shift},
-                       {QStringLiteral("sc_status"), (day + s) % 17 == 0 ? 0 : 1},
-                       {QStringLiteral("sc_overtime"), 0}});
-        }
-        for (int e = day % 7; e < 500; e += 35)
-            db.insert(QStringLiteral("tblcall"),
-                      {{QStringLiteral("ca_Dt"), date},
-                       {QStringLiteral("ca_EmpID"), employees[e]},
-                       {QStringLiteral("ca_ShiftID"), QStringLiteral("S1")},
-                       {QStringLiteral("ca_output"), leave}});
-    }
-    tx.commit();
-    db.execute(QStringLiteral("ANALYZE"));
-}
 
 namespace {
 
@@ -161,11 +49,11 @@ template<class F> Timing bestOf(int runs, F &&work)
     return best;
 }
 
-void print(const char *name, const Timing &timing, const Timing &raw)
+void print(const QString &name, const Timing &timing, const Timing &raw)
 {
-    std::printf("%s: %.1f ms\n", name, timing.wall);
-    std::printf("%s_raw: %.1f ms\n", name, raw.wall);
-    std::printf("%s_cpu: %.1f ms (raw %.1f ms)\n", name, timing.cpu, raw.cpu);
+    Bench::reportMs(name, timing.wall);
+    Bench::reportMs(name + QStringLiteral("_raw"), raw.wall);
+    std::printf("%s_cpu: %.1f ms (raw %.1f ms)\n", qPrintable(name), timing.cpu, raw.cpu);
 }
 
 int readAll(Query q)
@@ -178,13 +66,13 @@ int readAll(Query q)
 
 // The rows the ranking reads: the candidates with their booking and leave marks, and the
 // bookings behind the scores and the hours, grouped by employee and shift.
-int rawAvailability(Database &db, QDate from, QDate to)
+int rawAvailability(Database &db, const QString &shiftId, QDate from, QDate to)
 {
     const QString candidates = QStringLiteral(
         " FROM tblemployee e WHERE e.emp_active = 1 AND EXISTS (SELECT 1 FROM tbltrained t "
         "WHERE t.tr_empid = e.emp_empid AND t.tr_shiftid = ?) AND EXISTS (SELECT 1 FROM tblemptype y "
         "WHERE y.typ_emptypecode = e.emp_emptype AND y.typ_emptype <> ?)");
-    const QVariantList bound = {QStringLiteral("S12"), QStringLiteral("FT")};
+    const QVariantList bound = {shiftId, QStringLiteral("FT")};
     int rows = readAll(db.query(
         QStringLiteral(
             "SELECT e.emp_empid, e.emp_emplastname, e.emp_av_mon, "
@@ -241,14 +129,20 @@ int rawPendingMonth(Database &db, QDate first, QDate last)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const Bench::Args args = Bench::parse(app.arguments());
     QTemporaryDir dir;
-    std::unique_ptr<Database> db = Database::openSqlite(dir.filePath(QStringLiteral("bench.db")));
-    fillRosterCentre(*db);
+    std::unique_ptr<Database> db = Bench::sampleDatabase(dir, args);
     SilentPrompter prompter;
+    // The shift most employees are trained on: the longest list to rank.
+    const QString shiftId =
+        db->scalar(
+              QStringLiteral("SELECT tr_ShiftID FROM tblTrained GROUP BY tr_ShiftID ORDER BY COUNT(*) DESC, "
+                             "tr_ShiftID LIMIT 1"))
+            .toString();
 
     const QDate monday(2026, 3, 2);
     Availability::Request request;
-    request.shiftId = QStringLiteral("S12");
+    request.shiftId = shiftId;
     request.from = monday;
     request.to = monday.addDays(6);
     request.scoreFrom = QDate(2026, 1, 1);
@@ -258,7 +152,7 @@ int main(int argc, char **argv)
         bestOf(15, [&] { listed = int(Availability::search(*db, prompter, request).employeeIds.size()); });
     int rawRows = 0;
     const Timing availabilityRawMs =
-        bestOf(15, [&] { rawRows = rawAvailability(*db, request.from, request.to); });
+        bestOf(15, [&] { rawRows = rawAvailability(*db, shiftId, request.from, request.to); });
 
     int weekRows = 0;
     const Timing weekMs = bestOf(15, [&] {
@@ -279,9 +173,9 @@ int main(int argc, char **argv)
     const Timing pendingRawMs =
         bestOf(15, [&] { pendingRaw = rawPendingMonth(*db, QDate(2026, 3, 1), QDate(2026, 3, 31)); });
 
-    print("availability_500", availabilityMs, availabilityRawMs);
-    print("roster_week", weekMs, weekRawMs);
-    print("pending_month", pendingMs, pendingRawMs);
+    print(Bench::caseName("availability_500", args), availabilityMs, availabilityRawMs);
+    print(Bench::caseName("roster_week", args), weekMs, weekRawMs);
+    print(Bench::caseName("pending_month", args), pendingMs, pendingRawMs);
     if (listed == 0 || rawRows == 0 || weekRows <= weekRaw || pendingCells == 0 || pendingRaw == 0) {
         std::fprintf(stderr, "unexpected result: %d listed, %d week rows (%d raw), %d pending cells\n",
                      listed, weekRows, weekRaw, pendingCells);

@@ -11,55 +11,109 @@ void Table::resize(int rows, int cols)
     cols = qMax(0, cols);
     if (rows == m_rows && cols == m_cols)
         return;
-    QList<QString> cells(qsizetype(rows) * cols);
-    QList<std::optional<int>> backgrounds(qsizetype(rows) * cols);
-    const int keepRows = qMin(rows, m_rows);
-    const int keepCols = qMin(cols, m_cols);
-    for (int r = 0; r < keepRows; ++r) {
-        for (int c = 0; c < keepCols; ++c) {
-            cells[r * cols + c] = std::move(m_cells[index(r, c)]);
-            backgrounds[r * cols + c] = m_backgrounds[index(r, c)];
+    if (cols == m_cols) {
+        // Same columns: the row-major cells keep their places.
+        m_cells.resize(qsizetype(rows) * cols, 0);
+        if (!m_colours.isEmpty())
+            m_colours.resize(qsizetype(rows) * cols, 0);
+    } else {
+        QList<quint32> cells(qsizetype(rows) * cols, 0);
+        QList<quint16> colours(m_colours.isEmpty() ? 0 : qsizetype(rows) * cols, 0);
+        const int keepRows = qMin(rows, m_rows);
+        const int keepCols = qMin(cols, m_cols);
+        for (int r = 0; r < keepRows; ++r) {
+            for (int c = 0; c < keepCols; ++c) {
+                cells[r * cols + c] = m_cells[index(r, c)];
+                if (!colours.isEmpty())
+                    colours[r * cols + c] = m_colours[index(r, c)];
+            }
         }
+        m_cells = std::move(cells);
+        m_colours = std::move(colours);
     }
-    m_cells = std::move(cells);
-    m_backgrounds = std::move(backgrounds);
     m_widths.resize(cols, defaultColumnTwips);
     m_alignments.resize(cols, defaultAlignment);
+    m_lastTextOfCol.resize(cols, 0);
     m_rows = rows;
     m_cols = cols;
 }
 
 int Table::appendRow()
 {
-    // Appending keeps the row-major layout, so no copy of the existing cells is needed.
-    m_cells.resize(m_cells.size() + m_cols);
-    m_backgrounds.resize(m_backgrounds.size() + m_cols);
+    m_cells.resize(m_cells.size() + m_cols, 0);
+    if (!m_colours.isEmpty())
+        m_colours.resize(m_colours.size() + m_cols, 0);
     return m_rows++;
+}
+
+quint32 Table::textNumber(int col, const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    quint32 &last = m_lastTextOfCol[col];
+    if (m_texts[last] == text)
+        return last;
+    auto it = m_textNumbers.constFind(text);
+    if (it == m_textNumbers.cend()) {
+        it = m_textNumbers.insert(text, quint32(m_texts.size()));
+        m_texts.append(text);
+    }
+    last = *it;
+    return last;
+}
+
+quint16 Table::colourNumber(std::optional<int> colour)
+{
+    const qsizetype found = m_palette.indexOf(colour);
+    if (found >= 0)
+        return quint16(found);
+    // A grid shows a handful of colours; past the limit a colour shows as the default.
+    if (m_palette.size() > 0xFFFF)
+        return 0;
+    m_palette.append(colour);
+    return quint16(m_palette.size() - 1);
 }
 
 QString Table::text(int row, int col) const
 {
-    return inRange(row, col) ? m_cells[index(row, col)] : QString();
+    return inRange(row, col) ? m_texts[m_cells[index(row, col)]] : QString();
 }
 
 void Table::setText(int row, int col, const QString &text)
 {
     if (inRange(row, col))
-        m_cells[index(row, col)] = text;
+        m_cells[index(row, col)] = textNumber(col, text);
 }
 
 void Table::setHeader(const QStringList &titles)
 {
     resize(qMax(m_rows, 1), int(titles.size()));
-    for (int c = 0; c < m_cols; ++c)
-        m_cells[index(0, c)] = titles[c];
+    setRowTexts(0, titles);
 }
 
 QStringList Table::rowTexts(int row) const
 {
     if (row < 0 || row >= m_rows)
         return {};
-    return m_cells.mid(qsizetype(row) * m_cols, m_cols);
+    QStringList texts;
+    texts.reserve(m_cols);
+    for (int c = 0; c < m_cols; ++c)
+        texts.append(m_texts[m_cells[index(row, c)]]);
+    return texts;
+}
+
+void Table::setRowTexts(int row, const QStringList &texts)
+{
+    const int cols = qMin(m_cols, int(texts.size()));
+    for (int c = 0; c < cols; ++c)
+        setText(row, c, texts[c]);
+}
+
+void Table::setColumns(const QStringList &titles, const QList<int> &twips)
+{
+    setHeader(titles);
+    for (int c = 0; c < twips.size(); ++c)
+        setColWidth(c, twips[c]);
 }
 
 int Table::colWidth(int col) const
@@ -86,17 +140,45 @@ void Table::setColAlignment(int col, Qt::Alignment alignment)
 
 std::optional<int> Table::background(int row, int col) const
 {
-    return inRange(row, col) ? m_backgrounds[index(row, col)] : std::nullopt;
+    if (!inRange(row, col) || m_colours.isEmpty())
+        return std::nullopt;
+    return m_palette[m_colours[index(row, col)]];
 }
 
 void Table::setBackground(int row, int col, std::optional<int> colour)
 {
-    if (inRange(row, col))
-        m_backgrounds[index(row, col)] = colour;
+    if (!inRange(row, col))
+        return;
+    if (m_colours.isEmpty()) {
+        if (!colour)
+            return;
+        m_colours.resize(m_cells.size(), 0);
+    }
+    m_colours[index(row, col)] = colourNumber(colour);
 }
 
 void Table::setRowBackground(int row, std::optional<int> colour)
 {
-    for (int c = 0; c < m_cols; ++c)
-        setBackground(row, c, colour);
+    if (row < 0 || row >= m_rows || (!colour && m_colours.isEmpty()))
+        return;
+    if (m_colours.isEmpty())
+        m_colours.resize(m_cells.size(), 0);
+    const quint16 number = colourNumber(colour);
+    std::fill_n(m_colours.begin() + qsizetype(row) * m_cols, m_cols, number);
+}
+
+bool Table::operator==(const Table &other) const
+{
+    if (m_rows != other.m_rows || m_cols != other.m_cols || m_widths != other.m_widths
+        || m_alignments != other.m_alignments)
+        return false;
+    for (int r = 0; r < m_rows; ++r) {
+        for (int c = 0; c < m_cols; ++c) {
+            const int i = index(r, c);
+            if (m_texts[m_cells[i]] != other.m_texts[other.m_cells[i]]
+                || background(r, c) != other.background(r, c))
+                return false;
+        }
+    }
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -8,6 +9,11 @@
 // What a grid shows: a header row 0 and data rows below it, every cell as the text the
 // user sees, column widths in twips, per-column alignment and per-cell background colours.
 // Report builders return one, the Grid widget displays one, and the export writes one.
+//
+// A report over years holds millions of cells, most of them repeating a few thousand texts
+// (dates, shift codes, names, times). So a cell is a number into the table's list of distinct
+// texts, and a coloured cell a number into its list of distinct colours: about six bytes a
+// cell whatever its text, instead of a string of its own.
 class Table
 {
 public:
@@ -29,6 +35,10 @@ public:
     // Sets row 0 and the column count at once.
     void setHeader(const QStringList &titles);
     QStringList rowTexts(int row) const;
+    // Sets a row's columns from its first cells on (texts past the last column are dropped).
+    void setRowTexts(int row, const QStringList &texts);
+    // Header texts and column widths at once, for a builder that knows both.
+    void setColumns(const QStringList &titles, const QList<int> &twips);
 
     int colWidth(int col) const; // twips
     void setColWidth(int col, int twips);
@@ -42,16 +52,25 @@ public:
     void setRowBackground(int row, std::optional<int> colour);
 
     bool isEmpty() const { return m_rows == 0 || m_cols == 0; }
-    bool operator==(const Table &other) const = default;
+    // Equal when every cell shows the same text and colour, whatever order the texts came in.
+    bool operator==(const Table &other) const;
 
 private:
     int index(int row, int col) const { return row * m_cols + col; }
     bool inRange(int row, int col) const { return row >= 0 && row < m_rows && col >= 0 && col < m_cols; }
+    quint32 textNumber(int col, const QString &text);
+    quint16 colourNumber(std::optional<int> colour);
 
     int m_rows = 0;
     int m_cols = 0;
-    QList<QString> m_cells;
-    QList<std::optional<int>> m_backgrounds;
+    QList<quint32> m_cells; // row by row, a number into m_texts (0: the empty text)
+    QList<QString> m_texts {QString()};
+    QHash<QString, quint32> m_textNumbers;
+    // Each column's last text: a column often repeats the text of the row above, found without
+    // a lookup.
+    QList<quint32> m_lastTextOfCol;
+    QList<quint16> m_colours; // as m_cells, a number into m_palette; empty while no cell is coloured
+    QList<std::optional<int>> m_palette {std::nullopt};
     QList<int> m_widths;
     QList<Qt::Alignment> m_alignments;
 };

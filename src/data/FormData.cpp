@@ -140,6 +140,11 @@ void colourRowsByEmployeeType(Database &db, Table &table, int column)
 
 double leadingNumber(const QString &text)
 {
+    // Most texts are plain whole numbers (an id column read once per grid row).
+    bool whole = false;
+    const int value = text.toInt(&whole);
+    if (whole)
+        return value;
     static const QRegularExpression number(QStringLiteral("^\\s*([-+]?(\\d+\\.?\\d*|\\.\\d+))"));
     const QRegularExpressionMatch m = number.match(text);
     return m.hasMatch() ? m.captured(1).toDouble() : 0.0;

@@ -10,17 +10,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-void setColumns(Table &t, const QStringList &headers, const QList<int> &widths)
-{
-    t.setHeader(headers);
-    for (int c = 0; c < widths.size(); ++c)
-        t.setColWidth(c, widths[c]);
-}
-
-} // namespace
-
 namespace BookingReport {
 
 Result search(Database &db, Prompter &prompter, const Request &r)
@@ -89,10 +78,9 @@ Result search(Database &db, Prompter &prompter, const Request &r)
                            + where.where() + u" ORDER BY sc.sc_dt, sc.sc_id"_s,
                        where.values());
     Table t;
-    setColumns(t,
-               {u"Sr.No."_s, u"ID"_s, u"Date"_s, u"Shift ID"_s, u"Description"_s, u"Employee Name"_s,
-                u"Start Time"_s, u"End Time"_s, u"Total Time"_s},
-               {700, 500, 1000, 1000, 2000, 3000, 1050, 1050, 1050});
+    t.setColumns({u"Sr.No."_s, u"ID"_s, u"Date"_s, u"Shift ID"_s, u"Description"_s, u"Employee Name"_s,
+                  u"Start Time"_s, u"End Time"_s, u"Total Time"_s},
+                 {700, 500, 1000, 1000, 2000, 3000, 1050, 1050, 1050});
     for (int c = 1; c < 9; ++c)
         t.setColAlignment(c, Qt::AlignLeft | Qt::AlignTop);
     const QHash<int, int> colours = FormData::employeeTypeColours(db);
@@ -164,10 +152,9 @@ Table search(Database &db, const Request &r)
                  "WHERE sc.sc_empid = ? AND sc.sc_dt >= ? AND sc.sc_dt <= ? ORDER BY sc.sc_dt, sc.sc_id"_s,
                  {r.employeeId, r.from, r.to});
     Table t;
-    setColumns(t,
-               {u"Date"_s, u"ShiftID"_s, u"ShiftDesc"_s, u"StartTime"_s, u"EndTime"_s, u"TotalHours"_s,
-                u"Key"_s, u"Pager"_s, u"Remark"_s},
-               {1000, 1000, 1600, 1200, 1200, 1000, 1000, 1000, 1500});
+    t.setColumns({u"Date"_s, u"ShiftID"_s, u"ShiftDesc"_s, u"StartTime"_s, u"EndTime"_s, u"TotalHours"_s,
+                  u"Key"_s, u"Pager"_s, u"Remark"_s},
+                 {1000, 1000, 1600, 1200, 1200, 1000, 1000, 1000, 1500});
     for (int c : {1, 3, 4, 5, 6, 7})
         t.setColAlignment(c, Qt::AlignLeft | Qt::AlignTop);
     int minutes = 0;

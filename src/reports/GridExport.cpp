@@ -15,11 +15,12 @@ namespace {
 // The rule line that separates a section's heading from its grid.
 const QString hyphenLine(152, u'-');
 
-// Writes the workbook's sheets. Rows and columns are counted from 1, as the user sees them. A
-// grid longer than a sheet holds goes on over further sheets: overall row rowsPerSheet + 1 is
-// row 1 of the second sheet, and so on; each sheet gets the column widths. A cell or width
-// the library refuses (a text too long for a cell) is left out and the rest is still written;
-// only a failure to save the file counts.
+// Writes the workbook's sheets. Rows and columns are counted from 1, as the user sees them;
+// rows are written top to bottom (the cells of one row in any order). A grid longer than a
+// sheet holds goes on over further sheets: overall row rowsPerSheet + 1 is row 1 of the second
+// sheet, and so on; each sheet gets the column widths. A cell or width the library refuses (a
+// text too long for a cell) is left out and the rest is still written; only a failure to save
+// the file counts.
 class SheetWriter
 {
 public:
@@ -27,7 +28,11 @@ public:
         : m_rowsPerSheet(std::clamp(rowsPerSheet, 1, int(LXW_ROW_MAX)))
     {
         const QByteArray fileName = QFile::encodeName(path);
-        m_book = workbook_new(fileName.constData());
+        // Rows go to disk as they are finished, so the export of a grid of a million rows
+        // needs no more memory than one of ten. Every layout writes its cells top to bottom.
+        lxw_workbook_options options {};
+        options.constant_memory = LXW_TRUE;
+        m_book = workbook_new_opt(fileName.constData(), &options);
         if (!m_book)
             return;
         addSheet();
@@ -72,6 +77,9 @@ public:
         lxw_worksheet *sheet = m_sheets.at(index);
         if (!sheet)
             return;
+        // A finished row cannot be written again; a layout that went back up would lose cells.
+        Q_ASSERT(row >= m_lastRow);
+        m_lastRow = row;
         const QByteArray utf8 = text.toUtf8();
         worksheet_write_string(sheet, lxw_row_t((row - 1) % m_rowsPerSheet), lxw_col_t(col - 1),
                                utf8.constData(), format);
@@ -117,6 +125,7 @@ private:
     }
 
     int m_rowsPerSheet;
+    int m_lastRow = 0;
     lxw_workbook *m_book = nullptr;
     QList<lxw_worksheet *> m_sheets;
     QMap<int, double> m_widths;

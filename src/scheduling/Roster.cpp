@@ -222,15 +222,6 @@ void addSummary(Table &t, const Counts &counts, int col, bool weekly)
     t.setText(t.appendRow(), col, notFilledText(counts.notFilled(), weekly));
 }
 
-void setColumns(Table &t, const QStringList &headers, const QList<int> &widths)
-{
-    t.setHeader(headers);
-    for (int c = 0; c < widths.size(); ++c) {
-        t.setColWidth(c, widths[c]);
-        t.setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    }
-}
-
 // Each booking row takes the colour of its employee's type, read with the bookings.
 void paintRows(Table &t, const QList<Booking> &rows)
 {
@@ -243,12 +234,11 @@ void paintRows(Table &t, const QList<Booking> &rows)
 Table weeklyTable(const Result &result)
 {
     Table t;
-    setColumns(t,
-               {QStringLiteral("Description"), QStringLiteral("ShiftID"), QStringLiteral("Key"),
-                QStringLiteral("Pager"), QStringLiteral("StartTime"), QStringLiteral("EndTime"),
-                QStringLiteral("TotalHrs"), QStringLiteral("EmpID"), QStringLiteral("Name"),
-                QStringLiteral("Sign-In"), QStringLiteral("Sign-Out")},
-               {2700, 1900, 1200, 1000, 1000, 1000, 1000, 700, 2500, 1500, 1500});
+    t.setColumns({QStringLiteral("Description"), QStringLiteral("ShiftID"), QStringLiteral("Key"),
+                  QStringLiteral("Pager"), QStringLiteral("StartTime"), QStringLiteral("EndTime"),
+                  QStringLiteral("TotalHrs"), QStringLiteral("EmpID"), QStringLiteral("Name"),
+                  QStringLiteral("Sign-In"), QStringLiteral("Sign-Out")},
+                 {2700, 1900, 1200, 1000, 1000, 1000, 1000, 700, 2500, 1500, 1500});
     for (const Booking &b : result.bookings) {
         const int r = t.appendRow();
         const QStringList cells = {b.description,
@@ -316,12 +306,11 @@ Result search(Database &db, Prompter &prompter, const Filter &filter, const Date
 Table rosterTable(const Result &result)
 {
     Table t;
-    setColumns(t,
-               {QStringLiteral("Date"), QStringLiteral("Description"), QStringLiteral("ShiftID"),
-                QStringLiteral("Key"), QStringLiteral("Pager"), QStringLiteral("StartTime"),
-                QStringLiteral("EndTime"), QStringLiteral("TotalHrs"), QStringLiteral("Name"),
-                QStringLiteral("EMP ID"), QStringLiteral("Sign-In"), QStringLiteral("Sign-Out")},
-               {1000, 1900, 2800, 1200, 1000, 1000, 1000, 1000, 2500, 1000, 1500, 1500});
+    t.setColumns({QStringLiteral("Date"), QStringLiteral("Description"), QStringLiteral("ShiftID"),
+                  QStringLiteral("Key"), QStringLiteral("Pager"), QStringLiteral("StartTime"),
+                  QStringLiteral("EndTime"), QStringLiteral("TotalHrs"), QStringLiteral("Name"),
+                  QStringLiteral("EMP ID"), QStringLiteral("Sign-In"), QStringLiteral("Sign-Out")},
+                 {1000, 1900, 2800, 1200, 1000, 1000, 1000, 1000, 2500, 1000, 1500, 1500});
     for (const Booking &b : result.bookings) {
         const int r = t.appendRow();
         const QStringList cells = {DateText::shortDate(b.date),

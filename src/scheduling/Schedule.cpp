@@ -91,6 +91,10 @@ QString employeeJoin(const QString &employeeColumn)
 
 void rememberPeriod(Database &db, const QDate &from, const QDate &to)
 {
+    // The same period searched again (each time the result screen comes back to the front)
+    // stays as it is stored: a read costs far less than a write.
+    if (lastPeriod(db) == std::make_pair(from, to))
+        return;
     Transaction tx(db);
     db.execute(QStringLiteral("DELETE FROM tbldt"));
     db.insert(QStringLiteral("tbldt"), {{QStringLiteral("dt_from"), from}, {QStringLiteral("dt_to"), to}});

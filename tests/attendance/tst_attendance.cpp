@@ -4,7 +4,7 @@
 #include "attendance/TrackingEntries.h"
 #include "support/TestSupport.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The entry rules of tracking entries, employee records and late entries.
 class TestAttendance : public QObject

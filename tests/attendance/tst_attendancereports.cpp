@@ -2,7 +2,7 @@
 #include "attendance/AttendanceReports.h"
 #include "support/TestSupport.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace AttendanceReports;
 

@@ -15,7 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 // The attendance screens through their controls, in the main window with every screen.
 class TestAttendanceScreens : public QObject

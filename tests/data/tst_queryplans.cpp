@@ -14,7 +14,7 @@
 
 #include <QRegularExpression>
 #include <QSqlDriver>
-#include <QtTest>
+#include <QTest>
 #include <cstring>
 #include <dlfcn.h>
 #include <functional>

@@ -2,7 +2,7 @@
 #include "employees/Employee.h"
 #include "support/TestSupport.h"
 
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 class TestEmployee : public QObject

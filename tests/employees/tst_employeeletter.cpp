@@ -4,7 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 

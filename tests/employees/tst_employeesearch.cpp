@@ -4,7 +4,7 @@
 #include "support/TestSupport.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {

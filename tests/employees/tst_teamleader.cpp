@@ -3,7 +3,7 @@
 #include "employees/TeamLeader.h"
 #include "support/TestSupport.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 using Change = void (*)(TeamLeaderSearchRequest &, int city, int province);

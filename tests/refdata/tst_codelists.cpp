@@ -1,7 +1,7 @@
 #include "refdata/CodeLists.h"
 #include "support/TestSupport.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(CodeListKind)
 

@@ -5,7 +5,7 @@
 #include "refdata/TrackingCodes.h"
 #include "support/TestSupport.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

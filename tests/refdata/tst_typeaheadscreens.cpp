@@ -14,7 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 // The list screens share one search-and-load flow: the same load, the same buttons, and a
 // delete that forgets the loaded entry and empties the fields it filled.

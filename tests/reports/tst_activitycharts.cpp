@@ -8,7 +8,7 @@
 #include "support/TestSupport.h"
 
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace ActivityCharts;

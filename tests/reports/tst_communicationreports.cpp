@@ -12,7 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace CommunicationReports;
 using namespace Qt::Literals::StringLiterals;

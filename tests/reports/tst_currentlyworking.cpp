@@ -6,7 +6,7 @@
 #include "support/TestHost.h"
 #include "support/TestSupport.h"
 
-#include <QtTest>
+#include <QTest>
 
 void registerHoursScreens(ScreenRegistry &registry);
 

@@ -6,7 +6,7 @@
 #include "support/TestSupport.h"
 
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 void registerHoursScreens(ScreenRegistry &registry);
 

@@ -10,7 +10,7 @@
 #include <QLocale>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "reports/Seniority.h"
 #include "support/TestSupport.h"
 
-#include <QtTest>
+#include <QTest>
 
 // Seniority: full-timers by their full-timer date, everyone else by the hours earned.
 class TestSeniority : public QObject

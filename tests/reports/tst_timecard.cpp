@@ -9,7 +9,7 @@
 #include "support/XlsxReader.h"
 
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 void registerHoursScreens(ScreenRegistry &registry);
 

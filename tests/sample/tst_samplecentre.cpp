@@ -6,7 +6,8 @@
 
 #include <QCryptographicHash>
 #include <QSqlRecord>
-#include <QtTest>
+#include <QProcess>
+#include <QTest>
 
 namespace {
 

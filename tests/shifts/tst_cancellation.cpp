@@ -2,7 +2,7 @@
 #include "shifts/ShiftCancellation.h"
 #include "support/TestSupport.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace ShiftCancellation;
 

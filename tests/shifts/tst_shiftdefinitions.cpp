@@ -2,7 +2,7 @@
 #include "shifts/ShiftDefinitions.h"
 #include "support/TestSupport.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace ShiftDefinitions;
 Q_DECLARE_METATYPE(ShiftDefinitions::Field)

@@ -2,7 +2,7 @@
 #include "shifts/ShiftReports.h"
 #include "support/TestSupport.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace ShiftReports;
 

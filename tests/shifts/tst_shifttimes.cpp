@@ -1,6 +1,6 @@
 #include "shifts/ShiftTimes.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestShiftTimes : public QObject
 {

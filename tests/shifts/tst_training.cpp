@@ -2,7 +2,7 @@
 #include "shifts/Training.h"
 #include "support/TestSupport.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace Training;
 

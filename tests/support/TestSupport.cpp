@@ -51,9 +51,15 @@ TestDb::TestDb()
 
 int TestDb::addUser(const QString &name, const QString &password, const QString &type)
 {
+    // A password hash is made to be slow (most of a test that opens every screen went into
+    // hashing); users with the same password share one hash, which still verifies.
+    static QHash<QString, QString> hashes;
+    auto hash = hashes.constFind(password);
+    if (hash == hashes.cend())
+        hash = hashes.insert(password, Passwords::hash(password));
     return int(m_db->insert(QStringLiteral("tbluser"),
                             {{QStringLiteral("us_UN"), name},
-                             {QStringLiteral("us_PW"), Passwords::hash(password)},
+                             {QStringLiteral("us_PW"), *hash},
                              {QStringLiteral("us_Type"), type}}));
 }
 
