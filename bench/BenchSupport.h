@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <malloc.h>
 #include <memory>
 #include <sys/resource.h>
 
@@ -79,6 +80,14 @@ inline double statusMb(const char *field)
 inline double residentMb()
 {
     return statusMb("VmRSS");
+}
+
+// The heap memory in use now, in MB: what the program's objects hold, whatever the allocator
+// keeps from earlier work.
+inline double heapInUseMb()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
 // The most memory the process has held since it started or since resetPeak(), in MB.

@@ -51,7 +51,21 @@ int main(int argc, char **argv)
     int cardRows = 0;
     const double cardMs =
         Bench::bestCpuOf(5, [&] { cardRows = TimeCard::search(*db, prompter, card).table.rows(); });
+    // The rows the card shows: every employee with the month's held bookings and their shifts,
+    // the late entries and leaves of the month, and the colours of the employee types.
     const double cardRawMs = Bench::bestCpuOf(5, [&] {
+        drain(db->query(QStringLiteral("SELECT lt_empid, lt_shiftid, lt_dt, lt_lateby FROM tblLateEmp "
+                                       "WHERE lt_dt >= ? AND lt_dt <= ?"),
+                        {card.from, card.to}),
+              4);
+        drain(db->query(QStringLiteral("SELECT c.ca_empid, c.ca_dt, o.comm_type FROM tblCall c "
+                                       "JOIN tblcommoutput o ON o.comm_id = c.ca_output "
+                                       "WHERE o.comm_category = ? AND c.ca_dt >= ? AND c.ca_dt <= ?"),
+                        {QStringLiteral("Leave"), card.from, card.to}),
+              3);
+        drain(db->query(QStringLiteral("SELECT e.emp_empid, t.typ_color FROM tblEmployee e "
+                                       "JOIN tblEmpType t ON t.typ_emptypecode = e.emp_emptype")),
+              2);
         drain(db->query(
                   QStringLiteral("SELECT e.emp_empid, e.emp_emplastname, e.emp_empfirstname, sc.sc_dt, "
                                  "s.sft_timecard, s.sft_starttime, s.sft_endtime FROM tblEmployee e "
@@ -124,9 +138,9 @@ int main(int argc, char **argv)
     report("shift_report_3y", sheetMs, sheetRawMs);
     ok = ok && sheetRaw > 0 && sheetRows == sheetRaw + 3;
 
-    const double before = Bench::residentMb();
+    const double before = Bench::heapInUseMb();
     std::optional<Table> sheet = ShiftReports::bookingSheet(*db, prompter, {});
-    const double held = Bench::residentMb() - before;
+    const double held = Bench::heapInUseMb() - before;
     Bench::reportValue(Bench::caseName("shift_report_3y_mb", args), held);
     Bench::reportValue(Bench::caseName("shift_report_3y_bytes_per_row", args),
                        sheetRows > 0 ? held * 1024 * 1024 / sheetRows : 0);

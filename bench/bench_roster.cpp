@@ -94,16 +94,25 @@ int rawAvailability(Database &db, const QString &shiftId, QDate from, QDate to)
     return rows;
 }
 
-// The week's held bookings with their shift, key, pager and employee.
+// The week's held bookings with their shift, key, pager and employee, and the shifts' days and
+// the week's cancellations behind the counts of slots under each day.
 int rawRosterWeek(Database &db, QDate monday)
 {
+    readAll(
+        db.query(QStringLiteral("SELECT sft_shiftid, sft_sun, sft_mon, sft_tue, sft_wed, sft_thu, sft_fri, "
+                                "sft_sat FROM tblshift")));
+    readAll(db.query(QStringLiteral("SELECT can_shiftid, can_date FROM tblSftCancel WHERE can_date >= ? AND "
+                                    "can_date <= ?"),
+                     {monday, monday.addDays(6)}));
     return readAll(db.query(
         QStringLiteral(
             "SELECT s.sc_Dt, f.sft_description, f.sft_shiftid, k.ky_key, p.pg_PagerID, f.sft_starttime, "
-            "f.sft_endtime, f.sft_totalhours, e.emp_emplastname, e.emp_empfirstname, e.emp_empid "
+            "f.sft_endtime, f.sft_totalhours, e.emp_emplastname, e.emp_empfirstname, e.emp_empid, "
+            "t.typ_color "
             "FROM tblSchedule s JOIN tblemployee e ON s.sc_EmpID = e.emp_empid "
             "JOIN tblshift f ON s.sc_ShiftID = f.sft_shiftid LEFT JOIN tblKey k ON f.sft_keyid = k.ky_keyid "
             "LEFT JOIN tblPager p ON f.sft_pagerid = p.pg_ID "
+            "LEFT JOIN tblEmpType t ON e.emp_emptype = t.typ_emptypecode "
             "WHERE s.sc_status = 1 AND s.sc_Dt >= ? AND s.sc_Dt <= ? ORDER BY s.sc_Dt, e.emp_empid"),
         {monday, monday.addDays(6)}));
 }
@@ -144,7 +153,8 @@ int main(int argc, char **argv)
     Availability::Request request;
     request.shiftId = shiftId;
     request.from = monday;
-    request.to = monday.addDays(6);
+    // One day: over a whole week few employees of a sample centre are free and available every day.
+    request.to = monday;
     request.scoreFrom = QDate(2026, 1, 1);
     request.scoreTo = QDate(2026, 12, 31);
     int listed = 0;

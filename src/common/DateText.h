@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QTime>
 
@@ -20,3 +21,19 @@ QString weekdayName(int dayOfWeek); // Qt numbering: 1 = Monday … 7 = Sunday
 QString monthName(int month); // 1 = January
 
 } // namespace DateText
+
+// Cell texts that long reports write many times over: each date's short form is made once.
+class DateTexts
+{
+public:
+    const QString &operator()(const QDate &date)
+    {
+        auto it = m_texts.constFind(date);
+        if (it == m_texts.cend())
+            it = m_texts.insert(date, DateText::shortDate(date));
+        return *it;
+    }
+
+private:
+    QHash<QDate, QString> m_texts;
+};

@@ -34,6 +34,7 @@ void Table::resize(int rows, int cols)
     m_widths.resize(cols, defaultColumnTwips);
     m_alignments.resize(cols, defaultAlignment);
     m_lastTextOfCol.resize(cols, 0);
+    m_columnTexts.resize(cols);
     m_rows = rows;
     m_cols = cols;
 }
@@ -53,11 +54,22 @@ quint32 Table::textNumber(int col, const QString &text)
     quint32 &last = m_lastTextOfCol[col];
     if (m_texts[last] == text)
         return last;
+    ColumnTexts &column = m_columnTexts[col];
+    if (column.unique) {
+        m_texts.append(text);
+        last = quint32(m_texts.size() - 1);
+        return last;
+    }
     auto it = m_textNumbers.constFind(text);
     if (it == m_textNumbers.cend()) {
         it = m_textNumbers.insert(text, quint32(m_texts.size()));
         m_texts.append(text);
+        ++column.added;
     }
+    // Judged once, on the first texts of the column: nearly all of them new means a column of
+    // unique texts.
+    if (++column.lookedUp == 512)
+        column.unique = column.added > 480;
     last = *it;
     return last;
 }

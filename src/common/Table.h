@@ -69,6 +69,15 @@ private:
     // Each column's last text: a column often repeats the text of the row above, found without
     // a lookup.
     QList<quint32> m_lastTextOfCol;
+    // A column whose texts hardly ever repeat (row numbers, ids) stops being looked up: its texts
+    // are kept as they come, which saves the lookup and the hash entry of each.
+    struct ColumnTexts
+    {
+        quint32 lookedUp = 0;
+        quint32 added = 0;
+        bool unique = false;
+    };
+    QList<ColumnTexts> m_columnTexts;
     QList<quint16> m_colours; // as m_cells, a number into m_palette; empty while no cell is coloured
     QList<std::optional<int>> m_palette {std::nullopt};
     QList<int> m_widths;

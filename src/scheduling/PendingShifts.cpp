@@ -155,9 +155,10 @@ std::optional<Grid> search(Database &db, Prompter &prompter, const Filter &filte
     const auto taken = takenSlots(db, grid.dates.first(), grid.dates.last());
     for (int r = 0; r < shifts.size(); ++r) {
         const ShiftRow &shift = shifts[r];
+        const QString shiftKey = key(shift.code);
         for (int c = 0; c < grid.dates.size(); ++c) {
             const QDate d = grid.dates[c];
-            if (runsOn(shift, d) && !taken.contains({key(shift.code), d}))
+            if (runsOn(shift, d) && !taken.contains({shiftKey, d}))
                 t.setText(2 + r, c, shift.code);
         }
     }

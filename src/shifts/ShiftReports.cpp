@@ -144,15 +144,24 @@ std::optional<Table> bookingSheet(Database &db, Prompter &prompter, const Bookin
         table.setColWidth(col, widths[col]);
         table.setColAlignment(col, Qt::AlignLeft | Qt::AlignVCenter);
     }
+    // Years of bookings repeat a few hundred dates and shifts: each date's text and each
+    // shift's times are written once.
+    DateTexts dates;
+    QHash<QString, QStringList> timesOfShift;
     int n = 0;
     while (q.next()) {
         const int row = table.appendRow();
         ++n;
-        table.setText(row, 0, DateText::shortDate(q.date(0)));
+        table.setText(row, 0, dates(q.date(0)));
         for (int col = 1; col <= 4; ++col)
             table.setText(row, col, q.text(col));
+        auto times = timesOfShift.constFind(q.text(2));
+        if (times == timesOfShift.cend()) {
+            times = timesOfShift.insert(
+                q.text(2), {DateText::hhmm(q.time(5)), DateText::hhmm(q.time(6)), DateText::hhmm(q.time(7))});
+        }
         for (int col = 5; col <= 7; ++col)
-            table.setText(row, col, DateText::hhmm(q.time(col)));
+            table.setText(row, col, (*times)[col - 5]);
         table.setText(row, 8, q.text(8) + u' ' + q.text(9));
         table.setText(row, 9, q.text(10));
     }

@@ -44,6 +44,33 @@ private slots:
         QCOMPARE(t.rows(), 5);
     }
 
+    // A column of row numbers never repeats, one of codes always does; both read back, also
+    // when the same text is set in both and after a cell is set again.
+    void uniqueAndRepeatingColumns()
+    {
+        Table t(2001, 3);
+        for (int r = 1; r <= 2000; ++r) {
+            t.setText(r, 0, QString::number(r));
+            t.setText(r, 1, QStringLiteral("S%1").arg(r % 7));
+            t.setText(r, 2, QString::number(2001 - r));
+        }
+        t.setText(5, 0, QStringLiteral("S3"));
+        t.setText(6, 0, QStringLiteral("7"));
+        for (int r = 1; r <= 2000; ++r) {
+            const QString first = r == 5 ? u"S3"_s : r == 6 ? u"7"_s : QString::number(r);
+            QCOMPARE(t.text(r, 0), first);
+            QCOMPARE(t.text(r, 1), QStringLiteral("S%1").arg(r % 7));
+            QCOMPARE(t.text(r, 2), QString::number(2001 - r));
+        }
+        Table same(2001, 3);
+        for (int r = 2000; r >= 1; --r) {
+            same.setText(r, 2, QString::number(2001 - r));
+            same.setText(r, 1, QStringLiteral("S%1").arg(r % 7));
+            same.setText(r, 0, r == 5 ? u"S3"_s : r == 6 ? u"7"_s : QString::number(r));
+        }
+        QVERIFY(t == same);
+    }
+
     void resizeKeepsWhatFits_data()
     {
         QTest::addColumn<int>("rows");
