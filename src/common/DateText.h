@@ -37,3 +37,19 @@ public:
 private:
     QHash<QDate, QString> m_texts;
 };
+
+// The same for times written "HH:MM": a report's times are those of a few dozen shifts.
+class TimeTexts
+{
+public:
+    const QString &operator()(const QTime &time)
+    {
+        auto it = m_texts.constFind(time);
+        if (it == m_texts.cend())
+            it = m_texts.insert(time, DateText::hhmm(time));
+        return *it;
+    }
+
+private:
+    QHash<QTime, QString> m_texts;
+};

@@ -7,7 +7,8 @@
 #include "data/Database.h"
 
 #include <QHash>
-#include <QSet>
+#include <algorithm>
+#include <vector>
 
 namespace PendingShifts {
 
@@ -53,22 +54,55 @@ QString key(const QString &code)
     return code.toCaseFolded();
 }
 
-// Dates on which each shift is taken: held by someone or cancelled.
-QSet<QPair<QString, QDate>> takenSlots(Database &db, QDate from, QDate to)
+// Which slots of the listed shifts are taken (held by someone or cancelled) on each day of
+// from … to: a flat grid of shifts by days, filled from the period's bookings and cancellations.
+class TakenSlots
 {
-    QSet<QPair<QString, QDate>> taken;
-    Query held = db.query(QStringLiteral("SELECT sc_ShiftID, sc_Dt FROM tblSchedule "
-                                         "WHERE sc_status = 1 AND sc_Dt >= ? AND sc_Dt <= ?"),
-                          {from, to});
-    while (held.next())
-        taken.insert({key(held.text(0)), held.date(1)});
-    Query cancelled = db.query(QStringLiteral("SELECT can_shiftid, can_date FROM tblSftCancel "
-                                              "WHERE can_date >= ? AND can_date <= ?"),
-                               {from, to});
-    while (cancelled.next())
-        taken.insert({key(cancelled.text(0)), cancelled.date(1)});
-    return taken;
-}
+public:
+    TakenSlots(Database &db, const QList<ShiftRow> &shifts, QDate from, QDate to)
+        : m_from(from)
+        , m_days(int(from.daysTo(to)) + 1)
+        , m_taken(std::size_t(shifts.size()) * std::size_t(std::max(m_days, 0)), false)
+    {
+        // Bookings name a shift as it is stored; other spellings are found without case.
+        QHash<QString, int> exact;
+        QHash<QString, int> folded;
+        for (int i = 0; i < shifts.size(); ++i) {
+            exact.insert(shifts[i].code, i);
+            folded.insert(key(shifts[i].code), i);
+        }
+        const auto mark = [&](const QString &code, QDate date) {
+            int shift = exact.value(code, -1);
+            if (shift < 0)
+                shift = folded.value(key(code), -1);
+            const qint64 day = m_from.daysTo(date);
+            if (shift >= 0 && date.isValid() && day >= 0 && day < m_days)
+                m_taken[std::size_t(shift) * std::size_t(m_days) + std::size_t(day)] = true;
+        };
+        Query held = db.query(QStringLiteral("SELECT sc_ShiftID, sc_Dt FROM tblSchedule "
+                                             "WHERE sc_status = 1 AND sc_Dt >= ? AND sc_Dt <= ?"),
+                              {from, to});
+        while (held.next())
+            mark(held.text(0), held.date(1));
+        Query cancelled = db.query(QStringLiteral("SELECT can_shiftid, can_date FROM tblSftCancel "
+                                                  "WHERE can_date >= ? AND can_date <= ?"),
+                                   {from, to});
+        while (cancelled.next())
+            mark(cancelled.text(0), cancelled.date(1));
+    }
+
+    bool isTaken(int shift, QDate date) const
+    {
+        const qint64 day = m_from.daysTo(date);
+        return day >= 0 && day < m_days
+            && m_taken[std::size_t(shift) * std::size_t(m_days) + std::size_t(day)];
+    }
+
+private:
+    QDate m_from;
+    int m_days;
+    std::vector<bool> m_taken;
+};
 
 QString flagList()
 {
@@ -152,13 +186,12 @@ std::optional<Grid> search(Database &db, Prompter &prompter, const Filter &filte
     }
     if (grid.dates.isEmpty() || shifts.isEmpty())
         return grid;
-    const auto taken = takenSlots(db, grid.dates.first(), grid.dates.last());
+    const TakenSlots taken(db, shifts, grid.dates.first(), grid.dates.last());
     for (int r = 0; r < shifts.size(); ++r) {
         const ShiftRow &shift = shifts[r];
-        const QString shiftKey = key(shift.code);
         for (int c = 0; c < grid.dates.size(); ++c) {
             const QDate d = grid.dates[c];
-            if (runsOn(shift, d) && !taken.contains({shiftKey, d}))
+            if (runsOn(shift, d) && !taken.isTaken(r, d))
                 t.setText(2 + r, c, shift.code);
         }
     }
@@ -196,7 +229,7 @@ QList<UpcomingDay> upcoming(Database &db, const Filter &filter, QDate date)
     }
 
     const QDate monday = upcomingWeekStart(date);
-    const auto taken = takenSlots(db, monday, monday.addDays(6));
+    const TakenSlots taken(db, shifts, monday, monday.addDays(6));
     static const int widths[] = {1500, 3000, 1200, 1200, 1000, 1000, 1000};
     QList<UpcomingDay> week;
     for (int k = 0; k < 7; ++k) {
@@ -211,8 +244,9 @@ QList<UpcomingDay> upcoming(Database &db, const Filter &filter, QDate date)
             day.table.setColWidth(c, widths[c]);
             day.table.setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
         }
-        for (const ShiftRow &shift : std::as_const(shifts)) {
-            if (!runsOn(shift, day.date) || taken.contains({key(shift.code), day.date}))
+        for (int r = 0; r < shifts.size(); ++r) {
+            const ShiftRow &shift = shifts[r];
+            if (!runsOn(shift, day.date) || taken.isTaken(r, day.date))
                 continue;
             const int row = day.table.appendRow();
             for (int c = 0; c < 7; ++c)

@@ -7,6 +7,7 @@
 #include "scheduling/PendingShifts.h"
 
 #include <QSet>
+#include <array>
 
 namespace Roster {
 
@@ -185,6 +186,8 @@ Bookings readBookings(Database &db, Prompter &prompter, const Filter &filter, st
                                 "LEFT JOIN tblEmpType t ON e.emp_emptype = t.typ_emptypecode")
                      + criteria.where() + order + QStringLiteral(", s.sc_ID"),
                  criteria.values());
+    // A shift's times are the same on each of its bookings: read once per shift.
+    QHash<QString, std::array<QTime, 3>> timesOfShift;
     while (q.next()) {
         Booking b;
         b.date = q.date(0);
@@ -192,9 +195,12 @@ Bookings readBookings(Database &db, Prompter &prompter, const Filter &filter, st
         b.shiftId = q.text(2);
         b.key = q.text(3);
         b.pager = q.text(4);
-        b.start = q.time(5);
-        b.end = q.time(6);
-        b.total = q.time(7);
+        auto times = timesOfShift.constFind(b.shiftId);
+        if (times == timesOfShift.cend())
+            times = timesOfShift.insert(b.shiftId, {q.time(5), q.time(6), q.time(7)});
+        b.start = (*times)[0];
+        b.end = (*times)[1];
+        b.total = (*times)[2];
         b.name = q.text(8) + u' ' + q.text(9);
         b.employeeId = q.integer(10);
         if (!q.isNull(11))
@@ -239,17 +245,13 @@ Table weeklyTable(const Result &result)
                   QStringLiteral("TotalHrs"), QStringLiteral("EmpID"), QStringLiteral("Name"),
                   QStringLiteral("Sign-In"), QStringLiteral("Sign-Out")},
                  {2700, 1900, 1200, 1000, 1000, 1000, 1000, 700, 2500, 1500, 1500});
+    TimeTexts times;
     for (const Booking &b : result.bookings) {
         const int r = t.appendRow();
-        const QStringList cells = {b.description,
-                                   b.shiftId,
-                                   b.key,
-                                   b.pager,
-                                   DateText::hhmm(b.start),
-                                   DateText::hhmm(b.end),
-                                   DateText::hhmm(b.total),
-                                   QString::number(b.employeeId),
-                                   b.name};
+        const QStringList cells = {
+            b.description,  b.shiftId,    b.key,          b.pager,
+            times(b.start), times(b.end), times(b.total), QString::number(b.employeeId),
+            b.name};
         for (int c = 0; c < cells.size(); ++c)
             t.setText(r, c, cells[c]);
     }
@@ -311,18 +313,13 @@ Table rosterTable(const Result &result)
                   QStringLiteral("EndTime"), QStringLiteral("TotalHrs"), QStringLiteral("Name"),
                   QStringLiteral("EMP ID"), QStringLiteral("Sign-In"), QStringLiteral("Sign-Out")},
                  {1000, 1900, 2800, 1200, 1000, 1000, 1000, 1000, 2500, 1000, 1500, 1500});
+    DateTexts dates;
+    TimeTexts times;
     for (const Booking &b : result.bookings) {
         const int r = t.appendRow();
-        const QStringList cells = {DateText::shortDate(b.date),
-                                   b.description,
-                                   b.shiftId,
-                                   b.key,
-                                   b.pager,
-                                   DateText::hhmm(b.start),
-                                   DateText::hhmm(b.end),
-                                   DateText::hhmm(b.total),
-                                   b.name,
-                                   QString::number(b.employeeId)};
+        const QStringList cells = {
+            dates(b.date),  b.description, b.shiftId,      b.key,  b.pager,
+            times(b.start), times(b.end),  times(b.total), b.name, QString::number(b.employeeId)};
         for (int c = 0; c < cells.size(); ++c)
             t.setText(r, c, cells[c]);
     }
