@@ -92,6 +92,7 @@ int main(int argc, char **argv)
     Bench::reportMs(Bench::caseName("activity_chart_year", args) + QStringLiteral("_raw"), chartRawMs);
     Bench::reportMs(Bench::caseName("comm_graph_year", args), graphMs);
     Bench::reportMs(Bench::caseName("comm_graph_year", args) + QStringLiteral("_raw"), graphRawMs);
+    Bench::reportValue(Bench::caseName("activity_peak_mb", args), Bench::peakMb());
     if (chartRows <= 3 || rawRows == 0 || graphTotal != graphRaw) {
         std::fprintf(stderr, "unexpected result: %d chart rows, %d raw rows, graph %d against %d\n",
                      chartRows, rawRows, graphTotal, graphRaw);

@@ -186,6 +186,7 @@ int main(int argc, char **argv)
     print(Bench::caseName("availability_500", args), availabilityMs, availabilityRawMs);
     print(Bench::caseName("roster_week", args), weekMs, weekRawMs);
     print(Bench::caseName("pending_month", args), pendingMs, pendingRawMs);
+    Bench::reportValue(Bench::caseName("roster_peak_mb", args), Bench::peakMb());
     if (listed == 0 || rawRows == 0 || weekRows <= weekRaw || pendingCells == 0 || pendingRaw == 0) {
         std::fprintf(stderr, "unexpected result: %d listed, %d week rows (%d raw), %d pending cells\n",
                      listed, weekRows, weekRaw, pendingCells);

@@ -66,10 +66,10 @@ quint32 Table::textNumber(int col, const QString &text)
         m_texts.append(text);
         ++column.added;
     }
-    // Judged once, on the first texts of the column: nearly all of them new means a column of
-    // unique texts.
-    if (++column.lookedUp == 512)
-        column.unique = column.added > 480;
+    // Judged once, on the first few thousand texts of the column: nearly all of them new means
+    // a column of unique texts (a column of names or ids of a large centre has repeated by then).
+    if (++column.lookedUp == 4096)
+        column.unique = column.added > 4000;
     last = *it;
     return last;
 }

@@ -7,6 +7,7 @@
 #include "reports/HoursText.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -154,8 +155,11 @@ Result search(Database &db, Prompter &prompter, const Request &request)
     auto lateKey = [](int employee, const QString &shift, const QDate &day) {
         return QString::number(employee) + u'|' + shift.toCaseFolded() + u'|' + day.toString(Qt::ISODate);
     };
+    // The employees and days with a late entry: most bookings have none and skip the lookup.
+    QSet<quint64> lateDays;
     while (late.next()) {
         const QString key = lateKey(late.integer(0), late.text(1), late.date(2));
+        lateDays.insert(dayKey(late.integer(0), request.from.daysTo(late.date(2))));
         if (!lateBy.contains(key))
             lateBy.insert(key, late.time(3));
     }
@@ -163,6 +167,7 @@ Result search(Database &db, Prompter &prompter, const Request &request)
     // Every held booking of the range, in the order they were made.
     QHash<quint64, QString> cells;
     QHash<int, int> counts;
+    QHash<QString, QString> plainEntryOfShift;
     Query bookings =
         db.query(u"SELECT sc.sc_empid, sc.sc_dt, s.sft_shiftid, s.sft_timecard, s.sft_starttime, "
                  "s.sft_endtime FROM tblSchedule sc JOIN tblShift s ON s.sft_shiftid = sc.sc_shiftid "
@@ -174,10 +179,22 @@ Result search(Database &db, Prompter &prompter, const Request &request)
         if (!rowOf.contains(employee))
             continue;
         const QDate day = bookings.date(1);
-        const QString entry =
-            dayEntry(bookings.time(3), lateBy.value(lateKey(employee, bookings.text(2), day)),
-                     bookings.time(4), bookings.time(5));
-        QString &cell = cells[dayKey(employee, request.from.daysTo(day))];
+        const quint64 cellKey = dayKey(employee, request.from.daysTo(day));
+        const QTime lateTime =
+            lateDays.contains(cellKey) ? lateBy.value(lateKey(employee, bookings.text(2), day)) : QTime();
+        QString entry;
+        if (lateTime.isValid()) {
+            entry = dayEntry(bookings.time(3), lateTime, bookings.time(4), bookings.time(5));
+        } else {
+            // Without a late entry a booking shows what its shift credits: made once per shift.
+            const QString shift = bookings.text(2);
+            auto plain = plainEntryOfShift.constFind(shift);
+            if (plain == plainEntryOfShift.cend())
+                plain = plainEntryOfShift.insert(
+                    shift, dayEntry(bookings.time(3), QTime(), bookings.time(4), bookings.time(5)));
+            entry = *plain;
+        }
+        QString &cell = cells[cellKey];
         cell += cell.isEmpty() ? entry : u" + "_s + entry;
         ++counts[employee];
     }

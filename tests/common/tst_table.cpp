@@ -48,23 +48,24 @@ private slots:
     // when the same text is set in both and after a cell is set again.
     void uniqueAndRepeatingColumns()
     {
-        Table t(2001, 3);
-        for (int r = 1; r <= 2000; ++r) {
+        const int rows = 6000;
+        Table t(rows + 1, 3);
+        for (int r = 1; r <= rows; ++r) {
             t.setText(r, 0, QString::number(r));
             t.setText(r, 1, QStringLiteral("S%1").arg(r % 7));
-            t.setText(r, 2, QString::number(2001 - r));
+            t.setText(r, 2, QString::number(rows + 1 - r));
         }
         t.setText(5, 0, QStringLiteral("S3"));
         t.setText(6, 0, QStringLiteral("7"));
-        for (int r = 1; r <= 2000; ++r) {
+        for (int r = 1; r <= rows; ++r) {
             const QString first = r == 5 ? u"S3"_s : r == 6 ? u"7"_s : QString::number(r);
             QCOMPARE(t.text(r, 0), first);
             QCOMPARE(t.text(r, 1), QStringLiteral("S%1").arg(r % 7));
-            QCOMPARE(t.text(r, 2), QString::number(2001 - r));
+            QCOMPARE(t.text(r, 2), QString::number(rows + 1 - r));
         }
-        Table same(2001, 3);
-        for (int r = 2000; r >= 1; --r) {
-            same.setText(r, 2, QString::number(2001 - r));
+        Table same(rows + 1, 3);
+        for (int r = rows; r >= 1; --r) {
+            same.setText(r, 2, QString::number(rows + 1 - r));
             same.setText(r, 1, QStringLiteral("S%1").arg(r % 7));
             same.setText(r, 0, r == 5 ? u"S3"_s : r == 6 ? u"7"_s : QString::number(r));
         }
