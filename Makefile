@@ -27,7 +27,7 @@ build: configure
 run: build
 	$(BUILD_DIR)/rotaweave $(ARGS)
 
-# A sample centre of 500 employees (about 20 s to make, once); the first start asks for the
+# A sample centre of 500 employees (a few seconds to make, once); the first start asks for the
 # first Admin.
 demo: build
 	@test -f $(DEMO_DB) || $(BUILD_DIR)/rotaweave --database $(DEMO_DB) --sample-centre
