@@ -137,6 +137,23 @@ template<class F> double bestCpuOf(int runs, F &&work)
     return best;
 }
 
+// The raw side of a case: reads every row of a query and the first columns' values of each, and
+// drops them; returns the rows. filled, when given, receives how many of those values were not
+// null.
+inline int drain(Query q, int columns = 1, int *filled = nullptr)
+{
+    int rows = 0;
+    int notNull = 0;
+    while (q.next()) {
+        ++rows;
+        for (int c = 0; c < columns; ++c)
+            notNull += q.value(c).isNull() ? 0 : 1;
+    }
+    if (filled)
+        *filled = notNull;
+    return rows;
+}
+
 // A new SQLite file in dir holding the sample centre of args' size; fillMs receives its time.
 inline std::unique_ptr<Database> sampleDatabase(const QTemporaryDir &dir, const Args &args,
                                                 double *fillMs = nullptr)

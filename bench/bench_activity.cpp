@@ -17,17 +17,12 @@ namespace {
 
 const QDate firstDay(2026, 1, 1);
 
-// Reads every row of a query, each of its columns' values, and drops them; returns the rows.
+// Reads every row of a query and its columns' values; returns the rows, or 0 when every value
+// was null.
 int drain(Database &db, const QString &sql, const QVariantList &values, int columns)
 {
-    Query q = db.query(sql, values);
-    int rows = 0;
     int filled = 0;
-    while (q.next()) {
-        ++rows;
-        for (int c = 0; c < columns; ++c)
-            filled += q.value(c).isNull() ? 0 : 1;
-    }
+    const int rows = Bench::drain(db.query(sql, values), columns, &filled);
     return filled > 0 ? rows : 0;
 }
 

@@ -15,21 +15,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-namespace {
-
-// Reads every row and column of a query and drops them.
-int drain(Query q, int columns = 9)
-{
-    int rows = 0;
-    while (q.next()) {
-        for (int c = 0; c < columns; ++c)
-            (void)q.value(c);
-        ++rows;
-    }
-    return rows;
-}
-
-} // namespace
+using Bench::drain;
 
 int main(int argc, char **argv)
 {
@@ -88,14 +74,16 @@ int main(int argc, char **argv)
         Bench::bestCpuOf(5, [&] { overtimeRows = Overtime::search(*db, prompter, overtime).table.rows(); });
     int overtimeRaw = 0;
     const double overtimeRawMs = Bench::bestCpuOf(5, [&] {
-        overtimeRaw = drain(db->query(
-            QStringLiteral(
-                "SELECT sc.sc_dt, e.emp_empid, e.emp_emplastname, e.emp_empfirstname, s.sft_shiftid, "
-                "s.sft_description, s.sft_starttime, s.sft_endtime, s.sft_totalhours FROM tblSchedule sc "
-                "JOIN tblEmployee e ON e.emp_empid = sc.sc_empid JOIN tblShift s ON s.sft_shiftid = "
-                "sc.sc_shiftid WHERE sc.sc_status = 1 AND sc.sc_overtime = 1 AND sc.sc_dt >= ? AND "
-                "sc.sc_dt <= ? ORDER BY sc.sc_dt, e.emp_empid"),
-            {QDate(2026, 1, 1), QDate(2026, 12, 31)}));
+        overtimeRaw = drain(
+            db->query(
+                QStringLiteral(
+                    "SELECT sc.sc_dt, e.emp_empid, e.emp_emplastname, e.emp_empfirstname, s.sft_shiftid, "
+                    "s.sft_description, s.sft_starttime, s.sft_endtime, s.sft_totalhours FROM tblSchedule sc "
+                    "JOIN tblEmployee e ON e.emp_empid = sc.sc_empid JOIN tblShift s ON s.sft_shiftid = "
+                    "sc.sc_shiftid WHERE sc.sc_status = 1 AND sc.sc_overtime = 1 AND sc.sc_dt >= ? AND "
+                    "sc.sc_dt <= ? ORDER BY sc.sc_dt, e.emp_empid"),
+                {QDate(2026, 1, 1), QDate(2026, 12, 31)}),
+            9);
     });
     report("overtime_year", overtimeMs, overtimeRawMs);
     ok = ok && (overtimeRaw == 0 || overtimeRows == overtimeRaw + 3);
@@ -107,11 +95,13 @@ int main(int argc, char **argv)
         3, [&] { bookingRows = BookingReport::search(*db, prompter, bookings).table.rows(); });
     int bookingRaw = 0;
     const double bookingRawMs = Bench::bestCpuOf(3, [&] {
-        bookingRaw = drain(db->query(QStringLiteral(
-            "SELECT e.emp_empid, sc.sc_dt, s.sft_shiftid, s.sft_description, e.emp_emplastname, "
-            "e.emp_empfirstname, s.sft_starttime, s.sft_endtime, s.sft_totalhours FROM tblSchedule sc "
-            "JOIN tblEmployee e ON e.emp_empid = sc.sc_empid JOIN tblShift s ON s.sft_shiftid = "
-            "sc.sc_shiftid WHERE sc.sc_status = 1 ORDER BY sc.sc_dt")));
+        bookingRaw = drain(
+            db->query(QStringLiteral(
+                "SELECT e.emp_empid, sc.sc_dt, s.sft_shiftid, s.sft_description, e.emp_emplastname, "
+                "e.emp_empfirstname, s.sft_starttime, s.sft_endtime, s.sft_totalhours FROM tblSchedule sc "
+                "JOIN tblEmployee e ON e.emp_empid = sc.sc_empid JOIN tblShift s ON s.sft_shiftid = "
+                "sc.sc_shiftid WHERE sc.sc_status = 1 ORDER BY sc.sc_dt")),
+            9);
     });
     report("booking_report_3y", bookingMs, bookingRawMs);
     ok = ok && bookingRaw > 0 && bookingRows == bookingRaw + 4;

@@ -56,14 +56,6 @@ void print(const QString &name, const Timing &timing, const Timing &raw)
     std::printf("%s_cpu: %.1f ms (raw %.1f ms)\n", qPrintable(name), timing.cpu, raw.cpu);
 }
 
-int readAll(Query q)
-{
-    int rows = 0;
-    while (q.next())
-        rows += q.value(0).isValid() ? 1 : 0;
-    return rows;
-}
-
 // The rows the ranking reads: the candidates with their booking and leave marks, and the
 // bookings behind the scores and the hours, grouped by employee and shift.
 int rawAvailability(Database &db, const QString &shiftId, QDate from, QDate to)
@@ -73,7 +65,7 @@ int rawAvailability(Database &db, const QString &shiftId, QDate from, QDate to)
         "WHERE t.tr_empid = e.emp_empid AND t.tr_shiftid = ?) AND EXISTS (SELECT 1 FROM tblemptype y "
         "WHERE y.typ_emptypecode = e.emp_emptype AND y.typ_emptype <> ?)");
     const QVariantList bound = {shiftId, QStringLiteral("FT")};
-    int rows = readAll(db.query(
+    int rows = Bench::drain(db.query(
         QStringLiteral(
             "SELECT e.emp_empid, e.emp_emplastname, e.emp_av_mon, "
             "EXISTS (SELECT 1 FROM tblSchedule s WHERE s.sc_EmpID = e.emp_empid AND s.sc_Dt >= ? "
@@ -82,15 +74,16 @@ int rawAvailability(Database &db, const QString &shiftId, QDate from, QDate to)
             "WHERE a.ca_EmpID = e.emp_empid AND a.ca_Dt >= ? AND a.ca_Dt <= ? AND o.comm_category = ?)")
             + candidates,
         QVariantList {from, to, from, to, QStringLiteral("Leave")} + bound));
-    rows += readAll(
+    rows += Bench::drain(
         db.query(QStringLiteral("SELECT s.sc_EmpID, s.sc_ShiftID, COUNT(*) FROM tblSchedule s "
                                 "WHERE s.sc_Dt >= ? AND s.sc_Dt <= ? AND s.sc_EmpID IN (SELECT e.emp_empid")
                      + candidates + QStringLiteral(") GROUP BY s.sc_EmpID, s.sc_ShiftID"),
                  QVariantList {QDate(2026, 1, 1), QDate(2026, 12, 31)} + bound));
-    rows += readAll(db.query(QStringLiteral("SELECT s.sc_EmpID, s.sc_ShiftID, COUNT(*) FROM tblSchedule s "
-                                            "WHERE s.sc_status = 1 AND s.sc_EmpID IN (SELECT e.emp_empid")
-                                 + candidates + QStringLiteral(") GROUP BY s.sc_EmpID, s.sc_ShiftID"),
-                             bound));
+    rows +=
+        Bench::drain(db.query(QStringLiteral("SELECT s.sc_EmpID, s.sc_ShiftID, COUNT(*) FROM tblSchedule s "
+                                             "WHERE s.sc_status = 1 AND s.sc_EmpID IN (SELECT e.emp_empid")
+                                  + candidates + QStringLiteral(") GROUP BY s.sc_EmpID, s.sc_ShiftID"),
+                              bound));
     return rows;
 }
 
@@ -98,13 +91,14 @@ int rawAvailability(Database &db, const QString &shiftId, QDate from, QDate to)
 // the week's cancellations behind the counts of slots under each day.
 int rawRosterWeek(Database &db, QDate monday)
 {
-    readAll(
+    Bench::drain(
         db.query(QStringLiteral("SELECT sft_shiftid, sft_sun, sft_mon, sft_tue, sft_wed, sft_thu, sft_fri, "
                                 "sft_sat FROM tblshift")));
-    readAll(db.query(QStringLiteral("SELECT can_shiftid, can_date FROM tblSftCancel WHERE can_date >= ? AND "
-                                    "can_date <= ?"),
-                     {monday, monday.addDays(6)}));
-    return readAll(db.query(
+    Bench::drain(
+        db.query(QStringLiteral("SELECT can_shiftid, can_date FROM tblSftCancel WHERE can_date >= ? AND "
+                                "can_date <= ?"),
+                 {monday, monday.addDays(6)}));
+    return Bench::drain(db.query(
         QStringLiteral(
             "SELECT s.sc_Dt, f.sft_description, f.sft_shiftid, k.ky_key, p.pg_PagerID, f.sft_starttime, "
             "f.sft_endtime, f.sft_totalhours, e.emp_emplastname, e.emp_empfirstname, e.emp_empid, "
@@ -120,16 +114,17 @@ int rawRosterWeek(Database &db, QDate monday)
 // The month's shifts, held bookings and cancellations.
 int rawPendingMonth(Database &db, QDate first, QDate last)
 {
-    int rows =
-        readAll(db.query(QStringLiteral("SELECT sft_shiftid, sft_sun, sft_mon, sft_tue, sft_wed, sft_thu, "
-                                        "sft_fri, sft_sat FROM tblshift")));
-    rows += readAll(db.query(QStringLiteral("SELECT sc_ShiftID, sc_Dt FROM tblSchedule WHERE sc_Dt >= ? AND "
-                                            "sc_Dt <= ? AND sc_status = 1"),
-                             {first, last}));
+    int rows = Bench::drain(
+        db.query(QStringLiteral("SELECT sft_shiftid, sft_sun, sft_mon, sft_tue, sft_wed, sft_thu, "
+                                "sft_fri, sft_sat FROM tblshift")));
     rows +=
-        readAll(db.query(QStringLiteral("SELECT can_shiftid, can_date FROM tblSftCancel WHERE can_date >= ? "
-                                        "AND can_date <= ?"),
-                         {first, last}));
+        Bench::drain(db.query(QStringLiteral("SELECT sc_ShiftID, sc_Dt FROM tblSchedule WHERE sc_Dt >= ? AND "
+                                             "sc_Dt <= ? AND sc_status = 1"),
+                              {first, last}));
+    rows += Bench::drain(
+        db.query(QStringLiteral("SELECT can_shiftid, can_date FROM tblSftCancel WHERE can_date >= ? "
+                                "AND can_date <= ?"),
+                 {first, last}));
     return rows;
 }
 

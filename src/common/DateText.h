@@ -22,34 +22,22 @@ QString monthName(int month); // 1 = January
 
 } // namespace DateText
 
-// Cell texts that long reports write many times over: each date's short form is made once.
-class DateTexts
+// Cell texts that long reports write many times over: each date's or time's text is made once
+// (a report's dates are a few hundred, its times those of a few dozen shifts).
+template<class Value, QString (*format)(const Value &)> class TextsOnce
 {
 public:
-    const QString &operator()(const QDate &date)
+    const QString &operator()(const Value &value)
     {
-        auto it = m_texts.constFind(date);
+        auto it = m_texts.constFind(value);
         if (it == m_texts.cend())
-            it = m_texts.insert(date, DateText::shortDate(date));
+            it = m_texts.insert(value, format(value));
         return *it;
     }
 
 private:
-    QHash<QDate, QString> m_texts;
+    QHash<Value, QString> m_texts;
 };
 
-// The same for times written "HH:MM": a report's times are those of a few dozen shifts.
-class TimeTexts
-{
-public:
-    const QString &operator()(const QTime &time)
-    {
-        auto it = m_texts.constFind(time);
-        if (it == m_texts.cend())
-            it = m_texts.insert(time, DateText::hhmm(time));
-        return *it;
-    }
-
-private:
-    QHash<QTime, QString> m_texts;
-};
+using DateTexts = TextsOnce<QDate, DateText::shortDate>;
+using TimeTexts = TextsOnce<QTime, DateText::hhmm>; // "HH:MM"
