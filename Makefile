@@ -24,8 +24,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j$(JOBS)
 
+# The development database lives in the build folder; an installed program uses the user's data folder.
 run: build
-	$(BUILD_DIR)/rotaweave $(ARGS)
+	$(BUILD_DIR)/rotaweave --database $(BUILD_DIR)/rotaweave.db $(ARGS)
 
 # A sample centre of 500 employees (a few seconds to make, once); the first start asks for the
 # first Admin.

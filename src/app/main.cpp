@@ -1,3 +1,4 @@
+#include "common/ExitCode.h"
 #include "common/Platform.h"
 #include "data/Database.h"
 #include "sample/SampleCommand.h"
@@ -22,74 +23,67 @@ void describe(QCoreApplication &app)
     app.setApplicationVersion(QStringLiteral(ROTAWEAVE_VERSION));
 }
 
-// The scripted tasks run before any window system is touched: they need no display.
-bool wantsNoWindow(int argc, char **argv)
+// A run without a window: a usage mistake, what --help or --version print, or a task. None of
+// them needs a display.
+int runWithoutWindow(const StartupOptions &options, QTextStream &in, QTextStream &out, QTextStream &err)
 {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        for (const char *task : {"--init-admin", "--reset-password", "--backup", "--sample-centre", "--help",
-                                 "-h", "--version", "-v"}) {
-            if (arg == task || arg.startsWith(QByteArray(task) + '='))
-                return true;
-        }
+    if (!options.error.isEmpty()) {
+        err << options.error << '\n';
+        return exitStatus(ExitCode::Usage);
     }
-    return false;
-}
-
-int runScriptedTask(const StartupOptions &options, QTextStream &in, QTextStream &out, QTextStream &err)
-{
+    if (options.print != StartupOptions::Print::Nothing) {
+        out << options.printedText();
+        return exitStatus(ExitCode::Success);
+    }
     QString error;
     const DatabaseAddress database = options.effectiveDatabase(&error);
     if (!error.isEmpty()) {
         err << error << '\n';
-        return 64;
+        return exitStatus(ExitCode::Usage);
     }
-    if (options.initAdmin)
+    switch (options.task) {
+    case StartupOptions::Task::InitAdmin:
         return runInitAdmin(database, options.createsFolder(), options.initAdminName, in, out, err);
-    if (options.resetPassword)
+    case StartupOptions::Task::ResetPassword:
         return runResetPassword(database, options.createsFolder(), options.resetPasswordName, in, out, err);
-    if (options.sampleCentre)
+    case StartupOptions::Task::SampleCentre:
         return runSampleCentre(database, options.createsFolder(),
                                {options.sampleEmployees, options.sampleSeed, options.sampleToday}, out, err);
-    try {
-        auto db = Database::open(database, options.createsFolder());
-        db->backupTo(options.backupPath);
-        out << "The database " << db->location() << " was copied to " << options.backupPath << '\n';
-        return 0;
-    } catch (const DbError &e) {
-        err << e.message() << '\n';
-        return 1;
+    case StartupOptions::Task::Backup:
+        try {
+            Database::backup(database, options.backupPath);
+            out << "The database " << database.toString() << " was copied to " << options.backupPath << '\n';
+            return exitStatus(ExitCode::Success);
+        } catch (const DbError &e) {
+            err << e.message() << '\n';
+            return exitStatus(ExitCode::Failed);
+        }
+    case StartupOptions::Task::None:
+        break;
     }
+    return exitStatus(ExitCode::Success);
 }
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (wantsNoWindow(argc, argv)) {
+    // The command line is read before anything needs a display: a mistake, the help and the
+    // scripted tasks work on a machine without one.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const StartupOptions options = StartupOptions::parse(arguments);
+    if (!options.needsWindow()) {
         QCoreApplication app(argc, argv);
         describe(app);
         QTextStream in(stdin), out(stdout), err(stderr);
-        const StartupOptions options = StartupOptions::parse(app.arguments());
-        if (!options.error.isEmpty()) {
-            err << options.error << '\n';
-            return 64;
-        }
-        if (!options.textToPrint.isEmpty()) {
-            out << options.textToPrint;
-            return 0;
-        }
-        return runScriptedTask(options, in, out, err);
+        return runWithoutWindow(options, in, out, err);
     }
 
     QApplication app(argc, argv);
     describe(app);
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/rotaweave.png")));
     app.setQuitOnLastWindowClosed(false);
-    const StartupOptions options = StartupOptions::parse(app.arguments());
-    if (!options.error.isEmpty()) {
-        QTextStream(stderr) << options.error << '\n';
-        return 64;
-    }
 
     QtPrompter prompter;
     std::unique_ptr<Database> db;

@@ -7,7 +7,11 @@
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QScopeGuard>
+#include <QTemporaryFile>
 #include <QUuid>
+#include <functional>
+#include <sys/stat.h>
 
 QString Query::toText(const QVariant &v)
 {
@@ -252,33 +256,128 @@ int Database::update(const QString &table, const Fields &fields, const QString &
     return execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(u','), where), values);
 }
 
-void Database::backupTo(const QString &file)
+namespace {
+
+void refuseExistingBackup(const QString &file)
 {
+    if (file.trimmed().isEmpty())
+        throw DbError(QStringLiteral("No backup file was given."));
     if (QFileInfo::exists(file))
         throw DbError(QStringLiteral("The backup file %1 exists already; choose a new name.")
                           .arg(QDir::toNativeSeparators(file)));
+}
+
+// Runs write(temporary) for a file in the backup's folder, then gives the complete file its name.
+// A failure anywhere removes the temporary file, so a retry never meets a half-written copy.
+void writeThenName(const QString &file, const std::function<void(const QString &)> &write)
+{
+    refuseExistingBackup(file);
+    const QFileInfo target(file);
+    if (!target.absoluteDir().exists())
+        throw DbError(QStringLiteral("The backup cannot be written: its folder %1 does not exist.")
+                          .arg(QDir::toNativeSeparators(target.absolutePath())));
+    QTemporaryFile partial(target.absoluteDir().filePath(u'.' + target.fileName() + QStringLiteral(".partial-XXXXXX")));
+    if (!partial.open())
+        throw DbError(QStringLiteral("The backup cannot be written to %1: %2")
+                          .arg(QDir::toNativeSeparators(target.absolutePath()), partial.errorString()));
+    partial.close();
+    write(partial.fileName());
+    // The copy gets the permissions any new file of this user gets, not the temporary file's.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(QFile::encodeName(partial.fileName()).constData(), 0666 & ~mask);
+    // Never over a file that appeared meanwhile: the rename refuses an existing name.
+    if (!partial.rename(target.absoluteFilePath()))
+        throw DbError(QStringLiteral("The backup could not be named %1: %2")
+                          .arg(QDir::toNativeSeparators(file), partial.errorString()));
+    partial.setAutoRemove(false);
+}
+
+void dumpPostgres(const DatabaseAddress &address, const QString &file)
+{
+    // pg_dump reads one snapshot while others go on working; its custom format is what
+    // pg_restore reads back. The values travel as separate arguments, never through a shell.
+    QStringList arguments = {QStringLiteral("--format=custom"), QStringLiteral("--no-password"),
+                             QStringLiteral("--file"),          file,
+                             QStringLiteral("--host"),          address.host,
+                             QStringLiteral("--port"),          QString::number(address.port)};
+    if (!address.user.isEmpty())
+        arguments << QStringLiteral("--username") << address.user;
+    arguments << QStringLiteral("--dbname") << address.name;
+    QProcess dump;
+    dump.start(QStringLiteral("pg_dump"), arguments);
+    if (!dump.waitForStarted())
+        throw DbError(QStringLiteral("pg_dump could not be started (install the PostgreSQL client): %1")
+                          .arg(dump.errorString()));
+    dump.waitForFinished(-1);
+    if (dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0)
+        throw DbError(QStringLiteral("pg_dump could not copy the database: %1")
+                          .arg(QString::fromLocal8Bit(dump.readAllStandardError()).trimmed()));
+}
+
+// Whether the file is a SQLite database in WAL mode (the file format's read and write versions).
+bool isWalFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = f.read(20);
+    return header.size() == 20 && header.startsWith("SQLite format 3") && header.at(18) == 2
+        && header.at(19) == 2;
+}
+
+} // namespace
+
+void Database::backupTo(const QString &file)
+{
     if (m_dialect->engine() == SqlDialect::Engine::Postgres) {
-        // pg_dump reads one snapshot while others go on working; its custom format is what
-        // pg_restore reads back. The values travel as separate arguments, never through a shell.
-        QStringList arguments = {QStringLiteral("--format=custom"), QStringLiteral("--no-password"),
-                                 QStringLiteral("--file"),          QFileInfo(file).absoluteFilePath(),
-                                 QStringLiteral("--host"),          m_address.host,
-                                 QStringLiteral("--port"),          QString::number(m_address.port)};
-        if (!m_address.user.isEmpty())
-            arguments << QStringLiteral("--username") << m_address.user;
-        arguments << QStringLiteral("--dbname") << m_address.name;
-        QProcess dump;
-        dump.start(QStringLiteral("pg_dump"), arguments);
-        if (!dump.waitForStarted())
-            throw DbError(QStringLiteral("pg_dump could not be started (install the PostgreSQL client): %1")
-                              .arg(dump.errorString()));
-        dump.waitForFinished(-1);
-        if (dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0)
-            throw DbError(QStringLiteral("pg_dump could not copy the database: %1")
-                              .arg(QString::fromLocal8Bit(dump.readAllStandardError()).trimmed()));
+        writeThenName(file, [this](const QString &partial) { dumpPostgres(m_address, partial); });
         return;
     }
-    execute(QStringLiteral("VACUUM INTO ?"), {QFileInfo(file).absoluteFilePath()});
+    writeThenName(file, [this](const QString &partial) { execute(QStringLiteral("VACUUM INTO ?"), {partial}); });
+}
+
+void Database::backup(const DatabaseAddress &source, const QString &file)
+{
+    if (source.isPostgres()) {
+        writeThenName(file, [&source](const QString &partial) { dumpPostgres(source, partial); });
+        return;
+    }
+    const QString path = source.path;
+    const QFileInfo info(path);
+    if (!info.isFile())
+        throw DbError(QStringLiteral("The database %1 does not exist.").arg(QDir::toNativeSeparators(path)));
+    refuseExistingBackup(file);
+    // Reading a file in WAL mode needs its shared-memory file, which SQLite makes beside it: a
+    // folder the user may not write, without that file, cannot be read without write access.
+    if (isWalFile(path) && !QFileInfo::exists(path + QStringLiteral("-shm")) && !QFileInfo(info.absolutePath()).isWritable())
+        throw DbError(QStringLiteral("The database %1 cannot be read by this user: it is kept in WAL mode, "
+                                     "which needs to write its companion file %2-shm, and the folder %3 is "
+                                     "not writable for this user. Back it up as a user who may write in "
+                                     "that folder, or while Rotaweave is open on it.")
+                          .arg(QDir::toNativeSeparators(path), info.fileName(),
+                               QDir::toNativeSeparators(info.absolutePath())));
+    const QString connectionName = QStringLiteral("rotaweave-backup-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // Removed after the connection below has gone, however the copy ends.
+    const auto removeConnection = qScopeGuard([&connectionName] { QSqlDatabase::removeDatabase(connectionName); });
+    {
+        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        c.setDatabaseName(path);
+        c.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        const auto close = qScopeGuard([&c] { c.close(); });
+        if (!c.open())
+            throw DbError(QStringLiteral("The database %1 cannot be read: %2").arg(path, c.lastError().text()));
+        writeThenName(file, [&c, &path](const QString &partial) {
+            QSqlQuery copy(c);
+            if (!copy.prepare(QStringLiteral("VACUUM INTO ?")))
+                throw DbError(QStringLiteral("The database %1 cannot be read: %2").arg(path, copy.lastError().text()));
+            copy.addBindValue(partial);
+            if (!copy.exec())
+                throw DbError(QStringLiteral("The database %1 could not be copied: %2")
+                                  .arg(path, copy.lastError().text()),
+                              copy.lastError().nativeErrorCode() == QLatin1String("5"));
+        });
+    }
 }
 
 void Database::begin()

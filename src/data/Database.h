@@ -126,8 +126,14 @@ public:
     void rollback();
     bool inTransaction() const { return m_depth > 0; }
     // Writes a consistent copy of the whole database to a new file while others go on working
-    // (a read transaction). An existing file is refused.
+    // (a read transaction). An existing file is refused. The copy is written under a temporary
+    // name in the same folder and takes its name only when complete: a failed backup leaves no
+    // file behind.
     void backupTo(const QString &file);
+    // The same without opening the database for work: a SQLite file is only read (no journal
+    // switch, no schema upgrade), so a user who may read it but not write it can back it up;
+    // a PostgreSQL database is copied by pg_dump.
+    static void backup(const DatabaseAddress &source, const QString &file);
 
 private:
     Database(SqlDialect::Engine engine, const DatabaseAddress &address);

@@ -21,6 +21,10 @@ struct DatabaseAddress
     // read, names no database, or carries a password.
     static DatabaseAddress parse(const QString &text, QString *error = nullptr);
     static bool looksLikePostgres(const QString &text);
+    // Whether a text written as an address carries a password (user:password@host, or a
+    // password=… parameter). Such a text is refused before anything else and never shown.
+    static bool carriesPassword(const QString &text);
+    static QString passwordRefusal();
     static DatabaseAddress file(const QString &path);
 
     bool isPostgres() const { return kind == Kind::Postgres; }

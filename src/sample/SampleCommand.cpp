@@ -1,5 +1,6 @@
 #include "sample/SampleCommand.h"
 
+#include "common/ExitCode.h"
 #include "data/Database.h"
 
 #include <QElapsedTimer>
@@ -19,9 +20,9 @@ int runSampleCentre(const DatabaseAddress &database, bool createFolder, const Sa
                << made.communications << " communications from " << made.from.toString(Qt::ISODate) << " to "
                << made.to.toString(Qt::ISODate) << ".\n"
                << "The first start on it asks for the first Admin.\n";
-        return 0;
+        return exitStatus(ExitCode::Success);
     } catch (const DbError &e) {
         errors << e.message() << '\n';
-        return e.message() == SampleCentre::notEmptyText() ? 3 : 1;
+        return exitStatus(e.message() == SampleCentre::notEmptyText() ? ExitCode::AlreadyInUse : ExitCode::Failed);
     }
 }

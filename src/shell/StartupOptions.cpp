@@ -4,105 +4,284 @@
 #include "data/Database.h"
 
 #include <QCommandLineParser>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QTextStream>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("StartupOptions", text);
+}
+
+// One row per option of the program. A task option starts a run without a window; an option
+// that belongs to a task is refused without it. Adding an option is adding a row.
+struct OptionRow
+{
+    const char *name;
+    const char *valueName; // nullptr: a switch
+    const char *description;
+    StartupOptions::Task task = StartupOptions::Task::None; // the task this option starts
+    StartupOptions::Task belongsTo = StartupOptions::Task::None; // the task it modifies
+};
+
+using Task = StartupOptions::Task;
+
+const QList<OptionRow> &optionRows()
+{
+    static const QList<OptionRow> rows = {
+        {"database", "PATH",
+         QT_TRANSLATE_NOOP("StartupOptions",
+                           "The database to open: a file, or a shared PostgreSQL database as "
+                           "postgresql://user@host:port/dbname (the password from ~/.pgpass or PGPASSFILE, "
+                           "never in the address).")},
+        {"init-admin", "NAME",
+         QT_TRANSLATE_NOOP("StartupOptions",
+                           "Create the first Admin user NAME in an empty database, reading the password "
+                           "twice from standard input, and exit."),
+         Task::InitAdmin},
+        {"reset-password", "NAME",
+         QT_TRANSLATE_NOOP("StartupOptions",
+                           "Set a new password for the user NAME, reading it twice from standard input, "
+                           "and exit."),
+         Task::ResetPassword},
+        {"backup", "FILE",
+         QT_TRANSLATE_NOOP("StartupOptions",
+                           "Write a consistent copy of the database to FILE (a new file) while others "
+                           "work, and exit. Only reading the database is needed."),
+         Task::Backup},
+        {"sample-centre", nullptr,
+         QT_TRANSLATE_NOOP("StartupOptions",
+                           "Fill a new database with a sample call centre to try the program on, and exit."),
+         Task::SampleCentre},
+        {"employees", "N", QT_TRANSLATE_NOOP("StartupOptions", "Employees of the sample centre (default 500)."),
+         Task::None, Task::SampleCentre},
+        {"seed", "N", QT_TRANSLATE_NOOP("StartupOptions", "Seed of the sample centre (default 1)."), Task::None,
+         Task::SampleCentre},
+        {"today", "DATE",
+         QT_TRANSLATE_NOOP("StartupOptions", "The date the sample centre is made around (YYYY-MM-DD)."),
+         Task::None, Task::SampleCentre},
+    };
+    return rows;
+}
+
+// Qt's own options, which the application object reads when the program opens its window. They
+// are set aside before the program's options are read, and listed by --help-all.
+struct QtOptionRow
+{
+    const char *name;
+    const char *valueName; // nullptr: a switch
+    const char *description;
+};
+
+const QList<QtOptionRow> &qtOptionRows()
+{
+    static const QList<QtOptionRow> rows = {
+        {"platform", "NAME[:OPTIONS]", QT_TRANSLATE_NOOP("StartupOptions", "The window system plug-in to use.")},
+        {"platformpluginpath", "PATH", QT_TRANSLATE_NOOP("StartupOptions", "Where to look for window system plug-ins.")},
+        {"platformtheme", "NAME", QT_TRANSLATE_NOOP("StartupOptions", "The desktop theme to follow.")},
+        {"plugin", "NAME", QT_TRANSLATE_NOOP("StartupOptions", "An extra input plug-in to load.")},
+        {"qwindowgeometry", "GEOMETRY", QT_TRANSLATE_NOOP("StartupOptions", "The size and place of the main window.")},
+        {"qwindowicon", "FILE", QT_TRANSLATE_NOOP("StartupOptions", "The icon of the main window.")},
+        {"qwindowtitle", "TITLE", QT_TRANSLATE_NOOP("StartupOptions", "The title of the main window.")},
+        {"session", "ID", QT_TRANSLATE_NOOP("StartupOptions", "The desktop session to restore (set by the session manager).")},
+        {"display", "NAME", QT_TRANSLATE_NOOP("StartupOptions", "The X display to use.")},
+        {"name", "NAME", QT_TRANSLATE_NOOP("StartupOptions", "The application name the X window system is told.")},
+        {"title", "TITLE", QT_TRANSLATE_NOOP("StartupOptions", "The title the X window system is told.")},
+        {"style", "STYLE", QT_TRANSLATE_NOOP("StartupOptions", "The widget style (such as Fusion).")},
+        {"stylesheet", "FILE", QT_TRANSLATE_NOOP("StartupOptions", "A style sheet for every window.")},
+        {"reverse", nullptr, QT_TRANSLATE_NOOP("StartupOptions", "Lay the windows out right to left.")},
+        {"widgetcount", nullptr, QT_TRANSLATE_NOOP("StartupOptions", "Print how many widgets were left at exit.")},
+        {"nograb", nullptr, QT_TRANSLATE_NOOP("StartupOptions", "Never grab the mouse or keyboard.")},
+        {"dograb", nullptr, QT_TRANSLATE_NOOP("StartupOptions", "Grab the mouse and keyboard even under a debugger.")},
+        {"sync", nullptr, QT_TRANSLATE_NOOP("StartupOptions", "Talk to the X server synchronously (debugging).")},
+    };
+    return rows;
+}
+
+// The row of Qt's options an argument names (-style, --style or -style=fusion), or nullptr.
+const QtOptionRow *qtOption(const QString &argument, bool *valueAttached)
+{
+    if (!argument.startsWith(u'-'))
+        return nullptr;
+    QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    *valueAttached = name.contains(u'=');
+    name = name.section(u'=', 0, 0);
+    for (const QtOptionRow &row : qtOptionRows()) {
+        if (name == QLatin1String(row.name))
+            return &row;
+    }
+    return nullptr;
+}
+
+QString dashed(const char *name)
+{
+    return QStringLiteral("--") + QLatin1String(name);
+}
+
+struct Parser
+{
+    QCommandLineParser parser;
+    QCommandLineOption help;
+    QCommandLineOption version;
+    QList<QCommandLineOption> options;
+
+    Parser()
+        : help(parser.addHelpOption())
+        , version(parser.addVersionOption())
+    {
+        parser.setApplicationDescription(tr("Rotaweave, shift scheduling for call centres"));
+        for (const OptionRow &row : optionRows()) {
+            QCommandLineOption option(QLatin1String(row.name), tr(row.description));
+            if (row.valueName)
+                option.setValueName(QLatin1String(row.valueName));
+            options << option;
+            parser.addOption(option);
+        }
+    }
+    const QCommandLineOption &option(const char *name) const
+    {
+        for (const QCommandLineOption &o : options) {
+            if (o.names().constFirst() == QLatin1String(name))
+                return o;
+        }
+        Q_UNREACHABLE();
+    }
+};
+
+QString qtOptionsHelp()
+{
+    QString text = tr("\nQt options (read when the program opens its window):\n");
+    for (const QtOptionRow &row : qtOptionRows()) {
+        QString left = QStringLiteral("  -") + QLatin1String(row.name);
+        if (row.valueName)
+            left += u' ' + QLatin1String(row.valueName);
+        text += left.leftJustified(30) + u' ' + tr(row.description) + u'\n';
+    }
+    return text;
+}
+
+} // namespace
 
 StartupOptions StartupOptions::parse(const QStringList &arguments)
 {
     StartupOptions options;
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Rotaweave, shift scheduling for call centres"));
-    const QCommandLineOption database(
-        QStringLiteral("database"),
-        QStringLiteral("The database to open: a file, or a shared PostgreSQL database as "
-                       "postgresql://user@host:port/dbname (the password from "
-                       "~/.pgpass or PGPASSFILE)."),
-        QStringLiteral("PATH"));
-    const QCommandLineOption initAdmin(
-        QStringLiteral("init-admin"),
-        QStringLiteral(
-            "Create the first Admin user NAME in an empty database, reading the password from standard "
-            "input, and exit."),
-        QStringLiteral("NAME"));
-    const QCommandLineOption resetPassword(
-        QStringLiteral("reset-password"),
-        QStringLiteral(
-            "Set a new password for the user NAME, reading it twice from standard input, and exit."),
-        QStringLiteral("NAME"));
-    const QCommandLineOption backup(
-        QStringLiteral("backup"),
-        QStringLiteral(
-            "Write a consistent copy of the database to FILE (a new file) while others work, and exit."),
-        QStringLiteral("FILE"));
-    const QCommandLineOption sampleCentre(
-        QStringLiteral("sample-centre"),
-        QStringLiteral("Fill a new database with a sample call centre to try the program on, and exit."));
-    const QCommandLineOption sampleEmployees(QStringLiteral("employees"),
-                                             QStringLiteral("Employees of the sample centre (default 500)."),
-                                             QStringLiteral("N"));
-    const QCommandLineOption sampleSeed(QStringLiteral("seed"),
-                                        QStringLiteral("Seed of the sample centre (default 1)."),
-                                        QStringLiteral("N"));
-    const QCommandLineOption sampleToday(
-        QStringLiteral("today"), QStringLiteral("The date the sample centre is made around (YYYY-MM-DD)."),
-        QStringLiteral("DATE"));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    parser.addOption(database);
-    parser.addOption(initAdmin);
-    parser.addOption(resetPassword);
-    parser.addOption(backup);
-    parser.addOptions({sampleCentre, sampleEmployees, sampleSeed, sampleToday});
-    if (!parser.parse(arguments)) {
-        options.error = parser.errorText();
+    const auto refuse = [&options](const QString &message) {
+        options.error = message;
+        return options;
+    };
+    // A password never goes on a command line: refused before anything else is read, and not
+    // repeated in the message.
+    for (const QString &argument : arguments) {
+        if (DatabaseAddress::carriesPassword(argument))
+            return refuse(DatabaseAddress::passwordRefusal());
+    }
+    // Qt's own window options are set aside for the application object.
+    QStringList ours;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        bool valueAttached = false;
+        const QtOptionRow *qt = i > 0 ? qtOption(arguments.at(i), &valueAttached) : nullptr;
+        if (!qt) {
+            ours << arguments.at(i);
+            continue;
+        }
+        if (qt->valueName && !valueAttached && ++i >= arguments.size())
+            return refuse(tr("Missing value after '%1'.").arg(arguments.at(i - 1)));
+    }
+
+    Parser p;
+    if (!p.parser.parse(ours))
+        return refuse(p.parser.errorText());
+    if (p.parser.isSet(QStringLiteral("help-all"))) {
+        options.print = Print::HelpAll;
         return options;
     }
-    if (parser.isSet(help)) {
-        options.textToPrint = parser.helpText();
+    if (p.parser.isSet(p.help)) {
+        options.print = Print::Help;
         return options;
     }
-    if (parser.isSet(version)) {
-        options.textToPrint =
-            QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n';
+    if (p.parser.isSet(p.version)) {
+        options.print = Print::Version;
         return options;
     }
-    options.databasePath = parser.value(database);
-    options.initAdmin = parser.isSet(initAdmin);
-    options.initAdminName = parser.value(initAdmin);
-    options.resetPassword = parser.isSet(resetPassword);
-    options.resetPasswordName = parser.value(resetPassword);
-    options.backupPath = parser.value(backup);
-    options.sampleCentre = parser.isSet(sampleCentre);
+    if (!p.parser.positionalArguments().isEmpty())
+        return refuse(tr("Unexpected argument '%1': every value follows its option (see --help).")
+                          .arg(p.parser.positionalArguments().constFirst()));
+
+    QStringList tasks;
+    for (const OptionRow &row : optionRows()) {
+        const QCommandLineOption &option = p.option(row.name);
+        if (!p.parser.isSet(option))
+            continue;
+        // An empty value is a script's unset variable, not a choice: never the default database,
+        // never a backup to nowhere.
+        if (row.valueName && p.parser.value(option).trimmed().isEmpty())
+            return refuse(tr("%1 needs a value; it was given an empty one.").arg(dashed(row.name)));
+        if (row.task != Task::None) {
+            options.task = row.task;
+            tasks << dashed(row.name);
+        }
+    }
+    if (tasks.size() > 1)
+        return refuse(tr("%1 cannot run together; give one of them.").arg(tasks.join(QStringLiteral(" and "))));
+    for (const OptionRow &row : optionRows()) {
+        if (row.belongsTo != Task::None && row.belongsTo != options.task && p.parser.isSet(p.option(row.name))) {
+            const auto owner = std::find_if(optionRows().cbegin(), optionRows().cend(),
+                                            [&row](const OptionRow &o) { return o.task == row.belongsTo; });
+            return refuse(tr("%1 only goes with %2.").arg(dashed(row.name), dashed(owner->name)));
+        }
+    }
+
+    options.databasePath = p.parser.value(p.option("database"));
+    options.initAdmin = options.task == Task::InitAdmin;
+    options.initAdminName = p.parser.value(p.option("init-admin"));
+    options.resetPassword = options.task == Task::ResetPassword;
+    options.resetPasswordName = p.parser.value(p.option("reset-password"));
+    options.backupPath = p.parser.value(p.option("backup"));
+    options.sampleCentre = options.task == Task::SampleCentre;
     bool ok = true;
-    if (parser.isSet(sampleEmployees)) {
-        options.sampleEmployees = parser.value(sampleEmployees).toInt(&ok);
+    if (p.parser.isSet(p.option("employees"))) {
+        options.sampleEmployees = p.parser.value(p.option("employees")).toInt(&ok);
         if (!ok || options.sampleEmployees < 1 || options.sampleEmployees > 100000)
-            options.error = QStringLiteral("--employees needs a number from 1 to 100000.");
+            return refuse(tr("--employees needs a number from 1 to 100000."));
     }
-    if (parser.isSet(sampleSeed)) {
-        options.sampleSeed = parser.value(sampleSeed).toUInt(&ok);
+    if (p.parser.isSet(p.option("seed"))) {
+        options.sampleSeed = p.parser.value(p.option("seed")).toUInt(&ok);
         if (!ok)
-            options.error = QStringLiteral("--seed needs a whole number.");
+            return refuse(tr("--seed needs a whole number."));
     }
-    if (parser.isSet(sampleToday)) {
-        options.sampleToday = QDate::fromString(parser.value(sampleToday), Qt::ISODate);
+    if (p.parser.isSet(p.option("today"))) {
+        options.sampleToday = QDate::fromString(p.parser.value(p.option("today")), Qt::ISODate);
         if (!options.sampleToday.isValid())
-            options.error = QStringLiteral("--today needs a date written YYYY-MM-DD.");
+            return refuse(tr("--today needs a date written YYYY-MM-DD."));
     }
     return options;
 }
 
+QString StartupOptions::printedText() const
+{
+    switch (print) {
+    case Print::Nothing:
+        return {};
+    case Print::Version:
+        return QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n';
+    case Print::Help:
+        return Parser().parser.helpText();
+    case Print::HelpAll:
+        return Parser().parser.helpText() + qtOptionsHelp();
+    }
+    return {};
+}
+
 QString StartupOptions::defaultDatabasePath()
 {
-    const QString appDir = QCoreApplication::applicationDirPath();
-    QTemporaryFile probe(appDir + QStringLiteral("/.rotaweave-write-test-XXXXXX"));
-    if (!appDir.isEmpty() && probe.open())
-        return QDir(appDir).filePath(QStringLiteral("rotaweave.db"));
+    // Always the user's own data folder: never beside the installed program, where no package
+    // owns it and another user (or root) would write into the system's folders.
     const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return QDir(dataDir).filePath(QStringLiteral("rotaweave.db"));
 }

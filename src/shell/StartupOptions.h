@@ -8,13 +8,22 @@
 #include <memory>
 #include <optional>
 
-// The command line: which database to open, and the tasks run without a window
-// (creating the first Admin, resetting a password, a backup).
+// The command line, read once before any window or display is needed: which database to open,
+// and the task run without a window (creating the first Admin, resetting a password, a backup, a
+// sample centre). Every option is a row of one table; a mistake is a usage error (exit 64) with a
+// message, never a window.
 struct StartupOptions
 {
+    // The tasks run without a window; at most one a run.
+    enum class Task { None, InitAdmin, ResetPassword, Backup, SampleCentre };
+    // What is printed instead of running anything.
+    enum class Print { Nothing, Help, HelpAll, Version };
+
     // --database: a file, or postgresql://user@host:port/dbname; empty: the database the user
     // chose last on the login screen, else the default file.
     QString databasePath;
+    Task task = Task::None;
+    Print print = Print::Nothing;
     QString initAdminName; // set by --init-admin NAME
     bool initAdmin = false;
     QString resetPasswordName; // set by --reset-password NAME
@@ -26,13 +35,19 @@ struct StartupOptions
     int sampleEmployees = 500;
     quint32 sampleSeed = 1;
     QDate sampleToday; // invalid: the real date
-    QString error; // a usage error to print
-    // --help and --version: print this text and exit.
-    QString textToPrint;
+    QString error; // a usage error to print; the run ends with ExitCode::Usage
 
+    // Reads the arguments (the program's name first). Needs no application object, so it runs
+    // before the program decides whether it needs a display. Qt's own window options
+    // (-platform, -style …) are left for the application to read.
     static StartupOptions parse(const QStringList &arguments);
-    // rotaweave.db in the program's folder when that folder is writable, else in the
-    // user's data folder.
+    // Whether this run opens the login screen: no task, nothing to print, no mistake.
+    bool needsWindow() const { return error.isEmpty() && print == Print::Nothing && task == Task::None; }
+    // The text --help, --help-all or --version prints (needs the application object for the
+    // program's name and version).
+    QString printedText() const;
+
+    // rotaweave.db in the user's data folder (~/.local/share/Quorrin/Rotaweave on Linux).
     static QString defaultDatabasePath();
     // The database chosen last on the login screen (the user's settings), empty when none.
     static QString rememberedDatabase();

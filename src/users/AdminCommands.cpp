@@ -1,5 +1,6 @@
 #include "users/AdminCommands.h"
 
+#include "common/ExitCode.h"
 #include "data/Database.h"
 #include "users/LoginService.h"
 #include "users/UserAccounts.h"
@@ -16,20 +17,20 @@ int runInitAdmin(const DatabaseAddress &database, bool createFolder, const QStri
         if (UserSetup::hasUsers(*db)) {
             errors << "The database " << db->location()
                    << " already has users; --init-admin only works on a database without users.\n";
-            return 3;
+            return exitStatus(ExitCode::AlreadyInUse);
         }
         const QString password = input.readLine();
         const QString retyped = input.readLine();
         const QString refusal = UserSetup::createFirstAdmin(*db, adminName, password, retyped);
         if (!refusal.isEmpty()) {
             errors << refusal.trimmed() << '\n';
-            return 2;
+            return exitStatus(ExitCode::Refused);
         }
         output << "Admin user " << adminName.trimmed() << " created in " << db->location() << '\n';
-        return 0;
+        return exitStatus(ExitCode::Success);
     } catch (const DbError &e) {
         errors << e.message() << '\n';
-        return 1;
+        return exitStatus(ExitCode::Failed);
     }
 }
 
@@ -43,12 +44,12 @@ int runResetPassword(const DatabaseAddress &database, bool createFolder, const Q
         const UserAccounts::Outcome outcome = UserAccounts::resetPassword(*db, userName, password, retyped);
         if (!outcome.ok) {
             errors << outcome.message.trimmed() << '\n';
-            return 2;
+            return exitStatus(ExitCode::Refused);
         }
         output << "The password of " << userName.trimmed() << " was changed in " << db->location() << '\n';
-        return 0;
+        return exitStatus(ExitCode::Success);
     } catch (const DbError &e) {
         errors << e.message() << '\n';
-        return 1;
+        return exitStatus(ExitCode::Failed);
     }
 }

@@ -1,0 +1,158 @@
+#include "support/TestSupport.h"
+#include "common/ExitCode.h"
+#include "shell/StartupOptions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include <functional>
+
+namespace {
+
+struct Run
+{
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+// The program as a script runs it: no display at all, whatever the test's own environment.
+Run runProgram(const QStringList &arguments, const std::function<void()> &inChild = {},
+               QProcessEnvironment env = QProcessEnvironment::systemEnvironment(), const QByteArray &input = {})
+{
+    QProcess p;
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QLatin1String(name));
+    p.setProcessEnvironment(env);
+    if (inChild)
+        p.setChildProcessModifier(inChild);
+    p.start(QStringLiteral(ROTAWEAVE_EXECUTABLE), arguments);
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(120000))
+        return {};
+    Run run;
+    run.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    run.out = QString::fromUtf8(p.readAllStandardOutput());
+    run.err = QString::fromUtf8(p.readAllStandardError());
+    return run;
+}
+
+QStringList args(std::initializer_list<const char *> list)
+{
+    QStringList out;
+    for (const char *a : list)
+        out << QString::fromUtf8(a);
+    return out;
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mistakesAreUsageErrors_data();
+    void mistakesAreUsageErrors();
+    void qtWindowOptionsAreLeftForTheWindow();
+    void helpAndVersionPrintWithoutADisplay_data();
+    void helpAndVersionPrintWithoutADisplay();
+    void defaultDatabaseIsInTheUsersDataFolder();
+};
+
+void TestCommandLine::mistakesAreUsageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown option") << args({"--bogus"}) << QStringLiteral("Unknown option 'bogus'");
+    QTest::newRow("database without a value") << args({"--database"}) << QStringLiteral("Missing value");
+    QTest::newRow("empty database") << args({"--database", "", "--init-admin", "chief"})
+                                    << QStringLiteral("--database needs a value");
+    QTest::newRow("empty database, window") << args({"--database="}) << QStringLiteral("--database needs a value");
+    QTest::newRow("empty backup") << args({"--backup", ""}) << QStringLiteral("--backup needs a value");
+    QTest::newRow("blank admin name") << args({"--init-admin", "  "}) << QStringLiteral("--init-admin needs a value");
+    QTest::newRow("two tasks") << args({"--init-admin", "chief", "--backup", "copy.db"})
+                               << QStringLiteral("--init-admin and --backup cannot run together");
+    QTest::newRow("sample option alone") << args({"--employees", "50"})
+                                         << QStringLiteral("--employees only goes with --sample-centre");
+    QTest::newRow("bad employees") << args({"--sample-centre", "--employees", "lots"})
+                                   << QStringLiteral("--employees needs a number");
+    QTest::newRow("stray argument") << args({"centre.db"}) << QStringLiteral("Unexpected argument 'centre.db'");
+    QTest::newRow("password in address") << args({"--database", "postgresql://u:secret@host/db", "--backup", "x.db"})
+                                         << QStringLiteral("must not carry a password");
+    QTest::newRow("password parameter") << args({"--database=postgresql://u@host/db?password=secret"})
+                                        << QStringLiteral("must not carry a password");
+    // Before anything else: the other mistake is not even looked at, and nothing shows the password.
+    QTest::newRow("password before all") << args({"--bogus", "--database", "postgres://u:secret@host/db"})
+                                         << QStringLiteral("must not carry a password");
+}
+
+void TestCommandLine::mistakesAreUsageErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const StartupOptions options = StartupOptions::parse(QStringList {QStringLiteral("rotaweave")} + arguments);
+    QVERIFY2(options.error.contains(message), qPrintable(options.error));
+    QVERIFY(!options.needsWindow());
+
+    // The program itself, without a display: a message and exit 64, never an abort.
+    const Run run = runProgram(arguments);
+    QCOMPARE(run.code, exitStatus(ExitCode::Usage));
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY(!run.err.contains(QStringLiteral("secret")) && !run.out.contains(QStringLiteral("secret")));
+}
+
+void TestCommandLine::qtWindowOptionsAreLeftForTheWindow()
+{
+    const StartupOptions options = StartupOptions::parse(
+        args({"rotaweave", "-style", "fusion", "--platform=offscreen", "-reverse", "--database", "centre.db"}));
+    QVERIFY2(options.error.isEmpty(), qPrintable(options.error));
+    QVERIFY(options.needsWindow());
+    QCOMPARE(options.databasePath, QStringLiteral("centre.db"));
+    QVERIFY(!StartupOptions::parse(args({"rotaweave", "-style"})).error.isEmpty());
+}
+
+void TestCommandLine::helpAndVersionPrintWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("printed");
+    QTest::newRow("help") << args({"--help"}) << args({"--database <PATH>", "--backup <FILE>", "--help-all"});
+    QTest::newRow("h") << args({"-h"}) << args({"--sample-centre"});
+    QTest::newRow("help-all") << args({"--help-all"}) << args({"--init-admin <NAME>", "-platform", "-style"});
+    QTest::newRow("version") << args({"--version"}) << args({"Rotaweave " ROTAWEAVE_VERSION});
+}
+
+void TestCommandLine::helpAndVersionPrintWithoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, printed);
+    const Run run = runProgram(arguments);
+    QCOMPARE(run.code, exitStatus(ExitCode::Success));
+    for (const QString &text : printed)
+        QVERIFY2(run.out.contains(text), qPrintable(text + QStringLiteral(" not in:\n") + run.out));
+    QVERIFY(run.err.isEmpty());
+}
+
+void TestCommandLine::defaultDatabaseIsInTheUsersDataFolder()
+{
+    // A user of the installed program: his own data and settings folders, nothing remembered.
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    const QFileInfo besideProgram(QFileInfo(QStringLiteral(ROTAWEAVE_EXECUTABLE)).dir().filePath(QStringLiteral("rotaweave.db")));
+    const bool existedBeside = besideProgram.exists();
+    const Run run = runProgram({QStringLiteral("--init-admin"), QStringLiteral("chief")}, {}, env,
+                               "topsecret\ntopsecret\n");
+    QVERIFY2(run.code == exitStatus(ExitCode::Success), qPrintable(run.err));
+    QVERIFY(QFileInfo::exists(home.filePath(QStringLiteral("data/Quorrin/Rotaweave/rotaweave.db"))));
+    QCOMPARE(QFileInfo::exists(besideProgram.filePath()), existedBeside);
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
