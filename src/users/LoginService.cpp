@@ -2,10 +2,18 @@
 
 #include "common/Platform.h"
 #include "data/Database.h"
+#include "users/LoginAttempts.h"
 #include "users/Passwords.h"
 #include "users/UserAccounts.h"
 
-LoginService::Result LoginService::authenticate(const QString &typedName, const QString &typedPassword) const
+LoginService::LoginService(Database &db, const Clock &clock, PasswordCheck check)
+    : m_db(db)
+    , m_clock(clock)
+    , m_check(check ? std::move(check) : PasswordCheck(&Passwords::verify))
+{
+}
+
+LoginService::Result LoginService::authenticate(const QString &typedName, const QString &typedPassword)
 {
     Result result;
     // Outer blanks count as little as when the user was created.
@@ -16,10 +24,22 @@ LoginService::Result LoginService::authenticate(const QString &typedName, const 
         result.message = fillDetailsMessage();
         return result;
     }
+    LoginAttempts attempts(m_db, m_clock);
+    const LoginAttempts::Admission admission = attempts.admit(userName);
+    if (admission.waitSeconds > 0) {
+        result.outcome = Outcome::TooManyAttempts;
+        result.message = tooManyAttemptsMessage(admission.waitSeconds);
+        return result;
+    }
     const QList<int> candidates = UserAccounts::usersNamed(m_db, userName);
+    if (candidates.isEmpty()) {
+        // As long as a wrong password takes, so the answer does not tell which names exist.
+        m_check(password, Passwords::dummyHash());
+    }
     for (const int id : candidates) {
         Query q = m_db.query(QStringLiteral("SELECT us_PW, us_Type FROM tbluser WHERE us_ID = ?"), {id});
-        if (q.next() && Passwords::verify(password, q.text(0))) {
+        if (q.next() && m_check(password, q.text(0))) {
+            attempts.succeeded(admission.nameDigest);
             result.outcome = Outcome::LoggedIn;
             result.session.username = userName;
             result.session.usertype = q.text(1);
@@ -27,6 +47,7 @@ LoginService::Result LoginService::authenticate(const QString &typedName, const 
             return result;
         }
     }
+    attempts.failed(candidates.isEmpty() ? std::nullopt : std::optional<int>(candidates.first()));
     result.outcome = Outcome::Denied;
     result.message = deniedMessage();
     return result;

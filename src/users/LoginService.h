@@ -3,6 +3,7 @@
 #include "common/Session.h"
 
 #include <QString>
+#include <functional>
 
 class Clock;
 class Database;
@@ -12,13 +13,12 @@ class Database;
 class LoginService
 {
 public:
-    LoginService(Database &db, const Clock &clock)
-        : m_db(db)
-        , m_clock(clock)
-    {
-    }
+    // The slow password check (Passwords::verify); a test passes its own to count the calls.
+    using PasswordCheck = std::function<bool(const QString &password, const QString &storedHash)>;
 
-    enum class Outcome { LoggedIn, EmptyFields, Denied };
+    LoginService(Database &db, const Clock &clock, PasswordCheck check = {});
+
+    enum class Outcome { LoggedIn, EmptyFields, Denied, TooManyAttempts };
     struct Result
     {
         Outcome outcome = Outcome::Denied;
@@ -27,8 +27,10 @@ public:
     };
 
     // The user name matches without regard to case, the password exactly; outer blanks of both
-    // are ignored, as they are when a user is created.
-    Result authenticate(const QString &userName, const QString &password) const;
+    // are ignored, as they are when a user is created. A name that matches no user costs the
+    // same password check as a wrong password. After three failures for a name, further
+    // attempts wait (LoginAttempts); one made too early is refused without any check.
+    Result authenticate(const QString &userName, const QString &password);
     // Adds the session row (the user's highest session number + 1, read and written in one
     // transaction) and stores the number in session.sessionid.
     void openSession(Session &session);
@@ -37,10 +39,15 @@ public:
 
     static QString fillDetailsMessage() { return QStringLiteral("Please fill the details"); }
     static QString deniedMessage() { return QStringLiteral("Access Denied"); }
+    static QString tooManyAttemptsMessage(int seconds)
+    {
+        return QStringLiteral("Too many failed attempts; try again in %1 s.").arg(seconds);
+    }
 
 private:
     Database &m_db;
     const Clock &m_clock;
+    PasswordCheck m_check;
 };
 
 // Creating the first Admin account when the user table is empty.

@@ -36,4 +36,17 @@ bool verify(const QString &password, const QString &storedHash)
     return crypto_pwhash_str_verify(stored.constData(), utf8.constData(), quint64(utf8.size())) == 0;
 }
 
+const QString &dummyHash()
+{
+    static const QString made = [] {
+        ensureSodium();
+        unsigned char secret[16];
+        randombytes_buf(secret, sizeof secret);
+        char text[sizeof secret * 2 + 1];
+        sodium_bin2hex(text, sizeof text, secret, sizeof secret);
+        return hash(QString::fromLatin1(text));
+    }();
+    return made;
+}
+
 } // namespace Passwords

@@ -9,5 +9,9 @@ namespace Passwords {
 QString hash(const QString &password);
 // Exact comparison: letter case counts. A value that is not a hash never verifies.
 bool verify(const QString &password, const QString &storedHash);
+// The hash of a random password nobody knows, made once per run with the cost of every stored
+// hash: the login checks a name that matches no user against it, so that answer takes as long
+// as a wrong password and tells nothing about which names exist.
+const QString &dummyHash();
 
 } // namespace Passwords

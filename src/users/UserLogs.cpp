@@ -1,10 +1,65 @@
 #include "users/UserLogs.h"
 
 #include "common/DateText.h"
+#include "common/SilentPrompter.h"
 #include "data/Criteria.h"
 #include "data/Database.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace UserLogs {
+
+namespace {
+
+// One listed row: a session or a failed attempt.
+struct LogRow
+{
+    QDate date;
+    QTime time;
+    QString userId, userName, userType, timeOut, logId;
+    int failedId = 0;
+};
+
+QList<LogRow> readRows(Query &q, bool failed)
+{
+    QList<LogRow> rows;
+    while (q.next()) {
+        LogRow r;
+        r.date = q.date(0);
+        r.userId = q.text(1);
+        r.userName = q.text(2);
+        r.userType = q.text(3);
+        r.time = q.time(4);
+        if (failed) {
+            r.failedId = q.integer(5);
+        } else {
+            r.timeOut = DateText::hhmm(q.time(5));
+            r.logId = q.text(6);
+        }
+        rows << r;
+    }
+    return rows;
+}
+
+// Sessions and attempts each keep the order their query gave; an attempt goes first at an equal
+// date and time, as it comes before the login it may have led to.
+QList<LogRow> merged(const QList<LogRow> &sessions, const QList<LogRow> &failed)
+{
+    QList<LogRow> all;
+    all.reserve(sessions.size() + failed.size());
+    qsizetype s = 0, f = 0;
+    while (s < sessions.size() || f < failed.size()) {
+        const bool takeFailed = s == sessions.size()
+            || (f < failed.size()
+                && std::pair(failed[f].date, failed[f].time)
+                    <= std::pair(sessions[s].date, sessions[s].time));
+        all << (takeFailed ? failed[f++] : sessions[s++]);
+    }
+    return all;
+}
+
+} // namespace
 
 Result search(Database &db, Prompter &prompter, Search &request)
 {
@@ -22,11 +77,16 @@ Result search(Database &db, Prompter &prompter, Search &request)
 
     Result result;
     Table &table = result.table;
-    table.setHeader({QStringLiteral("Sr. NO"), QStringLiteral("Date "), QStringLiteral("ID"),
-                     QStringLiteral("User Name"), QStringLiteral("User Type"), QStringLiteral("Time In"),
-                     QStringLiteral("Time Out"), QStringLiteral("Diff"), QStringLiteral("LogID")});
-    const int widths[] = {800, 1100, 700, 1500, 1500, 1000, 1050, 800, 800};
-    for (int c = 0; c < 9; ++c)
+    QStringList headers {QStringLiteral("Sr. NO"),    QStringLiteral("Date "),     QStringLiteral("ID"),
+                         QStringLiteral("User Name"), QStringLiteral("User Type"), QStringLiteral("Time In"),
+                         QStringLiteral("Time Out"),  QStringLiteral("Diff"),      QStringLiteral("LogID")};
+    QList<int> widths {800, 1100, 700, 1500, 1500, 1000, 1050, 800, 800};
+    if (request.withFailedLogins) {
+        headers << QStringLiteral("Kind");
+        widths << 1300;
+    }
+    table.setHeader(headers);
+    for (int c = 0; c < widths.size(); ++c)
         table.setColWidth(c, widths[c]);
 
     Query q = db.query(
@@ -34,21 +94,51 @@ Result search(Database &db, Prompter &prompter, Search &request)
                        "FROM tbluserlogs l, tbluser u")
             + where.where() + QStringLiteral(" ORDER BY l.ul_Dt, l.ul_TimeIN, l.ul_ID"),
         where.values());
-    while (q.next()) {
+    QList<LogRow> rows = readRows(q, false);
+    result.sessions = int(rows.size());
+    if (request.withFailedLogins) {
+        // The same conditions; an attempt whose name matched no user has no name or type, so
+        // it is left out as soon as either is asked for. The refusals were told above.
+        SilentPrompter silent;
+        Criteria failedWhere(silent, db.dialect());
+        failedWhere.addPeriod(request, QStringLiteral("f.lf_Dt"));
+        if (request.byName)
+            failedWhere.addEquals(QStringLiteral("u.us_UN"), request.userName);
+        if (request.byType)
+            failedWhere.addEquals(QStringLiteral("u.us_type"), request.userType);
+        Query f =
+            db.query(QStringLiteral("SELECT f.lf_Dt, f.lf_UserID, u.us_UN, u.us_Type, f.lf_Time, f.lf_ID "
+                                    "FROM tblloginfail f LEFT JOIN tbluser u ON u.us_ID = f.lf_UserID")
+                         + failedWhere.where() + QStringLiteral(" ORDER BY f.lf_Dt, f.lf_Time, f.lf_ID"),
+                     failedWhere.values());
+        const QList<LogRow> failed = readRows(f, true);
+        result.failedLogins = int(failed.size());
+        rows = merged(rows, failed);
+    }
+
+    result.failedLoginIds.fill(0, 1);
+    int number = 0;
+    for (const LogRow &row : std::as_const(rows)) {
         const int r = table.appendRow();
-        const QString timeIn = DateText::hhmm(q.time(4));
-        const QString timeOut = DateText::hhmm(q.time(5));
-        table.setText(r, 0, QString::number(++result.sessions));
-        table.setText(r, 1, DateText::shortDate(q.date(0)));
-        table.setText(r, 2, q.text(1));
-        table.setText(r, 3, q.text(2));
-        table.setText(r, 4, q.text(3));
+        const QString timeIn = DateText::hhmm(row.time);
+        table.setText(r, 0, QString::number(++number));
+        table.setText(r, 1, DateText::shortDate(row.date));
+        table.setText(r, 2, row.userId);
+        table.setText(r, 3, row.userName);
+        table.setText(r, 4, row.userType);
         table.setText(r, 5, timeIn);
-        table.setText(r, 6, timeOut);
-        table.setText(r, 7, duration(timeIn, timeOut));
-        table.setText(r, 8, q.text(6));
+        if (row.failedId == 0) {
+            table.setText(r, 6, row.timeOut);
+            table.setText(r, 7, duration(timeIn, row.timeOut));
+            table.setText(r, 8, row.logId);
+        }
+        if (request.withFailedLogins)
+            table.setText(r, 9,
+                          row.failedId == 0 ? QStringLiteral("Session") : QStringLiteral("Failed login"));
+        result.failedLoginIds << row.failedId;
     }
     table.appendRow();
+    result.failedLoginIds << 0;
     return result;
 }
 
@@ -67,28 +157,60 @@ QString duration(const QString &timeIn, const QString &timeOut)
     return QStringLiteral("%1:%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
 }
 
-int deleteSessions(Database &db, const QList<int> &logIds)
+namespace {
+
+// Table and column are the program's own constants; the ids are bound.
+int deleteIds(Database &db, const QString &table, const QString &idColumn, const QList<int> &ids)
 {
-    if (logIds.isEmpty())
-        return 0;
-    Transaction tx(db);
     int deleted = 0;
     // One statement per batch of ids keeps the bound-value count within every engine's limit.
     constexpr int batch = 200;
-    for (int i = 0; i < logIds.size(); i += batch) {
-        const QList<int> part = logIds.mid(i, batch);
+    for (int i = 0; i < ids.size(); i += batch) {
+        const QList<int> part = ids.mid(i, batch);
         QStringList marks;
         QVariantList values;
         for (int id : part) {
             marks << QStringLiteral("?");
             values << id;
         }
-        deleted += db.execute(QStringLiteral("DELETE FROM tbluserlogs WHERE ul_ID IN (") + marks.join(u',')
-                                  + QStringLiteral(")"),
+        deleted += db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 IN (").arg(table, idColumn)
+                                  + marks.join(u',') + QStringLiteral(")"),
                               values);
     }
+    return deleted;
+}
+
+} // namespace
+
+int deleteSessions(Database &db, const QList<int> &logIds)
+{
+    return deleteRows(db, logIds, {});
+}
+
+int deleteRows(Database &db, const QList<int> &logIds, const QList<int> &failedLoginIds)
+{
+    if (logIds.isEmpty() && failedLoginIds.isEmpty())
+        return 0;
+    Transaction tx(db);
+    const int deleted = deleteIds(db, QStringLiteral("tbluserlogs"), QStringLiteral("ul_ID"), logIds)
+        + deleteIds(db, QStringLiteral("tblloginfail"), QStringLiteral("lf_ID"), failedLoginIds);
     tx.commit();
     return deleted;
+}
+
+QList<int> failedLoginsInRows(const QList<int> &failedLoginIds, int row, int rowSel)
+{
+    // The rows as TableRows::idsInRows takes them: from the current row to the selection's end,
+    // whichever comes first, the heading never.
+    QList<int> ids;
+    if (row < 1 || rowSel < 1)
+        return ids;
+    const int last = std::min(int(failedLoginIds.size()) - 1, std::max(row, rowSel));
+    for (int r = std::min(row, rowSel); r <= last; ++r) {
+        if (failedLoginIds[r] != 0)
+            ids << failedLoginIds[r];
+    }
+    return ids;
 }
 
 } // namespace UserLogs

@@ -51,6 +51,8 @@ frmuserlogs::frmuserlogs(ScreenHost &host)
     });
     cmbusername->setCurrentIndex(-1);
     cmbusertype->setCurrentIndex(-1);
+    chkfailedlogins = new QCheckBox(QStringLiteral("Include &failed logins"), this);
+    chkfailedlogins->setObjectName(QStringLiteral("chkfailedlogins"));
     cmdsearch = new QPushButton(QStringLiteral("&Search"), this);
     cmdsearch->setObjectName(QStringLiteral("cmdsearch"));
     cmdexit = new QPushButton(QStringLiteral(" E&xit"), this);
@@ -64,6 +66,7 @@ frmuserlogs::frmuserlogs(ScreenHost &host)
     grid->addWidget(cmbusername, 5, 1);
     grid->addWidget(chkusertype, 6, 0);
     grid->addWidget(cmbusertype, 6, 1);
+    grid->addWidget(chkfailedlogins, 7, 0, 1, 2);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(title, 0, Qt::AlignHCenter);
     layout->addLayout(grid);
@@ -81,6 +84,7 @@ UserLogs::Search frmuserlogs::request() const
     s.userName = cmbusername->currentText();
     s.byType = chkusertype->isChecked();
     s.userType = cmbusertype->currentText();
+    s.withFailedLogins = chkfailedlogins->isChecked();
     return s;
 }
 
@@ -89,8 +93,8 @@ void frmuserlogs::search()
     guarded([&] {
         UserLogs::Search s = request();
         const UserLogs::Result result = UserLogs::search(db(), prompter(), s);
-        if (result.sessions == 0)
+        if (result.sessions == 0 && result.failedLogins == 0)
             return;
-        host().show<frmuserlogsgrid>()->showResult(s, result.table);
+        host().show<frmuserlogsgrid>()->showResult(s, result);
     });
 }

@@ -8,7 +8,8 @@ class QCheckBox;
 class QComboBox;
 class QPushButton;
 
-// Looks up the login sessions by period, user name and user type.
+// Looks up the login sessions by period, user name and user type, and on request the failed
+// login attempts among them.
 class frmuserlogs : public Screen
 {
     Q_OBJECT
@@ -20,6 +21,7 @@ public:
     QComboBox *cmbusername;
     QCheckBox *chkusertype;
     QComboBox *cmbusertype;
+    QCheckBox *chkfailedlogins; // unticked: the sessions alone
     QPushButton *cmdsearch;
     QPushButton *cmdexit;
 

@@ -35,11 +35,12 @@ frmuserlogsgrid::frmuserlogsgrid(ScreenHost &host)
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
 
-void frmuserlogsgrid::showResult(const UserLogs::Search &search, const Table &table)
+void frmuserlogsgrid::showResult(const UserLogs::Search &search, const UserLogs::Result &result)
 {
     m_search = search;
     m_hasSearch = true;
-    MSHflexreport1->setTable(table);
+    m_failedLoginIds = result.failedLoginIds;
+    MSHflexreport1->setTable(result.table);
 }
 
 void frmuserlogsgrid::activated()
@@ -53,21 +54,25 @@ void frmuserlogsgrid::refresh()
         return;
     guarded([&] {
         SilentPrompter silent;
-        ScreenParts::ShowIfChanged(*MSHflexreport1, UserLogs::search(db(), silent, m_search).table);
+        const UserLogs::Result result = UserLogs::search(db(), silent, m_search);
+        m_failedLoginIds = result.failedLoginIds;
+        ScreenParts::ShowIfChanged(*MSHflexreport1, result.table);
     });
 }
 
 void frmuserlogsgrid::deleteSelected()
 {
     // The rows from the current one to the end of the selection, whichever way it was made.
-    const QList<int> ids = UserLogs::idsInRows(MSHflexreport1->toTable(), UserLogs::logIdColumn,
-                                               MSHflexreport1->row(), MSHflexreport1->rowSel());
-    if (ids.isEmpty())
+    const int row = MSHflexreport1->row();
+    const int rowSel = MSHflexreport1->rowSel();
+    const QList<int> ids = UserLogs::idsInRows(MSHflexreport1->toTable(), UserLogs::logIdColumn, row, rowSel);
+    const QList<int> failed = UserLogs::failedLoginsInRows(m_failedLoginIds, row, rowSel);
+    if (ids.isEmpty() && failed.isEmpty())
         return;
     if (!prompter().confirm(QStringLiteral("Do you want to Delete Selected Records")))
         return;
     guarded([&] {
-        UserLogs::deleteSessions(db(), ids);
+        UserLogs::deleteRows(db(), ids, failed);
         prompter().message(QStringLiteral("Records Deleted"));
     });
     refresh();

@@ -7,7 +7,7 @@ class Grid;
 class QLabel;
 class QPushButton;
 
-// The sessions found by the user-log search; selected rows can be deleted.
+// The sessions (and failed logins) found by the user-log search; selected rows can be deleted.
 class frmuserlogsgrid : public Screen
 {
     Q_OBJECT
@@ -21,7 +21,7 @@ public:
     QPushButton *cmdexit;
 
     // Shows a result and keeps its search, which runs again after a delete and on activation.
-    void showResult(const UserLogs::Search &search, const Table &table);
+    void showResult(const UserLogs::Search &search, const UserLogs::Result &result);
 
 protected:
     void activated() override;
@@ -32,4 +32,5 @@ private:
 
     UserLogs::Search m_search;
     bool m_hasSearch = false;
+    QList<int> m_failedLoginIds; // per grid row, beside the grid
 };
