@@ -82,6 +82,8 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     describe(app);
+    // The desktop matches the windows with the menu entry and the software centre's description.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ROTAWEAVE_APP_ID));
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/rotaweave.png")));
     app.setQuitOnLastWindowClosed(false);
 

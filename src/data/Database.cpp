@@ -97,8 +97,20 @@ Database::~Database()
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
+namespace {
+// Qt's database drivers are plug-ins of their own packages: a missing one is named with the
+// package that brings it, not as "Driver not loaded".
+void requireDriver(const QString &driver, const QString &engine, const QString &package)
+{
+    if (!QSqlDatabase::isDriverAvailable(driver))
+        throw DbError(QStringLiteral("Qt's %1 driver (%2) is not installed: install the package %3.")
+                          .arg(engine, driver, package));
+}
+} // namespace
+
 std::unique_ptr<Database> Database::openSqlite(const QString &path, bool createFolder)
 {
+    requireDriver(QStringLiteral("QSQLITE"), QStringLiteral("SQLite"), QStringLiteral("libqt6sql6-sqlite"));
     std::unique_ptr<Database> db(new Database(SqlDialect::Engine::Sqlite, DatabaseAddress::file(path)));
     const QFileInfo info(path);
     if (!createFolder && !info.absoluteDir().exists())
@@ -125,6 +137,7 @@ std::unique_ptr<Database> Database::openSqlite(const QString &path, bool createF
 
 std::unique_ptr<Database> Database::openPostgres(const DatabaseAddress &address)
 {
+    requireDriver(QStringLiteral("QPSQL"), QStringLiteral("PostgreSQL"), QStringLiteral("libqt6sql6-psql"));
     std::unique_ptr<Database> db(new Database(SqlDialect::Engine::Postgres, address));
     QSqlDatabase c = QSqlDatabase::addDatabase(db->m_dialect->qtDriver(), db->m_connectionName);
     c.setHostName(address.host);

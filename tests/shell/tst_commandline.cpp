@@ -1,7 +1,9 @@
 #include "support/TestSupport.h"
 #include "common/ExitCode.h"
+#include "data/Database.h"
 #include "shell/StartupOptions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,6 +64,7 @@ private slots:
     void helpAndVersionPrintWithoutADisplay_data();
     void helpAndVersionPrintWithoutADisplay();
     void defaultDatabaseIsInTheUsersDataFolder();
+    void missingDriverNamesItsPackage();
 };
 
 void TestCommandLine::mistakesAreUsageErrors_data()
@@ -152,6 +155,29 @@ void TestCommandLine::defaultDatabaseIsInTheUsersDataFolder()
     QVERIFY2(run.code == exitStatus(ExitCode::Success), qPrintable(run.err));
     QVERIFY(QFileInfo::exists(home.filePath(QStringLiteral("data/Quorrin/Rotaweave/rotaweave.db"))));
     QCOMPARE(QFileInfo::exists(besideProgram.filePath()), existedBeside);
+}
+
+void TestCommandLine::missingDriverNamesItsPackage()
+{
+    // Qt finds its database drivers as plug-ins; without them (the driver's package not installed)
+    // the message names the package. No database was opened in this test program before.
+    const QStringList paths = QCoreApplication::libraryPaths();
+    QTemporaryDir empty;
+    QCoreApplication::setLibraryPaths({empty.path()});
+    QString sqlite, postgres;
+    try {
+        Database::openSqlite(empty.filePath(QStringLiteral("centre.db")));
+    } catch (const DbError &e) {
+        sqlite = e.message();
+    }
+    try {
+        Database::openPostgres(DatabaseAddress::parse(QStringLiteral("postgresql://u@localhost/centre")));
+    } catch (const DbError &e) {
+        postgres = e.message();
+    }
+    QCoreApplication::setLibraryPaths(paths);
+    QVERIFY2(sqlite.contains(QStringLiteral("install the package libqt6sql6-sqlite")), qPrintable(sqlite));
+    QVERIFY2(postgres.contains(QStringLiteral("install the package libqt6sql6-psql")), qPrintable(postgres));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
