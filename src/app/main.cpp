@@ -1,6 +1,7 @@
 #include "common/ExitCode.h"
 #include "common/Platform.h"
 #include "data/Database.h"
+#include "reports/GridExport.h"
 #include "sample/SampleCommand.h"
 #include "shell/StartupOptions.h"
 #include "shell/screens/Startup.h"
@@ -86,6 +87,9 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(ROTAWEAVE_APP_ID));
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/rotaweave.png")));
     app.setQuitOnLastWindowClosed(false);
+
+    // Workbooks exported a week ago and more have served; their folder is the user's own.
+    GridExport::clearOldExports(QDateTime::currentDateTime());
 
     QtPrompter prompter;
     std::unique_ptr<Database> db;

@@ -53,6 +53,11 @@ public:
     // The path of an existing file the user picked, or an empty string when he cancelled.
     // filter is in the usual "Documents (*.docx *.odt)" form.
     virtual QString chooseFileToOpen(const QString &caption, const QString &filter) = 0;
+    // The path the user chose to save a new file under, or an empty string when he cancelled.
+    // suggestedName is a file name; the choice starts in the folder saved to last (the user's
+    // documents at first).
+    virtual QString chooseFileToSave(const QString &caption, const QString &suggestedName,
+                                     const QString &filter) = 0;
 };
 
 class Opener

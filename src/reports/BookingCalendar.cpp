@@ -1,11 +1,11 @@
 #include "reports/BookingCalendar.h"
 
 #include "data/Database.h"
-#include "reports/GridExport.h"
+#include "common/Platform.h"
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QTemporaryFile>
+#include <QSaveFile>
 
 namespace BookingCalendar {
 
@@ -135,28 +135,36 @@ QByteArray toICalendar(const QList<Booking> &bookings, const QDateTime &stamp, c
     return out;
 }
 
-QString writeFile(const QList<Booking> &bookings, const QDateTime &stamp, const QString &name, QString *error)
+bool writeFile(const QList<Booking> &bookings, const QDateTime &stamp, const QString &path, QString *error)
 {
-    const QString folder = GridExport::exportFolder();
-    if (!QDir().mkpath(folder)) {
-        if (error)
-            *error =
-                QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder));
-        return {};
-    }
-    QString stem = name;
-    stem.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("_"));
-    QTemporaryFile file(QDir(folder).filePath((stem.isEmpty() ? QStringLiteral("Shifts") : stem)
-                                              + QStringLiteral("-XXXXXX.ics")));
-    file.setAutoRemove(false);
+    QSaveFile file(path);
     const QByteArray text = toICalendar(bookings, stamp);
-    if (!file.open() || file.write(text) != text.size() || !file.flush()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         if (error)
             *error = file.errorString();
-        file.remove();
-        return {};
+        return false;
     }
-    return file.fileName();
+    return true;
+}
+
+bool saveChosen(const QList<Booking> &bookings, const QDateTime &stamp, const QString &name, FileChooser &chooser,
+                Prompter &prompter)
+{
+    QString stem = name.trimmed();
+    stem.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]+")), QStringLiteral("_"));
+    const QString path = chooser.chooseFileToSave(QStringLiteral("Save the calendar"),
+                                                  (stem.isEmpty() ? QStringLiteral("Shifts") : stem)
+                                                      + QStringLiteral(".ics"),
+                                                  QStringLiteral("Calendars (*.ics)"));
+    if (path.isEmpty())
+        return false;
+    QString error;
+    if (!writeFile(bookings, stamp, path, &error)) {
+        prompter.critical(QStringLiteral("The calendar could not be written: ") + error);
+        return false;
+    }
+    prompter.information(QStringLiteral("The calendar was saved as ") + QDir::toNativeSeparators(path));
+    return true;
 }
 
 } // namespace BookingCalendar

@@ -8,6 +8,9 @@
 #include <QTime>
 #include <QTimeZone>
 
+class FileChooser;
+class Prompter;
+
 class Database;
 
 // An employee's held bookings as an iCalendar file that calendar programs import: one event
@@ -38,9 +41,14 @@ QString uid(const Booking &booking);
 QByteArray toICalendar(const QList<Booking> &bookings, const QDateTime &stamp,
                        const QTimeZone &zone = QTimeZone::systemTimeZone());
 
-// Writes the calendar into a new file of its own in the export folder; returns its path, or
-// an empty string (with the reason in error) when it could not be written.
-QString writeFile(const QList<Booking> &bookings, const QDateTime &stamp, const QString &name,
-                  QString *error = nullptr);
+// Writes the calendar to path (the whole file or, on failure, nothing: an existing file keeps
+// its content); false with the reason in error when it could not be written.
+bool writeFile(const QList<Booking> &bookings, const QDateTime &stamp, const QString &path,
+               QString *error = nullptr);
+// Asks where to save the calendar (a file named after name, or after what when name is
+// empty), writes it there and tells the user where it went or why it could not; false when he
+// cancelled or it failed.
+bool saveChosen(const QList<Booking> &bookings, const QDateTime &stamp, const QString &name, FileChooser &chooser,
+                Prompter &prompter);
 
 } // namespace BookingCalendar

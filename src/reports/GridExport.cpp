@@ -4,6 +4,8 @@
 #include "common/Platform.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryFile>
@@ -337,10 +339,7 @@ ExportResult exportToSpreadsheet(const ExportRequest &request, const QString &ma
 {
     ExportResult result;
     const QString folder = exportFolder();
-    if (!QDir().mkpath(folder)) {
-        result.error =
-            QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder));
-    } else {
+    if (makeExportFolder(&result.error)) {
         // The temporary file reserves a name no other export has; it stays as the workbook.
         QString title = request.title;
         if (request.layout == ExportLayout::StackedSections && !request.sections.isEmpty())
@@ -376,7 +375,34 @@ ExportResult exportToSpreadsheet(const ExportRequest &request, const QString &ma
 
 QString exportFolder()
 {
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("rotaweave-exports"));
+    // The user's own cache, never a folder shared between users: another user's folder of the
+    // same name would refuse the writes, or let him read the exports.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("exports"));
+}
+
+bool makeExportFolder(QString *error)
+{
+    const QString folder = exportFolder();
+    if (!QDir().mkpath(folder)
+        || !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
+        if (error)
+            *error = QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    return true;
+}
+
+int clearOldExports(const QDateTime &now)
+{
+    // A workbook opened a week ago has been read or saved elsewhere by now.
+    const QDateTime cutoff = now.addDays(-7);
+    int removed = 0;
+    const QFileInfoList files = QDir(exportFolder()).entryInfoList(QDir::Files | QDir::Hidden);
+    for (const QFileInfo &file : files) {
+        if (file.lastModified() < cutoff && QFile::remove(file.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 QString notOpenedMessage(const QString &path)

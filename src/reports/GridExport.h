@@ -2,6 +2,7 @@
 
 #include "common/Table.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -81,8 +82,13 @@ bool writeWorkbook(const ExportRequest &request, const QString &maker, const QSt
 ExportResult exportToSpreadsheet(const ExportRequest &request, const QString &maker, Opener &opener,
                                  Prompter *prompter = nullptr);
 
-// The folder of the user's temporary files that holds the exported workbooks.
+// The folder of the user's own cache that holds the exported workbooks.
 QString exportFolder();
+// Makes the export folder when missing, readable by its user only; false (with the message in
+// error) when it cannot be made.
+bool makeExportFolder(QString *error);
+// Removes exported files older than a week (run at start); returns how many went.
+int clearOldExports(const QDateTime &now);
 
 QString notOpenedMessage(const QString &path);
 QString notWrittenMessage(const QString &reason);

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -390,14 +391,21 @@ void TestEmployeeScreens::calendarHoldsTheComingShifts()
     report->cmdcalendar->click();
     QCOMPARE(t.prompter.last(), QStringLiteral("Please select proper Employee"));
 
+    // Saved where the user chooses, under the employee's name at first; cancelling saves nothing.
     report->MSHFlexGrid1->setCurrent(1, 0);
+    t.prompter.clear();
     report->cmdcalendar->click();
-    QCOMPARE(t.opener.opened.size(), 1);
-    QFile file(t.opener.opened.first());
-    QVERIFY(file.fileName().endsWith(QStringLiteral(".ics")));
+    QCOMPARE(t.fileChooser.suggested, QStringList {QStringLiteral("Lee Ann.ics")});
+    QVERIFY(t.prompter.shown.isEmpty());
+    QTemporaryDir chosen;
+    t.fileChooser.nextSave = chosen.filePath(QStringLiteral("ann.ics"));
+    report->cmdcalendar->click();
+    QCOMPARE(t.prompter.last(),
+             QStringLiteral("The calendar was saved as ") + QDir::toNativeSeparators(t.fileChooser.nextSave));
+    QVERIFY(t.opener.opened.isEmpty());
+    QFile file(t.fileChooser.nextSave);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
-    file.remove();
     QCOMPARE(text.count("BEGIN:VEVENT"), 1);
     QVERIFY(text.contains("SUMMARY:N1"));
 }

@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -157,16 +158,17 @@ void TestBookingCalendar::longAndSpecialTextIsFoldedAndEscaped()
     QCOMPARE(events.at(0).fields.value(QStringLiteral("SUMMARY")), summary);
     QVERIFY(text.contains("\r\n "));
 
-    // The file written is the same calendar.
+    // The file written is the same calendar; a file that cannot be written says why.
+    QTemporaryDir dir;
     QString error;
-    const QString path = BookingCalendar::writeFile(bookings, QDateTime::currentDateTimeUtc(),
-                                                    QStringLiteral("Arden, Ann"), &error);
-    QVERIFY2(!path.isEmpty(), qPrintable(error));
-    QVERIFY(path.endsWith(QLatin1String(".ics")));
+    const QString path = dir.filePath(QStringLiteral("Arden, Ann.ics"));
+    QVERIFY2(BookingCalendar::writeFile(bookings, QDateTime::currentDateTimeUtc(), path, &error), qPrintable(error));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(parse(file.readAll(), &fault).size(), 1);
-    file.remove();
+    QVERIFY(!BookingCalendar::writeFile(bookings, QDateTime::currentDateTimeUtc(),
+                                        dir.filePath(QStringLiteral("no such folder/x.ics")), &error));
+    QVERIFY(!error.isEmpty());
 }
 
 QTEST_MAIN(TestBookingCalendar)

@@ -133,7 +133,14 @@ class ScriptedFileChooser final : public FileChooser
 {
 public:
     QString chooseFileToOpen(const QString &, const QString &) override { return next; }
+    QString chooseFileToSave(const QString &, const QString &suggestedName, const QString &) override
+    {
+        suggested << suggestedName;
+        return nextSave;
+    }
     QString next;
+    QString nextSave; // the path "chosen" in the save dialog; empty: cancelled
+    QStringList suggested;
 };
 
 // Everything a screen or the main window needs, scripted.

@@ -116,11 +116,6 @@ void frmreportgridofemp::calendar()
         prompter().information(QStringLiteral("The selected employees hold no shift in the coming year."));
         return;
     }
-    QString error;
-    const QString path = BookingCalendar::writeFile(
-        bookings, clock().now().toUTC(), ids.size() == 1 ? name : QStringLiteral("Employees"), &error);
-    if (path.isEmpty())
-        prompter().critical(QStringLiteral("The calendar could not be written: ") + error);
-    else if (!services().opener.open(path))
-        prompter().information(QStringLiteral("The calendar was saved as ") + QDir::toNativeSeparators(path));
+    BookingCalendar::saveChosen(bookings, clock().now().toUTC(), ids.size() == 1 ? name : QStringLiteral("Employees"),
+                                services().fileChooser, prompter());
 }

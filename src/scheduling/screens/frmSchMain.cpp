@@ -351,11 +351,6 @@ void frmSchMain::saveCalendar()
         prompter().information(QStringLiteral("The selected employees hold no shift in this period."));
         return;
     }
-    const QString name = ids.size() == 1 ? firstName : QStringLiteral("Schedule");
-    QString error;
-    const QString path = BookingCalendar::writeFile(bookings, clock().now().toUTC(), name, &error);
-    if (path.isEmpty())
-        prompter().critical(QStringLiteral("The calendar could not be written: ") + error);
-    else if (!services().opener.open(path))
-        prompter().information(QStringLiteral("The calendar was saved as ") + QDir::toNativeSeparators(path));
+    BookingCalendar::saveChosen(bookings, clock().now().toUTC(), ids.size() == 1 ? firstName : QStringLiteral("Schedule"),
+                                services().fileChooser, prompter());
 }

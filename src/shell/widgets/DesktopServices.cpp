@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -62,6 +66,22 @@ int QtPrompter::choose(const QString &text, const QStringList &buttons, PromptIc
 QString DialogFileChooser::chooseFileToOpen(const QString &caption, const QString &filter)
 {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
+}
+
+QString DialogFileChooser::chooseFileToSave(const QString &caption, const QString &suggestedName,
+                                           const QString &filter)
+{
+    // The folder saved to last, kept in the user's settings; his documents at first.
+    const QString key = QStringLiteral("files/lastSaveFolder");
+    QSettings settings;
+    QString folder = settings.value(key).toString();
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), caption,
+                                                      QDir(folder).filePath(suggestedName), filter);
+    if (!path.isEmpty())
+        settings.setValue(key, QFileInfo(path).absolutePath());
+    return path;
 }
 
 bool DesktopOpener::open(const QString &path)

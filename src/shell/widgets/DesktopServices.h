@@ -30,6 +30,7 @@ class DialogFileChooser final : public FileChooser
 {
 public:
     QString chooseFileToOpen(const QString &caption, const QString &filter) override;
+    QString chooseFileToSave(const QString &caption, const QString &suggestedName, const QString &filter) override;
 };
 
 class DesktopOpener final : public Opener
