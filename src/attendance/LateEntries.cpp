@@ -2,6 +2,7 @@
 
 #include "attendance/AttendanceRows.h"
 #include "common/DateText.h"
+#include "common/HoursText.h"
 #include "common/Platform.h"
 #include "data/Database.h"
 #include "data/FormData.h"
@@ -178,15 +179,8 @@ int remove(Database &db, Prompter &prompter, const QList<int> &lateIds)
 
 QString totalTime(const QStringList &texts)
 {
-    int hours = 0;
-    int minutes = 0;
-    for (const QString &text : texts) {
-        hours += int(FormData::leadingNumber(text.left(2)));
-        minutes += int(FormData::leadingNumber(text.right(2)));
-    }
-    hours += minutes / 60;
-    minutes %= 60;
-    return QString::number(hours) + (minutes == 0 ? u":00"_s : u':' + QString::number(minutes));
+    // Hours and two-digit minutes, as every hours total: "3:05", never "3:5".
+    return HoursText::totalOf(texts);
 }
 
 } // namespace LateEntries

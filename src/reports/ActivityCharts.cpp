@@ -1,10 +1,10 @@
 #include "reports/ActivityCharts.h"
 
 #include "common/DateText.h"
+#include "common/HoursText.h"
 #include "common/Platform.h"
 #include "data/Database.h"
 #include "data/FormData.h"
-#include "reports/HoursText.h"
 
 #include <QHash>
 #include <algorithm>
@@ -51,10 +51,7 @@ Window monthWindow(const QDate &today)
 
 QString scoreText(double score)
 {
-    QString text = QString::number(score, 'f', 1);
-    if (text.startsWith(u"0."_s))
-        text.remove(0, 1);
-    return text;
+    return HoursText::score(score);
 }
 
 ChartResult activityChart(Database &db, Prompter &prompter, const ChartRequest &r)

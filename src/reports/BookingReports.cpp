@@ -1,11 +1,11 @@
 #include "reports/BookingReports.h"
 
 #include "common/DateText.h"
+#include "common/HoursText.h"
 #include "common/Platform.h"
 #include "data/Criteria.h"
 #include "data/Database.h"
 #include "data/FormData.h"
-#include "reports/HoursText.h"
 #include "reports/ReportCells.h"
 
 using namespace Qt::Literals::StringLiterals;

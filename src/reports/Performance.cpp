@@ -1,10 +1,10 @@
 #include "reports/Performance.h"
 
 #include "common/DateText.h"
+#include "common/HoursText.h"
 #include "common/Platform.h"
 #include "data/Criteria.h"
 #include "data/Database.h"
-#include "reports/HoursText.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -207,15 +207,7 @@ Result search(Database &db, Prompter &prompter, const Request &request)
 
 QString shiftTotal(const QStringList &cells)
 {
-    int hours = 0;
-    int minutes = 0;
-    for (const QString &cell : cells) {
-        hours += cell.left(2).toInt();
-        minutes += cell.right(2).toInt();
-    }
-    hours += minutes / 60;
-    minutes %= 60;
-    return QString::number(hours) + u':' + (minutes == 0 ? u"00"_s : QString::number(minutes));
+    return HoursText::totalOf(cells);
 }
 
 } // namespace Performance

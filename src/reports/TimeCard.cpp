@@ -1,10 +1,10 @@
 #include "reports/TimeCard.h"
 
 #include "common/DateText.h"
+#include "common/HoursText.h"
 #include "common/Platform.h"
 #include "data/Database.h"
 #include "data/FormData.h"
-#include "reports/HoursText.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,12 +1,13 @@
 #include "scheduling/Availability.h"
 
 #include "common/DateText.h"
+#include "common/HoursText.h"
 #include "common/Platform.h"
 #include "data/Database.h"
 
 #include <QHash>
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Availability {
@@ -71,7 +72,7 @@ QStringList headers(Ranking ranking, bool fullTime)
 
 QString scoreText(double score)
 {
-    return QString::number(std::round(score * 10) / 10, 'g', 12);
+    return HoursText::score(score);
 }
 
 // Where the employee conditions of the request go, with their bound values.

@@ -351,7 +351,7 @@ void TestAttendance::lateTotals_data()
 {
     QTest::addColumn<QStringList>("times");
     QTest::addColumn<QString>("total");
-    QTest::newRow("minutes carried, no leading zero") << QStringList {"00:45", "01:30", "00:50", ""} << "3:5";
+    QTest::newRow("minutes carried, two digits") << QStringList {"00:45", "01:30", "00:50", ""} << "3:05";
     QTest::newRow("whole hours") << QStringList {"00:30", "00:30"} << "1:00";
     QTest::newRow("two-digit minutes") << QStringList {"10:15", "02:30"} << "12:45";
 }

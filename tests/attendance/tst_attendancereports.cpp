@@ -48,7 +48,7 @@ void TestAttendanceReports::lateReportListsAndTotals()
                            "Traffic", "00:45", "rain", "DAY", "Shift DAY"}));
     QVERIFY(g.rowTexts(4).join(QString()).isEmpty());
     QCOMPARE(g.text(5, 5), QStringLiteral("Total Time"));
-    QCOMPARE(g.text(5, 6), QStringLiteral("3:5"));
+    QCOMPARE(g.text(5, 6), QStringLiteral("3:05"));
     QCOMPARE(result.keyAt(1), first);
     QCOMPARE(result.keyAt(5), 0);
 

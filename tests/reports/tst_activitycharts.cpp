@@ -132,6 +132,8 @@ void TestActivityCharts::scoreText_data()
     QTest::newRow("half") << 0.5 << ".5";
     QTest::newRow("whole") << 3.0 << "3.0";
     QTest::newRow("more") << 12.5 << "12.5";
+    QTest::newRow("zero") << 0.0 << ".0";
+    QTest::newRow("rounded") << 1.96 << "2.0";
 }
 
 void TestActivityCharts::scoreText()

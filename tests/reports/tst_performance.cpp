@@ -39,7 +39,7 @@ void TestPerformance::shiftTotal_data()
     QTest::addColumn<QString>("total");
     QTest::newRow("minutes carried") << QStringList {u"07:45"_s, u"08:45"_s} << u"16:30"_s;
     QTest::newRow("whole hours") << QStringList {u"08:00"_s, u"04:00"_s} << u"12:00"_s;
-    QTest::newRow("minutes unpadded") << QStringList {u"07:00"_s, u"00:05"_s} << u"7:5"_s;
+    QTest::newRow("two-digit minutes") << QStringList {u"07:00"_s, u"00:05"_s} << u"7:05"_s;
     QTest::newRow("nothing") << QStringList {} << u"0:00"_s;
 }
 

@@ -1,5 +1,5 @@
 #include "HoursFixture.h"
-#include "reports/HoursText.h"
+#include "common/HoursText.h"
 #include "reports/TimeCard.h"
 #include "reports/screens/TimeCardScreens.h"
 #include "shell/widgets/Grid.h"

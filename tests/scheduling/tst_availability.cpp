@@ -249,9 +249,9 @@ void tst_Availability::rankingsAndTheirColumns_data()
     QTest::newRow("Seniority others") << int(R::Seniority) << "PT & Others" << QStringList {"Total Hrs"}
                                       << QStringList {"Cid", "Bob", "Ann"} << QStringList {"0"};
     QTest::newRow("Both FT") << int(R::Both) << "FT" << QStringList {"Total Shift ", "FT Date     "}
-                             << QStringList {"Cid", "Ann", "Bob"} << QStringList {"0", ""};
+                             << QStringList {"Cid", "Ann", "Bob"} << QStringList {".0", ""};
     QTest::newRow("Both others") << int(R::Both) << "PT & Others" << QStringList {"Total Shift ", "Total hrs"}
-                                 << QStringList {"Cid", "Bob", "Ann"} << QStringList {"0", "0"};
+                                 << QStringList {"Cid", "Bob", "Ann"} << QStringList {".0", "0"};
 }
 
 void tst_Availability::rankingsAndTheirColumns()

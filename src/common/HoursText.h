@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 // Hours of the hours reports counted as whole minutes: a time of day "HH:MM" counts as
@@ -17,5 +18,9 @@ QString total(int minutes);
 QString timeOfDay(const QTime &time);
 // The length of a shift from start to end; an end before the start runs past midnight.
 int shiftLength(const QTime &start, const QTime &end);
+// A sum of "HH:MM" texts (the first two and the last two characters of each) as a total.
+QString totalOf(const QStringList &texts);
+// A score with one decimal and no leading zero below one: "2.0", "1.5", ".5", ".0".
+QString score(double value);
 
 } // namespace HoursText
