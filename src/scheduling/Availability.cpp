@@ -268,6 +268,13 @@ Result search(Database &db, Prompter &prompter, const Request &r)
         result.stopped = true;
         return result;
     }
+    // A period that ends before it starts is refused as the schedule refuses it, before anyone
+    // booked or away in between could be listed as free.
+    if (r.from.isValid() && r.to.isValid() && r.to < r.from) {
+        prompter.information(QStringLiteral("From Date should be greater than or equal to To Date"));
+        result.stopped = true;
+        return result;
+    }
     Query s = db.query(QStringLiteral("SELECT sft_starttime FROM tblshift WHERE sft_shiftid = ?"), {shift});
     if (!s.next()) {
         prompter.message(QStringLiteral("Sorry, Selected Shift is not available"), PromptIcon::Information);

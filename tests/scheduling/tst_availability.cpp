@@ -82,6 +82,7 @@ private slots:
     void rankingsAndTheirColumns();
     void refusalsStopTheSearch_data();
     void refusalsStopTheSearch();
+    void periodEndingBeforeItStartsIsRefused();
     void screenTakesOtherScreensValues();
 };
 
@@ -370,6 +371,18 @@ void tst_Availability::refusalsStopTheSearch()
     QVERIFY(result.stopped);
     QCOMPARE(f.prompter.texts(), QStringList {message});
     QCOMPARE(result.replacesGrid, replacesGrid);
+    QCOMPARE(result.table.rows(), 1);
+}
+
+void tst_Availability::periodEndingBeforeItStartsIsRefused()
+{
+    Fixture f;
+    f.addTrained(QStringLiteral("Ann"));
+    const Availability::Result result =
+        Availability::search(*f.db, f.prompter, f.request(QStringLiteral("D1"), monday.addDays(2), monday));
+    QVERIFY(result.stopped);
+    QVERIFY(!result.replacesGrid);
+    QCOMPARE(f.prompter.texts(), QStringList {QStringLiteral("From Date should be greater than or equal to To Date")});
     QCOMPARE(result.table.rows(), 1);
 }
 
