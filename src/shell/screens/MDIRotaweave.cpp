@@ -134,8 +134,12 @@ void MDIRotaweave::load()
 {
     m_makerName = defaultMakerName;
     applyAccess();
-    runCommand(Commands::rebuildReminders);
     startTimers();
+}
+
+void MDIRotaweave::loadReminders()
+{
+    m_registry.run(Commands::rebuildReminders, *this);
 }
 
 QAction *MDIRotaweave::addItem(QMenu *menu, const QString &caption, const QString &command,
