@@ -3,6 +3,8 @@
 # make package builds a .deb of the program
 # make demo  builds, makes demo.db with a sample centre when it is missing, and starts on it
 # make bench builds and runs every bench_* at 50, 500 and 5,000 employees (BENCH_SIZES)
+# make sanitize builds a Debug build with AddressSanitizer and UndefinedBehaviorSanitizer in
+#               build-sanitize/ and runs every test under them
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
@@ -10,8 +12,10 @@ JOBS ?= $(shell nproc)
 BENCH_SIZES ?= 50 500 5000
 BENCH_SECONDS ?= 5
 DEMO_DB ?= demo.db
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer
 
-.PHONY: all deps configure build run test package clean format demo bench
+.PHONY: all deps configure build run test package clean format demo bench sanitize
 
 all: build
 
@@ -49,6 +53,20 @@ bench: configure
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
+# Every test on a Debug build under AddressSanitizer (use after free, overflows, leaks) and
+# UndefinedBehaviorSanitizer (calls through a destroyed object's type, overflows, misaligned
+# access): the first fault stops its test with a stack. Line tables only (-g1) are enough for
+# the stacks. Leaks inside system libraries are suppressed in scripts/lsan.supp, each explained.
+sanitize: deps
+	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+		-DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j$(JOBS)
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
+		ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks=1:check_initialization_order=1 \
+		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+		ctest --output-on-failure -j$(JOBS)
+
 # A .deb in build/ (install it with: sudo apt install ./build/rotaweave_*.deb)
 package: build
 	cd $(BUILD_DIR) && cpack
@@ -57,4 +75,4 @@ format:
 	clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h')
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

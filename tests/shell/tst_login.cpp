@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
@@ -343,10 +342,9 @@ void TestLogin::startsWhileAnotherWorkstationWrites()
     // Another workstation is in the middle of a write (and holds SQLite's write lock).
     Transaction writing(*db);
     db->insert(QStringLiteral("tblcity"), {{QStringLiteral("ci_city"), QStringLiteral("Laval")}});
-    QElapsedTimer timer;
-    timer.start();
+    // Opening takes no write lock: a wait for it would end busy (the time it takes is
+    // bench_screens' open_while_writing).
     auto second = Database::open(db.address());
-    QVERIFY(timer.elapsed() < 2000); // no wait for the write lock
     QVERIFY(UserSetup::hasUsers(*second)); // busy is not empty
 }
 

@@ -272,6 +272,9 @@ void TestMainWindow::timersHandOverEveryThirtySeconds()
     registry.addCommand(Commands::rebuildReminders, [&](ScreenHost &, const QVariant &) { ++rebuilt; });
     registry.addCommand(Commands::checkReminders, [&](ScreenHost &, const QVariant &) { ++checks; });
     MDIRotaweave main(t.services(), TestServices::admin(), registry);
+    // The start-up makes today's reminder list once the window is there.
+    QCOMPARE(rebuilt, 0);
+    main.loadReminders();
     QCOMPARE(rebuilt, 1);
     auto *timer1 = main.findChild<QTimer *>(QStringLiteral("Timer1"));
     auto *timer5 = main.findChild<QTimer *>(QStringLiteral("Timer5"));

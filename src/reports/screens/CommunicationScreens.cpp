@@ -542,9 +542,8 @@ frmGraphCommm2::frmGraphCommm2(ScreenHost &host)
     connect(cmdShow, &QPushButton::clicked, this, &frmGraphCommm2::print);
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
     // However the chart screen closes, the grid screen closes with it.
-    ScreenHost *owner = &host;
-    connect(this, &QObject::destroyed, owner->hostWidget(), [owner] {
-        if (auto *grid = owner->find<frmGraphCommm1>())
+    whenClosed([](ScreenHost &open) {
+        if (auto *grid = open.find<frmGraphCommm1>())
             grid->closeScreen();
     });
 }

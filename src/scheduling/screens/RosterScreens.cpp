@@ -64,11 +64,7 @@ frmrostermain::frmrostermain(ScreenHost &host)
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
     guarded([this] { criteria.load(db()); });
     host.setRosterOpen(true);
-}
-
-frmrostermain::~frmrostermain()
-{
-    host().setRosterOpen(false);
+    whenClosed([](ScreenHost &open) { open.setRosterOpen(false); });
 }
 
 DatePeriod frmrostermain::period() const

@@ -20,7 +20,6 @@ class frmrostermain : public Screen
     Q_OBJECT
 public:
     explicit frmrostermain(ScreenHost &host);
-    ~frmrostermain() override;
 
     DatePeriod period() const;
     // Shows frmgridofroster; false when the criteria stopped the search or nothing was found.

@@ -96,11 +96,7 @@ frmSchMain::frmSchMain(ScreenHost &host)
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
     M->installEventFilter(this);
     host.setScheduleOpen(true);
-}
-
-frmSchMain::~frmSchMain()
-{
-    host().setScheduleOpen(false);
+    whenClosed([](ScreenHost &open) { open.setScheduleOpen(false); });
 }
 
 void frmSchMain::showSchedule(const Schedule::Request &request, Schedule::Result result)

@@ -24,7 +24,6 @@ class frmSchMain : public Screen
     Q_OBJECT
 public:
     explicit frmSchMain(ScreenHost &host);
-    ~frmSchMain() override;
 
     // Shows a search's grid; the request is kept to search again on activation.
     void showSchedule(const Schedule::Request &request, Schedule::Result result);

@@ -120,19 +120,26 @@ MDIRotaweave::MDIRotaweave(AppServices services, Session session, ScreenRegistry
 
 MDIRotaweave::~MDIRotaweave()
 {
-    // Screens reach the main window while they are torn down (a list emptied as it goes emits
-    // its signals): destroy them while the main window is still whole.
-    const QList<QMdiSubWindow *> subWindows = m_mdi->subWindowList();
-    for (QMdiSubWindow *sub : subWindows)
-        delete sub;
+    // From here on no screen calls the main window. Its windows go while it is still whole,
+    // those closed but still waiting for their deletion too: left to QWidget's destructor, they
+    // would go with a main window already half destroyed.
+    beginClosing();
+    const QList<QMdiSubWindow *> found = m_mdi->findChildren<QMdiSubWindow *>();
+    const QList<QPointer<QMdiSubWindow>> subWindows(found.cbegin(), found.cend());
+    for (const QPointer<QMdiSubWindow> &sub : subWindows)
+        delete sub.data();
 }
 
 void MDIRotaweave::load()
 {
     m_makerName = defaultMakerName;
     applyAccess();
-    runCommand(Commands::rebuildReminders);
     startTimers();
+}
+
+void MDIRotaweave::loadReminders()
+{
+    m_registry.run(Commands::rebuildReminders, *this);
 }
 
 QAction *MDIRotaweave::addItem(QMenu *menu, const QString &caption, const QString &command,

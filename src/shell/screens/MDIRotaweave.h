@@ -56,6 +56,10 @@ public:
     void exitWithConfirmation();
     // Runs the reminder check once (what the timers do every 30 seconds).
     void runReminderCheck();
+    // Copies today's reminders of the user afresh, as the start-up does when the window opens;
+    // a database error reaches the caller (the start-up asks again while the database is busy).
+    // Without it the first reminder check makes the copy.
+    void loadReminders();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -87,10 +87,26 @@ void Startup::enter(const Session &session)
     m_main->showMaximized();
     if (m_login)
         m_login->close();
-    // Work is never done without its row in the user log: when the row cannot be written
-    // (a read-only or full database), the program stops; a busy database may be tried again.
+    // The session's first writes: today's reminder list, then its row in the user log. Whichever
+    // meets another workstation's lock asks the one busy question, and Retry goes on from that
+    // step. Work is never done without its row in the user log: when the row cannot be written
+    // (a read-only or full database, or Cancel) the program stops. A reminder list that fails
+    // for another reason is told, and the first reminder check makes it.
+    bool remindersLoaded = false;
     for (;;) {
         try {
+            if (!remindersLoaded) {
+                try {
+                    m_main->loadReminders();
+                } catch (const DbError &e) {
+                    if (e.isBusy())
+                        throw;
+                    m_services->prompter.critical(e.message());
+                } catch (const std::exception &e) {
+                    m_services->prompter.critical(QString::fromUtf8(e.what()));
+                }
+                remindersLoaded = true;
+            }
             Session recorded = session;
             m_loginService->openSession(recorded);
             m_main->setSessionId(recorded.sessionid);

@@ -243,10 +243,10 @@ int SelectId(QComboBox *names, const QVariant &id)
 void AttachCodeListKeys(QComboBox *combo, ScreenHost &host, const QString &editor, const QString &table,
                         const QString &nameColumn, const QString &idColumn)
 {
-    QPointer<QWidget> alive(host.hostWidget());
-    ScreenHost *owner = &host;
-    auto handler = [combo, alive, owner, editor, table, nameColumn, idColumn](QKeyEvent *key) {
-        if (!alive)
+    const HostLink link(host);
+    auto handler = [combo, link, editor, table, nameColumn, idColumn](QKeyEvent *key) {
+        ScreenHost *owner = link.get();
+        if (!owner)
             return false;
         if (key->type() == QEvent::KeyPress && key->key() == Qt::Key_N
             && key->modifiers() == Qt::ControlModifier) {

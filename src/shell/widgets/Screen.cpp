@@ -22,11 +22,25 @@
 Screen::Screen(ScreenHost &host, Kind kind)
     : QWidget(nullptr)
     , m_host(host)
+    , m_hostLink(host)
     , m_kind(kind)
 {
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
     connect(esc, &QShortcut::activated, this, &Screen::escape);
+}
+
+Screen::~Screen()
+{
+    for (const auto &farewell : std::as_const(m_farewells)) {
+        if (ScreenHost *host = m_hostLink.get())
+            farewell(*host);
+    }
+}
+
+void Screen::whenClosed(std::function<void(ScreenHost &)> farewell)
+{
+    m_farewells.append(std::move(farewell));
 }
 
 const AppServices &Screen::services() const

@@ -24,6 +24,7 @@ public:
     enum class Kind { Entry, Search };
 
     explicit Screen(ScreenHost &host, Kind kind = Kind::Entry);
+    ~Screen() override;
 
     ScreenHost &host() const { return m_host; }
     const AppServices &services() const;
@@ -65,6 +66,12 @@ protected:
     // tab order does (unless the screen or a command already put the focus in an input).
     void setFirstField(QWidget *field) { m_firstField = field; }
 
+    // Runs as the screen goes, while its host is still open: undoes what the screen set in the
+    // host (the schedule is open) or closes the screens that go with it. Never while the host
+    // is closing, which takes everything it holds down with it. The screen's own members are
+    // gone by then: a farewell uses the host it is given, nothing of the screen.
+    void whenClosed(std::function<void(ScreenHost &)> farewell);
+
     // Runs an action; a database or file failure becomes a critical message instead of an
     // escape from the event handler. Returns true when the action finished.
     bool guarded(const std::function<void()> &action);
@@ -80,6 +87,8 @@ private:
     void focusFirstField();
 
     ScreenHost &m_host;
+    HostLink m_hostLink;
+    QList<std::function<void(ScreenHost &)>> m_farewells;
     Kind m_kind;
     QString m_escPrompt = QStringLiteral("Do you want to Exit");
     bool m_escEnabled = true;

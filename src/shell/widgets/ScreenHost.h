@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QString>
 #include <QVariant>
+#include <memory>
 
 class QWidget;
 class Screen;
@@ -16,10 +17,22 @@ class Screen;
 // services and the logged-in identity, the named commands of every package, the open
 // windows, and whether the schedule or the roster is open. The main window implements it;
 // tests implement it with a bare work area.
+//
+// A host closes before its screens go: from the moment it begins to close no screen may call
+// it (in a host being torn down a call lands in a half-destroyed object). A screen that must
+// tell its host something as it goes does so through Screen::whenClosed, and anything else
+// that may run while the host is torn down reaches it through a HostLink.
 class ScreenHost
 {
 public:
-    virtual ~ScreenHost() = default;
+    ScreenHost() = default;
+    ScreenHost(const ScreenHost &) = delete;
+    ScreenHost &operator=(const ScreenHost &) = delete;
+    // A host that did not say it was closing says so here, before its windows go with it.
+    virtual ~ScreenHost() { beginClosing(); }
+
+    // True from the moment the host began to close.
+    bool isClosing() const { return *m_closing; }
 
     virtual const AppServices &services() const = 0;
     virtual const Session &session() const = 0;
@@ -51,6 +64,34 @@ public:
     template<class T> T *show();
     // The open instance, or nullptr.
     template<class T> T *find() const { return static_cast<T *>(openWindow(T::staticMetaObject)); }
+
+protected:
+    // Every host calls this first when it closes for good (at the top of its destructor), before
+    // any of its windows is destroyed.
+    void beginClosing() { *m_closing = true; }
+
+private:
+    friend class HostLink;
+    // Shared with every HostLink, so that it can still be read once the host is gone.
+    std::shared_ptr<bool> m_closing = std::make_shared<bool>(false);
+};
+
+// A hold on a host that may outlive it: the host while it is open, nullptr once it began to
+// close (and after it is gone).
+class HostLink
+{
+public:
+    HostLink() = default;
+    explicit HostLink(ScreenHost &host)
+        : m_host(&host)
+        , m_closing(host.m_closing)
+    {
+    }
+    ScreenHost *get() const { return m_closing && !*m_closing ? m_host : nullptr; }
+
+private:
+    ScreenHost *m_host = nullptr;
+    std::shared_ptr<const bool> m_closing;
 };
 
 template<class T> T *ScreenHost::show()
