@@ -15,4 +15,7 @@ enum class ExitCode : int {
     Usage = 64,
 };
 
-inline int exitStatus(ExitCode code) { return static_cast<int>(code); }
+inline int exitStatus(ExitCode code)
+{
+    return static_cast<int>(code);
+}

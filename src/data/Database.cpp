@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlRecord>
-#include <QScopeGuard>
 #include <QTemporaryFile>
 #include <QUuid>
 #include <functional>
@@ -289,7 +289,8 @@ void writeThenName(const QString &file, const std::function<void(const QString &
     if (!target.absoluteDir().exists())
         throw DbError(QStringLiteral("The backup cannot be written: its folder %1 does not exist.")
                           .arg(QDir::toNativeSeparators(target.absolutePath())));
-    QTemporaryFile partial(target.absoluteDir().filePath(u'.' + target.fileName() + QStringLiteral(".partial-XXXXXX")));
+    QTemporaryFile partial(
+        target.absoluteDir().filePath(u'.' + target.fileName() + QStringLiteral(".partial-XXXXXX")));
     if (!partial.open())
         throw DbError(QStringLiteral("The backup cannot be written to %1: %2")
                           .arg(QDir::toNativeSeparators(target.absolutePath()), partial.errorString()));
@@ -347,7 +348,8 @@ void Database::backupTo(const QString &file)
         writeThenName(file, [this](const QString &partial) { dumpPostgres(m_address, partial); });
         return;
     }
-    writeThenName(file, [this](const QString &partial) { execute(QStringLiteral("VACUUM INTO ?"), {partial}); });
+    writeThenName(file,
+                  [this](const QString &partial) { execute(QStringLiteral("VACUUM INTO ?"), {partial}); });
 }
 
 void Database::backup(const DatabaseAddress &source, const QString &file)
@@ -363,27 +365,32 @@ void Database::backup(const DatabaseAddress &source, const QString &file)
     refuseExistingBackup(file);
     // Reading a file in WAL mode needs its shared-memory file, which SQLite makes beside it: a
     // folder the user may not write, without that file, cannot be read without write access.
-    if (isWalFile(path) && !QFileInfo::exists(path + QStringLiteral("-shm")) && !QFileInfo(info.absolutePath()).isWritable())
+    if (isWalFile(path) && !QFileInfo::exists(path + QStringLiteral("-shm"))
+        && !QFileInfo(info.absolutePath()).isWritable())
         throw DbError(QStringLiteral("The database %1 cannot be read by this user: it is kept in WAL mode, "
                                      "which needs to write its companion file %2-shm, and the folder %3 is "
                                      "not writable for this user. Back it up as a user who may write in "
                                      "that folder, or while Rotaweave is open on it.")
                           .arg(QDir::toNativeSeparators(path), info.fileName(),
                                QDir::toNativeSeparators(info.absolutePath())));
-    const QString connectionName = QStringLiteral("rotaweave-backup-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString connectionName =
+        QStringLiteral("rotaweave-backup-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     // Removed after the connection below has gone, however the copy ends.
-    const auto removeConnection = qScopeGuard([&connectionName] { QSqlDatabase::removeDatabase(connectionName); });
+    const auto removeConnection =
+        qScopeGuard([&connectionName] { QSqlDatabase::removeDatabase(connectionName); });
     {
         QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
         c.setDatabaseName(path);
         c.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
         const auto close = qScopeGuard([&c] { c.close(); });
         if (!c.open())
-            throw DbError(QStringLiteral("The database %1 cannot be read: %2").arg(path, c.lastError().text()));
+            throw DbError(
+                QStringLiteral("The database %1 cannot be read: %2").arg(path, c.lastError().text()));
         writeThenName(file, [&c, &path](const QString &partial) {
             QSqlQuery copy(c);
             if (!copy.prepare(QStringLiteral("VACUUM INTO ?")))
-                throw DbError(QStringLiteral("The database %1 cannot be read: %2").arg(path, copy.lastError().text()));
+                throw DbError(
+                    QStringLiteral("The database %1 cannot be read: %2").arg(path, copy.lastError().text()));
             copy.addBindValue(partial);
             if (!copy.exec())
                 throw DbError(QStringLiteral("The database %1 could not be copied: %2")

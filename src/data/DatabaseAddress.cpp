@@ -32,7 +32,8 @@ bool DatabaseAddress::carriesPassword(const QString &text)
         return false;
     const QStringList parameters = rest.mid(query + 1).split(u'&');
     for (const QString &parameter : parameters) {
-        if (parameter.section(u'=', 0, 0).trimmed().compare(QLatin1String("password"), Qt::CaseInsensitive) == 0)
+        if (parameter.section(u'=', 0, 0).trimmed().compare(QLatin1String("password"), Qt::CaseInsensitive)
+            == 0)
             return true;
     }
     return false;

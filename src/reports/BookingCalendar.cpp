@@ -1,7 +1,7 @@
 #include "reports/BookingCalendar.h"
 
-#include "data/Database.h"
 #include "common/Platform.h"
+#include "data/Database.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -147,15 +147,15 @@ bool writeFile(const QList<Booking> &bookings, const QDateTime &stamp, const QSt
     return true;
 }
 
-bool saveChosen(const QList<Booking> &bookings, const QDateTime &stamp, const QString &name, FileChooser &chooser,
-                Prompter &prompter)
+bool saveChosen(const QList<Booking> &bookings, const QDateTime &stamp, const QString &name,
+                FileChooser &chooser, Prompter &prompter)
 {
     QString stem = name.trimmed();
     stem.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]+")), QStringLiteral("_"));
-    const QString path = chooser.chooseFileToSave(QStringLiteral("Save the calendar"),
-                                                  (stem.isEmpty() ? QStringLiteral("Shifts") : stem)
-                                                      + QStringLiteral(".ics"),
-                                                  QStringLiteral("Calendars (*.ics)"));
+    const QString path =
+        chooser.chooseFileToSave(QStringLiteral("Save the calendar"),
+                                 (stem.isEmpty() ? QStringLiteral("Shifts") : stem) + QStringLiteral(".ics"),
+                                 QStringLiteral("Calendars (*.ics)"));
     if (path.isEmpty())
         return false;
     QString error;

@@ -4,10 +4,10 @@
 #include "common/Platform.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <xlsxwriter.h>
@@ -377,16 +377,19 @@ QString exportFolder()
 {
     // The user's own cache, never a folder shared between users: another user's folder of the
     // same name would refuse the writes, or let him read the exports.
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("exports"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+        .filePath(QStringLiteral("exports"));
 }
 
 bool makeExportFolder(QString *error)
 {
     const QString folder = exportFolder();
     if (!QDir().mkpath(folder)
-        || !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
+        || !QFile::setPermissions(folder,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
         if (error)
-            *error = QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder));
+            *error =
+                QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder));
         return false;
     }
     return true;

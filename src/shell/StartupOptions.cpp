@@ -4,13 +4,13 @@
 #include "data/Database.h"
 
 #include <QCommandLineParser>
-#include <algorithm>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <algorithm>
 
 namespace {
 
@@ -59,10 +59,11 @@ const QList<OptionRow> &optionRows()
          QT_TRANSLATE_NOOP("StartupOptions",
                            "Fill a new database with a sample call centre to try the program on, and exit."),
          Task::SampleCentre},
-        {"employees", "N", QT_TRANSLATE_NOOP("StartupOptions", "Employees of the sample centre (default 500)."),
-         Task::None, Task::SampleCentre},
-        {"seed", "N", QT_TRANSLATE_NOOP("StartupOptions", "Seed of the sample centre (default 1)."), Task::None,
+        {"employees", "N",
+         QT_TRANSLATE_NOOP("StartupOptions", "Employees of the sample centre (default 500)."), Task::None,
          Task::SampleCentre},
+        {"seed", "N", QT_TRANSLATE_NOOP("StartupOptions", "Seed of the sample centre (default 1)."),
+         Task::None, Task::SampleCentre},
         {"today", "DATE",
          QT_TRANSLATE_NOOP("StartupOptions", "The date the sample centre is made around (YYYY-MM-DD)."),
          Task::None, Task::SampleCentre},
@@ -82,24 +83,32 @@ struct QtOptionRow
 const QList<QtOptionRow> &qtOptionRows()
 {
     static const QList<QtOptionRow> rows = {
-        {"platform", "NAME[:OPTIONS]", QT_TRANSLATE_NOOP("StartupOptions", "The window system plug-in to use.")},
-        {"platformpluginpath", "PATH", QT_TRANSLATE_NOOP("StartupOptions", "Where to look for window system plug-ins.")},
+        {"platform", "NAME[:OPTIONS]",
+         QT_TRANSLATE_NOOP("StartupOptions", "The window system plug-in to use.")},
+        {"platformpluginpath", "PATH",
+         QT_TRANSLATE_NOOP("StartupOptions", "Where to look for window system plug-ins.")},
         {"platformtheme", "NAME", QT_TRANSLATE_NOOP("StartupOptions", "The desktop theme to follow.")},
         {"plugin", "NAME", QT_TRANSLATE_NOOP("StartupOptions", "An extra input plug-in to load.")},
-        {"qwindowgeometry", "GEOMETRY", QT_TRANSLATE_NOOP("StartupOptions", "The size and place of the main window.")},
+        {"qwindowgeometry", "GEOMETRY",
+         QT_TRANSLATE_NOOP("StartupOptions", "The size and place of the main window.")},
         {"qwindowicon", "FILE", QT_TRANSLATE_NOOP("StartupOptions", "The icon of the main window.")},
         {"qwindowtitle", "TITLE", QT_TRANSLATE_NOOP("StartupOptions", "The title of the main window.")},
-        {"session", "ID", QT_TRANSLATE_NOOP("StartupOptions", "The desktop session to restore (set by the session manager).")},
+        {"session", "ID",
+         QT_TRANSLATE_NOOP("StartupOptions", "The desktop session to restore (set by the session manager).")},
         {"display", "NAME", QT_TRANSLATE_NOOP("StartupOptions", "The X display to use.")},
-        {"name", "NAME", QT_TRANSLATE_NOOP("StartupOptions", "The application name the X window system is told.")},
+        {"name", "NAME",
+         QT_TRANSLATE_NOOP("StartupOptions", "The application name the X window system is told.")},
         {"title", "TITLE", QT_TRANSLATE_NOOP("StartupOptions", "The title the X window system is told.")},
         {"style", "STYLE", QT_TRANSLATE_NOOP("StartupOptions", "The widget style (such as Fusion).")},
         {"stylesheet", "FILE", QT_TRANSLATE_NOOP("StartupOptions", "A style sheet for every window.")},
         {"reverse", nullptr, QT_TRANSLATE_NOOP("StartupOptions", "Lay the windows out right to left.")},
-        {"widgetcount", nullptr, QT_TRANSLATE_NOOP("StartupOptions", "Print how many widgets were left at exit.")},
+        {"widgetcount", nullptr,
+         QT_TRANSLATE_NOOP("StartupOptions", "Print how many widgets were left at exit.")},
         {"nograb", nullptr, QT_TRANSLATE_NOOP("StartupOptions", "Never grab the mouse or keyboard.")},
-        {"dograb", nullptr, QT_TRANSLATE_NOOP("StartupOptions", "Grab the mouse and keyboard even under a debugger.")},
-        {"sync", nullptr, QT_TRANSLATE_NOOP("StartupOptions", "Talk to the X server synchronously (debugging).")},
+        {"dograb", nullptr,
+         QT_TRANSLATE_NOOP("StartupOptions", "Grab the mouse and keyboard even under a debugger.")},
+        {"sync", nullptr,
+         QT_TRANSLATE_NOOP("StartupOptions", "Talk to the X server synchronously (debugging).")},
     };
     return rows;
 }
@@ -228,9 +237,11 @@ StartupOptions StartupOptions::parse(const QStringList &arguments)
         }
     }
     if (tasks.size() > 1)
-        return refuse(tr("%1 cannot run together; give one of them.").arg(tasks.join(QStringLiteral(" and "))));
+        return refuse(
+            tr("%1 cannot run together; give one of them.").arg(tasks.join(QStringLiteral(" and "))));
     for (const OptionRow &row : optionRows()) {
-        if (row.belongsTo != Task::None && row.belongsTo != options.task && p.parser.isSet(p.option(row.name))) {
+        if (row.belongsTo != Task::None && row.belongsTo != options.task
+            && p.parser.isSet(p.option(row.name))) {
             const auto owner = std::find_if(optionRows().cbegin(), optionRows().cend(),
                                             [&row](const OptionRow &o) { return o.task == row.belongsTo; });
             return refuse(tr("%1 only goes with %2.").arg(dashed(row.name), dashed(owner->name)));

@@ -1,6 +1,7 @@
-#include "support/TestSupport.h"
 #include "common/ExitCode.h"
 #include "data/Database.h"
+#include "support/ProgramRun.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,41 +9,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
-#include <functional>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
 
-struct Run
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-// The program as a script runs it: no display at all, whatever the test's own environment.
-Run runProgram(const QStringList &arguments, const std::function<void()> &inChild = {},
-               QProcessEnvironment env = QProcessEnvironment::systemEnvironment(), const QByteArray &input = {})
-{
-    QProcess p;
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        env.remove(QLatin1String(name));
-    p.setProcessEnvironment(env);
-    if (inChild)
-        p.setChildProcessModifier(inChild);
-    p.start(QStringLiteral(ROTAWEAVE_EXECUTABLE), arguments);
-    p.write(input);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(120000))
-        return {};
-    Run run;
-    run.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    run.out = QString::fromUtf8(p.readAllStandardOutput());
-    run.err = QString::fromUtf8(p.readAllStandardError());
-    return run;
-}
+using Run = ProgramRun;
 
 // Files in a folder, hidden ones too (a half-written backup would be one).
 QStringList filesIn(const QString &folder)
@@ -71,13 +45,15 @@ void TestBackup::backupIsNamedOnlyWhenComplete()
     db->insert(QStringLiteral("tblcity"), {{QStringLiteral("ci_city"), QStringLiteral("Montreal")}});
     QTemporaryDir dir;
     const QString copy = dir.filePath(QStringLiteral("centre copy.db"));
-    const Run run = runProgram({QStringLiteral("--database"), db.address().toString(), QStringLiteral("--backup"), copy});
+    const Run run =
+        runProgram({QStringLiteral("--database"), db.address().toString(), QStringLiteral("--backup"), copy});
     QVERIFY2(run.code == exitStatus(ExitCode::Success), qPrintable(run.err));
     QCOMPARE(filesIn(dir.path()), QStringList {QFileInfo(copy).fileName()});
     QVERIFY(QFileInfo(copy).size() > 0);
     // A second backup to the same name is refused and leaves the first as it was.
     const qint64 size = QFileInfo(copy).size();
-    const Run again = runProgram({QStringLiteral("--database"), db.address().toString(), QStringLiteral("--backup"), copy});
+    const Run again =
+        runProgram({QStringLiteral("--database"), db.address().toString(), QStringLiteral("--backup"), copy});
     QCOMPARE(again.code, exitStatus(ExitCode::Failed));
     QVERIFY2(again.err.contains(QStringLiteral("exists already")), qPrintable(again.err));
     QCOMPARE(QFileInfo(copy).size(), size);
@@ -106,7 +82,8 @@ void TestBackup::interruptedBackupLeavesNoFile()
     QVERIFY(!run.err.isEmpty());
     QCOMPARE(filesIn(dir.path()), QStringList());
     // So the retry does not meet a file of the failed one.
-    const Run retry = runProgram({QStringLiteral("--database"), db.address().toString(), QStringLiteral("--backup"), copy});
+    const Run retry =
+        runProgram({QStringLiteral("--database"), db.address().toString(), QStringLiteral("--backup"), copy});
     QVERIFY2(retry.code == exitStatus(ExitCode::Success), qPrintable(retry.err));
 }
 
@@ -126,16 +103,17 @@ void TestBackup::readerWhoCannotWriteMayBackUp()
                         + arguments);
         check.waitForFinished(60000);
         return Run {check.exitStatus() == QProcess::NormalExit ? check.exitCode() : -1,
-                    QString::fromUtf8(check.readAllStandardOutput()), QString::fromUtf8(check.readAllStandardError())};
+                    QString::fromUtf8(check.readAllStandardOutput()),
+                    QString::fromUtf8(check.readAllStandardError())};
     };
     if (asNobody({QStringLiteral("--version")}).code != 0)
         QSKIP("the program cannot be run as the user nobody here (its folder is closed to other users)");
 
     QTemporaryDir centre;
     QTemporaryDir backups;
-    QFile::setPermissions(backups.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                              | QFileDevice::ReadOther | QFileDevice::WriteOther
-                                              | QFileDevice::ExeOther);
+    QFile::setPermissions(backups.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                              | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
     const QString path = centre.filePath(QStringLiteral("centre.db"));
     {
         auto db = Database::openSqlite(path);

@@ -69,7 +69,8 @@ void TestExportFolder::folderIsTheUsersOwn()
     const QString folder = GridExport::exportFolder();
     QVERIFY(folder.startsWith(m_cache.path()));
     QCOMPARE(QFileInfo(result.path).absolutePath(), QFileInfo(folder).absoluteFilePath());
-    QCOMPARE(QFileInfo(folder).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+    QCOMPARE(QFileInfo(folder).permissions()
+                 & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
@@ -83,11 +84,13 @@ void TestExportFolder::secondUserExportsToo()
     const QString user = QStringLiteral("rw-export-%1").arg(::getpid());
     QTemporaryDir home;
     QProcess useradd;
-    useradd.start(QStringLiteral("useradd"), {QStringLiteral("--system"), QStringLiteral("--no-create-home"),
-                                              QStringLiteral("--home-dir"), home.path(), QStringLiteral("--shell"),
-                                              QStringLiteral("/usr/sbin/nologin"), user});
+    useradd.start(QStringLiteral("useradd"),
+                  {QStringLiteral("--system"), QStringLiteral("--no-create-home"),
+                   QStringLiteral("--home-dir"), home.path(), QStringLiteral("--shell"),
+                   QStringLiteral("/usr/sbin/nologin"), user});
     if (!useradd.waitForFinished(30000) || useradd.exitCode() != 0)
-        QSKIP(qPrintable(QStringLiteral("useradd failed: ") + QString::fromLocal8Bit(useradd.readAllStandardError())));
+        QSKIP(qPrintable(QStringLiteral("useradd failed: ")
+                         + QString::fromLocal8Bit(useradd.readAllStandardError())));
     const auto removeUser = qScopeGuard([&user] { QProcess::execute(QStringLiteral("userdel"), {user}); });
     QProcess::execute(QStringLiteral("chown"), {user, home.path()});
 
@@ -100,7 +103,8 @@ void TestExportFolder::secondUserExportsToo()
     second.start(QStringLiteral("runuser"),
                  {QStringLiteral("-u"), user, QStringLiteral("--"), QCoreApplication::applicationFilePath()});
     QVERIFY(second.waitForFinished(60000));
-    const QString said = QString::fromUtf8(second.readAllStandardOutput() + second.readAllStandardError()).trimmed();
+    const QString said =
+        QString::fromUtf8(second.readAllStandardOutput() + second.readAllStandardError()).trimmed();
     if (second.exitCode() == 126 || said.contains(QStringLiteral("Permission denied")))
         QSKIP("this test program's folder is closed to other users");
     QVERIFY2(second.exitCode() == 0, qPrintable(said));

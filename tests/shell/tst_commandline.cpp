@@ -1,7 +1,8 @@
-#include "support/TestSupport.h"
 #include "common/ExitCode.h"
 #include "data/Database.h"
 #include "shell/StartupOptions.h"
+#include "support/ProgramRun.h"
+#include "support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,34 +15,7 @@
 
 namespace {
 
-struct Run
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-// The program as a script runs it: no display at all, whatever the test's own environment.
-Run runProgram(const QStringList &arguments, const std::function<void()> &inChild = {},
-               QProcessEnvironment env = QProcessEnvironment::systemEnvironment(), const QByteArray &input = {})
-{
-    QProcess p;
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        env.remove(QLatin1String(name));
-    p.setProcessEnvironment(env);
-    if (inChild)
-        p.setChildProcessModifier(inChild);
-    p.start(QStringLiteral(ROTAWEAVE_EXECUTABLE), arguments);
-    p.write(input);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(120000))
-        return {};
-    Run run;
-    run.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    run.out = QString::fromUtf8(p.readAllStandardOutput());
-    run.err = QString::fromUtf8(p.readAllStandardError());
-    return run;
-}
+using Run = ProgramRun;
 
 QStringList args(std::initializer_list<const char *> list)
 {
@@ -75,18 +49,22 @@ void TestCommandLine::mistakesAreUsageErrors_data()
     QTest::newRow("database without a value") << args({"--database"}) << QStringLiteral("Missing value");
     QTest::newRow("empty database") << args({"--database", "", "--init-admin", "chief"})
                                     << QStringLiteral("--database needs a value");
-    QTest::newRow("empty database, window") << args({"--database="}) << QStringLiteral("--database needs a value");
+    QTest::newRow("empty database, window")
+        << args({"--database="}) << QStringLiteral("--database needs a value");
     QTest::newRow("empty backup") << args({"--backup", ""}) << QStringLiteral("--backup needs a value");
-    QTest::newRow("blank admin name") << args({"--init-admin", "  "}) << QStringLiteral("--init-admin needs a value");
+    QTest::newRow("blank admin name")
+        << args({"--init-admin", "  "}) << QStringLiteral("--init-admin needs a value");
     QTest::newRow("two tasks") << args({"--init-admin", "chief", "--backup", "copy.db"})
                                << QStringLiteral("--init-admin and --backup cannot run together");
-    QTest::newRow("sample option alone") << args({"--employees", "50"})
-                                         << QStringLiteral("--employees only goes with --sample-centre");
+    QTest::newRow("sample option alone")
+        << args({"--employees", "50"}) << QStringLiteral("--employees only goes with --sample-centre");
     QTest::newRow("bad employees") << args({"--sample-centre", "--employees", "lots"})
                                    << QStringLiteral("--employees needs a number");
-    QTest::newRow("stray argument") << args({"centre.db"}) << QStringLiteral("Unexpected argument 'centre.db'");
-    QTest::newRow("password in address") << args({"--database", "postgresql://u:secret@host/db", "--backup", "x.db"})
-                                         << QStringLiteral("must not carry a password");
+    QTest::newRow("stray argument") << args({"centre.db"})
+                                    << QStringLiteral("Unexpected argument 'centre.db'");
+    QTest::newRow("password in address")
+        << args({"--database", "postgresql://u:secret@host/db", "--backup", "x.db"})
+        << QStringLiteral("must not carry a password");
     QTest::newRow("password parameter") << args({"--database=postgresql://u@host/db?password=secret"})
                                         << QStringLiteral("must not carry a password");
     // Before anything else: the other mistake is not even looked at, and nothing shows the password.
@@ -98,7 +76,8 @@ void TestCommandLine::mistakesAreUsageErrors()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
-    const StartupOptions options = StartupOptions::parse(QStringList {QStringLiteral("rotaweave")} + arguments);
+    const StartupOptions options =
+        StartupOptions::parse(QStringList {QStringLiteral("rotaweave")} + arguments);
     QVERIFY2(options.error.contains(message), qPrintable(options.error));
     QVERIFY(!options.needsWindow());
 
@@ -111,8 +90,8 @@ void TestCommandLine::mistakesAreUsageErrors()
 
 void TestCommandLine::qtWindowOptionsAreLeftForTheWindow()
 {
-    const StartupOptions options = StartupOptions::parse(
-        args({"rotaweave", "-style", "fusion", "--platform=offscreen", "-reverse", "--database", "centre.db"}));
+    const StartupOptions options = StartupOptions::parse(args(
+        {"rotaweave", "-style", "fusion", "--platform=offscreen", "-reverse", "--database", "centre.db"}));
     QVERIFY2(options.error.isEmpty(), qPrintable(options.error));
     QVERIFY(options.needsWindow());
     QCOMPARE(options.databasePath, QStringLiteral("centre.db"));
@@ -148,7 +127,8 @@ void TestCommandLine::defaultDatabaseIsInTheUsersDataFolder()
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    const QFileInfo besideProgram(QFileInfo(QStringLiteral(ROTAWEAVE_EXECUTABLE)).dir().filePath(QStringLiteral("rotaweave.db")));
+    const QFileInfo besideProgram(
+        QFileInfo(QStringLiteral(ROTAWEAVE_EXECUTABLE)).dir().filePath(QStringLiteral("rotaweave.db")));
     const bool existedBeside = besideProgram.exists();
     const Run run = runProgram({QStringLiteral("--init-admin"), QStringLiteral("chief")}, {}, env,
                                "topsecret\ntopsecret\n");
