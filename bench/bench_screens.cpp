@@ -53,6 +53,7 @@ class NoFileChooser final : public FileChooser
 {
 public:
     QString chooseFileToOpen(const QString &, const QString &) override { return {}; }
+    QString chooseFileToSave(const QString &, const QString &, const QString &) override { return {}; }
 };
 
 // A schedule-like table: one row per employee under a header, a column per day.
