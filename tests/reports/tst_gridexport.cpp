@@ -466,19 +466,19 @@ void TestGridExport::rowsPastASheetGoOnOverFurtherSheets()
 
 void TestGridExport::unwritableFolderIsReportedAndNothingOpened()
 {
-    // A temporary folder below a plain file cannot be made, even by an administrator.
+    // An export folder below a plain file cannot be made, even by an administrator.
     const QString blocker = m_dir.filePath(QStringLiteral("not-a-folder"));
     QFile file(blocker);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    const bool hadTemp = qEnvironmentVariableIsSet("TMPDIR");
-    const QByteArray oldTemp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(blocker));
-    const auto restoreTemp = qScopeGuard([&] {
-        if (hadTemp)
-            qputenv("TMPDIR", oldTemp);
+    const bool hadCache = qEnvironmentVariableIsSet("XDG_CACHE_HOME");
+    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(blocker));
+    const auto restoreCache = qScopeGuard([&] {
+        if (hadCache)
+            qputenv("XDG_CACHE_HOME", oldCache);
         else
-            qunsetenv("TMPDIR");
+            qunsetenv("XDG_CACHE_HOME");
     });
 
     RecordingOpener opener;

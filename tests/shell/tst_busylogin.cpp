@@ -110,10 +110,12 @@ void TestBusyLogin::oneBusyQuestionWhateverStepMeetsTheLock()
         QVERIFY(startup.mainWindow());
         startup.mainWindow()->close();
     } else {
-        QCOMPARE(prompter.shown.size(), 2);
-        QVERIFY(prompter.shown.last().startsWith(QStringLiteral("The login could not be recorded")));
+        // The login's own check meets the lock first (it counts failed attempts): Cancel leaves
+        // the login screen as it was, nothing recorded.
+        QCOMPARE(prompter.shown.size(), 1);
         QCOMPARE(sessions, 0);
-        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(!startup.mainWindow());
+        QCOMPARE(finished.count(), 0);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "common/Platform.h"
 #include "data/Database.h"
 #include "data/DatabaseAddress.h"
+#include "shell/StartupOptions.h"
 #include "shell/widgets/Colours.h"
 
 #include <QApplication>
@@ -222,15 +223,25 @@ void frmdatabase::accept()
 
 void frmlogin::tryLogin()
 {
-    try {
-        const LoginService::Result result = m_login.authenticate(txtusername->text(), txtpassword->text());
-        if (result.outcome != LoginService::Outcome::LoggedIn) {
-            m_prompter.message(result.message);
+    // The check writes (the failed-attempt count): another workstation's write is waited for with
+    // the same busy question as every later step of the login; Cancel leaves the screen as it is.
+    for (;;) {
+        try {
+            const LoginService::Result result = m_login.authenticate(txtusername->text(), txtpassword->text());
+            if (result.outcome != LoginService::Outcome::LoggedIn) {
+                m_prompter.message(result.message);
+                return;
+            }
+            emit loggedIn(result.session);
             return;
+        } catch (const DbError &e) {
+            if (!e.isBusy()) {
+                m_prompter.critical(e.message());
+                return;
+            }
+            if (m_prompter.choose(busyQuestion(e), retryButtons(), PromptIcon::Exclamation) != 0)
+                return;
         }
-        emit loggedIn(result.session);
-    } catch (const DbError &e) {
-        m_prompter.critical(e.message());
     }
 }
 
