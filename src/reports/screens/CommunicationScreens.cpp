@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "reports/screens/BoldCells.h"
 #include "reports/screens/ExportAction.h"
+#include "shell/widgets/Colours.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
@@ -585,7 +586,9 @@ void frmGraphCommm2::showGraph(const CommunicationReports::GraphResult &result)
         label->setObjectName(u"Label1_%1"_s.arg(k + 2));
         label->setAutoFillBackground(true);
         QPalette p = label->palette();
-        p.setColor(QPalette::Window, QColor::fromRgb(CommunicationReports::graphColour(k + 1)));
+        const QColor colour = QColor::fromRgb(CommunicationReports::graphColour(k + 1));
+        p.setColor(QPalette::Window, colour);
+        p.setColor(QPalette::WindowText, Colours::textOn(colour));
         label->setPalette(p);
         m_legend->layout()->addWidget(label);
         Label1 << label;

@@ -85,6 +85,8 @@ private:
     void applyColumnWidths();
     // Widens a column whose header caption would be cut (the twips width is the least).
     void fitHeader(int col);
+    // Widens the column to the texts of its first rows (never narrows it).
+    void fitContent(int col);
     QPoint anchor() const;
 
     GridModel *m_model;
