@@ -79,6 +79,24 @@ TestDb::~TestDb()
     }
 }
 
+void TestDb::refuseWrites(const QString &name, const QString &timing, const QString &table,
+                          const QString &condition)
+{
+    if (onPostgres()) {
+        m_db->execute(QStringLiteral("CREATE FUNCTION %1_refuse() RETURNS trigger LANGUAGE plpgsql AS "
+                                     "$$BEGIN RAISE EXCEPTION 'disk full'; END$$")
+                          .arg(name));
+        m_db->execute(
+            QStringLiteral("CREATE TRIGGER %1 %2 ON %3 FOR EACH ROW %4 EXECUTE FUNCTION %1_refuse()")
+                .arg(name, timing, table,
+                     condition.isEmpty() ? QString() : QStringLiteral("WHEN (%1)").arg(condition)));
+        return;
+    }
+    m_db->execute(QStringLiteral("CREATE TRIGGER %1 %2 ON %3 %4 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                      .arg(name, timing, table,
+                           condition.isEmpty() ? QString() : QStringLiteral("WHEN %1").arg(condition)));
+}
+
 int TestDb::addUser(const QString &name, const QString &password, const QString &type)
 {
     // A password hash is made to be slow (most of a test that opens every screen went into

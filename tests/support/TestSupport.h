@@ -33,6 +33,12 @@ public:
     DatabaseAddress address() const { return m_db->address(); }
     bool onPostgres() const { return m_db->dialect().engine() == SqlDialect::Engine::Postgres; }
 
+    // A trigger that makes every matching write fail with "disk full", as a full disk or a broken
+    // connection would: timing is "BEFORE INSERT" or "BEFORE UPDATE", condition an SQL test on
+    // OLD or NEW (empty: every row).
+    void refuseWrites(const QString &name, const QString &timing, const QString &table,
+                      const QString &condition = {});
+
     // Adds a user with a hashed password and returns its id.
     int addUser(const QString &name, const QString &password, const QString &type = QStringLiteral("Admin"));
 
