@@ -10,7 +10,7 @@
 #include <QListWidget>
 #include <QTest>
 
-class TestWidgets : public QObject
+class TestWidgets : public BothEnginesTest
 {
     Q_OBJECT
 private slots:
