@@ -71,6 +71,9 @@ Result search(Database &db, Prompter &prompter, const Request &r)
         where.addClause(u"s.sft_departmentid = ?"_s, {r.departmentId});
     }
 
+    // Read before the bookings: a statement run while their rows are still being read would end
+    // that reading on PostgreSQL, which streams rows from one statement at a time.
+    const QHash<int, int> colours = FormData::employeeTypeColours(db);
     Query q = db.query(u"SELECT e.emp_empid, sc.sc_dt, s.sft_shiftid, s.sft_description, e.emp_emplastname, "
                        "e.emp_empfirstname, s.sft_starttime, s.sft_endtime, s.sft_totalhours "
                        "FROM tblSchedule sc JOIN tblEmployee e ON e.emp_empid = sc.sc_empid "
@@ -83,7 +86,6 @@ Result search(Database &db, Prompter &prompter, const Request &r)
                  {700, 500, 1000, 1000, 2000, 3000, 1050, 1050, 1050});
     for (int c = 1; c < 9; ++c)
         t.setColAlignment(c, Qt::AlignLeft | Qt::AlignTop);
-    const QHash<int, int> colours = FormData::employeeTypeColours(db);
     DateTexts dates;
     // Years of bookings repeat the same few shifts and employees: their texts are made once.
     struct ShiftTexts

@@ -82,6 +82,9 @@ Result search(Database &db, Prompter &prompter, const Request &request)
     const QString order = request.byDepartment
         ? u" ORDER BY e.emp_emplastname, e.emp_empfirstname, sc.sc_dt, "_s + sortColumn(request.order)
         : u" ORDER BY sc.sc_dt, "_s + sortColumn(request.order);
+    // Read before the bookings: a statement run while their rows are still being read would end
+    // that reading on PostgreSQL, which streams rows from one statement at a time.
+    const QHash<int, int> colours = FormData::employeeTypeColours(db);
     Query q = db.query(u"SELECT sc.sc_dt, e.emp_empid, e.emp_emplastname, e.emp_empfirstname, s.sft_shiftid, "
                        "s.sft_description, s.sft_starttime, s.sft_endtime, s.sft_totalhours "
                        "FROM tblSchedule sc JOIN tblEmployee e ON e.emp_empid = sc.sc_empid "
@@ -99,7 +102,6 @@ Result search(Database &db, Prompter &prompter, const Request &request)
         t.setColWidth(c, widths[c]);
         t.setColAlignment(c, Qt::AlignLeft | Qt::AlignTop);
     }
-    const QHash<int, int> colours = FormData::employeeTypeColours(db);
     DateTexts dates;
     int minutes = 0;
     while (q.next()) {

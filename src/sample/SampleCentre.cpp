@@ -1,6 +1,7 @@
 #include "sample/SampleCentre.h"
 
 #include "data/Database.h"
+#include "data/Schema.h"
 #include "sample/BulkInsert.h"
 #include "shifts/ShiftTimes.h"
 
@@ -731,8 +732,17 @@ SampleSummary fill(Database &db, const SampleOptions &options)
 
     summary.communications = calls.rowsAdded();
     tx.commit();
-    // Fresh statistics for the planner over tables that grew from nothing.
-    db.execute(QStringLiteral("ANALYZE"));
+    // Fresh statistics for the planner over tables that grew from nothing. PostgreSQL is told
+    // the program's own tables: a bare ANALYZE there also visits the system catalogues, which
+    // only a superuser may analyse (a warning for each one otherwise).
+    if (db.dialect().engine() == SqlDialect::Engine::Postgres) {
+        QStringList names;
+        for (const Schema::Table &table : Schema::tables())
+            names << table.name;
+        db.execute(QStringLiteral("ANALYZE ") + names.join(QStringLiteral(", ")));
+    } else {
+        db.execute(QStringLiteral("ANALYZE"));
+    }
     return summary;
 }
 

@@ -7,7 +7,7 @@
 #include <QTest>
 
 // The entry rules of tracking entries, employee records and late entries.
-class TestAttendance : public QObject
+class TestAttendance : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

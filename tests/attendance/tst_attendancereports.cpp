@@ -7,7 +7,7 @@
 using namespace AttendanceReports;
 
 // The three attendance reports: what each lists, its totals, and ticked criteria left empty.
-class TestAttendanceReports : public QObject
+class TestAttendanceReports : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

@@ -14,11 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 // The attendance screens through their controls, in the main window with every screen.
-class TestAttendanceScreens : public QObject
+class TestAttendanceScreens : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

@@ -21,7 +21,7 @@ DatePeriod period(Kind kind, int month, const QString &year)
 }
 } // namespace
 
-class TestDatePeriod : public QObject
+class TestDatePeriod : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

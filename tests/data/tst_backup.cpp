@@ -26,13 +26,11 @@ QStringList filesIn(const QString &folder)
 
 } // namespace
 
-class TestBackup : public QObject
+class TestBackup : public BothEnginesTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase_data() { addEngineRows(); }
-    void init() { useRowEngine(); }
 
     void backupIsNamedOnlyWhenComplete();
     void interruptedBackupLeavesNoFile();

@@ -9,13 +9,10 @@
 #include <QTest>
 #include <algorithm>
 
-class TestDatabase : public QObject
+class TestDatabase : public BothEnginesTest
 {
     Q_OBJECT
 private slots:
-    // Every test runs on SQLite and on PostgreSQL.
-    void initTestCase_data() { addEngineRows(); }
-    void init() { useRowEngine(); }
     void schemaHasEveryTableAndColumn();
     void schemaIsVersionedAndReopensWithoutChange();
     void newerSchemaIsRefused();

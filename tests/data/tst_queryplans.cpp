@@ -2,7 +2,8 @@
 // the bookings and communications through an index bounded by the period's dates: the plan
 // SQLite makes for every statement they run shows no full scan of tblSchedule or tblcall, and
 // no index lookup of them that ignores the dates. The statements are the ones the searches
-// really run, caught by SQLite's statement trace.
+// really run, caught by SQLite's statement trace. SQLite only: the plans and the trace are
+// SQLite's own (tst_enginegrids compares the same searches' results on PostgreSQL).
 #include "common/SilentPrompter.h"
 #include "data/Database.h"
 #include "reports/TimeCard.h"

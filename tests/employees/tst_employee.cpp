@@ -5,7 +5,7 @@
 #include <QTest>
 #include <functional>
 
-class TestEmployee : public QObject
+class TestEmployee : public BothEnginesTest
 {
     Q_OBJECT
 

@@ -16,15 +16,15 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestEmployeeScreens : public QObject
+class TestEmployeeScreens : public BothEnginesTest
 {
     Q_OBJECT
 

@@ -20,7 +20,7 @@ using Change = void (*)(EmployeeSearchRequest &, const Ids &);
 
 Q_DECLARE_METATYPE(Change)
 
-class TestEmployeeSearch : public QObject
+class TestEmployeeSearch : public BothEnginesTest
 {
     Q_OBJECT
 
@@ -37,27 +37,43 @@ private slots:
 private:
     QStringList lastNames(const EmployeeSearchRequest &request);
 
-    std::unique_ptr<TestDb> m_db;
-    Ids m_ids;
+    // The centre the tests search, made once for each engine at its first test.
+    struct Centre
+    {
+        std::unique_ptr<TestDb> db;
+        Ids ids;
+    };
+    Centre &centre();
+    Database &db() { return **centre().db; }
+    const Ids &ids() { return centre().ids; }
+    Centre m_centres[2];
 };
 
 void TestEmployeeSearch::initTestCase()
 {
     useTestLocale();
-    m_db = std::make_unique<TestDb>();
-    Database &db = **m_db;
+}
+
+TestEmployeeSearch::Centre &TestEmployeeSearch::centre()
+{
+    Centre &centre = m_centres[testingOnPostgres() ? 1 : 0];
+    if (centre.db)
+        return centre;
+    centre.db = std::make_unique<TestDb>();
+    Database &db = **centre.db;
+    Ids &ids = centre.ids;
     EmployeeFixture f(db);
-    m_ids.laval = f.addCity(QStringLiteral("Laval"));
-    m_ids.ontario = f.addProvince(QStringLiteral("Ontario"));
-    m_ids.south = int(
+    ids.laval = f.addCity(QStringLiteral("Laval"));
+    ids.ontario = f.addProvince(QStringLiteral("Ontario"));
+    ids.south = int(
         db.insert(QStringLiteral("tblposition"), {{QStringLiteral("po_position"), QStringLiteral("South")}}));
-    m_ids.sue = f.addLeader(QStringLiteral("Sue"), QStringLiteral("Boss"));
+    ids.sue = f.addLeader(QStringLiteral("Sue"), QStringLiteral("Boss"));
 
     Employee a = f.employee(QStringLiteral("Ann"), QStringLiteral("Adams"));
     a.gender = QStringLiteral("Female");
     a.empNo = QStringLiteral("E-100");
     a.memo = QStringLiteral("night owl");
-    m_ids.adams = f.add(a);
+    ids.adams = f.add(a);
 
     Employee b = f.employee(QStringLiteral("Bob"), QStringLiteral("O'Brien"));
     b.typeCode = f.pt;
@@ -71,10 +87,10 @@ void TestEmployeeSearch::initTestCase()
     b.probation = false;
     b.attendance = false;
     b.address = QStringLiteral("2 Oak Ave");
-    b.cityId = m_ids.laval;
-    b.provinceId = m_ids.ontario;
-    b.positionId = m_ids.south;
-    b.teamLeaderId = m_ids.sue;
+    b.cityId = ids.laval;
+    b.provinceId = ids.ontario;
+    b.positionId = ids.south;
+    b.teamLeaderId = ids.sue;
     b.postalCode = QStringLiteral("K1A 0B1");
     b.telHome = QStringLiteral("(450)555-0000");
     b.telCell = QStringLiteral("(438)555-1111");
@@ -86,29 +102,30 @@ void TestEmployeeSearch::initTestCase()
     b.dateWindow = true;
     b.availStart = QDate(2024, 1, 1);
     b.availEnd = QDate(2024, 2, 1);
-    m_ids.obrien = f.add(b);
+    ids.obrien = f.add(b);
 
     Employee c = f.employee(QStringLiteral("Cy"), QStringLiteral("Chan"));
     c.gender = QStringLiteral("Female");
     c.active = false;
     c.empNo = QStringLiteral("X-300");
-    m_ids.chan = f.add(c);
+    ids.chan = f.add(c);
 
     // Without a team leader an employee is never listed.
     Employee d = f.employee(QStringLiteral("Dan"), QStringLiteral("Dee"));
     d.teamLeaderId = 999;
     f.add(d);
+    return centre;
 }
 
 QStringList TestEmployeeSearch::lastNames(const EmployeeSearchRequest &request)
 {
     ScriptedPrompter prompter;
-    const auto built = EmployeeSearch::build(request, **m_db, prompter);
+    const auto built = EmployeeSearch::build(request, db(), prompter);
     if (!std::holds_alternative<EmployeeSearch::Statement>(built)) {
         qWarning() << "refused:" << prompter.texts();
         return {QStringLiteral("<refused>")};
     }
-    const Table table = EmployeeSearch::report(**m_db, std::get<EmployeeSearch::Statement>(built));
+    const Table table = EmployeeSearch::report(db(), std::get<EmployeeSearch::Statement>(built));
     QStringList names;
     for (int r = 1; r <= EmployeeSearch::employeeCount(table); ++r)
         names << table.text(r, 3).section(u' ', 0, 0);
@@ -387,7 +404,7 @@ void TestEmployeeSearch::criteria()
     QFETCH(Change, change);
     QFETCH(QStringList, expected);
     EmployeeSearchRequest request;
-    change(request, m_ids);
+    change(request, ids());
     QCOMPARE(lastNames(request), expected);
 }
 
@@ -441,9 +458,9 @@ void TestEmployeeSearch::emptyInputStops()
     QFETCH(QString, control);
 
     EmployeeSearchRequest request;
-    change(request, m_ids);
+    change(request, ids());
     ScriptedPrompter prompter;
-    const auto built = EmployeeSearch::build(request, **m_db, prompter);
+    const auto built = EmployeeSearch::build(request, db(), prompter);
     QVERIFY(std::holds_alternative<SearchRefusal>(built));
     QCOMPARE(std::get<SearchRefusal>(built).control, control);
     QCOMPARE(prompter.texts(), QStringList {message});
@@ -452,7 +469,7 @@ void TestEmployeeSearch::emptyInputStops()
 void TestEmployeeSearch::reportRow()
 {
     // Paint the part-timers: the row of O'Brien takes the PT colour.
-    Database &db = **m_db;
+    Database &db = this->db();
     db.execute(QStringLiteral("UPDATE tblEmpType SET typ_color=255 WHERE typ_emptype='PT'"));
 
     EmployeeSearchRequest request;
@@ -471,7 +488,7 @@ void TestEmployeeSearch::reportRow()
     QCOMPARE(t.colWidth(42), 1200);
     const QStringList row = t.rowTexts(1);
     const QStringList expected = {"1",
-                                  QString::number(m_ids.obrien),
+                                  QString::number(ids().obrien),
                                   "E-200",
                                   "O'Brien Bob",
                                   "PT",

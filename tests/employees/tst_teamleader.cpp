@@ -10,7 +10,7 @@ using Change = void (*)(TeamLeaderSearchRequest &, int city, int province);
 }
 Q_DECLARE_METATYPE(Change)
 
-class TestTeamLeader : public QObject
+class TestTeamLeader : public BothEnginesTest
 {
     Q_OBJECT
 

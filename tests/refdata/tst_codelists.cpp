@@ -34,7 +34,7 @@ qint64 addDirect(Database &db, const CodeListInfo &list, const QString &name)
 
 } // namespace
 
-class TestCodeLists : public QObject
+class TestCodeLists : public BothEnginesTest
 {
     Q_OBJECT
 

@@ -23,7 +23,7 @@ void click(QWidget *screen, const char *name)
 
 } // namespace
 
-class TestCodeListScreens : public QObject
+class TestCodeListScreens : public BothEnginesTest
 {
     Q_OBJECT
 

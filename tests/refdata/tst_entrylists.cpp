@@ -24,7 +24,7 @@ LoadedEntry loadRow(const Table &table, int row, int idColumn)
 
 } // namespace
 
-class TestEntryLists : public QObject
+class TestEntryLists : public BothEnginesTest
 {
     Q_OBJECT
 

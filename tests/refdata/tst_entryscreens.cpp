@@ -33,7 +33,7 @@ void click(QWidget *screen, const char *name)
 
 } // namespace
 
-class TestEntryScreens : public QObject
+class TestEntryScreens : public BothEnginesTest
 {
     Q_OBJECT
 

@@ -18,7 +18,7 @@
 
 // The list screens share one search-and-load flow: the same load, the same buttons, and a
 // delete that forgets the loaded entry and empties the fields it filled.
-class TestTypeAheadScreens : public QObject
+class TestTypeAheadScreens : public BothEnginesTest
 {
     Q_OBJECT
 

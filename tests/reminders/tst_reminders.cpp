@@ -29,7 +29,7 @@ QStringList memos(const QList<Reminders::Due> &due)
 }
 } // namespace
 
-class TestReminders : public QObject
+class TestReminders : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

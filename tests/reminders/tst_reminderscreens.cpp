@@ -39,7 +39,7 @@ int status(TestDb &db, const QString &table, int id)
 }
 } // namespace
 
-class TestReminderScreens : public QObject
+class TestReminderScreens : public BothEnginesTest
 {
     Q_OBJECT
 private slots:
@@ -134,8 +134,9 @@ void TestReminderScreens::snoozeFromPopup()
     QCOMPARE(minutes->text(), QStringLiteral("75"));
     QTest::mouseClick(popup->findChild<QPushButton *>(QStringLiteral("cmdSnooze")), Qt::LeftButton);
     QTRY_VERIFY(ReminderPopups::of(main).showing().isEmpty());
-    QCOMPARE(t.db->scalar(QStringLiteral("SELECT Rem_Time FROM tblRem WHERE Rem_ID = ?"), {id}).toString(),
-             QStringLiteral("12:05:00"));
+    QCOMPARE(
+        Query::toTime(t.db->scalar(QStringLiteral("SELECT Rem_Time FROM tblRem WHERE Rem_ID = ?"), {id})),
+        QTime(12, 5));
     QCOMPARE(status(t.db, QStringLiteral("tblRem"), id), 1);
     t.clock.set(QDateTime(t.clock.today(), QTime(12, 5)));
     main.runReminderCheck();
@@ -202,8 +203,9 @@ void TestReminderScreens::modifyFromList()
     QCOMPARE(t.prompter.last(), QStringLiteral("Reminder Saved"));
     QVERIFY(!save->isEnabled());
     QCOMPARE(t.db->scalar(QStringLiteral("SELECT count(*) FROM tblRem")).toInt(), 3);
-    QCOMPARE(t.db->scalar(QStringLiteral("SELECT Rem_Time FROM tblRem WHERE Rem_ID = ?"), {id}).toString(),
-             QStringLiteral("12:30:00"));
+    QCOMPARE(
+        Query::toTime(t.db->scalar(QStringLiteral("SELECT Rem_Time FROM tblRem WHERE Rem_ID = ?"), {id})),
+        QTime(12, 30));
 }
 
 void TestReminderScreens::popupsOpenThroughTheirHost()

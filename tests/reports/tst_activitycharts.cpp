@@ -17,7 +17,7 @@ void registerActivityScreens(ScreenRegistry &registry);
 
 // The activity chart, the monthly calendar, the weekly and tracking charts, and the employee
 // panel that starts them.
-class TestActivityCharts : public QObject
+class TestActivityCharts : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

@@ -57,7 +57,7 @@ QList<Event> parse(const QByteArray &text, QString *fault)
 
 } // namespace
 
-class TestBookingCalendar : public QObject
+class TestBookingCalendar : public BothEnginesTest
 {
     Q_OBJECT
 private slots:
@@ -162,7 +162,8 @@ void TestBookingCalendar::longAndSpecialTextIsFoldedAndEscaped()
     QTemporaryDir dir;
     QString error;
     const QString path = dir.filePath(QStringLiteral("Arden, Ann.ics"));
-    QVERIFY2(BookingCalendar::writeFile(bookings, QDateTime::currentDateTimeUtc(), path, &error), qPrintable(error));
+    QVERIFY2(BookingCalendar::writeFile(bookings, QDateTime::currentDateTimeUtc(), path, &error),
+             qPrintable(error));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(parse(file.readAll(), &fault).size(), 1);

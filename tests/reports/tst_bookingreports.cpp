@@ -15,7 +15,7 @@
 void registerHoursScreens(ScreenRegistry &registry);
 
 // The booking report and the booking detail: rows, totals, refusals and the screens' hand-overs.
-class TestBookingReports : public QObject
+class TestBookingReports : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

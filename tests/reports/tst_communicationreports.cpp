@@ -88,7 +88,7 @@ const QDate day {2026, 3, 10};
 
 } // namespace
 
-class TestCommunicationReports : public QObject
+class TestCommunicationReports : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

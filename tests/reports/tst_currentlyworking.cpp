@@ -12,7 +12,7 @@ void registerHoursScreens(ScreenRegistry &registry);
 
 // Who is on a shift now: the shift's hours against the clock, held bookings only, night shifts
 // on both sides of midnight.
-class TestCurrentlyWorking : public QObject
+class TestCurrentlyWorking : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

@@ -11,7 +11,7 @@
 void registerHoursScreens(ScreenRegistry &registry);
 
 // Work on holidays and weekends: which bookings, their day, and the period's refusals.
-class TestDayWorkReports : public QObject
+class TestDayWorkReports : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

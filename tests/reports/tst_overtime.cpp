@@ -13,7 +13,7 @@
 void registerHoursScreens(ScreenRegistry &registry);
 
 // The overtime report: which bookings, in which order, their total and the refusals.
-class TestOvertime : public QObject
+class TestOvertime : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

@@ -16,7 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 void registerReportScreens(ScreenRegistry &registry);
 
 // The performance report: its four sections, the period, the employee it is about.
-class TestPerformance : public QObject
+class TestPerformance : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

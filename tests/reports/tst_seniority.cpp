@@ -5,7 +5,7 @@
 #include <QTest>
 
 // Seniority: full-timers by their full-timer date, everyone else by the hours earned.
-class TestSeniority : public QObject
+class TestSeniority : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

@@ -14,7 +14,7 @@
 void registerHoursScreens(ScreenRegistry &registry);
 
 // The time card: day cells, lateness, the night mark, leaves, totals and the criteria.
-class TestTimeCard : public QObject
+class TestTimeCard : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

@@ -5,9 +5,12 @@
 #include "support/TestSupport.h"
 
 #include <QCryptographicHash>
-#include <QSqlRecord>
+#include <QHash>
 #include <QProcess>
+#include <QSqlRecord>
 #include <QTest>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -37,7 +40,7 @@ QByteArray fingerprint(Database &db)
         {"tbllateemp", "lt_id"},      {"tblEmpAbsense", "eab_ID"}, {"tblEmpDisc", "edi_ID"}};
     for (const auto &[table, order] : tables) {
         const QString name = QString::fromLatin1(table);
-        const int columns = int(db.connection().record(name).count());
+        const int columns = int(db.connection().record(name.toLower()).count());
         Query q =
             db.query(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(name, QString::fromLatin1(order)));
         while (q.next()) {
@@ -51,24 +54,23 @@ QByteArray fingerprint(Database &db)
 
 } // namespace
 
-class TestSampleCentre : public QObject
+class TestSampleCentre : public BothEnginesTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_summary = SampleCentre::fill(*m_db, small()); }
-
     void fillsEveryPartOfACentre()
     {
-        Database &db = *m_db;
-        QCOMPARE(m_summary.employees, 30);
+        Database &db = centre();
+        const SampleSummary &sample = summary();
+        QCOMPARE(sample.employees, 30);
         QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM tblemployee")), 30);
-        QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM tblshift")), m_summary.shifts);
-        QVERIFY(m_summary.shifts >= 8);
+        QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM tblshift")), sample.shifts);
+        QVERIFY(sample.shifts >= 8);
         QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM tblSchedule WHERE sc_status = 1")),
-                 m_summary.bookings);
-        QVERIFY(m_summary.bookings > 1000);
-        QVERIFY(m_summary.from <= today.addYears(-2) && m_summary.to >= today.addDays(300));
+                 sample.bookings);
+        QVERIFY(sample.bookings > 1000);
+        QVERIFY(sample.from <= today.addYears(-2) && sample.to >= today.addDays(300));
         QVERIFY(count(db,
                       QStringLiteral("SELECT count(*) FROM tblSchedule WHERE sc_Dt > ? AND sc_status = 1"),
                       {today})
@@ -105,10 +107,10 @@ private slots:
         QTest::newRow("two holders of a shift on a date") << QStringLiteral(
             "SELECT count(*) FROM (SELECT 1 FROM tblSchedule WHERE sc_status = 1 GROUP BY sc_Dt, "
             "sc_ShiftID "
-            "HAVING count(*) > 1)");
+            "HAVING count(*) > 1) AS doubles");
         QTest::newRow("an employee holding two shifts on a date") << QStringLiteral(
             "SELECT count(*) FROM (SELECT 1 FROM tblSchedule WHERE sc_status = 1 GROUP BY sc_Dt, sc_EmpID "
-            "HAVING count(*) > 1)");
+            "HAVING count(*) > 1) AS doubles");
         QTest::newRow("a booking of an untrained employee") << QStringLiteral(
             "SELECT count(*) FROM tblSchedule s WHERE sc_status = 1 AND NOT EXISTS (SELECT 1 FROM "
             "tblTrained "
@@ -125,19 +127,16 @@ private slots:
             "c "
             "JOIN tblcommoutput o ON o.comm_id = c.ca_output WHERE c.ca_EmpID = s.sc_EmpID AND c.ca_Dt = "
             "s.sc_Dt AND c.ca_ShiftID = s.sc_ShiftID AND o.comm_category = 'Acceptance')");
+        // %1 stands for the engine's weekday of a date, 1 for Sunday.
         QTest::newRow("a booking on a weekday the shift does not run") << QStringLiteral(
             "SELECT count(*) FROM tblSchedule s JOIN tblshift f ON f.sft_shiftid = s.sc_ShiftID WHERE "
-            "s.sc_status = 1 AND CASE strftime('%w', s.sc_Dt) WHEN '0' THEN f.sft_sun WHEN '1' THEN "
-            "f.sft_mon "
-            "WHEN '2' THEN f.sft_tue WHEN '3' THEN f.sft_wed WHEN '4' THEN f.sft_thu WHEN '5' THEN "
-            "f.sft_fri "
-            "ELSE f.sft_sat END = 0");
+            "s.sc_status = 1 AND CASE %1 WHEN 1 THEN f.sft_sun WHEN 2 THEN f.sft_mon WHEN 3 THEN f.sft_tue "
+            "WHEN 4 THEN f.sft_wed WHEN 5 THEN f.sft_thu WHEN 6 THEN f.sft_fri ELSE f.sft_sat END = 0");
         QTest::newRow("a booking on a weekday the employee is not available") << QStringLiteral(
             "SELECT count(*) FROM tblSchedule s JOIN tblemployee e ON e.emp_empid = s.sc_EmpID WHERE "
-            "s.sc_status = 1 AND CASE strftime('%w', s.sc_Dt) WHEN '0' THEN e.emp_av_sun WHEN '1' THEN "
-            "e.emp_av_mon WHEN '2' THEN e.emp_av_tue WHEN '3' THEN e.emp_av_wed WHEN '4' THEN "
-            "e.emp_av_thr "
-            "WHEN '5' THEN e.emp_av_fri ELSE e.emp_av_sat END = 0");
+            "s.sc_status = 1 AND CASE %1 WHEN 1 THEN e.emp_av_sun WHEN 2 THEN e.emp_av_mon WHEN 3 THEN "
+            "e.emp_av_tue WHEN 4 THEN e.emp_av_wed WHEN 5 THEN e.emp_av_thr WHEN 6 THEN e.emp_av_fri "
+            "ELSE e.emp_av_sat END = 0");
         QTest::newRow("a booking outside the employment") << QStringLiteral(
             "SELECT count(*) FROM tblSchedule s JOIN tblemployee e ON e.emp_empid = s.sc_EmpID WHERE "
             "s.sc_status = 1 AND (s.sc_Dt < e.emp_HireDate OR s.sc_Dt > e.emp_Etermdate)");
@@ -150,19 +149,29 @@ private slots:
     void bookingsObeyTheEngineRules()
     {
         QFETCH(QString, violations);
-        QCOMPARE(count(*m_db, violations), 0);
+        Database &db = centre();
+        if (violations.contains(QLatin1String("%1")))
+            violations = violations.arg(db.dialect().weekdayOf(QStringLiteral("s.sc_Dt")));
+        QCOMPARE(count(db, violations), 0);
     }
 
     void weeklyLimitsAreMostlyKept()
     {
-        // Sunday–Saturday weeks: 2000-01-02 was a Sunday.
-        const QString weeks = QStringLiteral(
-            "SELECT s.sc_EmpID, CAST((julianday(s.sc_Dt) - julianday('2000-01-02')) / 7 AS INTEGER) AS wk, "
-            "count(*) AS days, e.emp_ConsecutiveDays AS most FROM tblSchedule s JOIN tblemployee e ON "
-            "e.emp_empid = s.sc_EmpID WHERE s.sc_status = 1 GROUP BY s.sc_EmpID, wk");
-        const int all = count(*m_db, QStringLiteral("SELECT count(*) FROM (") + weeks + u')');
-        const int over = count(
-            *m_db, QStringLiteral("SELECT count(*) FROM (") + weeks + QStringLiteral(") WHERE days > most"));
+        // Sunday–Saturday weeks, counted in C++ over one read of the held bookings.
+        Query q = centre().query(QStringLiteral(
+            "SELECT s.sc_EmpID, s.sc_Dt, e.emp_ConsecutiveDays FROM tblSchedule s JOIN tblemployee e ON "
+            "e.emp_empid = s.sc_EmpID WHERE s.sc_status = 1"));
+        const QDate sunday(2000, 1, 2);
+        QHash<std::pair<int, qint64>, int> days;
+        QHash<int, double> most;
+        while (q.next()) {
+            ++days[{q.integer(0), sunday.daysTo(q.date(1)) / 7}];
+            most.insert(q.integer(0), q.number(2));
+        }
+        int over = 0;
+        for (auto week = days.cbegin(); week != days.cend(); ++week)
+            over += week.value() > most.value(week.key().first) ? 1 : 0;
+        const int all = int(days.size());
         QVERIFY(all > 0);
         QVERIFY2(over * 50 < all,
                  qPrintable(QStringLiteral("%1 of %2 weeks over the limit").arg(over).arg(all)));
@@ -173,29 +182,34 @@ private slots:
         TestDb again, otherSeed;
         SampleCentre::fill(*again, small());
         SampleCentre::fill(*otherSeed, small(8));
-        const QByteArray first = fingerprint(*m_db);
+        const QByteArray first = fingerprint(centre());
         QCOMPARE(fingerprint(*again), first);
         QVERIFY(fingerprint(*otherSeed) != first);
     }
 
     void refusesADatabaseInUse()
     {
-        const int bookings = count(*m_db, QStringLiteral("SELECT count(*) FROM tblSchedule"));
-        const int outputs = count(*m_db, QStringLiteral("SELECT count(*) FROM tblcommoutput"));
+        Database &db = centre();
+        const int bookings = count(db, QStringLiteral("SELECT count(*) FROM tblSchedule"));
+        const int outputs = count(db, QStringLiteral("SELECT count(*) FROM tblcommoutput"));
         try {
-            SampleCentre::fill(*m_db, small(9));
+            SampleCentre::fill(db, small(9));
             QFAIL("a second centre was written over the first");
         } catch (const DbError &e) {
             QCOMPARE(e.message(), SampleCentre::notEmptyText());
         }
-        QCOMPARE(count(*m_db, QStringLiteral("SELECT count(*) FROM tblSchedule")), bookings);
-        QCOMPARE(count(*m_db, QStringLiteral("SELECT count(*) FROM tblcommoutput")), outputs);
+        QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM tblSchedule")), bookings);
+        QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM tblcommoutput")), outputs);
     }
 
     void commandLineMakesACentreOnce()
     {
+        // A new SQLite file, or an empty PostgreSQL database given by its address.
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("demo.db"));
+        std::optional<TestDb> server;
+        if (testingOnPostgres())
+            server.emplace();
+        const QString path = server ? server->path() : dir.filePath(QStringLiteral("demo.db"));
         const QStringList args = {QStringLiteral("--database"),
                                   path,
                                   QStringLiteral("--sample-centre"),
@@ -214,7 +228,7 @@ private slots:
         second.start(QStringLiteral(ROTAWEAVE_EXECUTABLE), args);
         QVERIFY(second.waitForFinished(60000));
         QCOMPARE(second.exitCode(), 3);
-        auto db = Database::openSqlite(path);
+        auto db = Database::open(DatabaseAddress::parse(path));
         QCOMPARE(count(*db, QStringLiteral("SELECT count(*) FROM tblemployee")), 20);
 
         QProcess wrongDate;
@@ -226,8 +240,23 @@ private slots:
     }
 
 private:
-    TestDb m_db;
-    SampleSummary m_summary;
+    // The centre the tests read, filled once for each engine at its first test.
+    Database &centre()
+    {
+        const int engine = testingOnPostgres() ? 1 : 0;
+        if (!m_db[engine]) {
+            m_db[engine] = std::make_unique<TestDb>();
+            m_summary[engine] = SampleCentre::fill(**m_db[engine], small());
+        }
+        return **m_db[engine];
+    }
+    const SampleSummary &summary()
+    {
+        centre();
+        return m_summary[testingOnPostgres() ? 1 : 0];
+    }
+    std::unique_ptr<TestDb> m_db[2];
+    SampleSummary m_summary[2];
 };
 
 QTEST_GUILESS_MAIN(TestSampleCentre)

@@ -43,14 +43,11 @@ struct Chain : BookingFixture
 
 } // namespace
 
-class tst_AcceptanceChain : public QObject
+class tst_AcceptanceChain : public BothEnginesTest
 {
     Q_OBJECT
 private slots:
     void initTestCase() { useTestLocale(); }
-    // Every test runs on SQLite and on PostgreSQL.
-    void initTestCase_data() { addEngineRows(); }
-    void init() { useRowEngine(); }
     void everythingPassesBooksBothRows();
     void weeklyHours_data();
     void weeklyHours();

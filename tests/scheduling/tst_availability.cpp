@@ -67,7 +67,7 @@ QVariantMap unavailable(QDate from, QDate to)
 }
 } // namespace
 
-class tst_Availability : public QObject
+class tst_Availability : public BothEnginesTest
 {
     Q_OBJECT
 private slots:
@@ -382,7 +382,8 @@ void tst_Availability::periodEndingBeforeItStartsIsRefused()
         Availability::search(*f.db, f.prompter, f.request(QStringLiteral("D1"), monday.addDays(2), monday));
     QVERIFY(result.stopped);
     QVERIFY(!result.replacesGrid);
-    QCOMPARE(f.prompter.texts(), QStringList {QStringLiteral("From Date should be greater than or equal to To Date")});
+    QCOMPARE(f.prompter.texts(),
+             QStringList {QStringLiteral("From Date should be greater than or equal to To Date")});
     QCOMPARE(result.table.rows(), 1);
 }
 

@@ -9,14 +9,11 @@ const QDate monday(2005, 1, 3);
 const QString shift = QStringLiteral("D1");
 } // namespace
 
-class tst_BookingEngine : public QObject
+class tst_BookingEngine : public BothEnginesTest
 {
     Q_OBJECT
 private slots:
     void initTestCase() { useTestLocale(); }
-    // Every test runs on SQLite and on PostgreSQL.
-    void initTestCase_data() { addEngineRows(); }
-    void init() { useRowEngine(); }
     void otherWritesTheCommunicationRow();
     void fromAfterToDoesNothing();
     void rejection_data();

@@ -109,7 +109,7 @@ struct Fixture
 
 } // namespace
 
-class tst_CallScreens : public QObject
+class tst_CallScreens : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

@@ -54,14 +54,11 @@ int notBookedTold(const QStringList &told)
 
 } // namespace
 
-class tst_ConcurrentBooking : public QObject
+class tst_ConcurrentBooking : public BothEnginesTest
 {
     Q_OBJECT
 private slots:
     void initTestCase() { useTestLocale(); }
-    // Every test runs on SQLite and on PostgreSQL.
-    void initTestCase_data() { addEngineRows(); }
-    void init() { useRowEngine(); }
     void twoWorkstationsBookOneShiftForAYear();
     void rowsChangedWhileAskingAreRefusedAtTheWrite();
     void databaseRefusesASecondHolder();

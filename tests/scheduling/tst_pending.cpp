@@ -68,7 +68,7 @@ struct Fixture : BookingFixture
 };
 } // namespace
 
-class tst_Pending : public QObject
+class tst_Pending : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

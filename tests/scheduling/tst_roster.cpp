@@ -43,7 +43,7 @@ struct Fixture : BookingFixture
 };
 } // namespace
 
-class tst_Roster : public QObject
+class tst_Roster : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

@@ -53,7 +53,7 @@ bool closed(const QWidget *screen)
 }
 } // namespace
 
-class tst_RosterScreens : public QObject
+class tst_RosterScreens : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

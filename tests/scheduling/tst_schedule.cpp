@@ -56,7 +56,7 @@ struct ScheduleFixture : BookingFixture
 };
 } // namespace
 
-class tst_Schedule : public QObject
+class tst_Schedule : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

@@ -66,7 +66,7 @@ struct Fixture : BookingFixture
 };
 } // namespace
 
-class tst_ScheduleScreens : public QObject
+class tst_ScheduleScreens : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

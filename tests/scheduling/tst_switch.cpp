@@ -92,7 +92,7 @@ struct SwitchFixture : BookingFixture
 };
 } // namespace
 
-class tst_Switch : public QObject
+class tst_Switch : public BothEnginesTest
 {
     Q_OBJECT
 private slots:
@@ -286,9 +286,8 @@ void tst_Switch::failureHalfWayLeavesBothBookings()
     SwitchFixture f;
     f.bookBoth();
     // The accepting side's communication cannot be written: the whole exchange goes back.
-    f.db->execute(QStringLiteral("CREATE TRIGGER refuse_bob BEFORE UPDATE ON tblcall WHEN OLD.ca_id = %1 "
-                                 "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
-                      .arg(f.bobCall));
+    f.db.refuseWrites(QStringLiteral("refuse_bob"), QStringLiteral("BEFORE UPDATE"),
+                      QStringLiteral("tblcall"), QStringLiteral("OLD.ca_id = %1").arg(f.bobCall));
     QVERIFY_THROWS_EXCEPTION(DbError, Switch::save(*f.db, f.decision()));
     QCOMPARE(f.held(f.ann), QStringList {QStringLiteral("D1 2026-12-07")});
     QCOMPARE(f.held(f.bob), QStringList {QStringLiteral("N1 2026-12-09")});

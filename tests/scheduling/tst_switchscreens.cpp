@@ -63,7 +63,7 @@ void choose(QComboBox *names, QDateEdit *date, const QString &name, const QDate 
 }
 } // namespace
 
-class tst_SwitchScreens : public QObject
+class tst_SwitchScreens : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

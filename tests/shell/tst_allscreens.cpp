@@ -8,7 +8,7 @@
 
 // Every registered screen, by name, opens, becomes active again and closes without a failure,
 // for an Admin and for a Scheduler, on an empty database.
-class TestAllScreens : public QObject
+class TestAllScreens : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

@@ -13,13 +13,11 @@
 // meets the lock (today's reminder list, the session's row in the user log), the user sees the
 // one busy question with Retry, never the database's own "locked" text; Retry goes on once the
 // other workstation has finished, Cancel stops the program.
-class TestBusyLogin : public QObject
+class TestBusyLogin : public BothEnginesTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase_data() { addEngineRows(); }
     void initTestCase() { useTestLocale(); }
-    void init() { useRowEngine(); }
     void oneBusyQuestionWhateverStepMeetsTheLock_data();
     void oneBusyQuestionWhateverStepMeetsTheLock();
 };

@@ -27,6 +27,10 @@ QStringList args(std::initializer_list<const char *> list)
 
 } // namespace
 
+// The options themselves: this program opens no database of its own but the default SQLite file
+// of a new user and the missing-driver case, so it runs once, not once per engine (a PostgreSQL
+// address given to --init-admin, --reset-password and --sample-centre is tested in tst_login and
+// tst_samplecentre).
 class TestCommandLine : public QObject
 {
     Q_OBJECT

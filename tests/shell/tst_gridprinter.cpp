@@ -78,7 +78,7 @@ public:
 
 } // namespace
 
-class TestGridPrinter : public QObject
+class TestGridPrinter : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

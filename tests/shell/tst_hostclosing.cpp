@@ -14,7 +14,7 @@
 // A host that closes before its screens: from the moment it begins to close no screen calls it.
 // In the main window such a call landed in a half-destroyed object (a pure virtual call), from a
 // screen that told the main window it was going as it was destroyed.
-class TestHostClosing : public QObject
+class TestHostClosing : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

@@ -21,7 +21,7 @@
 #include <QTextStream>
 #include <QTimer>
 
-class TestLogin : public QObject
+class TestLogin : public BothEnginesTest
 {
     Q_OBJECT
 private slots:
@@ -276,8 +276,12 @@ void TestLogin::firstAdmin()
 
 void TestLogin::initAdminRunsWithoutAWindow()
 {
+    // A new SQLite file, or an empty PostgreSQL database given by its address.
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("new.db"));
+    std::optional<TestDb> server;
+    if (testingOnPostgres())
+        server.emplace();
+    const QString path = server ? server->path() : dir.filePath(QStringLiteral("new.db"));
     auto run = [&](const QString &name, const QByteArray &input) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -304,7 +308,7 @@ void TestLogin::initAdminRunsWithoutAWindow()
     const auto [againCode, againErr] = run(QStringLiteral("another"), "topsecret\ntopsecret\n");
     QVERIFY(againCode != 0);
     QVERIFY(againErr.contains(QStringLiteral("already has users")));
-    auto db = Database::openSqlite(path);
+    auto db = Database::open(DatabaseAddress::parse(path));
     FixedClock clock;
     QCOMPARE(LoginService(*db, clock)
                  .authenticate(QStringLiteral("bossman"), QStringLiteral("topsecret"))
@@ -391,8 +395,8 @@ void TestLogin::loginStopsWhenItCannotBeRecorded()
     TestServices t;
     t.db.addUser(QStringLiteral("Manager"), QStringLiteral("Secret1"), QStringLiteral("Scheduler"));
     // The user log cannot take the session's row (as in a read-only or full database).
-    t.db->execute(QStringLiteral("CREATE TRIGGER no_log BEFORE INSERT ON tbluserlogs BEGIN "
-                                 "SELECT RAISE(ABORT, 'disk full'); END"));
+    t.db.refuseWrites(QStringLiteral("no_log"), QStringLiteral("BEFORE INSERT"),
+                      QStringLiteral("tbluserlogs"));
     Startup startup(t.services(), ScreenRegistry(), 0);
     QSignalSpy finished(&startup, &Startup::finished);
     startup.showLogin();
@@ -412,8 +416,7 @@ void TestLogin::forgottenPasswordIsResetFromTheCommandLine()
     const auto reset = [&](const QString &name, const QByteArray &typed) {
         QString out, err;
         QTextStream input(typed), output(&out), errors(&err);
-        return std::pair {
-            runResetPassword(DatabaseAddress::file(db.path()), false, name, input, output, errors), err};
+        return std::pair {runResetPassword(db.address(), false, name, input, output, errors), err};
     };
     QCOMPARE(reset(QStringLiteral("chief"), "newsecret\nnewsecrets\n").first, 2);
     const auto [unknownCode, unknownErr] = reset(QStringLiteral("nobody"), "newsecret\nnewsecret\n");

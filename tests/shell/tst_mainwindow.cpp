@@ -63,7 +63,7 @@ void fire(QTimer *timer)
     QMetaObject::invokeMethod(timer, "timeout");
 }
 
-class TestMainWindow : public QObject
+class TestMainWindow : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

@@ -16,7 +16,7 @@
 
 // Every registered screen opens with each caption whole, with the desktop's font and with one
 // twice as large, and with the focus in a field.
-class TestNoClip : public QObject
+class TestNoClip : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

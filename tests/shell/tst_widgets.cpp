@@ -14,7 +14,7 @@
 #include <QTextEdit>
 #include <QTest>
 
-class TestWidgets : public QObject
+class TestWidgets : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

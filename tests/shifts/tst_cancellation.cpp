@@ -6,7 +6,7 @@
 
 using namespace ShiftCancellation;
 
-class TestCancellation : public QObject
+class TestCancellation : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

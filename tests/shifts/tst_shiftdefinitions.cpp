@@ -31,7 +31,7 @@ ShiftForm validForm(const ShiftFixture &f)
 
 } // namespace
 
-class TestShiftDefinitions : public QObject
+class TestShiftDefinitions : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

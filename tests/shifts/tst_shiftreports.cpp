@@ -16,7 +16,7 @@ QStringList column(const Table &table, int col)
 }
 } // namespace
 
-class TestShiftReports : public QObject
+class TestShiftReports : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

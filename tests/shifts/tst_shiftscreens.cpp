@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 
-class TestShiftScreens : public QObject
+class TestShiftScreens : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

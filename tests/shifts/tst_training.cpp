@@ -6,7 +6,7 @@
 
 using namespace Training;
 
-class TestTraining : public QObject
+class TestTraining : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

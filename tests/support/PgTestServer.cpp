@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -11,15 +12,24 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <algorithm>
+#include <arpa/inet.h>
+#include <cstdio>
 #include <memory>
+#include <netinet/in.h>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
 const QString user = QStringLiteral("rotaweave");
 const QString templateName = QStringLiteral("rw_template");
+const QString host = QStringLiteral("127.0.0.1");
+// What `pg_test_server start` writes into its folder for the test programs to read.
+const QString infoName = QStringLiteral("server.info");
+const QString notInstalled = QStringLiteral("PostgreSQL is not installed (scripts/install-deps installs it)");
 
 QString serverBinaries()
 {
@@ -36,80 +46,279 @@ QString serverBinaries()
     return initdb.isEmpty() ? QString() : QFileInfo(initdb).absolutePath();
 }
 
-class Server
+// A port nobody listens on now: the system's choice for a socket bound to port 0.
+int freePort()
+{
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    if (s < 0)
+        return 0;
+    sockaddr_in a {};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = 0;
+    socklen_t length = sizeof a;
+    int port = 0;
+    if (bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0
+        && getsockname(s, reinterpret_cast<sockaddr *>(&a), &length) == 0)
+        port = ntohs(a.sin_port);
+    close(s);
+    return port;
+}
+
+DatabaseAddress addressOf(int port, const QString &name)
+{
+    DatabaseAddress a;
+    a.kind = DatabaseAddress::Kind::Postgres;
+    a.host = host;
+    a.port = port;
+    a.user = user;
+    a.name = name;
+    return a;
+}
+
+// Statements that are not for the application's connection (databases made and dropped), on a
+// connection of their own to the server's postgres database.
+void admin(int port, const QString &sql)
+{
+    const QString connection = QStringLiteral("pg-test-admin-%1").arg(port);
+    QSqlDatabase c = QSqlDatabase::contains(connection)
+        ? QSqlDatabase::database(connection, false)
+        : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
+    if (!c.isOpen()) {
+        c.setHostName(host);
+        c.setPort(port);
+        c.setUserName(user);
+        c.setDatabaseName(QStringLiteral("postgres"));
+        if (!c.open())
+            throw DbError(c.lastError().text());
+    }
+    QSqlQuery q(c);
+    if (!q.exec(sql)) {
+        // A server restarted under a private server's test cut this connection: once more anew.
+        if (c.isOpenError() || q.lastError().type() == QSqlError::ConnectionError) {
+            c.close();
+            if (c.open() && QSqlQuery(c).exec(sql))
+                return;
+        }
+        throw DbError(q.lastError().text());
+    }
+}
+
+void closeAdmin(int port)
+{
+    const QString connection = QStringLiteral("pg-test-admin-%1").arg(port);
+    if (QSqlDatabase::contains(connection)) {
+        QSqlDatabase::database(connection, false).close();
+        QSqlDatabase::removeDatabase(connection);
+    }
+}
+
+// One server: its folder (data, socket, log), made by initdb and run by pg_ctl.
+class Cluster
 {
 public:
-    Server()
+    // Makes the folder and the cluster and starts it; reason() tells why not.
+    bool create()
     {
-        const QString bin = serverBinaries();
-        if (bin.isEmpty()) {
-            m_reason = QStringLiteral("PostgreSQL is not installed (scripts/install-deps installs it)");
-            return;
+        m_bin = serverBinaries();
+        if (m_bin.isEmpty()) {
+            m_reason = notInstalled;
+            return false;
         }
         m_installed = true;
-        if (!m_dir.isValid()) {
+        QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/rotaweave-pg-XXXXXX"));
+        if (!dir.isValid()) {
             m_reason = QStringLiteral("no temporary folder for the PostgreSQL server");
-            return;
+            return false;
         }
+        dir.setAutoRemove(false);
+        m_folder = dir.path();
         // The server refuses to run as root; it runs as postgres, which must own its folder.
         if (geteuid() == 0) {
             const passwd *pw = getpwnam("postgres");
             if (!pw) {
                 m_reason = QStringLiteral("running as root and there is no postgres user");
-                return;
+                return false;
             }
-            if (chown(QFile::encodeName(m_dir.path()).constData(), pw->pw_uid, pw->pw_gid) != 0) {
+            if (chown(QFile::encodeName(m_folder).constData(), pw->pw_uid, pw->pw_gid) != 0) {
                 m_reason = QStringLiteral("the server's folder cannot be given to postgres");
-                return;
+                return false;
             }
-            m_runAs = {QStringLiteral("runuser"), QStringLiteral("-u"), QStringLiteral("postgres"),
-                       QStringLiteral("--")};
+            m_runAsPostgres = true;
         }
-        m_pgCtl = bin + QStringLiteral("/pg_ctl");
-        const QString data = m_dir.filePath(QStringLiteral("data"));
         QString output;
-        if (!run(bin + QStringLiteral("/initdb"),
-                 {QStringLiteral("-D"), data, QStringLiteral("-A"), QStringLiteral("trust"),
+        if (!run(QStringLiteral("initdb"),
+                 {QStringLiteral("-D"), data(), QStringLiteral("-A"), QStringLiteral("trust"),
                   QStringLiteral("-U"), user, QStringLiteral("-E"), QStringLiteral("UTF8"),
                   QStringLiteral("--locale=C"), QStringLiteral("-N")},
                  &output)) {
             m_reason = QStringLiteral("initdb failed: ") + output;
-            return;
+            return false;
         }
-        // A port of its own: tried from one that depends on the process, so parallel tests differ.
-        for (int attempt = 0; attempt < 8 && m_port == 0; ++attempt) {
-            const int port = 20000 + int((QCoreApplication::applicationPid() * 7 + attempt * 131) % 30000);
-            const QString options = QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off "
-                                                   "-c synchronous_commit=off -c full_page_writes=off")
-                                        .arg(port)
-                                        .arg(m_dir.path());
-            if (run(m_pgCtl,
-                    {QStringLiteral("-D"), data, QStringLiteral("-o"), options, QStringLiteral("-w"),
-                     QStringLiteral("-l"), m_dir.filePath(QStringLiteral("server.log")),
-                     QStringLiteral("start")},
-                    &output))
+        // Nothing here must survive a crash of the machine, so nothing waits for the disk.
+        QFile conf(data() + QStringLiteral("/postgresql.auto.conf"));
+        if (!conf.open(QIODevice::Append | QIODevice::Text)) {
+            m_reason = QStringLiteral("the server's settings cannot be written");
+            return false;
+        }
+        conf.write("listen_addresses = '127.0.0.1'\n"
+                   "fsync = off\n"
+                   "synchronous_commit = off\n"
+                   "full_page_writes = off\n");
+        conf.close();
+        for (int attempt = 0; attempt < 5 && m_port == 0; ++attempt) {
+            const int port = freePort();
+            if (port != 0
+                && run(QStringLiteral("pg_ctl"),
+                       {QStringLiteral("-D"), data(), QStringLiteral("-o"),
+                        QStringLiteral("-p %1 -k %2").arg(port).arg(m_folder), QStringLiteral("-w"),
+                        QStringLiteral("-l"), log(), QStringLiteral("start")},
+                       &output))
                 m_port = port;
         }
         if (m_port == 0) {
             m_reason = QStringLiteral("the PostgreSQL server did not start: ") + output;
-            return;
+            return false;
         }
-        m_data = data;
+        return true;
+    }
+
+    // The schema is made once in a template; every test's database is a copy of it.
+    bool makeTemplate()
+    {
         try {
-            admin(QStringLiteral("CREATE DATABASE %1").arg(templateName));
-            // The schema is made once; every test's database is a copy of it.
-            Database::openPostgres(address(templateName));
+            admin(m_port, QStringLiteral("CREATE DATABASE %1").arg(templateName));
+            Database::openPostgres(addressOf(m_port, templateName));
+            return true;
         } catch (const DbError &e) {
-            m_reason = e.message();
+            m_reason = QStringLiteral("the template database cannot be made: ") + e.message();
+            return false;
         }
     }
 
-    ~Server()
+    // Stops the server (immediate: nothing of it is kept) and removes its folder.
+    void destroy()
     {
-        if (!m_data.isEmpty())
-            run(m_pgCtl,
-                {QStringLiteral("-D"), m_data, QStringLiteral("-m"), QStringLiteral("immediate"),
-                 QStringLiteral("stop")});
+        if (!m_folder.isEmpty() && QFileInfo::exists(data() + QStringLiteral("/postmaster.pid")))
+            run(QStringLiteral("pg_ctl"),
+                {QStringLiteral("-D"), data(), QStringLiteral("-m"), QStringLiteral("immediate"),
+                 QStringLiteral("-w"), QStringLiteral("stop")});
+        if (!m_folder.isEmpty())
+            QDir(m_folder).removeRecursively();
+        m_folder.clear();
+        m_port = 0;
+    }
+
+    bool pgCtl(const QStringList &arguments, QString *output = nullptr)
+    {
+        return run(QStringLiteral("pg_ctl"), QStringList {QStringLiteral("-D"), data()} + arguments, output);
+    }
+
+    QString reason() const { return m_reason; }
+    bool installed() const { return m_installed; }
+    int port() const { return m_port; }
+    QString folder() const { return m_folder; }
+
+    // What another process needs to use or stop this server.
+    QString info() const
+    {
+        return QStringLiteral("port=%1\nfolder=%2\nbin=%3\nrunAsPostgres=%4\n")
+            .arg(m_port)
+            .arg(m_folder, m_bin)
+            .arg(m_runAsPostgres ? 1 : 0);
+    }
+    static Cluster fromInfo(const QHash<QString, QString> &info)
+    {
+        Cluster c;
+        c.m_port = info.value(QStringLiteral("port")).toInt();
+        c.m_folder = info.value(QStringLiteral("folder"));
+        c.m_bin = info.value(QStringLiteral("bin"));
+        c.m_runAsPostgres = info.value(QStringLiteral("runAsPostgres")) == QStringLiteral("1");
+        c.m_installed = true;
+        return c;
+    }
+
+private:
+    QString data() const { return m_folder + QStringLiteral("/data"); }
+    QString log() const { return m_folder + QStringLiteral("/server.log"); }
+
+    bool run(const QString &tool, const QStringList &arguments, QString *output = nullptr) const
+    {
+        const QString program = m_bin + u'/' + tool;
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        if (m_runAsPostgres)
+            p.start(
+                QStringLiteral("runuser"),
+                QStringList {QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), program}
+                    + arguments);
+        else
+            p.start(program, arguments);
+        const bool finished = p.waitForFinished(120000);
+        if (output)
+            *output = QString::fromLocal8Bit(p.readAll());
+        return finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
+    QString m_bin;
+    QString m_folder;
+    QString m_reason;
+    int m_port = 0;
+    bool m_installed = false;
+    bool m_runAsPostgres = false;
+};
+
+QHash<QString, QString> readInfo(const QString &dir)
+{
+    QHash<QString, QString> info;
+    QFile f(QDir(dir).filePath(infoName));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return info;
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals > 0)
+            info.insert(line.left(equals), line.mid(equals + 1));
+    }
+    return info;
+}
+
+// The server this test program uses: the ctest run's, or one of its own.
+class Client
+{
+public:
+    Client()
+    {
+        const QString shared = qEnvironmentVariable("ROTAWEAVE_PG_TEST_SERVER");
+        if (shared.isEmpty()) {
+            m_own = std::make_unique<Cluster>();
+            if (m_own->create() && m_own->makeTemplate())
+                m_port = m_own->port();
+            m_installed = m_own->installed();
+            m_reason = m_own->reason();
+            return;
+        }
+        const QHash<QString, QString> info = readInfo(shared);
+        m_installed = true;
+        if (info.contains(QStringLiteral("unavailable"))) {
+            m_installed = false;
+            m_reason = info.value(QStringLiteral("unavailable"));
+        } else if (info.value(QStringLiteral("port")).toInt() == 0) {
+            m_reason =
+                QStringLiteral("the tests' PostgreSQL server named by ROTAWEAVE_PG_TEST_SERVER (%1) is not "
+                               "running: the pg_server_start test starts it")
+                    .arg(shared);
+        } else {
+            m_port = info.value(QStringLiteral("port")).toInt();
+        }
+    }
+    // At the program's end: Qt's list of connections may be gone already, so the admin
+    // connection is left to the process's exit; an immediate stop does not wait for it.
+    ~Client()
+    {
+        if (m_own)
+            m_own->destroy();
     }
 
     QString reason() const { return m_reason; }
@@ -117,74 +326,100 @@ public:
 
     DatabaseAddress createDatabase()
     {
-        const QString name = QStringLiteral("rw_test_%1").arg(++m_count);
-        admin(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, templateName));
-        return address(name);
+        if (m_port == 0)
+            throw DbError(m_reason);
+        const QString name =
+            QStringLiteral("rw_test_%1_%2").arg(QCoreApplication::applicationPid()).arg(++m_count);
+        // Copying the template's files is quicker than logging each of its pages (the default since
+        // PostgreSQL 15): with fsync off, the checkpoints that a file copy needs cost little.
+        if (m_fileCopy) {
+            try {
+                admin(m_port,
+                      QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY")
+                          .arg(name, templateName));
+                return addressOf(m_port, name);
+            } catch (const DbError &) {
+                m_fileCopy = false; // a server older than 15
+            }
+        }
+        admin(m_port, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, templateName));
+        return addressOf(m_port, name);
+    }
+
+    void dropDatabase(const DatabaseAddress &address)
+    {
+        if (m_port == 0 || address.port != m_port)
+            return;
+        admin(m_port, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(address.name));
     }
 
 private:
-    DatabaseAddress address(const QString &name) const
-    {
-        DatabaseAddress a;
-        a.kind = DatabaseAddress::Kind::Postgres;
-        a.host = QStringLiteral("127.0.0.1");
-        a.port = m_port;
-        a.user = user;
-        a.name = name;
-        return a;
-    }
-
-    // Statements that are not for the application's connection (databases made and dropped).
-    void admin(const QString &sql)
-    {
-        const QString connection = QStringLiteral("pg-test-admin");
-        {
-            QSqlDatabase c = QSqlDatabase::contains(connection)
-                ? QSqlDatabase::database(connection)
-                : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
-            if (!c.isOpen()) {
-                c.setHostName(QStringLiteral("127.0.0.1"));
-                c.setPort(m_port);
-                c.setUserName(user);
-                c.setDatabaseName(QStringLiteral("postgres"));
-                if (!c.open())
-                    throw DbError(c.lastError().text());
-            }
-            QSqlQuery q(c);
-            if (!q.exec(sql))
-                throw DbError(q.lastError().text());
-        }
-    }
-
-    bool run(const QString &program, const QStringList &arguments, QString *output = nullptr) const
-    {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        if (m_runAs.isEmpty())
-            p.start(program, arguments);
-        else
-            p.start(m_runAs.first(), m_runAs.mid(1) + QStringList {program} + arguments);
-        const bool finished = p.waitForFinished(120000);
-        if (output)
-            *output = QString::fromLocal8Bit(p.readAll());
-        return finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    }
-
-    QTemporaryDir m_dir {QDir::tempPath() + QStringLiteral("/rotaweave-pg-XXXXXX")};
-    QStringList m_runAs;
-    QString m_pgCtl;
-    QString m_data;
+    std::unique_ptr<Cluster> m_own;
     QString m_reason;
     int m_port = 0;
     int m_count = 0;
     bool m_installed = false;
+    bool m_fileCopy = true;
 };
 
-Server &server()
+Client &client()
 {
-    static Server instance;
+    static Client instance;
     return instance;
 }
+
+class OwnServer final : public PgTestServer::PrivateServer
+{
+public:
+    OwnServer()
+    {
+        if (m_cluster.create() && m_cluster.makeTemplate()) {
+            try {
+                admin(m_cluster.port(),
+                      QStringLiteral("CREATE DATABASE rw_private TEMPLATE %1").arg(templateName));
+            } catch (const DbError &e) {
+                m_reason = e.message();
+            }
+        } else {
+            m_reason = m_cluster.reason();
+        }
+    }
+    ~OwnServer() override
+    {
+        closeAdmin(m_cluster.port());
+        m_cluster.destroy();
+    }
+
+    QString unavailableReason() const override { return m_reason; }
+    DatabaseAddress address() const override
+    {
+        return addressOf(m_cluster.port(), QStringLiteral("rw_private"));
+    }
+    bool restart() override
+    {
+        return m_cluster.pgCtl({QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("-w"),
+                                QStringLiteral("-l"), m_cluster.folder() + QStringLiteral("/server.log"),
+                                QStringLiteral("restart")});
+    }
+    bool stop() override
+    {
+        return m_cluster.pgCtl(
+            {QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("-w"), QStringLiteral("stop")});
+    }
+    bool start() override
+    {
+        // The options given at the first start (port, socket folder) are kept in postmaster.opts,
+        // which restart reads; start needs them again.
+        return m_cluster.pgCtl({QStringLiteral("-o"),
+                                QStringLiteral("-p %1 -k %2").arg(m_cluster.port()).arg(m_cluster.folder()),
+                                QStringLiteral("-w"), QStringLiteral("-l"),
+                                m_cluster.folder() + QStringLiteral("/server.log"), QStringLiteral("start")});
+    }
+
+private:
+    Cluster m_cluster;
+    QString m_reason;
+};
 
 } // namespace
 
@@ -192,17 +427,74 @@ namespace PgTestServer {
 
 QString unavailableReason()
 {
-    return server().reason();
+    return client().reason();
 }
 
 bool installed()
 {
-    return server().installed();
+    return client().installed();
 }
 
 DatabaseAddress createDatabase()
 {
-    return server().createDatabase();
+    return client().createDatabase();
+}
+
+void dropDatabase(const DatabaseAddress &address)
+{
+    client().dropDatabase(address);
+}
+
+std::unique_ptr<PrivateServer> startPrivate()
+{
+    return std::make_unique<OwnServer>();
+}
+
+int startShared(const QString &dir)
+{
+    QTextStream out(stdout);
+    // A server left by an interrupted run is stopped first.
+    if (readInfo(dir).value(QStringLiteral("port")).toInt() != 0)
+        stopShared(dir);
+    if (!QDir().mkpath(dir)) {
+        out << "cannot make " << dir << Qt::endl;
+        return 1;
+    }
+    QFile info(QDir(dir).filePath(infoName));
+    Cluster cluster;
+    const bool running = cluster.create() && cluster.makeTemplate();
+    closeAdmin(cluster.port());
+    if (!running && cluster.installed()) {
+        out << cluster.reason() << Qt::endl;
+        cluster.destroy();
+        return 1;
+    }
+    if (!info.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        out << "cannot write " << info.fileName() << Qt::endl;
+        cluster.destroy();
+        return 1;
+    }
+    if (!running) {
+        // Not installed: the PostgreSQL rows of the tests are skipped with this reason.
+        info.write(QStringLiteral("unavailable=%1\n").arg(cluster.reason()).toUtf8());
+        out << "skipped: " << cluster.reason() << Qt::endl;
+        return 0;
+    }
+    info.write(cluster.info().toUtf8());
+    out << "PostgreSQL test server on " << host << ':' << cluster.port() << " in " << cluster.folder()
+        << Qt::endl;
+    return 0;
+}
+
+int stopShared(const QString &dir)
+{
+    const QHash<QString, QString> info = readInfo(dir);
+    if (info.value(QStringLiteral("port")).toInt() != 0) {
+        Cluster cluster = Cluster::fromInfo(info);
+        cluster.destroy();
+    }
+    QDir(dir).removeRecursively();
+    return 0;
 }
 
 } // namespace PgTestServer

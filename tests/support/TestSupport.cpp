@@ -19,16 +19,26 @@ void addEngineRows()
     QTest::newRow("postgresql") << true;
 }
 
+bool requirePostgres()
+{
+    const QString reason = PgTestServer::unavailableReason();
+    if (reason.isEmpty())
+        return true;
+    // A CI machine installs PostgreSQL (scripts/install-deps): there its absence is a fault.
+    if (!PgTestServer::installed() && qEnvironmentVariable("CI") != QLatin1String("true"))
+        QTest::qSkip(qPrintable(reason), __FILE__, __LINE__);
+    else
+        QTest::qFail(qPrintable(reason), __FILE__, __LINE__);
+    return false;
+}
+
 void useRowEngine()
 {
     QFETCH_GLOBAL(bool, postgres);
     onPostgresNow = false;
     if (postgres) {
-        const QString reason = PgTestServer::unavailableReason();
-        if (!PgTestServer::installed())
-            QSKIP(qPrintable(reason));
-        if (!reason.isEmpty())
-            QFAIL(qPrintable(reason));
+        if (!requirePostgres())
+            return;
         onPostgresNow = true;
     }
 }
@@ -39,8 +49,13 @@ bool testingOnPostgres()
 }
 
 TestDb::TestDb()
+    : TestDb(onPostgresNow ? SqlDialect::Engine::Postgres : SqlDialect::Engine::Sqlite)
 {
-    if (onPostgresNow) {
+}
+
+TestDb::TestDb(SqlDialect::Engine engine)
+{
+    if (engine == SqlDialect::Engine::Postgres) {
         m_db = Database::openPostgres(PgTestServer::createDatabase());
         m_path = m_db->location();
         return;
@@ -49,6 +64,39 @@ TestDb::TestDb()
         qFatal("no temporary folder for the test database");
     m_path = m_dir.filePath(QStringLiteral("test.db"));
     m_db = Database::openSqlite(m_path);
+}
+
+TestDb::~TestDb()
+{
+    if (!onPostgres())
+        return;
+    // Hundreds of test databases would fill the disk: each goes with its test.
+    const DatabaseAddress address = m_db->address();
+    m_db.reset();
+    try {
+        PgTestServer::dropDatabase(address);
+    } catch (const DbError &e) {
+        qWarning("the test database %s was not dropped: %s", qPrintable(address.name),
+                 qPrintable(e.message()));
+    }
+}
+
+void TestDb::refuseWrites(const QString &name, const QString &timing, const QString &table,
+                          const QString &condition)
+{
+    if (onPostgres()) {
+        m_db->execute(QStringLiteral("CREATE FUNCTION %1_refuse() RETURNS trigger LANGUAGE plpgsql AS "
+                                     "$$BEGIN RAISE EXCEPTION 'disk full'; END$$")
+                          .arg(name));
+        m_db->execute(
+            QStringLiteral("CREATE TRIGGER %1 %2 ON %3 FOR EACH ROW %4 EXECUTE FUNCTION %1_refuse()")
+                .arg(name, timing, table,
+                     condition.isEmpty() ? QString() : QStringLiteral("WHEN (%1)").arg(condition)));
+        return;
+    }
+    m_db->execute(QStringLiteral("CREATE TRIGGER %1 %2 ON %3 %4 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                      .arg(name, timing, table,
+                           condition.isEmpty() ? QString() : QStringLiteral("WHEN %1").arg(condition)));
 }
 
 int TestDb::addUser(const QString &name, const QString &password, const QString &type)

@@ -7,6 +7,7 @@
 #include "scheduling/BookingQuestions.h"
 
 #include <QDateTime>
+#include <QObject>
 #include <QQueue>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -18,6 +19,11 @@ class TestDb
 {
 public:
     TestDb();
+    // On the given engine, whichever the test runs on (two engines side by side).
+    explicit TestDb(SqlDialect::Engine engine);
+    ~TestDb();
+    TestDb(const TestDb &) = delete;
+    TestDb &operator=(const TestDb &) = delete;
     Database &operator*() { return *m_db; }
     Database *operator->() { return m_db.get(); }
     Database &db() { return *m_db; }
@@ -26,6 +32,12 @@ public:
     // Where to open it again (a second workstation).
     DatabaseAddress address() const { return m_db->address(); }
     bool onPostgres() const { return m_db->dialect().engine() == SqlDialect::Engine::Postgres; }
+
+    // A trigger that makes every matching write fail with "disk full", as a full disk or a broken
+    // connection would: timing is "BEFORE INSERT" or "BEFORE UPDATE", condition an SQL test on
+    // OLD or NEW (empty: every row).
+    void refuseWrites(const QString &name, const QString &timing, const QString &table,
+                      const QString &condition = {});
 
     // Adds a user with a hashed password and returns its id.
     int addUser(const QString &name, const QString &password, const QString &type = QStringLiteral("Admin"));
@@ -37,12 +49,26 @@ private:
 };
 
 // Tests that hold for both engines run twice: call addEngineRows() from the test class's
-// initTestCase_data() and useRowEngine() from its init(). The PostgreSQL row is skipped, with
-// the reason, where no PostgreSQL server is installed.
+// initTestCase_data() and useRowEngine() from its init() (BothEnginesTest does both). The
+// PostgreSQL row is skipped, with the reason, where no PostgreSQL server is installed.
 void addEngineRows();
 void useRowEngine();
 // Whether the test running now is on PostgreSQL.
 bool testingOnPostgres();
+// Skips (no PostgreSQL installed) or fails (installed, but its server did not start) a test that
+// needs the PostgreSQL server; returns whether the server is there.
+bool requirePostgres();
+
+// The base of a test class whose every test runs on SQLite and on PostgreSQL: QTest runs each
+// test function once per engine row (and, within it, once per row of its own _data table). A
+// class with an init() or initTestCase_data() of its own calls these first.
+class BothEnginesTest : public QObject
+{
+    Q_OBJECT
+protected slots:
+    void initTestCase_data() { addEngineRows(); }
+    void init() { useRowEngine(); }
+};
 
 // Records every box shown and answers from a queue. A box that needs an answer when none is
 // queued fails the test; OK boxes need none.

@@ -52,13 +52,11 @@ QString tooMany(int seconds)
 
 } // namespace
 
-class TestLoginAttempts : public QObject
+class TestLoginAttempts : public BothEnginesTest
 {
     Q_OBJECT
 private slots:
     void initTestCase() { useTestLocale(); }
-    void initTestCase_data() { addEngineRows(); }
-    void init() { useRowEngine(); }
 
     void everyAnswerCostsOnePasswordCheck_data();
     void everyAnswerCostsOnePasswordCheck();

@@ -7,7 +7,7 @@
 
 using UserAccounts::Outcome;
 
-class TestUserAccounts : public QObject
+class TestUserAccounts : public BothEnginesTest
 {
     Q_OBJECT
 private slots:
@@ -208,7 +208,9 @@ void TestUserAccounts::modifyChecks()
     const Outcome out = UserAccounts::modifyUser(*db, {name, oldPw, newPw, retyped, type});
     QCOMPARE(out.message, message);
     QCOMPARE(int(out.focus), focus);
-    const QString stored = db->scalar(QStringLiteral("SELECT us_PW FROM tbluser")).toString();
+    const QString stored =
+        db->scalar(QStringLiteral("SELECT us_PW FROM tbluser WHERE us_UN = ?"), {QStringLiteral("bobby")})
+            .toString();
     QCOMPARE(Passwords::verify(QStringLiteral("newpw1"), stored), out.ok);
     QCOMPARE(Passwords::verify(QStringLiteral("Secret1"), stored), !out.ok);
 }

@@ -5,7 +5,7 @@
 
 using UserLogs::Period;
 
-class TestUserLogs : public QObject
+class TestUserLogs : public BothEnginesTest
 {
     Q_OBJECT
 private slots:

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
-class TestUserScreens : public QObject
+class TestUserScreens : public BothEnginesTest
 {
     Q_OBJECT
 private slots:
