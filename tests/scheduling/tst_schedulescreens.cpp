@@ -3,6 +3,8 @@
 // the search again on activation.
 #include "BookingFixture.h"
 #include "common/DateText.h"
+#include "sample/SampleCentre.h"
+#include "scheduling/Schedule.h"
 #include "scheduling/screens/frmSchMain.h"
 #include "scheduling/screens/frmcallmain.h"
 #include "scheduling/screens/frmsch1.h"
@@ -23,6 +25,17 @@
 
 namespace {
 const QDate monday(2026, 12, 7);
+
+// Every booking question answered Yes, as a scheduler who means to book does.
+class BookAnyway final : public BookingQuestions
+{
+public:
+    std::optional<FamilyAnswer> askInFamily(AnswerFamily, const QString &) override
+    {
+        return FamilyAnswer::YesToAll;
+    }
+    std::optional<BookedChoice> askBooked(const QString &) override { return BookedChoice::Exit; }
+};
 
 struct Fixture : BookingFixture
 {
@@ -75,6 +88,8 @@ private slots:
     void gridHandsBookingsToTheLog();
     void deleteFromThePopUpMenuAndSearchAgain();
     void toolbarTakesItsValuesFromTheGrid();
+    void handOversFindTheCommunicationTypeWhateverItsCase();
+    void bookingFromTheGridOnTheSampleCentre();
 };
 
 void tst_ScheduleScreens::criteriaSearchFillsTheGrid()
@@ -208,6 +223,133 @@ void tst_ScheduleScreens::toolbarTakesItsValuesFromTheGrid()
     f.main->findChild<QToolButton *>(QStringLiteral("cmdTool_5"))->click(); // F
     QCOMPARE(log->cmbtype->currentText(), QStringLiteral("F"));
     QCOMPARE(log->dtpfrom->value(), f.clock.today());
+}
+
+void tst_ScheduleScreens::handOversFindTheCommunicationTypeWhateverItsCase()
+{
+    Fixture f;
+    // This centre's list spells the names its own way.
+    f.db->update(QStringLiteral("tblcommunication"),
+                 {{QStringLiteral("com_commtype"), QStringLiteral("OUTGOING CALL")}},
+                 QStringLiteral("com_id = ?"), {f.commType});
+    f.db->execute(QStringLiteral("UPDATE tblcommunication SET com_commtype = ? WHERE com_id <> ?"),
+                  {QStringLiteral("incomming call"), f.commType});
+    frmSchMain *grid = f.searchWeek();
+    const int annRow = grid->M->text(2, 0) == QString::number(f.ann) ? 2 : 3;
+    grid->M->setFocus();
+    grid->M->setCurrent(annRow, 3);
+    QTest::keyClick(grid->M, Qt::Key_Return);
+    auto *log = f.main->find<frmcallmain>();
+    QVERIFY(log);
+    QCOMPARE(log->cmbcomm->currentText(), QStringLiteral("OUTGOING CALL"));
+    QCOMPARE(log->request().commTypeId.value_or(0), f.commType);
+    f.main->bringForward(grid);
+    grid->M->setCurrent(annRow, 2);
+    f.main->findChild<QToolButton *>(QStringLiteral("cmdTool_4"))->click(); // V
+    QCOMPARE(log->cmbcomm->currentText(), QStringLiteral("incomming call"));
+    QVERIFY(log->cmbChkComm());
+    QCOMPARE(f.prompter.texts(), QStringList());
+
+    // A list without the name says so at once; the name stays typed for the scheduler to see.
+    log->closeScreen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f.db->update(QStringLiteral("tblcommunication"),
+                 {{QStringLiteral("com_commtype"), QStringLiteral("Phone")}}, QStringLiteral("com_id = ?"),
+                 {f.commType});
+    f.main->bringForward(grid);
+    grid->M->setCurrent(annRow, 3);
+    QTest::keyClick(grid->M, Qt::Key_Return);
+    log = f.main->find<frmcallmain>();
+    QVERIFY(log);
+    QCOMPARE(f.prompter.texts(),
+             QStringList {
+                 QStringLiteral("The communication type \"Outgoing call\" is not in the list; add it to the "
+                                "communication types first.")});
+    QCOMPARE(log->cmbcomm->currentText(), QStringLiteral("Outgoing call"));
+    QVERIFY(!log->cmbChkComm());
+}
+
+void tst_ScheduleScreens::bookingFromTheGridOnTheSampleCentre()
+{
+    TestServices t;
+    SampleOptions options;
+    options.employees = 20;
+    options.today = t.clock.today();
+    SampleCentre::fill(*t.db, options);
+    // A shift someone may take in the week after next: trained, running that weekday, not
+    // cancelled, nobody holding it, the employee free and not on leave.
+    static const char *const weekdayColumns[] = {"sft_mon", "sft_tue", "sft_wed", "sft_thu",
+                                                 "sft_fri", "sft_sat", "sft_sun"};
+    int employee = 0;
+    QString shift;
+    QDate date;
+    for (QDate d = t.clock.today().addDays(7); !employee && d < t.clock.today().addDays(21);
+         d = d.addDays(1)) {
+        Query q = t.db->query(
+            QStringLiteral(
+                "SELECT t.tr_EmpID, t.tr_ShiftID FROM tblTrained t JOIN tblemployee e ON e.emp_empid = "
+                "t.tr_EmpID JOIN tblshift s ON s.sft_shiftid = t.tr_ShiftID WHERE e.emp_active = 1 AND s.%1 "
+                "= 1 "
+                "AND NOT EXISTS (SELECT 1 FROM tblSchedule h WHERE h.sc_Dt = ? AND h.sc_ShiftID = "
+                "s.sft_shiftid "
+                "AND h.sc_status = 1) AND NOT EXISTS (SELECT 1 FROM tblSchedule b WHERE b.sc_Dt = ? AND "
+                "b.sc_EmpID = e.emp_empid AND b.sc_status = 1) AND NOT EXISTS (SELECT 1 FROM tblsftcancel c "
+                "WHERE c.can_date = ? AND c.can_shiftid = s.sft_shiftid) AND NOT EXISTS (SELECT 1 FROM "
+                "tblcall "
+                "l JOIN tblcommoutput o ON o.comm_id = l.ca_output WHERE l.ca_EmpID = e.emp_empid AND "
+                "l.ca_Dt = "
+                "? AND o.comm_category = 'Leave') ORDER BY t.tr_EmpID, t.tr_ShiftID")
+                .arg(QString::fromLatin1(weekdayColumns[d.dayOfWeek() - 1])),
+            {d, d, d, d});
+        if (q.next()) {
+            employee = q.integer(0);
+            shift = q.text(1);
+            date = d;
+        }
+    }
+    QVERIFY2(employee, "the sample centre has a free shift to book");
+
+    MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
+    main.show();
+    auto *criteria = main.show<frmsch1>();
+    criteria->dtpFrom->setValue(date);
+    criteria->dtpTo->setValue(date);
+    QTest::mouseClick(criteria->cmdsearch, Qt::LeftButton);
+    auto *grid = main.find<frmSchMain>();
+    QVERIFY(grid);
+    int row = -1;
+    for (int r = Schedule::firstEmployeeRow; r < grid->M->rows(); ++r) {
+        if (grid->M->text(r, Schedule::idColumn) == QString::number(employee))
+            row = r;
+    }
+    QVERIFY(row > 0);
+    QCOMPARE(grid->M->text(row, Schedule::firstDateColumn), QString());
+    grid->M->setFocus();
+    grid->M->setCurrent(row, Schedule::firstDateColumn);
+    QTest::keyClick(grid->M, Qt::Key_Return);
+    auto *log = main.find<frmcallmain>();
+    QVERIFY(log);
+    QCOMPARE(log->cmbcomm->currentText(), QStringLiteral("Outgoing Call"));
+    QCOMPARE(log->cmbtype->currentText(), QStringLiteral("Accept"));
+    log->cmbshiftid->setEditText(shift);
+    BookAnyway questions;
+    log->setBookingQuestions(&questions);
+    QTest::mouseClick(log->cmdsave, Qt::LeftButton);
+    log->setBookingQuestions(nullptr);
+
+    QCOMPARE(t.prompter.last(), QStringLiteral("Record Saved"));
+    QCOMPARE(
+        t.db->scalar(QStringLiteral("SELECT sc_EmpID FROM tblSchedule WHERE sc_Dt = ? AND sc_ShiftID = ? AND "
+                                    "sc_status = 1"),
+                     {date, shift})
+            .toInt(),
+        employee);
+    QCOMPARE(t.db->scalar(QStringLiteral("SELECT m.com_commtype FROM tblcall c JOIN tblcommunication m ON "
+                                         "m.com_id = c.ca_commtype WHERE c.ca_EmpID = ? AND c.ca_Dt = ? AND "
+                                         "c.ca_ShiftID = ?"),
+                          {employee, date, shift})
+                 .toString(),
+             QStringLiteral("Outgoing Call"));
 }
 
 QTEST_MAIN(tst_ScheduleScreens)
