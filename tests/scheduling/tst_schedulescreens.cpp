@@ -158,6 +158,12 @@ void tst_ScheduleScreens::gridHandsBookingsToTheLog()
         QItemSelectionModel::Select);
     QCOMPARE(grid->lastSelectedDateColumn(), 8);
     QVERIFY(grid->selectionReachesTotal());
+    // Enter books from the current date to the last date before the total.
+    QTest::keyClick(grid->M, Qt::Key_Return);
+    QCOMPARE(log->dtpfrom->value(), monday.addDays(2));
+    QCOMPARE(log->dtpto->value(), monday.addDays(6));
+    QCOMPARE(log->cmbshiftid->currentText(), QString());
+    f.main->bringForward(grid);
     grid->M->setCurrent(annRow, 4);
     grid->M->selectionModel()->select(
         QItemSelection(grid->M->model()->index(annRow - 1, 4), grid->M->model()->index(annRow - 1, 6)),

@@ -183,7 +183,8 @@ void frmSchMain::addBooking()
 {
     const int row = M->row();
     const int col = M->col();
-    if (!isEmployeeRow(row) || !isDateColumn(col) || selectionReachesTotal())
+    // A selection that reaches "Total Shifts" books up to the last date before it.
+    if (!isEmployeeRow(row) || !isDateColumn(col))
         return;
     host().runCommand(ScheduleCommands::fillBooking,
                       QVariantMap {{QStringLiteral("employeeId"), M->text(row, Schedule::idColumn).toInt()},
@@ -347,6 +348,7 @@ void frmSchMain::saveCalendar()
         prompter().information(QStringLiteral("The selected employees hold no shift in this period."));
         return;
     }
-    BookingCalendar::saveChosen(bookings, clock().now().toUTC(), ids.size() == 1 ? firstName : QStringLiteral("Schedule"),
+    BookingCalendar::saveChosen(bookings, clock().now().toUTC(),
+                                ids.size() == 1 ? firstName : QStringLiteral("Schedule"),
                                 services().fileChooser, prompter());
 }
