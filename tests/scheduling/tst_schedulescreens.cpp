@@ -20,11 +20,47 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QSqlDriver>
 #include <QTest>
 #include <QToolButton>
+#include <cstring>
+#include <dlfcn.h>
+#include <functional>
+#include <sqlite3.h>
 
 namespace {
 const QDate monday(2026, 12, 7);
+
+// Qt's SQLite driver loads the system SQLite; its statement trace is found in the process.
+using TraceFunction = int (*)(sqlite3 *, unsigned, int (*)(unsigned, void *, void *, void *), void *);
+
+int collectStatement(unsigned type, void *context, void *, void *sql)
+{
+    if (type == SQLITE_TRACE_STMT && sql)
+        static_cast<QStringList *>(context)->append(QString::fromUtf8(static_cast<const char *>(sql)));
+    return 0;
+}
+
+// The statements work runs on a SQLite database; nothing on PostgreSQL.
+QStringList statementsOf(Database &db, const std::function<void()> &work)
+{
+    const QVariant handle = db.connection().driver()->handle();
+    void *library = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
+    const auto trace =
+        reinterpret_cast<TraceFunction>(dlsym(library ? library : RTLD_DEFAULT, "sqlite3_trace_v2"));
+    sqlite3 *connection = handle.isValid() && std::strcmp(handle.typeName(), "sqlite3*") == 0
+        ? *static_cast<sqlite3 *const *>(handle.constData())
+        : nullptr;
+    QStringList statements;
+    if (trace && connection)
+        trace(connection, SQLITE_TRACE_STMT, collectStatement, &statements);
+    work();
+    if (trace && connection)
+        trace(connection, 0, nullptr, nullptr);
+    if (library)
+        dlclose(library);
+    return statements;
+}
 
 // Every booking question answered Yes, as a scheduler who means to book does.
 class BookAnyway final : public BookingQuestions
@@ -88,6 +124,7 @@ private slots:
     void gridHandsBookingsToTheLog();
     void deleteFromThePopUpMenuAndSearchAgain();
     void toolbarTakesItsValuesFromTheGrid();
+    void searchRunsOnceAndIsThePeriodRemembered();
     void handOversFindTheCommunicationTypeWhateverItsCase();
     void bookingFromTheGridOnTheSampleCentre();
 };
@@ -229,6 +266,59 @@ void tst_ScheduleScreens::toolbarTakesItsValuesFromTheGrid()
     f.main->findChild<QToolButton *>(QStringLiteral("cmdTool_5"))->click(); // F
     QCOMPARE(log->cmbtype->currentText(), QStringLiteral("F"));
     QCOMPARE(log->dtpfrom->value(), f.clock.today());
+}
+
+void tst_ScheduleScreens::searchRunsOnceAndIsThePeriodRemembered()
+{
+    Fixture f;
+    auto *criteria = f.main->show<frmsch1>();
+    criteria->dtpFrom->setValue(monday);
+    criteria->dtpTo->setValue(monday.addDays(6));
+    // The employees are read once: opening the grid repeats nothing.
+    const QStringList first = statementsOf(*f.db, [&] {
+        QTest::mouseClick(criteria->cmdsearch, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    });
+    auto *grid = f.main->find<frmSchMain>();
+    QVERIFY(grid);
+    if (!f.db.onPostgres())
+        QCOMPARE(first.filter(QStringLiteral("typ_color FROM")).size(), 1);
+
+    // A second period searched while the grid is open: the grid shows it, it is the one
+    // stored, and the employees are read once (the grid coming forward repeats nothing).
+    f.main->bringForward(criteria);
+    criteria->dtpFrom->setValue(monday.addDays(7));
+    criteria->dtpTo->setValue(monday.addDays(13));
+    const QStringList statements = statementsOf(*f.db, [&] {
+        QTest::mouseClick(criteria->cmdsearch, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    });
+    QCOMPARE(grid->fromdt, monday.addDays(7));
+    QCOMPARE(grid->M->text(0, 2), DateText::shortDate(monday.addDays(7)));
+    QVERIFY(Schedule::lastPeriod(*f.db)
+            == std::make_optional(std::pair {monday.addDays(7), monday.addDays(13)}));
+    if (!f.db.onPostgres())
+        QCOMPARE(statements.filter(QStringLiteral("typ_color FROM")).size(), 1);
+
+    // Coming back to the grid later searches again, and leaves the stored period alone.
+    f.book(f.bob, QStringLiteral("N1"), monday.addDays(8));
+    f.db->execute(QStringLiteral("DELETE FROM tbldt"));
+    f.main->bringForward(criteria);
+    f.main->bringForward(grid);
+    grid->notifyActivated();
+    const int bobRow = grid->M->text(2, 0) == QString::number(f.bob) ? 2 : 3;
+    QCOMPARE(grid->M->text(bobRow, 3), QStringLiteral("N1"));
+    QVERIFY(!Schedule::lastPeriod(*f.db));
+
+    // The next opening shows the period searched last.
+    criteria->dtpFrom->setValue(monday.addDays(14));
+    criteria->dtpTo->setValue(monday.addDays(20));
+    QTest::mouseClick(criteria->cmdsearch, Qt::LeftButton);
+    f.main->mdiArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    criteria = f.main->show<frmsch1>();
+    QCOMPARE(criteria->dtpFrom->value(), monday.addDays(14));
+    QCOMPARE(criteria->dtpTo->value(), monday.addDays(20));
 }
 
 void tst_ScheduleScreens::handOversFindTheCommunicationTypeWhateverItsCase()

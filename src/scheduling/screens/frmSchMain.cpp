@@ -99,6 +99,13 @@ frmSchMain::frmSchMain(ScreenHost &host)
     whenClosed([](ScreenHost &open) { open.setScheduleOpen(false); });
 }
 
+void frmSchMain::bringForwardQuietly()
+{
+    m_quiet = true;
+    host().bringForward(this);
+    m_quiet = false;
+}
+
 void frmSchMain::showSchedule(const Schedule::Request &request, Schedule::Result result)
 {
     m_request = request;
@@ -120,7 +127,8 @@ void frmSchMain::showSchedule(const Schedule::Request &request, Schedule::Result
 
 void frmSchMain::activated()
 {
-    searchAgain();
+    if (!m_quiet)
+        searchAgain();
 }
 
 void frmSchMain::searchAgain()
@@ -130,7 +138,7 @@ void frmSchMain::searchAgain()
     guarded([this] {
         // The search was told once; coming back to the grid shows no box again.
         SilentPrompter silent;
-        Schedule::Result result = Schedule::search(db(), silent, *m_request);
+        Schedule::Result result = Schedule::searchAgain(db(), silent, *m_request);
         if (result.found)
             showSchedule(*m_request, std::move(result));
     });
