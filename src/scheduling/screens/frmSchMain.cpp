@@ -225,7 +225,10 @@ void frmSchMain::deleteCurrent()
         const ScheduleEdits::DeleteOutcome outcome = ScheduleEdits::deleteCell(
             db(), prompter(), clock().now(), M->text(row, Schedule::idColumn).toInt(), M->text(row, col),
             dateOf(col));
-        if (outcome == ScheduleEdits::DeleteOutcome::Deleted)
+        // A cell that stood for nothing any more was changed on another workstation: the
+        // grid shows what there is now.
+        if (outcome == ScheduleEdits::DeleteOutcome::Deleted
+            || outcome == ScheduleEdits::DeleteOutcome::NothingFound)
             searchAgain();
     });
 }
