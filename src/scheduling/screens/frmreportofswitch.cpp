@@ -102,11 +102,10 @@ void frmreportofswitch::deleteCurrent()
         return;
     }
     guarded([&] {
-        if (Switch::remove(db(), id.toLongLong()) == Switch::Outcome::BookingsMoved) {
-            prompter().information(Switch::bookingsMovedMessage());
-            return;
-        }
-        prompter().message(QStringLiteral("Record deleted"));
+        if (Switch::remove(db(), id.toLongLong()) == Switch::Outcome::RemovedBookingsKept)
+            prompter().information(Switch::removedBookingsKeptMessage());
+        else
+            prompter().message(QStringLiteral("Record deleted"));
         searchAgain();
     });
 }
