@@ -2,9 +2,12 @@
 #include "shell/widgets/Screen.h"
 #include "support/TestSupport.h"
 
+#include <QButtonGroup>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 
 // Every registered screen, by name, opens, becomes active again and closes without a failure,
 // for an Admin and for a Scheduler, on an empty database.
@@ -16,7 +19,40 @@ private slots:
     void registryHasNoNameTwice();
     void everyScreenOpensActivatesAndCloses_data();
     void everyScreenOpensActivatesAndCloses();
+    void everyOptionGroupKeepsOneChoice_data() { eachScreen(); }
+    void everyOptionGroupKeepsOneChoice();
+
+private:
+    static void eachScreen();
 };
+
+namespace {
+
+// A main window for an Admin with one registered screen open.
+struct OpenScreen
+{
+    TestServices t;
+    std::unique_ptr<MDIRotaweave> main;
+    explicit OpenScreen(const QString &screen)
+    {
+        const int id = t.db.addUser(QStringLiteral("someone"), QStringLiteral("secret"));
+        main = std::make_unique<MDIRotaweave>(
+            t.services(), Session {QStringLiteral("someone"), QStringLiteral("Admin"), id, 1},
+            ScreenRegistry::withAllScreens());
+        main->show();
+        main->runCommand(screen);
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+void TestAllScreens::eachScreen()
+{
+    QTest::addColumn<QString>("screen");
+    for (const QString &screen : ScreenRegistry::withAllScreens().screenNames())
+        QTest::newRow(qPrintable(screen)) << screen;
+}
 
 void TestAllScreens::registryHasNoNameTwice()
 {
@@ -65,6 +101,55 @@ void TestAllScreens::everyScreenOpensActivatesAndCloses()
     QCoreApplication::processEvents();
     QVERIFY(main.openScreens().isEmpty());
     QVERIFY(t.prompter.allAnswersUsed());
+}
+
+void TestAllScreens::everyOptionGroupKeepsOneChoice()
+{
+    QFETCH(QString, screen);
+    OpenScreen open(screen);
+    for (Screen *shown : open.main->openScreens()) {
+        const QList<QRadioButton *> options = shown->findChildren<QRadioButton *>();
+        const auto states = [&options] {
+            QList<bool> checked;
+            for (const QRadioButton *option : options)
+                checked << option->isChecked();
+            return checked;
+        };
+        QList<QButtonGroup *> groups;
+        for (QRadioButton *option : options) {
+            QVERIFY2(option->group(), qPrintable(option->objectName() + QStringLiteral(" has no group")));
+            if (!groups.contains(option->group()))
+                groups << option->group();
+        }
+        for (const QButtonGroup *group : std::as_const(groups)) {
+            const qsizetype chosen = std::count_if(group->buttons().cbegin(), group->buttons().cend(),
+                                                   [](const QAbstractButton *b) { return b->isChecked(); });
+            QVERIFY2(chosen == 1, qPrintable(group->buttons().first()->objectName()));
+        }
+        // A click on, or Space over, the chosen option keeps it and every other group as it was.
+        for (QRadioButton *option : options) {
+            if (!option->isChecked() || !option->isEnabled())
+                continue;
+            const QList<bool> before = states();
+            option->click();
+            QCOMPARE(states(), before);
+            QTest::keyClick(option, Qt::Key_Space);
+            QCOMPARE(states(), before);
+        }
+        // Choosing another option changes its own group only.
+        for (QRadioButton *option : options) {
+            if (option->isChecked() || !option->isEnabled())
+                continue;
+            QList<bool> expected = states();
+            for (qsizetype i = 0; i < options.size(); ++i) {
+                if (options.at(i)->group() == option->group())
+                    expected[i] = options.at(i) == option;
+            }
+            option->click();
+            QCOMPARE(states(), expected);
+        }
+    }
+    QVERIFY(open.t.prompter.allAnswersUsed());
 }
 
 QTEST_MAIN(TestAllScreens)

@@ -395,6 +395,7 @@ frmGraphCommm::frmGraphCommm(ScreenHost &host)
     optempname = named(new QRadioButton(u"Employee Name"_s, this), "optempname");
     cmbempname = combo(this, "cmbempname", false);
     opttl = named(new QRadioButton(u"Team Leader"_s, this), "opttl");
+    ScreenParts::OptionGroup(this, {optempname, opttl});
     cmbtlname = combo(this, "cmbtlname", false);
     Chkposition = checkBox(this, "Chkposition", u"Call Ce&nter"_s);
     cmbponame = combo(this, "cmbponame", false);

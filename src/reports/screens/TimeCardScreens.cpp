@@ -47,6 +47,7 @@ frmTimeCard::frmTimeCard(ScreenHost &host)
 {
     setWindowTitle(u"Time Card"_s);
     Option1_1 = named(new QRadioButton(u" Between 2 Dates from"_s, this), "Option1_1");
+    ScreenParts::OptionGroup(this, {Option1_1});
     Option1_1->setChecked(true);
     DTP1 = named(new DatePicker(this), "DTP1");
     DTP2 = named(new DatePicker(this), "DTP2");

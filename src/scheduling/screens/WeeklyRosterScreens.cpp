@@ -31,6 +31,7 @@ frmRosterTabbed::frmRosterTabbed(ScreenHost &host)
 {
     setWindowTitle(u"Weekly Roster"_s);
     optWeek_0 = named(new QRadioButton(u"Date"_s, this), "optWeek_0");
+    ScreenParts::OptionGroup(this, {optWeek_0});
     optWeek_0->setChecked(true);
     DTP1 = named(new DatePicker(this), "DTP1");
     DTP1->setValue(host.services().clock.today());
