@@ -1,9 +1,11 @@
+#include "reports/ExportCatalog.h"
 #include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/Screen.h"
 #include "support/TestSupport.h"
 
 #include <QButtonGroup>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
@@ -21,6 +23,8 @@ private slots:
     void everyScreenOpensActivatesAndCloses();
     void everyOptionGroupKeepsOneChoice_data() { eachScreen(); }
     void everyOptionGroupKeepsOneChoice();
+    void exportButtonsAreNamedAsEverywhere_data() { eachScreen(); }
+    void exportButtonsAreNamedAsEverywhere();
 
 private:
     static void eachScreen();
@@ -150,6 +154,34 @@ void TestAllScreens::everyOptionGroupKeepsOneChoice()
         }
     }
     QVERIFY(open.t.prompter.allAnswersUsed());
+}
+
+void TestAllScreens::exportButtonsAreNamedAsEverywhere()
+{
+    QFETCH(QString, screen);
+    // The Export button is cmdexport but where a screen's own description names it otherwise.
+    static const QHash<QString, QString> otherwise = {
+        {QStringLiteral("frmTimeCard1"), QStringLiteral("cmdExport")},
+        {QStringLiteral("frmEmployeeactivityReport"), QStringLiteral("cmdExport")},
+        {QStringLiteral("frmrepgridofholiday"), QStringLiteral("Command1")},
+        {QStringLiteral("frmreportgridofemp"), QStringLiteral("cmdExport")},
+        {QStringLiteral("frmreportgridoftl"), QStringLiteral("cmdExport")},
+        {QStringLiteral("frmreportgridofshift"), QStringLiteral("cmdExport")},
+        {QStringLiteral("frmSftCanReport1"), QStringLiteral("cmdExport")},
+        {QStringLiteral("frmreportgridoftrained"), QStringLiteral("cmdExport")},
+    };
+    OpenScreen open(screen);
+    for (Screen *shown : open.main->openScreens()) {
+        const QString name = shown->objectName();
+        const QList<QPushButton *> buttons = shown->findChildren<QPushButton *>();
+        for (const QPushButton *button : buttons) {
+            if (button->text() != QStringLiteral("&Export"))
+                continue;
+            QCOMPARE(button->objectName(), otherwise.value(name, QStringLiteral("cmdexport")));
+            if (const ExportEntry *entry = ExportCatalog::entry(name))
+                QCOMPARE(entry->button, button->objectName());
+        }
+    }
 }
 
 QTEST_MAIN(TestAllScreens)

@@ -116,9 +116,9 @@ frmreportgridofdisc::frmreportgridofdisc(ScreenHost &host)
     cmdModify = actionButton("cmdModify", u"&Modify"_s, [this] { modify(); });
     // Records are never deleted from the list.
     cmdDelete = actionButton("cmdDelete", u"&Delete"_s, [] {});
-    cmdExport = exportButton("cmdExport");
+    cmdexport = exportButton("cmdexport");
     cmdExit = exitButton("cmdExit");
-    layOut({cmdModify, cmdDelete, cmdExport, cmdExit});
+    layOut({cmdModify, cmdDelete, cmdexport, cmdExit});
     EmployeeShortcutPanel::Options options;
     options.host = u"frmreportgridofdisc"_s;
     options.idColumn = 1;

@@ -85,7 +85,7 @@ frmRosterTabbed1::frmRosterTabbed1(ScreenHost &host)
         SSTab1->addTab(grid, QString());
         m_blinks[std::size_t(k)] = new RosterWarningBlink(this);
     }
-    cmdExport = button(this, "cmdExport", u"&Export"_s);
+    cmdexport = button(this, "cmdexport", u"&Export"_s);
     cmdExit = button(this, "cmdExit", u"E&xit"_s);
     EmployeeShortcutPanel::Options options;
     options.host = u"frmRosterTabbed1"_s;
@@ -98,11 +98,11 @@ frmRosterTabbed1::frmRosterTabbed1(ScreenHost &host)
     layout->addWidget(Label7);
     layout->addWidget(SSTab1, 1);
     layout->addWidget(shortcuts);
-    layout->addLayout(ScreenParts::ButtonRow({cmdExport, cmdExit}));
+    layout->addLayout(ScreenParts::ButtonRow({cmdexport, cmdExit}));
 
     // The panel acts on the grid of the tab shown.
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { shortcuts->setGrid(selectedGrid()); });
-    connect(cmdExport, &QPushButton::clicked, this, [this] { guarded([this] { exportSelectedTab(); }); });
+    connect(cmdexport, &QPushButton::clicked, this, [this] { guarded([this] { exportSelectedTab(); }); });
     connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
 
