@@ -114,6 +114,9 @@ void TestBookingReports::reportCriteria_data()
     QTest::newRow("department") << 8 << QStringList {} << 1;
     QTest::newRow("postal code prefix") << 9 << QStringList {} << 2;
     QTest::newRow("dates") << 10 << QStringList {} << 2;
+    QTest::newRow("empty shift: told, ignored") << 11 << QStringList {"Please Fill sc_ShiftID"} << 3;
+    QTest::newRow("empty description: told, ignored")
+        << 12 << QStringList {"Please Fill sft_Description"} << 3;
 }
 
 void TestBookingReports::reportCriteria()
@@ -167,6 +170,12 @@ void TestBookingReports::reportCriteria()
         r.byDate = true;
         r.from = friday;
         r.to = friday.addDays(1);
+        break;
+    case 11:
+        r.byShift = true;
+        break;
+    case 12:
+        r.byDescription = true;
         break;
     }
     const BookingReport::Result result = BookingReport::search(*t.db, t.prompter, r);
