@@ -256,13 +256,17 @@ void TestBookingReports::panelOpensDetailForThisMonth()
     auto *criteria = host.find<frmbookingdetail>();
     QVERIFY(criteria);
     QCOMPARE(criteria->cmbemptype->currentText(), QStringLiteral("Brown Bob"));
-    // Today 13 December: the window runs from 29 November for 31 days.
-    QCOMPARE(criteria->dtpFrom->value(), QDate(2026, 11, 29));
-    QCOMPARE(criteria->dtpTo->value(), QDate(2026, 12, 29));
+    // Today 13 December: the month the panel hands over, as the activity chart searches it.
+    QCOMPARE(criteria->dtpFrom->value(), QDate(2026, 12, 1));
+    QCOMPARE(criteria->dtpTo->value(), QDate(2026, 12, 31));
+    const QVariantMap activity = report->shortcuts->argument(EmployeeShortcutPanel::Shortcut::Activity);
+    QCOMPARE(activity.value(QStringLiteral("from")).toDate(), criteria->dtpFrom->value());
+    QCOMPARE(activity.value(QStringLiteral("to")).toDate(), criteria->dtpTo->value());
     auto *detail = host.find<frmgridofbookingdetails>();
     QVERIFY(detail);
     QCOMPARE(detail->txtEmpName->text(), QStringLiteral("Brown Bob"));
-    QCOMPARE(detail->txtdate1->text(), QStringLiteral("11/29/2026"));
+    QCOMPARE(detail->txtdate1->text(), QStringLiteral("12/1/2026"));
+    QCOMPARE(detail->txtdate2->text(), QStringLiteral("12/31/2026"));
     QCOMPARE(detail->Flex1->rows(), 5);
 
     // The detail's own panel acts for the employee shown, whatever row is current.
@@ -275,6 +279,18 @@ void TestBookingReports::panelOpensDetailForThisMonth()
     c.f.book(c.bob, QStringLiteral("DAY"), friday.addDays(5));
     detail->notifyActivated();
     QCOMPARE(detail->Flex1->rows(), 6);
+
+    // The period handed over is the one searched.
+    c.f.book(c.bob, QStringLiteral("EVE"), friday.addDays(3));
+    c.f.book(c.bob, QStringLiteral("EVE"), friday.addDays(4));
+    QVERIFY(host.runCommand(QStringLiteral("frmbookingdetail"),
+                            QVariantMap {{QStringLiteral("empId"), c.bob},
+                                         {QStringLiteral("empName"), QStringLiteral("Brown Bob")},
+                                         {QStringLiteral("from"), friday.addDays(3)},
+                                         {QStringLiteral("to"), friday.addDays(3)}}));
+    QCOMPARE(criteria->dtpFrom->value(), friday.addDays(3));
+    QCOMPARE(detail->txtdate2->text(), QStringLiteral("12/14/2026"));
+    QCOMPARE(detail->Flex1->rows(), 4);
 
     // A typed name that is not listed is refused.
     t.prompter.clear();

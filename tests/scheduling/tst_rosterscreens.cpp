@@ -1,6 +1,7 @@
 // The roster windows: the hand-overs from other screens and the toolbar, the roster-open
 // state, the blinking warning, and grids that never keep an earlier search's rows.
 #include "BookingFixture.h"
+#include "reports/screens/EmployeeShortcutPanel.h"
 #include "scheduling/screens/RosterScreens.h"
 #include "scheduling/screens/WeeklyRosterScreens.h"
 #include "shell/widgets/Grid.h"
@@ -61,6 +62,8 @@ private slots:
     void rosterSearchesAndLateTakesItsRow();
     void otherScreensSearchAndCloseTheCriteria();
     void weeklyRosterReplacesEveryDay();
+    void panelHandsOverTheNameAndThisMonth_data();
+    void panelHandsOverTheNameAndThisMonth();
 };
 
 void tst_RosterScreens::rosterSearchesAndLateTakesItsRow()
@@ -176,6 +179,74 @@ void tst_RosterScreens::weeklyRosterReplacesEveryDay()
     criteria->criteria.chkshiftid->setChecked(true);
     QVERIFY(!criteria->search());
     QCOMPARE(f.prompter.texts(), QStringList {QStringLiteral("Please select  Shift ID")});
+}
+
+void tst_RosterScreens::panelHandsOverTheNameAndThisMonth_data()
+{
+    QTest::addColumn<bool>("weekly");
+    QTest::newRow("roster") << false;
+    QTest::newRow("weekly roster") << true;
+}
+
+void tst_RosterScreens::panelHandsOverTheNameAndThisMonth()
+{
+    QFETCH(bool, weekly);
+    Fixture f;
+    f.book(f.staff[1], QStringLiteral("S2"), monday);
+    // The panel acts on rows whose column 1, the description, is filled.
+    f.db->update(QStringLiteral("tblshift"), {{QStringLiteral("sft_description"), QStringLiteral("Evening")}},
+                 QStringLiteral("sft_shiftid = ?"), {QStringLiteral("S2")});
+    // The targets of the panel, as their packages register them, record what they are given.
+    QHash<QString, QVariantMap> handed;
+    ScreenRegistry registry;
+    registerRosterScreens(registry);
+    for (int i = 0; i < EmployeeShortcutPanel::count; ++i) {
+        const QString target = EmployeeShortcutPanel::target(EmployeeShortcutPanel::Shortcut(i));
+        if (!registry.has(target))
+            registry.addCommand(target, [&handed, target](ScreenHost &, const QVariant &argument) {
+                handed.insert(target, argument.toMap());
+            });
+    }
+    TestHost host(AppServices {*f.db, f.prompter, f.clock, f.opener, f.chooser}, TestServices::admin(),
+                  std::move(registry));
+    EmployeeShortcutPanel *panel = nullptr;
+    if (weekly) {
+        auto *criteria = host.show<frmRosterTabbed>();
+        criteria->DTP1->setValue(monday);
+        QVERIFY(criteria->search());
+        auto *week = host.find<frmRosterTabbed1>();
+        week->SSTab1->setCurrentIndex(0);
+        week->grids[0]->setCurrent(1, 0);
+        panel = week->shortcuts;
+    } else {
+        auto *criteria = host.show<frmrostermain>();
+        criteria->periodOptions.DTPicker1->setValue(monday);
+        QVERIFY(criteria->search());
+        auto *roster = host.find<frmgridofroster>();
+        roster->Flex1->setCurrent(1, 0);
+        panel = roster->shortcuts;
+    }
+    QVERIFY(panel->button(EmployeeShortcutPanel::Shortcut::Roster)->isHidden());
+    QVERIFY(panel->button(EmployeeShortcutPanel::Shortcut::Performance)->isHidden());
+    using S = EmployeeShortcutPanel::Shortcut;
+    for (S shortcut : {S::CommLog, S::Training, S::Tracking, S::Record, S::Activity, S::Booking, S::Calendar,
+                       S::CommReport})
+        panel->trigger(shortcut);
+    // The name alone, but to the training report, which takes the row's id.
+    for (S shortcut :
+         {S::CommLog, S::Tracking, S::Record, S::Activity, S::Booking, S::Calendar, S::CommReport}) {
+        const QVariantMap argument = handed.value(EmployeeShortcutPanel::target(shortcut));
+        QCOMPARE(argument.value(QStringLiteral("empName")).toString(), QStringLiteral("Smith Bob"));
+        QCOMPARE(argument.value(QStringLiteral("empId")).toInt(), 0);
+    }
+    QCOMPARE(handed.value(QStringLiteral("frmTrainingReport")).value(QStringLiteral("empId")).toInt(),
+             f.staff[1]);
+    // The booking detail and the activity chart search the one month, its first to its last day.
+    for (S shortcut : {S::Activity, S::Booking}) {
+        const QVariantMap argument = handed.value(EmployeeShortcutPanel::target(shortcut));
+        QCOMPARE(argument.value(QStringLiteral("from")).toDate(), QDate(2026, 12, 1));
+        QCOMPARE(argument.value(QStringLiteral("to")).toDate(), QDate(2026, 12, 31));
+    }
 }
 
 QTEST_MAIN(tst_RosterScreens)

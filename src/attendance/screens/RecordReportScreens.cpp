@@ -119,12 +119,8 @@ frmreportgridofdisc::frmreportgridofdisc(ScreenHost &host)
     cmdexport = exportButton("cmdexport");
     cmdExit = exitButton("cmdExit");
     layOut({cmdModify, cmdDelete, cmdexport, cmdExit});
-    EmployeeShortcutPanel::Options options;
-    options.host = u"frmreportgridofdisc"_s;
-    options.idColumn = 1;
-    options.nameColumn = 2;
-    options.keepCriteriaOpen = {EmployeeShortcutPanel::Shortcut::Roster};
-    shortcuts = new EmployeeShortcutPanel(host, MSHFlexGrid1, options, this);
+    shortcuts = new EmployeeShortcutPanel(host, MSHFlexGrid1,
+                                          EmployeeShortcutPanel::forHost(u"frmreportgridofdisc"_s), this);
     layout()->addWidget(shortcuts);
     allowChanges({cmdModify, cmdDelete});
     enterRuns(cmdModify);

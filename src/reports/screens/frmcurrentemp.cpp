@@ -20,11 +20,7 @@ frmcurrentemp::frmcurrentemp(ScreenHost &host)
     M = named(new Grid(this), "M");
     cmdexport = button(this, "cmdexport", u"&Export"_s);
     cmdExit = button(this, "cmdExit", u"E&xit"_s);
-    EmployeeShortcutPanel::Options options;
-    options.host = u"frmcurrentemp"_s;
-    options.idColumn = 1;
-    options.nameColumn = 2;
-    shortcuts = new EmployeeShortcutPanel(host, M, options, this);
+    shortcuts = new EmployeeShortcutPanel(host, M, EmployeeShortcutPanel::forHost(u"frmcurrentemp"_s), this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ScreenParts::TitleLabel(u"Currently Working Employees"_s, this));
     layout->addWidget(M);

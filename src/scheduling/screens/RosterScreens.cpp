@@ -124,14 +124,9 @@ frmgridofroster::frmgridofroster(ScreenHost &host)
     Flex1 = named(new Grid(this), "Flex1");
     cmdexport = button(this, "cmdexport", u"&Export"_s);
     cmdExit = button(this, "cmdExit", u"E&xit"_s);
-    EmployeeShortcutPanel::Options options;
-    options.host = u"frmgridofroster"_s;
-    options.idColumn = 9;
-    options.nameColumn = 8;
-    options.omitted = {EmployeeShortcutPanel::Shortcut::Roster, EmployeeShortcutPanel::Shortcut::Performance};
-    options.captions = {{EmployeeShortcutPanel::Shortcut::Activity, u"Act&Ivity Report"_s},
-                        {EmployeeShortcutPanel::Shortcut::Calendar, u"Cal&Ender"_s}};
-    shortcuts = new EmployeeShortcutPanel(host, Flex1, options, this);
+    // The roster hands over the name alone (the id only to the training report).
+    shortcuts =
+        new EmployeeShortcutPanel(host, Flex1, EmployeeShortcutPanel::forHost(u"frmgridofroster"_s), this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label7);
     layout->addWidget(Flex1, 1);

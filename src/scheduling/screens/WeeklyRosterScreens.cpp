@@ -87,13 +87,9 @@ frmRosterTabbed1::frmRosterTabbed1(ScreenHost &host)
     }
     cmdexport = button(this, "cmdexport", u"&Export"_s);
     cmdExit = button(this, "cmdExit", u"E&xit"_s);
-    EmployeeShortcutPanel::Options options;
-    options.host = u"frmRosterTabbed1"_s;
-    options.idColumn = 7;
-    options.nameColumn = 8;
-    options.omitted = {EmployeeShortcutPanel::Shortcut::Roster, EmployeeShortcutPanel::Shortcut::Performance};
-    options.captions = {{EmployeeShortcutPanel::Shortcut::Activity, u"Act&Ivity Report"_s}};
-    shortcuts = new EmployeeShortcutPanel(host, grids[0], options, this);
+    // The roster hands over the name alone (the id only to the training report).
+    shortcuts = new EmployeeShortcutPanel(host, grids[0],
+                                          EmployeeShortcutPanel::forHost(u"frmRosterTabbed1"_s), this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label7);
     layout->addWidget(SSTab1, 1);
