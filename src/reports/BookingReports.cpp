@@ -172,7 +172,7 @@ Table search(Database &db, const Request &r)
             minutes += HoursText::minutes(q.time(5));
     }
     if (t.rows() == 1)
-        return {};
+        return t;
     t.appendRow();
     const int total = t.appendRow();
     t.setText(total, 4, u"Total"_s);

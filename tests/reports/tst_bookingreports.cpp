@@ -205,7 +205,7 @@ void TestBookingReports::detailListsEveryStateButCountsHeldOnly()
     QCOMPARE(g.rowTexts(4), QStringList(9));
     // The released booking is listed but not counted.
     QCOMPARE(g.rowTexts(5), QStringList({"", "", "", "", "Total", "15:30", "", "", ""}));
-    QCOMPARE(BookingDetail::search(*t.db, {c.bob, friday.addDays(10), friday.addDays(12)}).rows(), 0);
+    QCOMPARE(BookingDetail::search(*t.db, {c.bob, friday.addDays(10), friday.addDays(12)}).rows(), 1);
 }
 
 void TestBookingReports::detailTotals_data()
@@ -275,10 +275,14 @@ void TestBookingReports::panelOpensDetailForThisMonth()
     QCOMPARE(handedToLog.value(QStringLiteral("empName")).toString(), QStringLiteral("Brown Bob"));
     QVERIFY(detail->shortcuts->button(EmployeeShortcutPanel::Shortcut::Booking)->isHidden());
 
-    // A new booking shows once the detail becomes active again.
+    // A new booking shows once the detail becomes active again, and so do bookings gone.
     c.f.book(c.bob, QStringLiteral("DAY"), friday.addDays(5));
     detail->notifyActivated();
     QCOMPARE(detail->Flex1->rows(), 6);
+    t.db->execute(QStringLiteral("DELETE FROM tblSchedule WHERE sc_EmpID = ?"), {c.bob});
+    detail->notifyActivated();
+    QCOMPARE(detail->Flex1->rows(), 1);
+    QCOMPARE(detail->Flex1->text(0, 1), QStringLiteral("ShiftID"));
 
     // The period handed over is the one searched.
     c.f.book(c.bob, QStringLiteral("EVE"), friday.addDays(3));

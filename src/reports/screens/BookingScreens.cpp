@@ -360,9 +360,6 @@ void frmgridofbookingdetails::activated()
     // Searches again for the employee and dates shown, so bookings changed since show.
     if (!m_request)
         return;
-    guarded([this] {
-        const Table table = BookingDetail::search(db(), *m_request);
-        if (table.rows() > 1)
-            ScreenParts::ShowIfChanged(*Flex1, table);
-    });
+    // Bookings gone since leave the header alone.
+    guarded([this] { ScreenParts::ShowIfChanged(*Flex1, BookingDetail::search(db(), *m_request)); });
 }
