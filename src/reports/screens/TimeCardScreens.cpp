@@ -178,6 +178,8 @@ void frmTimeCard1::showResult(const TimeCard::Result &result)
     for (int col = 0; col < M1->cols(); ++col)
         M1->setItemDelegateForColumn(col, nullptr);
     M1->setTable(result.table);
+    // The weekend columns are bold from their header down, as in the export.
+    M1->setBoldHeaderColumns(result.weekendColumns);
     for (int col : result.weekendColumns)
         M1->setItemDelegateForColumn(col, m_bold);
     M1->setFocus();
