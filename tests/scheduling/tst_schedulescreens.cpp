@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
@@ -127,6 +128,7 @@ private slots:
     void searchRunsOnceAndIsThePeriodRemembered();
     void handOversFindTheCommunicationTypeWhateverItsCase();
     void bookingFromTheGridOnTheSampleCentre();
+    void ctrlShortcutsOpenTheirScreensForTheCell();
 };
 
 void tst_ScheduleScreens::criteriaSearchFillsTheGrid()
@@ -446,6 +448,64 @@ void tst_ScheduleScreens::bookingFromTheGridOnTheSampleCentre()
                           {employee, date, shift})
                  .toString(),
              QStringLiteral("Outgoing Call"));
+}
+
+void tst_ScheduleScreens::ctrlShortcutsOpenTheirScreensForTheCell()
+{
+    Fixture f;
+    frmSchMain *grid = f.searchWeek();
+    const int annRow = grid->M->text(2, 0) == QString::number(f.ann) ? 2 : 3;
+    // The open screen of that name, once closed windows have gone.
+    const auto open = [&f](const char *name) -> Screen * {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (Screen *screen : f.main->openScreens()) {
+            if (screen->objectName() == QLatin1String(name))
+                return screen;
+        }
+        return nullptr;
+    };
+    const auto press = [&](Qt::Key key) {
+        f.main->bringForward(grid);
+        grid->M->setCurrent(annRow, 2); // Ann's D1 on Monday
+        QTest::keyClick(grid->M, key, Qt::ControlModifier);
+    };
+
+    press(Qt::Key_V); // availability for the column's date
+    QVERIFY(open("frmempavail"));
+    QCOMPARE(open("frmempavail")->findChild<DatePicker *>(QStringLiteral("DTP1"))->value(), monday);
+    QCOMPARE(open("frmempavail")->findChild<DatePicker *>(QStringLiteral("DTP2"))->value(), monday);
+
+    press(Qt::Key_W); // who is working now
+    QVERIFY(open("frmcurrentemp"));
+
+    press(Qt::Key_F); // the pending shifts of the date's week, the criteria screen closed
+    QVERIFY(open("frmSftPending2"));
+    QVERIFY(!open("frmSftPending1"));
+    QVERIFY(open("frmSftPending2")
+                ->findChild<Grid *>(QStringLiteral("M"))
+                ->text(1, 1)
+                .startsWith(DateText::shortDate(monday)));
+
+    press(Qt::Key_O); // the row's communications this year
+    Screen *summary = open("frmCommReport");
+    QVERIFY(summary);
+    QCOMPARE(summary->findChild<QComboBox *>(QStringLiteral("cmbemp"))->currentText(),
+             QStringLiteral("Smith Ann"));
+    QVERIFY(summary->findChild<Grid *>(QStringLiteral("m"))->rows() > 1);
+
+    press(Qt::Key_R); // the roster of the date, the criteria screen closed
+    Screen *roster = open("frmgridofroster");
+    QVERIFY(roster);
+    QVERIFY(!open("frmrostermain"));
+    QCOMPARE(roster->findChild<Grid *>(QStringLiteral("Flex1"))->text(1, 2), QStringLiteral("D1"));
+    QCOMPARE(roster->findChild<Grid *>(QStringLiteral("Flex1"))->text(1, 9), QString::number(f.ann));
+
+    press(Qt::Key_T); // the row's trainings
+    Screen *training = open("frmTrainingReport");
+    QVERIFY(training);
+    QVERIFY(training->findChild<QCheckBox *>(QStringLiteral("chkempID"))->isChecked());
+    QCOMPARE(training->findChild<QLineEdit *>(QStringLiteral("txtempID1"))->text(), QString::number(f.ann));
+    QVERIFY(f.prompter.allAnswersUsed());
 }
 
 QTEST_MAIN(tst_ScheduleScreens)
