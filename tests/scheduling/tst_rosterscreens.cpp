@@ -2,6 +2,7 @@
 // state, the blinking warning, and grids that never keep an earlier search's rows.
 #include "BookingFixture.h"
 #include "reports/screens/EmployeeShortcutPanel.h"
+#include "scheduling/screens/RosterCriteria.h"
 #include "scheduling/screens/RosterScreens.h"
 #include "scheduling/screens/WeeklyRosterScreens.h"
 #include "shell/widgets/Grid.h"
@@ -11,7 +12,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -64,6 +67,7 @@ private slots:
     void weeklyRosterReplacesEveryDay();
     void panelHandsOverTheNameAndThisMonth_data();
     void panelHandsOverTheNameAndThisMonth();
+    void criteriaFiltersOrdersAndPeriods();
 };
 
 void tst_RosterScreens::rosterSearchesAndLateTakesItsRow()
@@ -247,6 +251,89 @@ void tst_RosterScreens::panelHandsOverTheNameAndThisMonth()
         QCOMPARE(argument.value(QStringLiteral("from")).toDate(), QDate(2026, 12, 1));
         QCOMPARE(argument.value(QStringLiteral("to")).toDate(), QDate(2026, 12, 31));
     }
+}
+
+void tst_RosterScreens::criteriaFiltersOrdersAndPeriods()
+{
+    Fixture f;
+    const int desk = int(f.db->insert(QStringLiteral("tbldepartment"),
+                                      {{QStringLiteral("dpt_departmentname"), QStringLiteral("Desk")}}));
+    const int phones = int(f.db->insert(QStringLiteral("tbldepartment"),
+                                        {{QStringLiteral("dpt_departmentname"), QStringLiteral("Phones")}}));
+    const int tina = int(f.db->insert(QStringLiteral("tblteamleader"),
+                                      {{QStringLiteral("tl_firstname"), QStringLiteral("Tina")}}));
+    f.db->update(QStringLiteral("tblshift"), {{QStringLiteral("sft_departmentid"), desk}},
+                 QStringLiteral("sft_shiftid = ?"), {QStringLiteral("S1")});
+    f.db->update(QStringLiteral("tblshift"),
+                 {{QStringLiteral("sft_departmentid"), phones}, {QStringLiteral("sft_teamleaderid"), tina}},
+                 QStringLiteral("sft_shiftid = ?"), {QStringLiteral("S2")});
+    const int ann = f.staff[0];
+    const int bob = f.staff[1];
+    f.book(bob, QStringLiteral("S1"), monday);
+    f.book(ann, QStringLiteral("S2"), monday);
+    f.book(ann, QStringLiteral("S1"), monday.addDays(1));
+    f.book(bob, QStringLiteral("S2"), monday.addDays(20));
+    f.book(ann, QStringLiteral("S1"), QDate(2027, 1, 4));
+
+    auto *criteria = f.host->show<frmrostermain>();
+    RosterCriteria &c = criteria->criteria;
+    PeriodOptions &period = criteria->periodOptions;
+    period.select(DatePeriod::Kind::Complete);
+    QVERIFY(criteria->search());
+    auto *roster = f.host->find<frmgridofroster>();
+    QVERIFY(roster);
+    // Rows: the header, the bookings, an empty row and the three counts.
+    const auto listed = [&] {
+        QStringList rows;
+        criteria->search();
+        for (int r = 1; r < roster->Flex1->rows() - 4; ++r)
+            rows << roster->Flex1->text(r, 2) + u' ' + roster->Flex1->text(r, 8);
+        return rows;
+    };
+
+    // The periods: two dates, a month (its boxes by their names), a year, everything.
+    period.select(DatePeriod::Kind::Between);
+    period.DTPicker2->setValue(monday);
+    period.DTPicker3->setValue(monday.addDays(1));
+    QCOMPARE(listed().size(), 3);
+    period.select(DatePeriod::Kind::Month);
+    criteria->findChild<QComboBox *>(QStringLiteral("cmbmonth1"))->setCurrentIndex(11);
+    criteria->findChild<QComboBox *>(QStringLiteral("cmbmonth2"))->setCurrentText(QStringLiteral("2026"));
+    QCOMPARE(listed().size(), 4);
+    period.select(DatePeriod::Kind::Year);
+    criteria->findChild<QComboBox *>(QStringLiteral("cmbyear"))->setCurrentText(QStringLiteral("2027"));
+    QCOMPARE(listed(), QStringList {QStringLiteral("S1 Smith Ann")});
+    period.select(DatePeriod::Kind::Complete);
+    QCOMPARE(listed().size(), 5);
+
+    // The order within a date: by employee id, shift or department.
+    period.select(DatePeriod::Kind::ParticularDate);
+    period.DTPicker1->setValue(monday);
+    c.orderBy[0]->click(); // Employee ID
+    QCOMPARE(listed(), (QStringList {QStringLiteral("S2 Smith Ann"), QStringLiteral("S1 Smith Bob")}));
+    c.orderBy[3]->click(); // ShiftID
+    QCOMPARE(listed(), (QStringList {QStringLiteral("S1 Smith Bob"), QStringLiteral("S2 Smith Ann")}));
+    c.orderBy[4]->click(); // Department
+    QCOMPARE(listed(), (QStringList {QStringLiteral("S1 Smith Bob"), QStringLiteral("S2 Smith Ann")}));
+    c.orderBy[1]->click(); // First Name
+    QCOMPARE(listed(), (QStringList {QStringLiteral("S2 Smith Ann"), QStringLiteral("S1 Smith Bob")}));
+
+    // The department and team-leader filters act on the booked shifts; their slots too.
+    period.select(DatePeriod::Kind::Complete);
+    c.chkdept->setChecked(true);
+    c.lstdept->item(0)->setSelected(true); // Desk
+    // (With departments ticked, the roster lists by name first.)
+    QCOMPARE(listed(),
+             (QStringList {QStringLiteral("S1 Smith Ann"), QStringLiteral("S1 Smith Ann"),
+                           QStringLiteral("S1 Smith Bob")}));
+    c.chkdept->setChecked(false);
+    c.chkteamld->setChecked(true);
+    c.lstteamld->item(0)->setSelected(true); // Tina
+    QCOMPARE(listed(), (QStringList {QStringLiteral("S2 Smith Ann"), QStringLiteral("S2 Smith Bob")}));
+    QCOMPARE(roster->Label7->text(), QStringLiteral("Team Leader :: Tina"));
+    period.select(DatePeriod::Kind::ParticularDate);
+    QCOMPARE(listed().size(), 1);
+    QCOMPARE(roster->Flex1->text(roster->Flex1->rows() - 2, 2), QStringLiteral("Total Shifts For Day:1"));
 }
 
 QTEST_MAIN(tst_RosterScreens)
