@@ -1,9 +1,13 @@
 #include "reports/ExportCatalog.h"
+#include "sample/SampleCentre.h"
 #include "shell/screens/MDIRotaweave.h"
+#include "shell/widgets/Grid.h"
 #include "shell/widgets/Screen.h"
 #include "support/TestSupport.h"
+#include "support/XlsxReader.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +29,11 @@ private slots:
     void everyOptionGroupKeepsOneChoice();
     void exportButtonsAreNamedAsEverywhere_data() { eachScreen(); }
     void exportButtonsAreNamedAsEverywhere();
+    void everyExportWritesItsWorkbook_data() { eachScreen(); }
+    void everyExportWritesItsWorkbook();
+    void monthPeriodBoxesAreNamed_data();
+    void monthPeriodBoxesAreNamed();
+    void everyResultExportsWhatItShows();
 
 private:
     static void eachScreen();
@@ -182,6 +191,156 @@ void TestAllScreens::exportButtonsAreNamedAsEverywhere()
                 QCOMPARE(entry->button, button->objectName());
         }
     }
+}
+
+void TestAllScreens::everyExportWritesItsWorkbook()
+{
+    QFETCH(QString, screen);
+    OpenScreen open(screen);
+    for (Screen *shown : open.main->openScreens()) {
+        const QString name = shown->objectName();
+        const QList<QPushButton *> buttons = shown->findChildren<QPushButton *>();
+        for (QPushButton *button : buttons) {
+            // (The pay days' list hides its Export: there is no title to export them under.)
+            if (button->text() != QStringLiteral("&Export") || button->isHidden())
+                continue;
+            const ExportEntry *entry = ExportCatalog::entry(name);
+            QVERIFY2(entry, qPrintable(name + QStringLiteral(" exports without a catalogue entry")));
+            open.t.opener.opened.clear();
+            button->click();
+            // The workbook is written and opened at once, and reads back as the layout puts it.
+            QCOMPARE(open.t.opener.opened.size(), 1);
+            const XlsxSheet sheet = readXlsx(open.t.opener.opened.first());
+            QVERIFY2(sheet.isValid(), qPrintable(sheet.error()));
+            switch (entry->layout) {
+            case ExportLayout::Common:
+            case ExportLayout::TimeCard:
+            case ExportLayout::CodeList:
+                QCOMPARE(sheet.text(1, 3), QStringLiteral("Quorrin"));
+                QVERIFY2(sheet.text(2, 3).startsWith(entry->title), qPrintable(sheet.text(2, 3)));
+                break;
+            case ExportLayout::MonthlyCalendar:
+                QCOMPARE(sheet.text(1, 2), QStringLiteral("Quorrin"));
+                QCOMPARE(sheet.text(2, 2), entry->title);
+                break;
+            case ExportLayout::StackedSections:
+            case ExportLayout::SelectedTab:
+            case ExportLayout::PendingList:
+                // Nothing to write from an empty result: a blank sheet.
+                break;
+            }
+        }
+    }
+    QVERIFY(open.t.prompter.allAnswersUsed());
+}
+
+void TestAllScreens::monthPeriodBoxesAreNamed_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (const char *screen :
+         {"frmrostermain", "frmswitchswapreport", "frmOverTime", "frmempholidays", "frmempweekends"})
+        QTest::newRow(screen) << QString::fromLatin1(screen);
+}
+
+void TestAllScreens::monthPeriodBoxesAreNamed()
+{
+    QFETCH(QString, screen);
+    OpenScreen open(screen);
+    const QList<Screen *> screens = open.main->openScreens();
+    QCOMPARE(screens.size(), 1);
+    // The month, the month's year and the year of the period options.
+    for (const char *name : {"cmbmonth1", "cmbmonth2", "cmbyear"})
+        QVERIFY2(screens.first()->findChild<QComboBox *>(QString::fromLatin1(name)), name);
+}
+
+void TestAllScreens::everyResultExportsWhatItShows()
+{
+    // A small sample centre, every registered screen opened and its search run as it opens:
+    // each screen then showing an Export button writes a workbook that reads back as it shows.
+    TestServices t;
+    SampleOptions options;
+    options.employees = 20;
+    options.today = t.clock.today();
+    SampleCentre::fill(*t.db, options);
+    const int id = t.db.addUser(QStringLiteral("someone"), QStringLiteral("secret"));
+    MDIRotaweave main(t.services(), Session {QStringLiteral("someone"), QStringLiteral("Admin"), id, 1},
+                      ScreenRegistry::withAllScreens());
+    main.show();
+    QSet<QString> exported;
+    for (const QString &screen : ScreenRegistry::withAllScreens().screenNames()) {
+        main.runCommand(screen);
+        QCoreApplication::processEvents();
+        for (Screen *shown : main.openScreens()) {
+            auto *search = shown->findChild<QPushButton *>(QStringLiteral("cmdsearch"));
+            if (search && search->isEnabled() && !search->isHidden())
+                search->click();
+        }
+        QCoreApplication::processEvents();
+        for (Screen *shown : main.openScreens()) {
+            const QString name = shown->objectName();
+            const ExportEntry *entry = ExportCatalog::entry(name);
+            auto *button = entry ? shown->findChild<QPushButton *>(entry->button) : nullptr;
+            if (!button || button->isHidden() || exported.contains(name))
+                continue;
+            t.opener.opened.clear();
+            button->click();
+            QCOMPARE(t.opener.opened.size(), 1);
+            const XlsxSheet sheet = readXlsx(t.opener.opened.first());
+            QVERIFY2(sheet.isValid(), qPrintable(name + u' ' + sheet.error()));
+            if (entry->layout == ExportLayout::Common || entry->layout == ExportLayout::TimeCard) {
+                QCOMPARE(sheet.text(1, 3), QStringLiteral("Quorrin"));
+                QVERIFY2(sheet.text(2, 3).startsWith(entry->title), qPrintable(name));
+                // The header row and the first row as the grid shows them.
+                const Grid *grid = shown->findChild<Grid *>(entry->source);
+                QVERIFY2(grid, qPrintable(name));
+                for (int row = 0; row < std::min(grid->rows(), 2); ++row) {
+                    for (int col = 0; col < grid->cols(); ++col)
+                        QCOMPARE(sheet.text(row + 6, col + 1), grid->text(row, col));
+                }
+            }
+            exported << name;
+        }
+        main.mdiArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The result screens the searches reach on the sample centre, each exported once.
+    qInfo("exported: %s", qPrintable(QStringList(exported.cbegin(), exported.cend()).join(u' ')));
+    const char *const results[] = {"frmTimeCard1",
+                                   "frmbookingreportgrid",
+                                   "frmEmployeeactivityReport",
+                                   "frmEmployeeActivityChartGrid",
+                                   "frmEmployeeActivityCalendorgrid",
+                                   "frmWeeklyActivityGrid",
+                                   "frmAbsenceChart",
+                                   "frmSeniorityreportgridofFT",
+                                   "frmreportofpt",
+                                   "frmgridofempholidays",
+                                   "frmgridofempweekends",
+                                   "frmreportgridofcall",
+                                   "frmGraphCommm1",
+                                   "frmgridoflate",
+                                   "frmreportgridofabsent",
+                                   "frmreportgridofdisc",
+                                   "frmrepgridofholiday",
+                                   "frmrepgridofpager",
+                                   "frmreportgridofcommtype",
+                                   "frmreportgridofAbCode",
+                                   "frmcurrentemp",
+                                   "frmreportgridofemp",
+                                   "frmreportgridoftl",
+                                   "frmreportgridofshift",
+                                   "frmspecificshiftreportgrid",
+                                   "frmreportgridoftrained",
+                                   "frmSchMain",
+                                   "frmempavail",
+                                   "frmgridofroster",
+                                   "frmRosterTabbed1",
+                                   "frmupcomingshift1",
+                                   "frmSftPending2",
+                                   "frmreportofswitch",
+                                   "frmUserReport"};
+    for (const char *result : results)
+        QVERIFY2(exported.contains(QString::fromLatin1(result)), result);
 }
 
 QTEST_MAIN(TestAllScreens)
