@@ -84,7 +84,7 @@ frmreportofcall::frmreportofcall(ScreenHost &host)
     chkmemo = checkBox(this, "chkmemo", u"&Memo"_s);
     txtmemo = named(new QLineEdit(this), "txtmemo");
     chkteamleader = checkBox(this, "chkteamleader", u"Tea&mleader"_s);
-    cmbteamleader = named(new QLineEdit(this), "cmbteamleader");
+    cmbteamleader = combo(this, "cmbteamleader", true);
     chkCity = checkBox(this, "chkCity", u"C&ity"_s);
     cmbcity = combo(this, "cmbcity", false);
     Chkemptype = checkBox(this, "Chkemptype", u"Employee T&ype"_s);
@@ -149,12 +149,14 @@ frmreportofcall::frmreportofcall(ScreenHost &host)
         FormHelpers::FillTwoLists(d, u"tblProvince"_s, cmbpr, u"pr_province"_s, u"pr_provinceid"_s);
         FormHelpers::FillTwoLists(d, u"tblposition"_s, cmbpo, u"po_position"_s, u"po_positionid"_s);
         FormHelpers::FillListDistinct(d, u"tblcall"_s, cmbshiftid, u"ca_ShiftID"_s);
-        for (QComboBox *box : {cmboutput, cmbcomm, cmbcity, cmbemptype, cmbpr, cmbpo, cmbshiftid})
+        FormHelpers::FillTwoLists(d, u"tblteamleader"_s, cmbteamleader, u"tl_lastname"_s, u"tl_id"_s);
+        for (QComboBox *box :
+             {cmboutput, cmbcomm, cmbcity, cmbemptype, cmbpr, cmbpo, cmbshiftid, cmbteamleader})
             box->setCurrentIndex(-1);
         FormHelpers::AutoCompleteColumn(txtfirstname, d, u"emp_empfirstname"_s, u"tblemployee"_s);
         FormHelpers::AutoCompleteColumn(txtlastname, d, u"emp_emplastname"_s, u"tblemployee"_s);
         FormHelpers::AutoCompleteColumn(txtmemo, d, u"ca_memo"_s, u"tblcall"_s);
-        FormHelpers::AutoCompleteColumn(cmbteamleader, d, u"tl_lastname"_s, u"tblteamleader"_s);
+        FormHelpers::AutoCompleteColumn(cmbteamleader->lineEdit(), d, u"tl_lastname"_s, u"tblteamleader"_s);
         FormHelpers::AutoCompleteColumn(txtpc, d, u"emp_postalcode"_s, u"tblemployee"_s);
     });
     connect(cmdsearch, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
@@ -184,7 +186,7 @@ CommunicationReports::CallSearch frmreportofcall::criteria() const
     c.byMemo = chkmemo->isChecked();
     c.memo = txtmemo->text();
     c.byTeamLeader = chkteamleader->isChecked();
-    c.teamLeader = cmbteamleader->text();
+    c.teamLeader = cmbteamleader->currentText();
     c.byCity = chkCity->isChecked();
     c.cityId = FormHelpers::SelectedId(cmbcity);
     c.byEmployeeType = Chkemptype->isChecked();
@@ -396,6 +398,7 @@ frmGraphCommm::frmGraphCommm(ScreenHost &host)
     optempname = named(new QRadioButton(u"Employee Name"_s, this), "optempname");
     cmbempname = combo(this, "cmbempname", false);
     opttl = named(new QRadioButton(u"Team Leader"_s, this), "opttl");
+    ScreenParts::OptionGroup(this, {optempname, opttl});
     cmbtlname = combo(this, "cmbtlname", false);
     Chkposition = checkBox(this, "Chkposition", u"Call Ce&nter"_s);
     cmbponame = combo(this, "cmbponame", false);

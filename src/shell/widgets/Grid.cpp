@@ -54,6 +54,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         if (const auto colour = m_table.background(0, section))
             return Colours::textOn(Colours::fromStored(*colour));
     }
+    if (orientation == Qt::Horizontal && role == Qt::FontRole && m_boldHeaders.contains(section))
+        return m_boldHeaderFont;
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -85,6 +87,15 @@ void GridModel::setBackground(int row, int col, std::optional<int> colour)
     m_table.setBackground(row, col, colour);
     if (row > 0 && row < m_table.rows() && col < m_table.cols())
         emit dataChanged(index(row - 1, col), index(row - 1, col), {Qt::BackgroundRole});
+}
+
+void GridModel::setBoldHeaders(const QSet<int> &cols, const QFont &font)
+{
+    m_boldHeaders = cols;
+    m_boldHeaderFont = font;
+    m_boldHeaderFont.setBold(true);
+    if (columnCount() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 void GridModel::setColWidth(int col, int twips)
@@ -287,6 +298,18 @@ void Grid::setTable(Table table)
     m_anchor = QPersistentModelIndex();
     m_model->setTable(std::move(table));
     applyColumnWidths();
+}
+
+void Grid::setBoldHeaderColumns(const QList<int> &cols)
+{
+    m_model->setBoldHeaders(QSet<int>(cols.cbegin(), cols.cend()), horizontalHeader()->font());
+    for (int col : cols)
+        fitHeader(col);
+}
+
+bool Grid::isHeaderBold(int col) const
+{
+    return m_model->headerData(col, Qt::Horizontal, Qt::FontRole).value<QFont>().bold();
 }
 
 void Grid::applyColumnWidths()
