@@ -324,6 +324,11 @@ void TestEngineGrids::sameGrid_data()
             Performance::Request r = between(Performance::Request {});
             r.period = DatePeriod::Kind::Complete;
             r.employeeId = section == 1 ? f.recordsEmployee : f.employee;
+            // The name box holds the chosen employee's name, as the screen hands it over.
+            r.name = db.scalar(QStringLiteral("SELECT emp_emplastname || ' ' || emp_empfirstname FROM tblemployee "
+                                              "WHERE emp_empid = ?"),
+                               {r.employeeId})
+                         .toString();
             const Performance::Result result = Performance::search(db, p, r);
             const Table *tables[] = {&result.shifts, &result.records, &result.tracking,
                                      &result.communications};
