@@ -3,6 +3,7 @@
 # make package builds a .deb of the program
 # make demo  builds, makes demo.db with a sample centre when it is missing, and starts on it
 # make bench builds and runs every bench_* at 50, 500 and 5,000 employees (BENCH_SIZES)
+# make bench-pg runs every bench_* at 500 employees on a throwaway PostgreSQL server
 # make sanitize builds a Debug build with AddressSanitizer and UndefinedBehaviorSanitizer in
 #               build-sanitize/ and runs every test under them
 BUILD_DIR ?= build
@@ -15,7 +16,7 @@ DEMO_DB ?= demo.db
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer
 
-.PHONY: all deps configure build run test package clean format demo bench sanitize
+.PHONY: all deps configure build run test package clean format demo bench bench-pg sanitize
 
 all: build
 
@@ -49,6 +50,21 @@ bench: configure
 			QT_QPA_PLATFORM=offscreen "$$b" --employees $$size --seconds $(BENCH_SECONDS) || exit 1; \
 		done; \
 	done
+
+# The same benches on PostgreSQL: a throwaway server of the tests' kind (default durability
+# settings), the 500-employee centre made in it, every case named pg_… beside its raw twin.
+bench-pg: configure
+	@cmake --build $(BUILD_DIR) -j$(JOBS) --target benches pg_test_server
+	@server=$$(mktemp -d)/server; \
+	ROTAWEAVE_PG_DURABLE=1 $(BUILD_DIR)/tests/pg_test_server start $$server || exit 1; \
+	port=$$(sed -n 's/^port=//p' $$server/server.info); \
+	for b in $(BUILD_DIR)/bench/bench_*; do \
+		[ -x "$$b" ] || continue; \
+		echo "== $$(basename $$b) --postgres"; \
+		QT_QPA_PLATFORM=offscreen "$$b" --employees 500 --seconds $(BENCH_SECONDS) \
+			--postgres postgresql://rotaweave@127.0.0.1:$$port/postgres || status=1; \
+	done; \
+	$(BUILD_DIR)/tests/pg_test_server stop $$server; exit $${status:-0}
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)

@@ -5,7 +5,11 @@
 #include "data/Database.h"
 #include "sample/SampleCentre.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -29,6 +33,9 @@ struct Args
 {
     int employees = 500;
     int seconds = 10;
+    // --postgres postgresql://user@host:port/postgres: the centre is made in a new database on
+    // that server (its user may create databases) instead of a SQLite file.
+    DatabaseAddress postgres;
 };
 
 inline Args parse(const QStringList &arguments)
@@ -39,15 +46,37 @@ inline Args parse(const QStringList &arguments)
             args.employees = std::max(1, arguments[i + 1].toInt());
         else if (arguments[i] == QLatin1String("--seconds"))
             args.seconds = std::max(1, arguments[i + 1].toInt());
+        else if (arguments[i] == QLatin1String("--postgres"))
+            args.postgres = DatabaseAddress::parse(arguments[i + 1]);
     }
     return args;
 }
 
 // At 500 employees a case keeps its plain name; at other sizes the size follows it (_50, _5000).
+// On PostgreSQL the names start with pg_, so both engines' runs can stand side by side.
 inline QString caseName(const char *name, const Args &args)
 {
-    const QString plain = QString::fromLatin1(name);
+    QString plain = QString::fromLatin1(name);
+    if (args.postgres.isPostgres())
+        plain.prepend(QStringLiteral("pg_"));
     return args.employees == 500 ? plain : plain + QStringLiteral("_%1").arg(args.employees);
+}
+
+// A statement for the server itself (databases made and dropped), on a connection of its own.
+inline void onServer(const DatabaseAddress &server, const QString &sql)
+{
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench-server"));
+        admin.setHostName(server.host);
+        admin.setPort(server.port);
+        admin.setUserName(server.user);
+        admin.setDatabaseName(server.name);
+        QSqlQuery q(admin);
+        if (!admin.open() || !q.exec(sql))
+            qFatal("%s: %s", qPrintable(sql),
+                   qPrintable(admin.isOpen() ? q.lastError().text() : admin.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-server"));
 }
 
 inline void reportMs(const QString &name, double ms)
@@ -154,11 +183,20 @@ inline int drain(Query q, int columns = 1, int *filled = nullptr)
     return rows;
 }
 
-// A new SQLite file in dir holding the sample centre of args' size; fillMs receives its time.
+// A new SQLite file in dir (or with --postgres, a new database on that server) holding the sample
+// centre of args' size; fillMs receives its time.
 inline std::unique_ptr<Database> sampleDatabase(const QTemporaryDir &dir, const Args &args,
                                                 double *fillMs = nullptr)
 {
-    auto db = Database::openSqlite(dir.filePath(QStringLiteral("bench.db")));
+    std::unique_ptr<Database> db;
+    if (args.postgres.isPostgres()) {
+        DatabaseAddress centre = args.postgres;
+        centre.name = QStringLiteral("rotaweave_bench_%1").arg(QCoreApplication::applicationPid());
+        onServer(args.postgres, QStringLiteral("CREATE DATABASE ") + centre.name);
+        db = Database::openPostgres(centre);
+    } else {
+        db = Database::openSqlite(dir.filePath(QStringLiteral("bench.db")));
+    }
     SampleOptions options;
     options.employees = args.employees;
     options.today = today();

@@ -65,21 +65,6 @@ Ids read(Database &db)
 }
 
 // Statements for the PostgreSQL server itself (databases made), outside any database's work.
-void onServer(const DatabaseAddress &server, const QString &sql)
-{
-    {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("server"));
-        admin.setHostName(server.host);
-        admin.setPort(server.port);
-        admin.setUserName(server.user);
-        admin.setDatabaseName(server.name);
-        QSqlQuery q(admin);
-        if (!admin.open() || !q.exec(sql))
-            qFatal("%s: %s", qPrintable(sql),
-                   qPrintable(admin.isOpen() ? q.lastError().text() : admin.lastError().text()));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("server"));
-}
 
 // Each run starts from its own copy of the one sample centre: a copied file, or on a PostgreSQL
 // server a new database made from the centre's.
@@ -93,7 +78,7 @@ DatabaseAddress copyOfCentre(const QString &file, const DatabaseAddress &server,
     }
     DatabaseAddress copy = server;
     copy.name = QStringLiteral("%1_run%2").arg(centreName).arg(workstations);
-    onServer(server, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(copy.name, centreName));
+    Bench::onServer(server, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(copy.name, centreName));
     return copy;
 }
 
@@ -170,7 +155,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     Ids ids;
     if (server.isPostgres()) {
-        onServer(server, QStringLiteral("CREATE DATABASE ") + centreName);
+        Bench::onServer(server, QStringLiteral("CREATE DATABASE ") + centreName);
         DatabaseAddress centre = server;
         centre.name = centreName;
         auto db = Database::open(centre);

@@ -13,15 +13,15 @@ bool Criteria::refuseEmpty(const QString &column, const QString &value)
     return true;
 }
 
-void Criteria::addEquals(const QString &column, const QString &value)
+void Criteria::addEquals(const QString &column, const QString &value, const QString &named)
 {
-    if (!refuseEmpty(column, value))
+    if (!refuseEmpty(named.isEmpty() ? column : named, value))
         addClause(column + QStringLiteral("=?"), {value});
 }
 
-void Criteria::addLike(const QString &column, const QString &value)
+void Criteria::addLike(const QString &column, const QString &value, const QString &named)
 {
-    if (!refuseEmpty(column, value))
+    if (!refuseEmpty(named.isEmpty() ? column : named, value))
         addClause(m_dialect.likeClause(column), {SqlDialect::likePrefix(value)});
 }
 

@@ -21,10 +21,11 @@ public:
     {
     }
 
-    // column = value.
-    void addEquals(const QString &column, const QString &value);
+    // column = value. The empty-value message names the column as the screen calls it: named,
+    // when the statement's column is spelled otherwise (qualified by a table alias, say).
+    void addEquals(const QString &column, const QString &value, const QString &named = {});
     // column starts with value; % and _ typed by the user match only themselves.
-    void addLike(const QString &column, const QString &value);
+    void addLike(const QString &column, const QString &value, const QString &named = {});
     // "column = ?" for a particular date, "column >= ? AND column <= ?" for a range, and
     // nothing when the period sets no bound. column is pasted as it is: pass a column name.
     void addPeriod(const DatePeriod &period, const QString &column);

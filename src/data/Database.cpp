@@ -2,6 +2,7 @@
 
 #include "data/Schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -71,6 +72,105 @@ QTime Query::toTime(const QVariant &v)
     return t;
 }
 
+namespace {
+
+int idleTimeoutSeconds = 30;
+std::function<void(const QString &, const QString &)> interleaveHandler;
+// Enough for every statement a session runs over and over; a rare statement past it empties the
+// cache, which fills again with what is in use.
+constexpr qsizetype maxPreparedStatements = 400;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Database", text);
+}
+
+QString lostText()
+{
+    return tr("The connection to the database server was lost. Rotaweave will reconnect when it answers.");
+}
+
+bool statementChecksOn()
+{
+#ifndef NDEBUG
+    return true;
+#else
+    static const bool on = qEnvironmentVariableIntValue("ROTAWEAVE_STATEMENT_CHECKS") == 1;
+    return on;
+#endif
+}
+
+} // namespace
+
+void OpenStatement::report(const QString &openSql, const QString &newSql)
+{
+    if (interleaveHandler) {
+        interleaveHandler(openSql, newSql);
+        return;
+    }
+    const QByteArray text = QStringLiteral("Rows were read from a statement after another one started on the "
+                                           "same connection (its unread rows are lost on PostgreSQL).\nRead: %1\nStarted: %2")
+                                .arg(openSql.simplified(), newSql.simplified())
+                                .toUtf8();
+    if (statementChecksOn())
+        qFatal("%s", text.constData());
+    qWarning("%s", text.constData());
+}
+
+namespace {
+
+bool isSchemaChange(const QString &sql)
+{
+    const QString start = sql.trimmed().left(6).toUpper();
+    return start.startsWith(QLatin1String("CREATE")) || start.startsWith(QLatin1String("ALTER"))
+        || start.startsWith(QLatin1String("DROP"));
+}
+
+} // namespace
+
+void Database::setIdleTransactionTimeout(int seconds)
+{
+    idleTimeoutSeconds = std::max(0, seconds);
+}
+
+int Database::idleTransactionTimeout()
+{
+    return idleTimeoutSeconds;
+}
+
+void Database::setInterleaveHandler(std::function<void(const QString &, const QString &)> handler)
+{
+    interleaveHandler = std::move(handler);
+}
+
+bool Database::isStorableText(const QString &text)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() == 0)
+            return false;
+        if (c.isHighSurrogate()) {
+            if (i + 1 >= n || !text.at(i + 1).isLowSurrogate())
+                return false;
+            ++i;
+        } else if (c.isLowSurrogate()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Database::injectFailure(const QString &nativeCode, const QString &text, StatementMatch when)
+{
+    m_injectedCode = nativeCode;
+    m_injectedText = text;
+    if (nativeCode.isEmpty())
+        m_injectedWhen = {};
+    else
+        m_injectedWhen = when ? std::move(when) : [](const QString &, const QVariantList &) { return true; };
+}
+
 Database::Database(SqlDialect::Engine engine, const DatabaseAddress &address)
     : m_dialect(SqlDialect::create(engine))
     , m_connectionName(QStringLiteral("rotaweave-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
@@ -81,9 +181,10 @@ Database::Database(SqlDialect::Engine engine, const DatabaseAddress &address)
 
 Database::~Database()
 {
+    m_statements.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-        if (db.isOpen() && m_dialect->engine() == SqlDialect::Engine::Sqlite && m_depth == 0) {
+        if (db.isOpen() && !m_lost && m_dialect->engine() == SqlDialect::Engine::Sqlite && m_depth == 0) {
             // Keeps the planner's statistics in step with tables that grew: a quick, bounded
             // look that analyses only the tables that need it. A busy database skips it.
             QSqlQuery optimize(db);
@@ -108,6 +209,43 @@ void requireDriver(const QString &driver, const QString &engine, const QString &
 }
 } // namespace
 
+void Database::connect()
+{
+    QSqlDatabase c = connection();
+    if (m_dialect->engine() == SqlDialect::Engine::Sqlite) {
+        c.setDatabaseName(m_address.path);
+        // Another workstation writing the same file makes us wait for it rather than fail.
+        c.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!c.open())
+            throw DbError(QStringLiteral("The database %1 cannot be opened: %2")
+                              .arg(m_address.path, c.lastError().text()));
+        QSqlQuery setup(c);
+        // With WAL, NORMAL keeps the file consistent after a crash and spares a disk flush per
+        // commit, which actions that commit date by date (a booking series) would otherwise pay
+        // hundreds of times.
+        for (const char *pragma :
+             {"PRAGMA foreign_keys = OFF", "PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"}) {
+            if (!setup.exec(QString::fromLatin1(pragma)))
+                throw DbError(QStringLiteral("The database %1 cannot be opened: %2")
+                                  .arg(m_address.path, setup.lastError().text()));
+        }
+        return;
+    }
+    c.setHostName(m_address.host);
+    c.setPort(m_address.port);
+    c.setDatabaseName(m_address.name);
+    c.setUserName(m_address.user);
+    // Waiting for another workstation's write is bounded, as SQLite's busy timeout is; the wait
+    // ends in "busy", which the user may retry. A transaction left idle (a workstation frozen
+    // mid-save) is ended by the server, so it cannot hold the others' writes for ever.
+    c.setConnectOptions(QStringLiteral("connect_timeout=10;options='-c lock_timeout=5000 "
+                                       "-c idle_in_transaction_session_timeout=%1'")
+                            .arg(qint64(idleTimeoutSeconds) * 1000));
+    if (!c.open())
+        throw DbError(
+            QStringLiteral("The database %1 cannot be opened: %2").arg(m_location, c.lastError().text()));
+}
+
 std::unique_ptr<Database> Database::openSqlite(const QString &path, bool createFolder)
 {
     requireDriver(QStringLiteral("QSQLITE"), QStringLiteral("SQLite"), QStringLiteral("libqt6sql6-sqlite"));
@@ -120,17 +258,8 @@ std::unique_ptr<Database> Database::openSqlite(const QString &path, bool createF
     if (!QDir().mkpath(info.absolutePath()))
         throw DbError(
             QStringLiteral("The folder of the database cannot be created: %1").arg(info.absolutePath()));
-    QSqlDatabase c = QSqlDatabase::addDatabase(db->m_dialect->qtDriver(), db->m_connectionName);
-    c.setDatabaseName(path);
-    // Another workstation writing the same file makes us wait for it rather than fail.
-    c.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    if (!c.open())
-        throw DbError(QStringLiteral("The database %1 cannot be opened: %2").arg(path, c.lastError().text()));
-    db->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
-    db->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
-    // With WAL, NORMAL keeps the file consistent after a crash and spares a disk flush per commit,
-    // which actions that commit date by date (a booking series) would otherwise pay hundreds of times.
-    db->execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    QSqlDatabase::addDatabase(db->m_dialect->qtDriver(), db->m_connectionName);
+    db->connect();
     Schema::upgrade(*db);
     return db;
 }
@@ -139,17 +268,8 @@ std::unique_ptr<Database> Database::openPostgres(const DatabaseAddress &address)
 {
     requireDriver(QStringLiteral("QPSQL"), QStringLiteral("PostgreSQL"), QStringLiteral("libqt6sql6-psql"));
     std::unique_ptr<Database> db(new Database(SqlDialect::Engine::Postgres, address));
-    QSqlDatabase c = QSqlDatabase::addDatabase(db->m_dialect->qtDriver(), db->m_connectionName);
-    c.setHostName(address.host);
-    c.setPort(address.port);
-    c.setDatabaseName(address.name);
-    c.setUserName(address.user);
-    // Waiting for another workstation's write is bounded, as SQLite's busy timeout is; the
-    // wait ends in "busy", which the user may retry.
-    c.setConnectOptions(QStringLiteral("connect_timeout=10;options='-c lock_timeout=5000'"));
-    if (!c.open())
-        throw DbError(
-            QStringLiteral("The database %1 cannot be opened: %2").arg(db->m_location, c.lastError().text()));
+    QSqlDatabase::addDatabase(db->m_dialect->qtDriver(), db->m_connectionName);
+    db->connect();
     // The case-insensitive text type comes from an extension, which must exist before the first
     // table that uses it. Looked up first, so a current database is only read.
     if (!db->exists(QStringLiteral("SELECT 1 FROM pg_extension WHERE extname = 'citext'")))
@@ -170,40 +290,152 @@ QSqlDatabase Database::connection() const
     return QSqlDatabase::database(m_connectionName, false);
 }
 
-void Database::fail(const QSqlError &error, const QString &sql) const
+bool Database::connectionAnswers()
 {
-    Q_UNUSED(sql);
-    // SQLite's SQLITE_BUSY (5) and SQLITE_LOCKED (6); PostgreSQL's lock_not_available (55P03),
-    // a lock wait cancelled by its timeout (57014) and a deadlock (40P01).
-    const QString code = error.nativeErrorCode();
-    static const QStringList busyCodes = {QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("55P03"),
-                                          QStringLiteral("57014"), QStringLiteral("40P01")};
-    const bool busy = busyCodes.contains(code);
-    throw DbError(QStringLiteral("The database reported an error: %1").arg(error.text()), busy);
+    QSqlQuery probe(connection());
+    if (probe.exec(QStringLiteral("SELECT 1")))
+        return true;
+    // A server that answers with an error of its own (a failed transaction) is still there.
+    return !probe.lastError().nativeErrorCode().isEmpty();
 }
 
-QSqlQuery Database::prepare(const QString &sql, const QVariantList &values)
+void Database::fail(const QSqlError &error, const QString &sql)
 {
-    QSqlQuery q(connection());
-    q.setForwardOnly(true);
+    Q_UNUSED(sql);
+    const QString code = error.nativeErrorCode();
+    // SQLite's SQLITE_BUSY (5) and SQLITE_LOCKED (6); PostgreSQL's lock_not_available (55P03),
+    // a lock wait cancelled by its timeout (57014) and a deadlock (40P01).
+    static const QStringList busyCodes = {QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("55P03"),
+                                          QStringLiteral("57014"), QStringLiteral("40P01")};
+    if (busyCodes.contains(code))
+        throw DbError(QStringLiteral("The database reported an error: %1").arg(error.text()), true);
+    bool lost = false;
+    if (m_dialect->engine() == SqlDialect::Engine::Sqlite) {
+        // SQLITE_IOERR (10, with its extended codes) and SQLITE_CANTOPEN (14): the file or the
+        // disk failed; the next action opens the file again.
+        bool numeric = false;
+        const int primary = code.toInt(&numeric) & 0xff;
+        if (numeric && (primary == 10 || primary == 14)) {
+            m_lost = true;
+            throw DbError(tr("The database file could not be read or written (%1). Rotaweave will open "
+                             "it again with the next action.")
+                              .arg(error.text()),
+                          DbError::Kind::ConnectionLost);
+        }
+    } else {
+        // The server ended a transaction this workstation left idle too long (25P03); it also
+        // closes the session.
+        if (code == QLatin1String("25P03") || error.text().contains(QLatin1String("idle-in-transaction"))) {
+            m_lost = true;
+            throw DbError(tr("The database ended this change because it waited too long; nothing of it "
+                             "was saved."),
+                          DbError::Kind::TimedOut);
+        }
+        // No answer from the server carries no SQLSTATE (or a connection one: 08…, or the
+        // server shutting down: 57P01…57P03); the session is then gone.
+        if (code.isEmpty() || code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P0")))
+            lost = !connectionAnswers();
+    }
+    if (lost) {
+        m_lost = true;
+        QString text = lostText();
+        if (m_committing)
+            text += u' ' + tr("The change may have been saved; look before making it again.");
+        else if (m_depth > 0)
+            text += u' ' + tr("Nothing of this change was saved.");
+        throw DbError(text, DbError::Kind::ConnectionLost);
+    }
+    throw DbError(QStringLiteral("The database reported an error: %1").arg(error.text()));
+}
+
+void Database::reconnectIfLost()
+{
+    if (!m_lost)
+        return;
+    // A transaction begun on the lost connection is gone with it: its remaining statements must
+    // not run on a new connection, outside it.
+    if (m_depth > 0)
+        throw DbError(lostText() + u' ' + tr("Nothing of this change was saved."),
+                      DbError::Kind::ConnectionLost);
+    m_statements.clear();
+    m_open->openId = 0;
+    connection().close();
+    try {
+        connect();
+    } catch (const DbError &) {
+        connection().close();
+        throw DbError(lostText(), DbError::Kind::ConnectionLost);
+    }
+    m_lost = false;
+    ++m_reconnections;
+}
+
+void Database::checkNothingOpen(const QString &sql)
+{
+    // The open statement may not read on: the new one takes the connection.
+    if (m_open->openId != 0) {
+        m_open->interrupted.insert(m_open->openId, {sql, m_open->sql});
+        m_open->openId = 0;
+    }
+}
+
+std::shared_ptr<QSqlQuery> Database::statementFor(const QString &sql)
+{
+    const auto cached = m_statements.constFind(sql);
+    // A statement still held by an earlier Query (its rows dropped, the Query kept) is not shared.
+    if (cached != m_statements.cend() && cached->use_count() == 1)
+        return *cached;
+    auto q = std::make_shared<QSqlQuery>(connection());
+    q->setForwardOnly(true);
+    if (!q->prepare(sql))
+        fail(q->lastError(), sql);
+    if (cached == m_statements.cend()) {
+        if (m_statements.size() >= maxPreparedStatements)
+            m_statements.clear();
+        m_statements.insert(sql, q);
+    }
+    return q;
+}
+
+std::shared_ptr<QSqlQuery> Database::prepare(const QString &sql, const QVariantList &values)
+{
+    for (const QVariant &v : values) {
+        if (v.typeId() == QMetaType::QString && !isStorableText(v.toString()))
+            throw DbError(tr("The text contains a character that cannot be stored."));
+    }
+    reconnectIfLost();
+    checkNothingOpen(sql);
+    if (m_injectedWhen && m_injectedWhen(sql, values)) {
+        m_injectedWhen = {};
+        fail(QSqlError(m_injectedText, m_injectedText, QSqlError::ConnectionError, m_injectedCode), sql);
+    }
     // A statement without values is sent as it stands: PostgreSQL's driver prepares with SQL
     // PREPARE, which takes no DDL (CREATE, ALTER) and no transaction control.
     if (values.isEmpty()) {
-        if (!q.exec(sql))
-            fail(q.lastError(), sql);
+        if (isSchemaChange(sql))
+            m_statements.clear(); // a prepared statement may name the tables as they were
+        auto q = std::make_shared<QSqlQuery>(connection());
+        q->setForwardOnly(true);
+        if (!q->exec(sql))
+            fail(q->lastError(), sql);
         return q;
     }
-    if (!q.prepare(sql))
-        fail(q.lastError(), sql);
-    for (const QVariant &v : values)
-        q.addBindValue(m_dialect->toStorage(v));
-    if (!q.exec())
-        fail(q.lastError(), sql);
+    std::shared_ptr<QSqlQuery> q = statementFor(sql);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        q->bindValue(int(i), m_dialect->toStorage(values.at(i)));
+    if (!q->exec()) {
+        const QSqlError error = q->lastError();
+        q->finish();
+        fail(error, sql);
+    }
     return q;
 }
 
 void Database::runUnprepared(const QString &sql)
 {
+    if (m_lost)
+        throw DbError(lostText(), DbError::Kind::ConnectionLost);
+    checkNothingOpen(sql);
     QSqlQuery q(connection());
     if (!q.exec(sql))
         fail(q.lastError(), sql);
@@ -211,23 +443,35 @@ void Database::runUnprepared(const QString &sql)
 
 Query Database::query(const QString &sql, const QVariantList &values)
 {
-    return Query(prepare(sql, values));
+    std::shared_ptr<QSqlQuery> q = prepare(sql, values);
+    const quint64 id = ++m_open->lastId;
+    m_open->openId = id;
+    m_open->sql = sql;
+    return Query(std::move(q), m_open, id);
 }
 
 int Database::execute(const QString &sql, const QVariantList &values)
 {
-    return prepare(sql, values).numRowsAffected();
+    const std::shared_ptr<QSqlQuery> q = prepare(sql, values);
+    const int changed = q->numRowsAffected();
+    q->finish();
+    return changed;
 }
 
 QVariant Database::scalar(const QString &sql, const QVariantList &values)
 {
-    QSqlQuery q = prepare(sql, values);
-    return q.next() ? q.value(0) : QVariant();
+    const std::shared_ptr<QSqlQuery> q = prepare(sql, values);
+    const QVariant value = q->next() ? q->value(0) : QVariant();
+    q->finish();
+    return value;
 }
 
 bool Database::exists(const QString &sql, const QVariantList &values)
 {
-    return prepare(sql, values).next();
+    const std::shared_ptr<QSqlQuery> q = prepare(sql, values);
+    const bool found = q->next();
+    q->finish();
+    return found;
 }
 
 qint64 Database::insert(const QString &table, const Fields &fields)
@@ -246,14 +490,15 @@ qint64 Database::insert(const QString &table, const Fields &fields)
     if (m_dialect->engine() == SqlDialect::Engine::Postgres) {
         const QString id = Schema::autoNumberColumn(table);
         if (id.isEmpty()) {
-            prepare(sql, values);
+            execute(sql, values);
             return 0;
         }
-        QSqlQuery q = prepare(sql + QStringLiteral(" RETURNING ") + id, values);
-        return q.next() ? q.value(0).toLongLong() : 0;
+        return scalar(sql + QStringLiteral(" RETURNING ") + id, values).toLongLong();
     }
-    const QSqlQuery q = prepare(sql, values);
-    return Schema::hasAutoNumber(table) ? q.lastInsertId().toLongLong() : 0;
+    const std::shared_ptr<QSqlQuery> q = prepare(sql, values);
+    const qint64 id = Schema::hasAutoNumber(table) ? q->lastInsertId().toLongLong() : 0;
+    q->finish();
+    return id;
 }
 
 int Database::update(const QString &table, const Fields &fields, const QString &where,
@@ -402,6 +647,8 @@ void Database::backup(const DatabaseAddress &source, const QString &file)
 
 void Database::begin()
 {
+    if (m_depth == 0)
+        reconnectIfLost();
     if (m_depth++ == 0) {
         m_rollbackOnly = false;
         try {
@@ -431,11 +678,14 @@ void Database::commit()
         runUnprepared(QStringLiteral("ROLLBACK"));
         throw DbError(QStringLiteral("The changes were undone because part of them failed."));
     }
+    m_committing = true;
+    const auto committed = qScopeGuard([this] { m_committing = false; });
     try {
         runUnprepared(QStringLiteral("COMMIT"));
     } catch (...) {
         try {
-            runUnprepared(QStringLiteral("ROLLBACK"));
+            if (!m_lost)
+                runUnprepared(QStringLiteral("ROLLBACK"));
         } catch (...) {
         }
         throw;
@@ -450,5 +700,7 @@ void Database::rollback()
         m_rollbackOnly = true;
         return;
     }
-    runUnprepared(QStringLiteral("ROLLBACK"));
+    // A lost connection took its transaction with it.
+    if (!m_lost)
+        runUnprepared(QStringLiteral("ROLLBACK"));
 }

@@ -4,6 +4,7 @@
 #include "data/SqlDialect.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <QTime>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -19,36 +21,114 @@
 class DbError : public std::runtime_error
 {
 public:
+    // What a caller may do about the failure beyond showing it.
+    enum class Kind {
+        Statement, // the statement itself failed
+        Busy, // another workstation held the database longer than the busy timeout: trying again
+              // later may succeed. Busy is not empty and not broken.
+        ConnectionLost, // the server went away (or the file failed): the next action reconnects
+        TimedOut // the server ended a transaction left open too long; nothing of it was saved
+    };
     explicit DbError(const QString &message, bool busy = false)
+        : DbError(message, busy ? Kind::Busy : Kind::Statement)
+    {
+    }
+    DbError(const QString &message, Kind kind)
         : std::runtime_error(message.toStdString())
         , m_message(message)
-        , m_busy(busy)
+        , m_kind(kind)
     {
     }
     QString message() const { return m_message; }
-    // Another workstation held the database longer than the busy timeout: trying again later
-    // may succeed. Busy is not empty and not broken.
-    bool isBusy() const { return m_busy; }
+    Kind kind() const { return m_kind; }
+    bool isBusy() const { return m_kind == Kind::Busy; }
+    bool connectionLost() const { return m_kind == Kind::ConnectionLost || m_kind == Kind::TimedOut; }
 
 private:
     QString m_message;
-    bool m_busy = false;
+    Kind m_kind = Kind::Statement;
 };
 
-// One executed statement's rows, read forward. Readers treat null as empty / zero.
+// Which statement of a connection still has rows to be read. On one connection a statement is
+// read to its end (or closed) before the next one starts: PostgreSQL's driver streams rows and
+// silently drops the unread rest of a result when another statement starts. A statement started
+// meanwhile is allowed while nobody reads on (a one-row look-up whose row was read); reading on
+// from an interrupted statement is reported, as that is where rows get lost.
+struct OpenStatement
+{
+    quint64 openId = 0; // 0: none open
+    quint64 lastId = 0;
+    QString sql;
+    // Statements another one started over, by id: the statement that interrupted each, and its own text.
+    QHash<quint64, std::pair<QString, QString>> interrupted;
+    // Called with the interrupted statement's text and the one that started over it.
+    static void report(const QString &openSql, const QString &newSql);
+};
+
+// One executed statement's rows, read forward. Readers treat null as empty / zero. A Query
+// holds its connection until its rows are read to the end, close() is called or it is dropped;
+// it can be moved, not copied.
 class Query
 {
 public:
-    explicit Query(QSqlQuery query)
+    Query(std::shared_ptr<QSqlQuery> query, std::shared_ptr<OpenStatement> open, quint64 id)
         : m_query(std::move(query))
+        , m_open(std::move(open))
+        , m_id(id)
     {
     }
+    Query(Query &&other) noexcept
+        : m_query(std::move(other.m_query))
+        , m_open(std::move(other.m_open))
+        , m_id(std::exchange(other.m_id, 0))
+    {
+    }
+    Query &operator=(Query &&other) noexcept
+    {
+        if (this != &other) {
+            close();
+            m_query = std::move(other.m_query);
+            m_open = std::move(other.m_open);
+            m_id = std::exchange(other.m_id, 0);
+        }
+        return *this;
+    }
+    Query(const Query &) = delete;
+    Query &operator=(const Query &) = delete;
+    ~Query() { close(); }
 
-    bool next() { return m_query.next(); }
-    QVariant value(int column) const { return m_query.value(column); }
-    QVariant value(const QString &column) const { return m_query.value(column); }
-    bool isNull(int column) const { return m_query.isNull(column); }
-    bool isNull(const QString &column) const { return m_query.isNull(column); }
+    // The next row; false at the end, which also frees the connection for the next statement.
+    bool next()
+    {
+        if (m_id == 0)
+            return false;
+        if (m_open && !m_open->interrupted.isEmpty()) {
+            const auto by = m_open->interrupted.constFind(m_id);
+            if (by != m_open->interrupted.cend())
+                OpenStatement::report(by->second, by->first);
+        }
+        if (m_query->next())
+            return true;
+        close();
+        return false;
+    }
+    // Drops the rows not read yet and frees the connection.
+    void close()
+    {
+        if (m_id == 0)
+            return;
+        m_query->finish();
+        if (m_open) {
+            if (m_open->openId == m_id)
+                m_open->openId = 0;
+            m_open->interrupted.remove(m_id);
+        }
+        m_id = 0;
+    }
+    QVariant value(int column) const { return m_query->value(column); }
+    QVariant value(const QString &column) const { return m_query->value(column); }
+    bool isNull(int column) const { return m_query->isNull(column); }
+    bool isNull(const QString &column) const { return m_query->isNull(column); }
 
     QString text(int column) const { return toText(value(column)); }
     QString text(const QString &column) const { return toText(value(column)); }
@@ -65,8 +145,8 @@ public:
     QTime time(int column) const { return toTime(value(column)); }
     QTime time(const QString &column) const { return toTime(value(column)); }
 
-    int numRowsAffected() const { return m_query.numRowsAffected(); }
-    QVariant lastInsertId() const { return m_query.lastInsertId(); }
+    int numRowsAffected() const { return m_query->numRowsAffected(); }
+    QVariant lastInsertId() const { return m_query->lastInsertId(); }
 
     static QString toText(const QVariant &v);
     static int toInteger(const QVariant &v, int fallback = 0);
@@ -75,7 +155,9 @@ public:
     static QTime toTime(const QVariant &v);
 
 private:
-    QSqlQuery m_query;
+    std::shared_ptr<QSqlQuery> m_query;
+    std::shared_ptr<OpenStatement> m_open;
+    quint64 m_id = 0;
 };
 
 using Fields = QList<std::pair<QString, QVariant>>;
@@ -135,13 +217,39 @@ public:
     // a PostgreSQL database is copied by pg_dump.
     static void backup(const DatabaseAddress &source, const QString &file);
 
+    // How long the PostgreSQL server lets a transaction stay idle before it ends it (a workstation
+    // frozen mid-save must not hold the others' writes for ever). Applies to connections opened
+    // afterwards; 0 turns it off.
+    static void setIdleTransactionTimeout(int seconds);
+    static int idleTransactionTimeout();
+    // Whether a statement started while another one's rows are unread stops the program (set by
+    // ROTAWEAVE_STATEMENT_CHECKS=1 and in debug builds); otherwise it is logged. A test may put a
+    // handler of its own in place; an empty one restores the default.
+    static void setInterleaveHandler(std::function<void(const QString &openSql, const QString &newSql)> handler);
+    // The text no engine can store unchanged: a NUL character or half of a surrogate pair.
+    static bool isStorableText(const QString &text);
+    // For tests: a failure that the first statement to match when (the next one, when empty)
+    // reports instead of running, with the engine's error code and text, as a disk or a network
+    // would give it. It fails once.
+    using StatementMatch = std::function<bool(const QString &sql, const QVariantList &values)>;
+    void injectFailure(const QString &nativeCode, const QString &text, StatementMatch when = {});
+    // How often the connection was opened again after it was lost.
+    int reconnections() const { return m_reconnections; }
+
 private:
     Database(SqlDialect::Engine engine, const DatabaseAddress &address);
-    QSqlQuery prepare(const QString &sql, const QVariantList &values);
+    // Opens the connection named m_connectionName and sets up the session.
+    void connect();
+    // Before a statement: a lost connection is opened again, unless a transaction was open on it.
+    void reconnectIfLost();
+    std::shared_ptr<QSqlQuery> prepare(const QString &sql, const QVariantList &values);
+    std::shared_ptr<QSqlQuery> statementFor(const QString &sql);
+    void checkNothingOpen(const QString &sql);
     // A statement sent as it stands, unprepared: transaction control, which PostgreSQL does
     // not take as a prepared statement.
     void runUnprepared(const QString &sql);
-    [[noreturn]] void fail(const QSqlError &error, const QString &sql) const;
+    [[noreturn]] void fail(const QSqlError &error, const QString &sql);
+    bool connectionAnswers();
 
     std::unique_ptr<SqlDialect> m_dialect;
     QString m_connectionName;
@@ -150,6 +258,16 @@ private:
     int m_depth = 0;
     QStringList m_upgradeNotes;
     bool m_rollbackOnly = false;
+    std::shared_ptr<OpenStatement> m_open = std::make_shared<OpenStatement>();
+    // Statements prepared on this connection, reused by their text: one round trip each on
+    // PostgreSQL instead of prepare, execute and deallocate.
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
+    bool m_lost = false;
+    bool m_committing = false;
+    int m_reconnections = 0;
+    QString m_injectedCode;
+    QString m_injectedText;
+    StatementMatch m_injectedWhen;
 };
 
 // Rolls back unless committed, so an error or an early return leaves no half-done action.

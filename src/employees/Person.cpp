@@ -85,6 +85,8 @@ bool confirmAndDelete(Database &db, Prompter &prompter, const Columns &c, int id
         return false;
     Transaction tx(db);
     if (const auto refused = refusal(db, id)) {
+        // The write lock goes before the box waits for the user.
+        tx.rollback();
         prompter.information(*refused);
         return false;
     }

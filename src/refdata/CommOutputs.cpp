@@ -34,6 +34,8 @@ Table list(Database &db, const QString &typed)
     for (int row = 1; row < table.rows(); ++row) {
         if (table.text(row, 3).isEmpty())
             table.setText(row, 3, QStringLiteral("0"));
+        // The number on a swatch of the colour it stands for.
+        table.setBackground(row, 3, table.text(row, 3).toInt() & 0xFFFFFF);
     }
     return table;
 }

@@ -62,9 +62,9 @@ Result search(Database &db, Prompter &prompter, const Request &r)
         where.addClause(u"e.emp_provinceid = ?"_s, {r.provinceId});
     }
     if (r.byShift)
-        where.addEquals(u"sc_shiftid"_s, r.shift);
+        where.addEquals(u"sc_ShiftID"_s, r.shift);
     if (r.byDescription)
-        where.addLike(u"sft_description"_s, r.description);
+        where.addLike(u"sft_Description"_s, r.description);
     if (r.byDepartment) {
         if (r.departmentId.isNull())
             return refuse(Focus::Department, u"Please Select the Department"_s);
@@ -174,7 +174,7 @@ Table search(Database &db, const Request &r)
             minutes += HoursText::minutes(q.time(5));
     }
     if (t.rows() == 1)
-        return {};
+        return t;
     t.appendRow();
     const int total = t.appendRow();
     t.setText(total, 4, u"Total"_s);

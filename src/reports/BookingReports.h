@@ -72,7 +72,7 @@ struct Request
     QDate from, to;
 };
 
-// The grid, or an empty table when the employee has no booking in the range.
+// The grid; only its header row when the employee has no booking in the range.
 Table search(Database &db, const Request &request);
 
 } // namespace BookingDetail

@@ -58,9 +58,9 @@ EmployeeCriteria::Field EmployeeCriteria::addTo(Criteria &where, Prompter &promp
         return Field::City;
     if (!chosen(byEmployeeType, employeeTypeCode, u"Please Fill Emptype"_s, u"e.emp_emptype = ?"_s))
         return Field::EmployeeType;
-    if (!text(byPostalCode, postalCode, u"Please Fill Postal Code"_s, like(u"emp_postalcode"_s)))
+    if (!text(byPostalCode, postalCode, u"Please Fill Postal Code"_s, like(u"emp_PostalCode"_s)))
         return Field::PostalCode;
-    if (!text(byGender, gender, u"Please Fill Gender"_s, equals(u"emp_gender"_s)))
+    if (!text(byGender, gender, u"Please Fill Gender"_s, equals(u"emp_Gender"_s)))
         return Field::Gender;
     if (byShift) {
         if (shift.isEmpty()) {

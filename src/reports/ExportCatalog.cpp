@@ -39,7 +39,7 @@ QList<ExportEntry> buildEntries()
 {
     ExportEntry activity =
         withLayout(common("frmEmployeeactivityReport", "MSHFlexGrid1 MSHFlexGrid2 MSHFlexGrid4 MSHFlexGrid5",
-                          "Employee's Shift Report"),
+                          "Employee's Shift Report", "cmdExport"),
                    ExportLayout::StackedSections);
     activity.sectionTitles = {
         QStringLiteral("Employee's Shift Report"), QStringLiteral("Employee's Record Report"),
@@ -72,12 +72,12 @@ QList<ExportEntry> buildEntries()
         common("frmreportgridofcommtype", "MSHflexreport1", "Communication Output Report"),
         common("frmreportgridofAbCode", "MSHflexreport1", "List of Tracking Code"),
         common("frmcurrentemp", "M", "Currently Working Employees"),
-        common("frmreportgridofemp", "MSHFlexGrid1", "Employee's Report"),
-        common("frmreportgridoftl", "MSHFlexGrid1", "Team Leader Report"),
-        common("frmreportgridofshift", "MSHFlexGrid1", "Shifts Report"),
+        common("frmreportgridofemp", "MSHFlexGrid1", "Employee's Report", "cmdExport"),
+        common("frmreportgridoftl", "MSHFlexGrid1", "Team Leader Report", "cmdExport"),
+        common("frmreportgridofshift", "MSHFlexGrid1", "Shifts Report", "cmdExport"),
         common("frmspecificshiftreportgrid", "Flex1", "Shift Report"),
-        common("frmSftCanReport1", "sftcanGrid", "List of Canceled Shift"),
-        common("frmreportgridoftrained", "MSHFlexGrid1", "Training Report"),
+        common("frmSftCanReport1", "sftcanGrid", "List of Canceled Shift", "cmdExport"),
+        common("frmreportgridoftrained", "MSHFlexGrid1", "Training Report", "cmdExport"),
         withSubtitle(common("frmSchMain", "M", "Schedule")),
         common("frmempavail", "Flex1", "Report On Employee Availability"),
         withSubtitle(common("frmgridofroster", "Flex1", "Report On Roster")),

@@ -35,16 +35,16 @@ QString timeText(const Query &q, int column)
 int resolveEmployee(Database &db, const Request &r)
 {
     const QString typed = r.name.trimmed();
+    // An emptied name box names nobody, whoever was chosen before it was emptied.
+    if (typed.isEmpty())
+        return 0;
     if (r.employeeId > 0) {
         const QVariant listed = db.scalar(
             u"SELECT emp_emplastname || ' ' || emp_empfirstname FROM tblemployee WHERE emp_empid = ?"_s,
             {r.employeeId});
-        if (!listed.isNull()
-            && (typed.isEmpty() || listed.toString().compare(typed, Qt::CaseInsensitive) == 0))
+        if (!listed.isNull() && listed.toString().compare(typed, Qt::CaseInsensitive) == 0)
             return r.employeeId;
     }
-    if (typed.isEmpty())
-        return 0;
     const QVariant id = db.scalar(u"SELECT emp_empid FROM tblemployee WHERE "
                                   "emp_emplastname || ' ' || emp_empfirstname = ? ORDER BY emp_empid"_s,
                                   {typed});

@@ -37,7 +37,8 @@ struct Result
 
 // The employee is the one chosen when the name box still shows that employee's name;
 // otherwise the employee whose listed name is the typed text. Neither: "Please fill Employee
-// Name" (nothing typed) or "Please Select Employee Name" (a name not listed), and no report.
+// Name" (nothing typed and nobody chosen) or "Please Select Employee Name" (a name not listed,
+// or the name box emptied after a choice), and no report.
 Result search(Database &db, Prompter &prompter, const Request &request);
 
 // The shift total of "HH:MM" cells: hours, then ":00" or ":" and the minutes unpadded.

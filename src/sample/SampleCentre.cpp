@@ -517,6 +517,10 @@ SampleSummary fill(Database &db, const SampleOptions &options)
     for (const char *type : {"Outgoing Call", "Incoming Call", "Voice Mail", "In Person", "E-mail"})
         commTypes << codeRow(db, QStringLiteral("tblcommunication"), QStringLiteral("com_id"),
                              QStringLiteral("com_commtype"), fmt(type));
+    // The name the toolbar's leave buttons hand to the communication log, spelled as they spell
+    // it; no sample communication uses it, so the others keep their rows.
+    codeRow(db, QStringLiteral("tblcommunication"), QStringLiteral("com_id"), QStringLiteral("com_commtype"),
+            fmt("Incomming Call"));
     const auto output = [&](const char *name, const char *category, int colour) {
         return Output {codeRow(db, QStringLiteral("tblcommoutput"), QStringLiteral("comm_id"),
                                QStringLiteral("comm_type"), fmt(name),

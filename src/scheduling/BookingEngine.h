@@ -43,6 +43,8 @@ struct BookingOutcome
     QString collected; // Check: every text, each after a line break
     // Save: dates refused at the write because another workstation had booked in between.
     QList<QDate> refusedDates;
+    // Save: the dates not booked because the database failed part-way (empty when it did not).
+    QList<QDate> cutOffDates;
     AnswerFlags flags;
     BookingField focus = BookingField::Employee;
 };

@@ -4,6 +4,8 @@
 #include "common/Platform.h"
 #include "data/Database.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The categories of the outputs, as the code list stores them.
@@ -68,9 +70,18 @@ BookingOutcome BookingRun::run()
         const std::optional<QDate> date = walk.next();
         if (!date)
             break;
-        m_facts->coverDate(*date);
-        if (handle(*date))
-            ++m_outcome.written;
+        try {
+            m_facts->coverDate(*date);
+            if (handle(*date))
+                ++m_outcome.written;
+        } catch (const DbError &e) {
+            // Each date is committed on its own: what was booked before the failure stays
+            // booked, and the user must learn that as well as what was not.
+            if (m_mode != Mode::Save || m_outcome.written == 0)
+                throw;
+            tellCutOff(e, *date, walk);
+            return m_outcome;
+        }
         if (m_outcome.endedByUser)
             break;
     }
@@ -84,6 +95,35 @@ BookingOutcome BookingRun::run()
     if (m_outcome.written > 0)
         plain(QStringLiteral("Record Saved"));
     return m_outcome;
+}
+
+void BookingRun::tellCutOff(const DbError &error, const QDate &failed, RecurrenceWalk &walk)
+{
+    const Recurrence &rec = m_request.recurrence;
+    QList<QDate> notBooked = {failed};
+    while (rec.end == Recurrence::End::ToDate || m_outcome.written + notBooked.size() < rec.count) {
+        const std::optional<QDate> date = walk.next();
+        if (!date)
+            break;
+        notBooked << *date;
+    }
+    m_outcome.cutOffDates = notBooked;
+    constexpr int listed = 10;
+    QStringList dates;
+    for (qsizetype i = 0; i < notBooked.size() && i < listed; ++i)
+        dates << DateText::shortDate(notBooked.at(i));
+    QString notBookedText = dates.join(QStringLiteral(", "));
+    if (notBooked.size() > listed)
+        notBookedText += QCoreApplication::translate("BookingRun", " and %n more", nullptr,
+                                                     int(notBooked.size() - listed));
+    m_prompter.message(
+        QCoreApplication::translate("BookingRun",
+                                    "The series was cut off by the database: %1\n\n"
+                                    "%n date(s) were booked. Not booked: %2.\n"
+                                    "Save again from %3 to book the rest.",
+                                    nullptr, m_outcome.written)
+            .arg(error.message(), notBookedText, DateText::shortDate(failed)),
+        PromptIcon::Critical);
 }
 
 bool BookingRun::handle(const QDate &date)

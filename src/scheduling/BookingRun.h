@@ -2,10 +2,13 @@
 
 #include "scheduling/BookingEngine.h"
 #include "scheduling/BookingFacts.h"
+#include "scheduling/Recurrence.h"
 
 #include <QDate>
 #include <QSet>
 #include <memory>
+
+class DbError;
 #include <optional>
 #include <utility>
 
@@ -26,6 +29,9 @@ private:
     enum class Next { Go, Skip, EndRun };
 
     bool refused();
+    // Tells how far a series got when the database failed on the date failed, and which dates
+    // (that one and the rest of the walk) were not booked.
+    void tellCutOff(const DbError &error, const QDate &failed, RecurrenceWalk &walk);
     bool handle(const QDate &date); // true when the date was written
 
     bool reject(const QDate &date);

@@ -148,16 +148,20 @@ Bookings readBookings(Database &db, Prompter &prompter, const Filter &filter, st
         const QTime to(filter.startTo.hour(), filter.startTo.minute());
         criteria.addClause(QStringLiteral("f.sft_starttime >= ? AND f.sft_starttime <= ?"), {from, to});
     }
+    // An empty box is told by the column's own name, as the roster has always named it.
     if (filter.byFirstName)
-        criteria.addLike(QStringLiteral("e.emp_empfirstname"), filter.firstName);
+        criteria.addLike(QStringLiteral("e.emp_empfirstname"), filter.firstName,
+                         QStringLiteral("emp_empfirstname"));
     if (filter.byLastName)
-        criteria.addLike(QStringLiteral("e.emp_emplastname"), filter.lastName);
+        criteria.addLike(QStringLiteral("e.emp_emplastname"), filter.lastName,
+                         QStringLiteral("emp_emplastname"));
     if (filter.byPostalCode)
-        criteria.addLike(QStringLiteral("e.emp_PostalCode"), filter.postalCode);
+        criteria.addLike(QStringLiteral("e.emp_PostalCode"), filter.postalCode,
+                         QStringLiteral("emp_PostalCode"));
     if (filter.byGender)
-        criteria.addEquals(QStringLiteral("e.emp_Gender"), filter.gender);
+        criteria.addEquals(QStringLiteral("e.emp_Gender"), filter.gender, QStringLiteral("emp_Gender"));
     if (filter.byShift)
-        criteria.addEquals(QStringLiteral("s.sc_shiftid"), filter.shiftId);
+        criteria.addEquals(QStringLiteral("s.sc_shiftid"), filter.shiftId, QStringLiteral("sc_shiftid"));
     if (filter.byCity && hasId(filter.cityId))
         criteria.addClause(QStringLiteral("e.emp_cityid = ?"), {filter.cityId});
     if (filter.byEmployeeType && hasId(filter.employeeTypeCode))

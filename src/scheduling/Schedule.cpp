@@ -91,8 +91,7 @@ QString employeeJoin(const QString &employeeColumn)
 
 void rememberPeriod(Database &db, const QDate &from, const QDate &to)
 {
-    // The same period searched again (each time the result screen comes back to the front)
-    // stays as it is stored: a read costs far less than a write.
+    // The same period searched again stays as it is stored: a read costs far less than a write.
     if (lastPeriod(db) == std::make_pair(from, to))
         return;
     Transaction tx(db);
@@ -131,13 +130,22 @@ std::optional<std::pair<QDate, QDate>> lastPeriod(Database &db)
 
 Result search(Database &db, Prompter &prompter, const Request &r)
 {
-    Result result;
     // The period is checked before it is remembered: a refused search keeps the last good one.
+    if (r.to < r.from) {
+        prompter.information(QStringLiteral("From Date should be greater than or equal to To Date"));
+        return {};
+    }
+    rememberPeriod(db, r.from, r.to);
+    return searchAgain(db, prompter, r);
+}
+
+Result searchAgain(Database &db, Prompter &prompter, const Request &r)
+{
+    Result result;
     if (r.to < r.from) {
         prompter.information(QStringLiteral("From Date should be greater than or equal to To Date"));
         return result;
     }
-    rememberPeriod(db, r.from, r.to);
     const std::optional<EmployeeFilter> filter = employeeFilter(db, prompter, r);
     if (!filter)
         return result;

@@ -58,5 +58,8 @@ std::optional<std::pair<QDate, QDate>> lastPeriod(Database &db);
 // Checks the request, remembers its period and builds the grid from three queries over the
 // period (employees, bookings, leaves).
 Result search(Database &db, Prompter &prompter, const Request &request);
+// The same grid built again for a grid screen coming back to the front: the period stored is
+// the one last searched, by this workstation or another, and a refresh does not change it.
+Result searchAgain(Database &db, Prompter &prompter, const Request &request);
 
 } // namespace Schedule

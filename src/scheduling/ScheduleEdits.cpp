@@ -85,49 +85,55 @@ DeleteOutcome deleteCell(Database &db, Prompter &prompter, const QDateTime &now,
     if (!codes)
         return DeleteOutcome::Refused;
 
+    // What the cell stands for is read inside the delete's own write transaction: another
+    // workstation may have switched or deleted that booking since the grid was shown, and
+    // only what this transaction removed is reported.
+    Transaction tx(db);
     // The communications behind the cell: a booked shift's, or else the leave of that date.
     // Of several, an accepting one decides, since the cell shows a held shift.
     QString category;
     QString shift = cellText;
-    Query calls = db.query(QStringLiteral("SELECT o.comm_category FROM tblcall c JOIN tblcommoutput o ON "
-                                          "o.comm_id = c.ca_output WHERE c.ca_EmpID = ? AND c.ca_ShiftID = ? "
-                                          "AND c.ca_Dt = ? ORDER BY c.ca_id"),
-                           {employeeId, cellText, date});
-    while (calls.next()) {
-        if (category.isEmpty() || calls.text(0).compare(acceptance, Qt::CaseInsensitive) == 0)
-            category = calls.text(0);
+    {
+        Query calls = db.query(QStringLiteral("SELECT o.comm_category FROM tblcall c JOIN tblcommoutput o ON "
+                                              "o.comm_id = c.ca_output WHERE c.ca_EmpID = ? AND "
+                                              "c.ca_ShiftID = ? AND c.ca_Dt = ? ORDER BY c.ca_id"),
+                               {employeeId, cellText, date});
+        while (calls.next()) {
+            if (category.isEmpty() || calls.text(0).compare(acceptance, Qt::CaseInsensitive) == 0)
+                category = calls.text(0);
+        }
     }
     if (category.isEmpty()) {
-        Query leaves = db.query(QStringLiteral("SELECT c.ca_ShiftID FROM tblcall c JOIN tblcommoutput o ON "
-                                               "o.comm_id = c.ca_output WHERE c.ca_EmpID = ? AND c.ca_Dt = ? "
-                                               "AND o.comm_category = ? ORDER BY c.ca_id"),
-                                {employeeId, date, leave});
-        if (!leaves.next())
+        const QVariant leaveShift = db.scalar(
+            QStringLiteral(
+                "SELECT c.ca_ShiftID FROM tblcall c JOIN tblcommoutput o ON o.comm_id = c.ca_output "
+                "WHERE c.ca_EmpID = ? AND c.ca_Dt = ? AND o.comm_category = ? ORDER BY c.ca_id"),
+            {employeeId, date, leave});
+        if (leaveShift.isNull())
             return DeleteOutcome::NothingFound;
         category = leave;
-        shift = leaves.text(0);
+        shift = Query::toText(leaveShift);
     }
 
+    int removed = 0;
     if (category.compare(acceptance, Qt::CaseInsensitive) == 0) {
         // Only the held booking and the accepting communications go; a declined or released
         // row and other communications of that shift stay as the record they are.
-        Transaction tx(db);
-        db.execute(
+        removed += db.execute(
             QStringLiteral("DELETE FROM tblSchedule WHERE sc_Dt = ? AND sc_EmpID = ? AND sc_ShiftID = ? "
                            "AND sc_status = 1"),
             {date, employeeId, shift});
-        db.execute(QStringLiteral("DELETE FROM tblcall WHERE ") + callsOfCategory,
-                   {employeeId, date, shift, acceptance});
-        tx.commit();
+        removed += db.execute(QStringLiteral("DELETE FROM tblcall WHERE ") + callsOfCategory,
+                              {employeeId, date, shift, acceptance});
     } else if (category.compare(leave, Qt::CaseInsensitive) == 0) {
-        Transaction tx(db);
-        db.execute(QStringLiteral("DELETE FROM tblcall WHERE ") + callsOfCategory,
-                   {employeeId, date, shift, leave});
-        restoreBookingAfterLeave(db, *codes, employeeId, date, shift, now);
-        tx.commit();
-    } else {
-        return DeleteOutcome::NothingFound;
+        removed += db.execute(QStringLiteral("DELETE FROM tblcall WHERE ") + callsOfCategory,
+                              {employeeId, date, shift, leave});
+        if (removed > 0)
+            restoreBookingAfterLeave(db, *codes, employeeId, date, shift, now);
     }
+    if (removed == 0)
+        return DeleteOutcome::NothingFound;
+    tx.commit();
     prompter.message(QStringLiteral("Record Deleted"));
     return DeleteOutcome::Deleted;
 }

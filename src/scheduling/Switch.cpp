@@ -75,9 +75,13 @@ bool moveBookings(Database &db, const Move &a, const Move &b)
         + db.update(QStringLiteral("tblSchedule"),
                     {{QStringLiteral("sc_Dt"), b.toDate}, {QStringLiteral("sc_ShiftID"), b.toShift}}, move,
                     {second});
+    // Both rows were read inside this write's transaction; a move that missed one would leave
+    // half an exchange, so it fails the whole transaction instead.
+    if (moved != 2)
+        throw DbError(QStringLiteral("The bookings of the switch changed while it was written."));
     db.update(QStringLiteral("tblSchedule"), {{QStringLiteral("sc_status"), 1}}, QStringLiteral("sc_ID = ?"),
               {first});
-    return moved == 2;
+    return true;
 }
 
 // Rewrites one side's accepting communication; what it held comes back for the switch row.
@@ -292,8 +296,14 @@ SaveResult save(Database &db, const Decision &decision, std::optional<qint64> sw
             tx.commit();
             return {Outcome::NotFound, *switchId};
         }
-        if (!undo(db, *switchId, *old))
-            return {Outcome::BookingsMoved, *switchId};
+        if (!undo(db, *switchId, *old)) {
+            if (decision.approved())
+                return {Outcome::BookingsMoved, *switchId};
+            // Denied after all, yet the bookings went on since: the decision goes, they stay.
+            db.execute(QStringLiteral("DELETE FROM tblswitch WHERE sw_id = ?"), {*switchId});
+            tx.commit();
+            return {Outcome::RemovedBookingsKept, *switchId};
+        }
         db.update(QStringLiteral("tblswitch"), decisionFields(db, decision), QStringLiteral("sw_id = ?"),
                   {*switchId});
         result.switchId = *switchId;
@@ -318,11 +328,11 @@ Outcome remove(Database &db, qint64 switchId)
         tx.commit();
         return Outcome::NotFound;
     }
-    if (!undo(db, switchId, *old))
-        return Outcome::BookingsMoved;
+    // Bookings changed since the approval are the scheduler's later work: they stay as they are.
+    const bool undone = undo(db, switchId, *old);
     db.execute(QStringLiteral("DELETE FROM tblswitch WHERE sw_id = ?"), {switchId});
     tx.commit();
-    return Outcome::Saved;
+    return undone ? Outcome::Saved : Outcome::RemovedBookingsKept;
 }
 
 std::optional<Stored> load(Database &db, qint64 switchId)
@@ -366,6 +376,12 @@ QList<Employee> activeEmployees(Database &db)
     while (q.next())
         employees.append({q.integer(0), q.text(1) + u' ' + q.text(2)});
     return employees;
+}
+
+QString removedBookingsKeptMessage()
+{
+    return QStringLiteral("The bookings of this switch changed after it was approved; the switch was removed "
+                          "and the bookings were left as they are.");
 }
 
 QString bookingsMovedMessage()

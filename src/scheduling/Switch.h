@@ -62,6 +62,9 @@ enum class Outcome {
     Saved,
     NotFound, // the switch to change (or delete) is no longer stored
     BookingsMoved, // a booking to exchange is no longer where it was: nothing was changed
+    // Deleted or denied, an approved switch whose bookings changed since: the switch row went
+    // and the bookings and communications were left as they are.
+    RemovedBookingsKept,
 };
 struct SaveResult
 {
@@ -72,8 +75,12 @@ struct SaveResult
 // Records the decision as a new switch (its id given by the database) or, with an id, in place
 // of that stored switch, whose exchange is undone first. An approved decision exchanges the
 // two bookings and their communications. All of it is one transaction: both sides or neither.
+// A stored approved switch whose bookings are no longer where it left them cannot be undone:
+// an approval in its place changes nothing (BookingsMoved), a denial removes it and leaves the
+// bookings as they are (RemovedBookingsKept).
 SaveResult save(Database &db, const Decision &decision, std::optional<qint64> switchId = {});
-// Undoes the stored switch (when approved) and deletes it, in one transaction.
+// Undoes the stored switch (when approved) and deletes it, in one transaction; when its
+// bookings changed since, it is deleted without the undo (RemovedBookingsKept).
 Outcome remove(Database &db, qint64 switchId);
 
 // A stored switch with the names its screen shows.
@@ -96,5 +103,7 @@ QList<Employee> activeEmployees(Database &db);
 
 // The message shown when an exchange or an undo finds a booking gone.
 QString bookingsMovedMessage();
+// The message shown for RemovedBookingsKept.
+QString removedBookingsKeptMessage();
 
 } // namespace Switch

@@ -325,6 +325,10 @@ const QStringList &retryButtons()
 
 std::unique_ptr<Database> openDatabase(const DatabaseAddress &address, bool createFolder, Prompter &prompter)
 {
+    // How long a shared server lets a workstation keep a change open without a word from it
+    // (seconds; 0: for ever).
+    Database::setIdleTransactionTimeout(
+        QSettings().value(QStringLiteral("database/idleTransactionTimeoutSeconds"), 30).toInt());
     for (;;) {
         try {
             return Database::open(address, createFolder);

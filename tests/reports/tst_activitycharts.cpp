@@ -4,10 +4,14 @@
 #include "reports/screens/ActivityScreens.h"
 #include "reports/screens/EmployeeShortcutPanel.h"
 #include "shell/widgets/Grid.h"
+#include "shell/widgets/Inputs.h"
 #include "support/TestHost.h"
 #include "support/TestSupport.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -41,6 +45,7 @@ private slots:
     void panelDescribesHosts_data();
     void panelDescribesHosts();
     void panelRunsChartAndCalendar();
+    void weeklyAndTrackingChartsThroughTheirScreens();
 };
 
 void TestActivityCharts::chartWithoutGroups()
@@ -392,6 +397,48 @@ void TestActivityCharts::panelRunsChartAndCalendar()
     QCOMPARE(calendar->Label1->text(), u"Employee Name ::-Smith Ann"_s);
     QCOMPARE(calendar->Label2->text(), u"Month ::-Mar 2026"_s);
     QVERIFY(s.prompter.shown.isEmpty());
+}
+
+void TestActivityCharts::weeklyAndTrackingChartsThroughTheirScreens()
+{
+    TestServices s;
+    ReportsFixture f(*s.db);
+    const int ann = f.employee(u"Ann"_s, u"Smith"_s);
+    const QDate sunday(2026, 3, 8);
+    f.book(ann, sunday.addDays(2));
+    f.track(ann, sunday.addDays(3), u"SK"_s);
+    ScreenRegistry registry;
+    registerActivityScreens(registry);
+    TestHost host(s.services(), TestServices::admin(), registry);
+
+    // The weekly chart: the week of the date chosen, the ticked detail lines under each name.
+    QVERIFY(host.runCommand(u"frmWeeklyActivity"_s));
+    auto *weekly = host.find<frmWeeklyActivity>();
+    QVERIFY(weekly);
+    weekly->DTPicker1->setValue(sunday.addDays(4));
+    weekly->details.Command2->click(); // Clear All
+    weekly->details.chkshiftid->setChecked(true);
+    weekly->cmdsearch->click();
+    auto *week = host.find<frmWeeklyActivityGrid>();
+    QVERIFY(week);
+    QCOMPARE(week->MSHFlexGrid1->text(0, 0), u"(Sunday) "_s + DateText::shortDate(sunday));
+    QCOMPARE(week->MSHFlexGrid1->text(1, 2), u"Ann Smith"_s);
+    QCOMPARE(week->MSHFlexGrid1->text(2, 2), u"Shift id   ::DAY"_s);
+
+    // The tracking chart: one screen, the month and year chosen; a year that is no number refused.
+    QVERIFY(host.runCommand(u"frmAbsenceChart"_s));
+    auto *tracking = host.find<frmAbsenceChart>();
+    QVERIFY(tracking);
+    tracking->cmbmonth->setCurrentIndex(2); // March
+    tracking->cmbyear->setCurrentText(u"2026"_s);
+    tracking->cmdsearch->click();
+    QCOMPARE(tracking->MSHFlexGrid1->cols(), 32);
+    QCOMPARE(tracking->MSHFlexGrid1->text(1, 0), u"Ann Smith"_s);
+    QCOMPARE(tracking->MSHFlexGrid1->text(1, 11), u"SK"_s);
+    tracking->cmbyear->setCurrentText(u"twenty"_s);
+    tracking->cmdsearch->click();
+    QCOMPARE(s.prompter.texts(), QStringList {u"Please select proper option"_s});
+    QCOMPARE(tracking->MSHFlexGrid1->text(1, 11), u"SK"_s);
 }
 
 QTEST_MAIN(TestActivityCharts)

@@ -114,6 +114,9 @@ void TestBookingReports::reportCriteria_data()
     QTest::newRow("department") << 8 << QStringList {} << 1;
     QTest::newRow("postal code prefix") << 9 << QStringList {} << 2;
     QTest::newRow("dates") << 10 << QStringList {} << 2;
+    QTest::newRow("empty shift: told, ignored") << 11 << QStringList {"Please Fill sc_ShiftID"} << 3;
+    QTest::newRow("empty description: told, ignored")
+        << 12 << QStringList {"Please Fill sft_Description"} << 3;
 }
 
 void TestBookingReports::reportCriteria()
@@ -168,6 +171,12 @@ void TestBookingReports::reportCriteria()
         r.from = friday;
         r.to = friday.addDays(1);
         break;
+    case 11:
+        r.byShift = true;
+        break;
+    case 12:
+        r.byDescription = true;
+        break;
     }
     const BookingReport::Result result = BookingReport::search(*t.db, t.prompter, r);
     QCOMPARE(t.prompter.texts(), messages);
@@ -196,7 +205,7 @@ void TestBookingReports::detailListsEveryStateButCountsHeldOnly()
     QCOMPARE(g.rowTexts(4), QStringList(9));
     // The released booking is listed but not counted.
     QCOMPARE(g.rowTexts(5), QStringList({"", "", "", "", "Total", "15:30", "", "", ""}));
-    QCOMPARE(BookingDetail::search(*t.db, {c.bob, friday.addDays(10), friday.addDays(12)}).rows(), 0);
+    QCOMPARE(BookingDetail::search(*t.db, {c.bob, friday.addDays(10), friday.addDays(12)}).rows(), 1);
 }
 
 void TestBookingReports::detailTotals_data()
@@ -247,13 +256,17 @@ void TestBookingReports::panelOpensDetailForThisMonth()
     auto *criteria = host.find<frmbookingdetail>();
     QVERIFY(criteria);
     QCOMPARE(criteria->cmbemptype->currentText(), QStringLiteral("Brown Bob"));
-    // Today 13 December: the window runs from 29 November for 31 days.
-    QCOMPARE(criteria->dtpFrom->value(), QDate(2026, 11, 29));
-    QCOMPARE(criteria->dtpTo->value(), QDate(2026, 12, 29));
+    // Today 13 December: the month the panel hands over, as the activity chart searches it.
+    QCOMPARE(criteria->dtpFrom->value(), QDate(2026, 12, 1));
+    QCOMPARE(criteria->dtpTo->value(), QDate(2026, 12, 31));
+    const QVariantMap activity = report->shortcuts->argument(EmployeeShortcutPanel::Shortcut::Activity);
+    QCOMPARE(activity.value(QStringLiteral("from")).toDate(), criteria->dtpFrom->value());
+    QCOMPARE(activity.value(QStringLiteral("to")).toDate(), criteria->dtpTo->value());
     auto *detail = host.find<frmgridofbookingdetails>();
     QVERIFY(detail);
     QCOMPARE(detail->txtEmpName->text(), QStringLiteral("Brown Bob"));
-    QCOMPARE(detail->txtdate1->text(), QStringLiteral("11/29/2026"));
+    QCOMPARE(detail->txtdate1->text(), QStringLiteral("12/1/2026"));
+    QCOMPARE(detail->txtdate2->text(), QStringLiteral("12/31/2026"));
     QCOMPARE(detail->Flex1->rows(), 5);
 
     // The detail's own panel acts for the employee shown, whatever row is current.
@@ -262,10 +275,26 @@ void TestBookingReports::panelOpensDetailForThisMonth()
     QCOMPARE(handedToLog.value(QStringLiteral("empName")).toString(), QStringLiteral("Brown Bob"));
     QVERIFY(detail->shortcuts->button(EmployeeShortcutPanel::Shortcut::Booking)->isHidden());
 
-    // A new booking shows once the detail becomes active again.
+    // A new booking shows once the detail becomes active again, and so do bookings gone.
     c.f.book(c.bob, QStringLiteral("DAY"), friday.addDays(5));
     detail->notifyActivated();
     QCOMPARE(detail->Flex1->rows(), 6);
+    t.db->execute(QStringLiteral("DELETE FROM tblSchedule WHERE sc_EmpID = ?"), {c.bob});
+    detail->notifyActivated();
+    QCOMPARE(detail->Flex1->rows(), 1);
+    QCOMPARE(detail->Flex1->text(0, 1), QStringLiteral("ShiftID"));
+
+    // The period handed over is the one searched.
+    c.f.book(c.bob, QStringLiteral("EVE"), friday.addDays(3));
+    c.f.book(c.bob, QStringLiteral("EVE"), friday.addDays(4));
+    QVERIFY(host.runCommand(QStringLiteral("frmbookingdetail"),
+                            QVariantMap {{QStringLiteral("empId"), c.bob},
+                                         {QStringLiteral("empName"), QStringLiteral("Brown Bob")},
+                                         {QStringLiteral("from"), friday.addDays(3)},
+                                         {QStringLiteral("to"), friday.addDays(3)}}));
+    QCOMPARE(criteria->dtpFrom->value(), friday.addDays(3));
+    QCOMPARE(detail->txtdate2->text(), QStringLiteral("12/14/2026"));
+    QCOMPARE(detail->Flex1->rows(), 4);
 
     // A typed name that is not listed is refused.
     t.prompter.clear();

@@ -6,7 +6,9 @@
 #include "support/TestHost.h"
 #include "support/TestSupport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -110,6 +112,7 @@ private slots:
     void graphRefuses();
     void modifyHandsOverTheSelection();
     void screensModifyDeleteAndPrint();
+    void teamLeaderIsChosenFromTheList();
 };
 
 void TestCommunicationReports::searchListsEveryCommunication()
@@ -542,6 +545,46 @@ void TestCommunicationReports::screensModifyDeleteAndPrint()
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(printed.contains(u"Communication Graph"_s), qPrintable(printed));
     QVERIFY(printed.contains(u"Accept"_s));
+}
+
+void TestCommunicationReports::teamLeaderIsChosenFromTheList()
+{
+    TestServices s;
+    Log log(*s.db);
+    log.add(u"tblteamleader"_s, {{u"tl_lastname"_s, u"Lambert"_s}, {u"tl_firstname"_s, u"Ida"_s}});
+    log.call(log.ann, day, log.accept);
+    log.call(log.bob, day, log.accept);
+    ScreenRegistry registry;
+    registerReportScreens(registry);
+    TestHost host(s.services(), TestServices::admin(), registry);
+    QVERIFY(host.runCommand(u"frmreportofcall"_s));
+    auto *criteria = host.find<frmreportofcall>();
+    QVERIFY(criteria);
+
+    // The team leaders' last names, in order, each with its id; nothing chosen at first.
+    QComboBox *leaders = criteria->cmbteamleader;
+    QCOMPARE(leaders->count(), 2);
+    QCOMPARE(leaders->itemText(0), u"Lambert"_s);
+    QCOMPARE(leaders->itemText(1), u"Lee"_s);
+    QCOMPARE(leaders->itemData(1).toInt(), log.leader);
+    QCOMPARE(leaders->currentText(), QString());
+    // Typing completes the name from the list's table.
+    QTest::keyClicks(leaders, u"Le"_s);
+    QCOMPARE(leaders->currentText(), u"Lee"_s);
+
+    criteria->chkstatus->setChecked(false);
+    criteria->chkteamleader->setChecked(true);
+    criteria->search();
+    auto *list = host.find<frmreportgridofcall>();
+    QVERIFY(list);
+    QCOMPARE(list->MSHFlexGrid1->rows(), 3); // Ann's communication and the empty row
+    QCOMPARE(list->MSHFlexGrid1->text(1, 5), QString::number(log.ann));
+
+    // Left empty, the criterion is refused with its own message.
+    leaders->setCurrentIndex(-1);
+    leaders->setEditText(QString());
+    criteria->search();
+    QCOMPARE(s.prompter.last(), u"Please fill Teamleader"_s);
 }
 
 QTEST_MAIN(TestCommunicationReports)

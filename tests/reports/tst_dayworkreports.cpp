@@ -115,7 +115,9 @@ void TestDayWorkReports::criteria_data()
     QTest::newRow("particular date") << 6 << QStringList {} << 1;
     QTest::newRow("shift") << 7 << QStringList {} << 1;
     QTest::newRow("first name") << 8 << QStringList {} << 1;
-    QTest::newRow("empty gender: told, ignored") << 9 << QStringList {"Please Fill emp_gender"} << 2;
+    QTest::newRow("empty gender: told, ignored") << 9 << QStringList {"Please Fill emp_Gender"} << 2;
+    QTest::newRow("empty postal code: told, ignored")
+        << 10 << QStringList {"Please Fill emp_PostalCode"} << 2;
 }
 
 void TestDayWorkReports::criteria()
@@ -162,6 +164,9 @@ void TestDayWorkReports::criteria()
         break;
     case 9:
         r.employee.byGender = true;
+        break;
+    case 10:
+        r.employee.byPostalCode = true;
         break;
     }
     const auto result = DayWorkReports::search(*t.db, t.prompter, DayWorkReports::Days::Weekends, r);

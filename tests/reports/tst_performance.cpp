@@ -131,6 +131,10 @@ void TestPerformance::employeeChosen_data()
     QTest::newRow("a name not listed")
         << u"Nobody"_s << true << QString() << u"Please Select Employee Name"_s;
     QTest::newRow("nothing") << QString() << false << QString() << u"Please fill Employee Name"_s;
+    QTest::newRow("the name box emptied after a choice")
+        << QString() << true << QString() << u"Please Select Employee Name"_s;
+    QTest::newRow("blanks left after a choice")
+        << u"  "_s << true << QString() << u"Please Select Employee Name"_s;
 }
 
 void TestPerformance::employeeChosen()

@@ -1,8 +1,15 @@
 #include "HoursFixture.h"
 #include "reports/Seniority.h"
+#include "reports/screens/SeniorityScreens.h"
+#include "shell/widgets/Grid.h"
+#include "support/TestHost.h"
 #include "support/TestSupport.h"
 
+#include <QCheckBox>
+#include <QPushButton>
 #include <QTest>
+
+void registerHoursScreens(ScreenRegistry &registry);
 
 // Seniority: full-timers by their full-timer date, everyone else by the hours earned.
 class TestSeniority : public BothEnginesTest
@@ -17,6 +24,7 @@ private slots:
     void partTimeGoldenGrid();
     void hoursWorked_data();
     void hoursWorked();
+    void screensShowTheirRanking();
 
 private:
     static void set(Database &db, int employee, const QString &column, const QVariant &value)
@@ -191,6 +199,46 @@ void TestSeniority::hoursWorked()
     const Table g = Seniority::partTime(*t.db, t.prompter, false, {});
     QCOMPARE(g.text(1, 3), worked);
     QCOMPARE(g.text(1, 4), worked);
+}
+
+void TestSeniority::screensShowTheirRanking()
+{
+    TestServices t;
+    HoursFixture f(*t.db);
+    f.addShift(QStringLiteral("A"), QTime(8, 0), QTime(16, 0), QTime(8, 0), QTime());
+    const int late = f.addEmployee(QStringLiteral("Lea"), QStringLiteral("Late"), 1, QVariant());
+    const int early = f.addEmployee(QStringLiteral("Eve"), QStringLiteral("Early"), 1, QVariant());
+    const int pat = f.addEmployee(QStringLiteral("Pat"), QStringLiteral("Part"), 2, QVariant());
+    const int zed = f.addEmployee(QStringLiteral("Zed"), QStringLiteral("Zero"), 2, QVariant());
+    set(*t.db, late, QStringLiteral("emp_ftdate"), QDate(2020, 5, 1));
+    set(*t.db, early, QStringLiteral("emp_ftdate"), QDate(2018, 1, 2));
+    set(*t.db, pat, QStringLiteral("emp_openinghrs"), 10);
+    set(*t.db, zed, QStringLiteral("emp_openinghrs"), 12);
+    f.book(pat, QStringLiteral("A"), QDate(2026, 12, 1));
+    ScreenRegistry registry;
+    registerHoursScreens(registry);
+    TestHost host(t.services(), TestServices::admin(), std::move(registry));
+
+    // Full-timers: the criteria screen's search opens the ranking by full-timer date.
+    QVERIFY(host.runCommand(QStringLiteral("frmseniorityreportofFT")));
+    auto *criteria = host.find<frmseniorityreportofFT>();
+    QVERIFY(criteria);
+    criteria->cmdsearch->click();
+    auto *ft = host.find<frmSeniorityreportgridofFT>();
+    QVERIFY(ft);
+    QCOMPARE(ft->Flex1->rows(), 4);
+    QCOMPARE(ft->Flex1->text(1, 1), QString::number(early));
+    QCOMPARE(ft->Flex1->text(2, 1), QString::number(late));
+
+    // Part-timers and others: one screen, most hours first.
+    QVERIFY(host.runCommand(QStringLiteral("frmreportofpt")));
+    auto *pt = host.find<frmreportofpt>();
+    QVERIFY(pt);
+    pt->cmdsearch->click();
+    QCOMPARE(pt->Flex1->rows(), 3);
+    QCOMPARE(pt->Flex1->rowTexts(1), QStringList({QString::number(pat), "Part Pat", "10", "8", "18"}));
+    QCOMPARE(pt->Flex1->rowTexts(2), QStringList({QString::number(zed), "Zero Zed", "12", "0", "12"}));
+    QVERIFY(t.prompter.texts().isEmpty());
 }
 
 QTEST_MAIN(TestSeniority)

@@ -239,6 +239,10 @@ void TestTimeCard::screenShowsCardAndExportsItsOwnDates()
     QCOMPARE(card->M1->rows(), 3);
     QCOMPARE(card->M1->text(1, 3), QStringLiteral("08:00"));
     QCOMPARE(card->boldColumns(), QList<int> {4});
+    // The Saturday's header is bold on screen too; Friday's and the name's are not.
+    QVERIFY(card->M1->isHeaderBold(4));
+    QVERIFY(!card->M1->isHeaderBold(3));
+    QVERIFY(!card->M1->isHeaderBold(2));
 
     // The pickers move on; the export still names the card shown.
     criteria->DTP1->setValue(friday.addDays(10));

@@ -13,7 +13,11 @@ struct BookingFixture
     ScriptedPrompter prompter;
     int commType = 0;
 
-    BookingFixture() { commType = addCommType(QStringLiteral("Outgoing call")); }
+    BookingFixture()
+    {
+        prompter.watch(&db.db());
+        commType = addCommType(QStringLiteral("Outgoing call"));
+    }
 
     int typeId(const QString &name)
     {

@@ -69,6 +69,7 @@ private slots:
     void checkRunGoesOnAfterAskingTexts();
     void checkRunCountsTheWeekAsStored();
     void endAfterReadsPastTheFirstRange();
+    void seriesCutOffByTheDatabaseTellsWhatWasBooked();
 };
 
 void tst_AcceptanceChain::everythingPassesBooksBothRows()
@@ -451,6 +452,32 @@ void tst_AcceptanceChain::endAfterReadsPastTheFirstRange()
     QCOMPARE(c.bookedDates(c.emp, shift),
              (QList<QDate> {monday.addDays(3), monday.addDays(4), saturday.addDays(1)}));
     QCOMPARE(c.prompter.texts().at(3), daysQuestion);
+}
+
+void tst_AcceptanceChain::seriesCutOffByTheDatabaseTellsWhatWasBooked()
+{
+    Chain c;
+    const QDate failing = monday.addDays(2);
+    // The line drops as Wednesday's booking is written (a lost server or file says the same).
+    c.db->injectFailure(QStringLiteral("10"), QStringLiteral("disk I/O error"),
+                        [&](const QString &sql, const QVariantList &values) {
+                            return sql.startsWith(QLatin1String("INSERT INTO tblSchedule"))
+                                && values.contains(QVariant(failing));
+                        });
+    const BookingOutcome out = c.save(c.req(monday, monday.addDays(4)));
+    QCOMPARE(out.written, 2);
+    QCOMPARE(out.cutOffDates, (QList<QDate> {failing, failing.addDays(1), failing.addDays(2)}));
+    QCOMPARE(c.prompter.shown.size(), 1);
+    QCOMPARE(c.prompter.shown.first().icon, PromptIcon::Critical);
+    const QString told = c.prompter.last();
+    QVERIFY2(told.contains(QLatin1String("2 date(s) were booked. Not booked: 1/5/2005, 1/6/2005, 1/7/2005.")),
+             qPrintable(told));
+    QVERIFY2(told.contains(QLatin1String("Save again from 1/5/2005")), qPrintable(told));
+    // What the message says is what is stored; the rest can be run again.
+    QCOMPARE(c.bookedDates(c.emp, shift), (QList<QDate> {monday, monday.addDays(1)}));
+    c.prompter.clear();
+    QCOMPARE(c.save(c.req(failing, monday.addDays(4))).written, 3);
+    QCOMPARE(c.bookedDates(c.emp, shift).size(), 5);
 }
 
 QTEST_GUILESS_MAIN(tst_AcceptanceChain)

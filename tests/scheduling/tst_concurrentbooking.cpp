@@ -1,6 +1,7 @@
 // Several schedulers at once: a shift never ends up with two holders on a date, whoever
 // writes first, and a date whose rows changed after its questions were asked is refused.
 #include "BookingFixture.h"
+#include "scheduling/ScheduleEdits.h"
 
 #include <QMutex>
 #include <QTest>
@@ -63,6 +64,7 @@ private slots:
     void rowsChangedWhileAskingAreRefusedAtTheWrite();
     void databaseRefusesASecondHolder();
     void upgradeSetsAsideLaterHolders();
+    void scheduleDeleteTellsOnlyWhatWent();
 };
 
 void tst_ConcurrentBooking::twoWorkstationsBookOneShiftForAYear()
@@ -193,6 +195,52 @@ void tst_ConcurrentBooking::upgradeSetsAsideLaterHolders()
                              upgraded->execute(QStringLiteral("UPDATE tblSchedule SET sc_status = 1 "
                                                               "WHERE sc_ID = ?"),
                                                {later}));
+}
+
+void tst_ConcurrentBooking::scheduleDeleteTellsOnlyWhatWent()
+{
+    BookingFixture f;
+    f.addShift(shift, QTime(9, 0), QTime(17, 0));
+    const int accept = f.addOutput(QStringLiteral("Accept"), QStringLiteral("Acceptance"));
+    const int ann = f.addEmployee(QStringLiteral("Smith"), QStringLiteral("Ann"));
+    const qint64 booking = f.book(ann, shift, firstDay);
+    const qint64 call = f.call(ann, shift, firstDay, accept);
+
+    // Another workstation is in the middle of moving Ann's booking to the next day (a switch)
+    // when this one deletes the cell the grid still shows.
+    auto other = Database::open(f.db.address());
+    other->begin();
+    other->update(QStringLiteral("tblSchedule"), {{QStringLiteral("sc_Dt"), firstDay.addDays(1)}},
+                  QStringLiteral("sc_ID = ?"), {booking});
+    other->update(QStringLiteral("tblcall"), {{QStringLiteral("ca_Dt"), firstDay.addDays(1)}},
+                  QStringLiteral("ca_id = ?"), {call});
+    QStringList told;
+    ScheduleEdits::DeleteOutcome outcome = ScheduleEdits::DeleteOutcome::Cancelled;
+    QString failure;
+    const DatabaseAddress address = f.db.address();
+    std::thread deleting([&] {
+        try {
+            auto db = Database::open(address);
+            ScriptedPrompter prompter;
+            prompter.answerYes();
+            outcome = ScheduleEdits::deleteCell(*db, prompter, QDateTime(firstDay, QTime(8, 0)), ann, shift,
+                                                firstDay);
+            told = prompter.texts();
+        } catch (const DbError &e) {
+            failure = e.message();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    other->commit();
+    deleting.join();
+
+    QCOMPARE(failure, QString());
+    // The cell no longer stood for anything when the delete could write: nothing went and
+    // nothing is said to have gone.
+    QCOMPARE(outcome, ScheduleEdits::DeleteOutcome::NothingFound);
+    QCOMPARE(told, QStringList {QStringLiteral("Do you want to delete this Record?")});
+    QCOMPARE(f.bookedDates(ann, shift), QList<QDate> {firstDay.addDays(1)});
+    QCOMPARE(f.calls(), 1);
 }
 
 QTEST_MAIN(tst_ConcurrentBooking)

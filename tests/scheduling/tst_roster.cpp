@@ -54,6 +54,8 @@ private slots:
     void monthCountsTheCalendarsDays_data();
     void monthCountsTheCalendarsDays();
     void employeeIdsMustBeFilled();
+    void emptyBoxesAreToldByTheirColumn_data();
+    void emptyBoxesAreToldByTheirColumn();
     void weekRunsMondayToSunday();
 };
 
@@ -156,6 +158,33 @@ void tst_Roster::employeeIdsMustBeFilled()
     const Roster::Result r = Roster::search(*f.db, f.prompter, filter, Fixture::day(monday));
     QCOMPARE(r.bookings.size(), 1);
     QCOMPARE(r.bookings.first().employeeId, f.staff[2]);
+}
+
+void tst_Roster::emptyBoxesAreToldByTheirColumn_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("first name") << 0 << QStringLiteral("Please Fill emp_empfirstname");
+    QTest::newRow("last name") << 1 << QStringLiteral("Please Fill emp_emplastname");
+    QTest::newRow("postal code") << 2 << QStringLiteral("Please Fill emp_PostalCode");
+    QTest::newRow("gender") << 3 << QStringLiteral("Please Fill emp_Gender");
+    QTest::newRow("shift") << 4 << QStringLiteral("Please Fill sc_shiftid");
+}
+
+void tst_Roster::emptyBoxesAreToldByTheirColumn()
+{
+    QFETCH(int, box);
+    QFETCH(QString, told);
+    Fixture f;
+    f.book(f.staff[0], QStringLiteral("S1"), monday);
+    Roster::Filter filter;
+    bool *ticked[] = {&filter.byFirstName, &filter.byLastName, &filter.byPostalCode, &filter.byGender,
+                      &filter.byShift};
+    *ticked[box] = true;
+    // Told by the column's own name, without the statement's table alias; the search goes on.
+    const Roster::Result r = Roster::search(*f.db, f.prompter, filter, Fixture::day(monday));
+    QCOMPARE(f.prompter.texts(), QStringList {told});
+    QCOMPARE(r.bookings.size(), 1);
 }
 
 void tst_Roster::weekRunsMondayToSunday()

@@ -1,6 +1,8 @@
 // The roster windows: the hand-overs from other screens and the toolbar, the roster-open
 // state, the blinking warning, and grids that never keep an earlier search's rows.
 #include "BookingFixture.h"
+#include "reports/screens/EmployeeShortcutPanel.h"
+#include "scheduling/screens/RosterCriteria.h"
 #include "scheduling/screens/RosterScreens.h"
 #include "scheduling/screens/WeeklyRosterScreens.h"
 #include "shell/widgets/Grid.h"
@@ -10,7 +12,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -61,6 +65,9 @@ private slots:
     void rosterSearchesAndLateTakesItsRow();
     void otherScreensSearchAndCloseTheCriteria();
     void weeklyRosterReplacesEveryDay();
+    void panelHandsOverTheNameAndThisMonth_data();
+    void panelHandsOverTheNameAndThisMonth();
+    void criteriaFiltersOrdersAndPeriods();
 };
 
 void tst_RosterScreens::rosterSearchesAndLateTakesItsRow()
@@ -176,6 +183,157 @@ void tst_RosterScreens::weeklyRosterReplacesEveryDay()
     criteria->criteria.chkshiftid->setChecked(true);
     QVERIFY(!criteria->search());
     QCOMPARE(f.prompter.texts(), QStringList {QStringLiteral("Please select  Shift ID")});
+}
+
+void tst_RosterScreens::panelHandsOverTheNameAndThisMonth_data()
+{
+    QTest::addColumn<bool>("weekly");
+    QTest::newRow("roster") << false;
+    QTest::newRow("weekly roster") << true;
+}
+
+void tst_RosterScreens::panelHandsOverTheNameAndThisMonth()
+{
+    QFETCH(bool, weekly);
+    Fixture f;
+    f.book(f.staff[1], QStringLiteral("S2"), monday);
+    // The panel acts on rows whose column 1, the description, is filled.
+    f.db->update(QStringLiteral("tblshift"), {{QStringLiteral("sft_description"), QStringLiteral("Evening")}},
+                 QStringLiteral("sft_shiftid = ?"), {QStringLiteral("S2")});
+    // The targets of the panel, as their packages register them, record what they are given.
+    QHash<QString, QVariantMap> handed;
+    ScreenRegistry registry;
+    registerRosterScreens(registry);
+    for (int i = 0; i < EmployeeShortcutPanel::count; ++i) {
+        const QString target = EmployeeShortcutPanel::target(EmployeeShortcutPanel::Shortcut(i));
+        if (!registry.has(target))
+            registry.addCommand(target, [&handed, target](ScreenHost &, const QVariant &argument) {
+                handed.insert(target, argument.toMap());
+            });
+    }
+    TestHost host(AppServices {*f.db, f.prompter, f.clock, f.opener, f.chooser}, TestServices::admin(),
+                  std::move(registry));
+    EmployeeShortcutPanel *panel = nullptr;
+    if (weekly) {
+        auto *criteria = host.show<frmRosterTabbed>();
+        criteria->DTP1->setValue(monday);
+        QVERIFY(criteria->search());
+        auto *week = host.find<frmRosterTabbed1>();
+        week->SSTab1->setCurrentIndex(0);
+        week->grids[0]->setCurrent(1, 0);
+        panel = week->shortcuts;
+    } else {
+        auto *criteria = host.show<frmrostermain>();
+        criteria->periodOptions.DTPicker1->setValue(monday);
+        QVERIFY(criteria->search());
+        auto *roster = host.find<frmgridofroster>();
+        roster->Flex1->setCurrent(1, 0);
+        panel = roster->shortcuts;
+    }
+    QVERIFY(panel->button(EmployeeShortcutPanel::Shortcut::Roster)->isHidden());
+    QVERIFY(panel->button(EmployeeShortcutPanel::Shortcut::Performance)->isHidden());
+    using S = EmployeeShortcutPanel::Shortcut;
+    for (S shortcut : {S::CommLog, S::Training, S::Tracking, S::Record, S::Activity, S::Booking, S::Calendar,
+                       S::CommReport})
+        panel->trigger(shortcut);
+    // The name alone, but to the training report, which takes the row's id.
+    for (S shortcut :
+         {S::CommLog, S::Tracking, S::Record, S::Activity, S::Booking, S::Calendar, S::CommReport}) {
+        const QVariantMap argument = handed.value(EmployeeShortcutPanel::target(shortcut));
+        QCOMPARE(argument.value(QStringLiteral("empName")).toString(), QStringLiteral("Smith Bob"));
+        QCOMPARE(argument.value(QStringLiteral("empId")).toInt(), 0);
+    }
+    QCOMPARE(handed.value(QStringLiteral("frmTrainingReport")).value(QStringLiteral("empId")).toInt(),
+             f.staff[1]);
+    // The booking detail and the activity chart search the one month, its first to its last day.
+    for (S shortcut : {S::Activity, S::Booking}) {
+        const QVariantMap argument = handed.value(EmployeeShortcutPanel::target(shortcut));
+        QCOMPARE(argument.value(QStringLiteral("from")).toDate(), QDate(2026, 12, 1));
+        QCOMPARE(argument.value(QStringLiteral("to")).toDate(), QDate(2026, 12, 31));
+    }
+}
+
+void tst_RosterScreens::criteriaFiltersOrdersAndPeriods()
+{
+    Fixture f;
+    const int desk = int(f.db->insert(QStringLiteral("tbldepartment"),
+                                      {{QStringLiteral("dpt_departmentname"), QStringLiteral("Desk")}}));
+    const int phones = int(f.db->insert(QStringLiteral("tbldepartment"),
+                                        {{QStringLiteral("dpt_departmentname"), QStringLiteral("Phones")}}));
+    const int tina = int(f.db->insert(QStringLiteral("tblteamleader"),
+                                      {{QStringLiteral("tl_firstname"), QStringLiteral("Tina")}}));
+    f.db->update(QStringLiteral("tblshift"), {{QStringLiteral("sft_departmentid"), desk}},
+                 QStringLiteral("sft_shiftid = ?"), {QStringLiteral("S1")});
+    f.db->update(QStringLiteral("tblshift"),
+                 {{QStringLiteral("sft_departmentid"), phones}, {QStringLiteral("sft_teamleaderid"), tina}},
+                 QStringLiteral("sft_shiftid = ?"), {QStringLiteral("S2")});
+    const int ann = f.staff[0];
+    const int bob = f.staff[1];
+    f.book(bob, QStringLiteral("S1"), monday);
+    f.book(ann, QStringLiteral("S2"), monday);
+    f.book(ann, QStringLiteral("S1"), monday.addDays(1));
+    f.book(bob, QStringLiteral("S2"), monday.addDays(20));
+    f.book(ann, QStringLiteral("S1"), QDate(2027, 1, 4));
+
+    auto *criteria = f.host->show<frmrostermain>();
+    RosterCriteria &c = criteria->criteria;
+    PeriodOptions &period = criteria->periodOptions;
+    period.select(DatePeriod::Kind::Complete);
+    QVERIFY(criteria->search());
+    auto *roster = f.host->find<frmgridofroster>();
+    QVERIFY(roster);
+    // Rows: the header, the bookings, an empty row and the three counts.
+    const auto listed = [&] {
+        QStringList rows;
+        criteria->search();
+        for (int r = 1; r < roster->Flex1->rows() - 4; ++r)
+            rows << roster->Flex1->text(r, 2) + u' ' + roster->Flex1->text(r, 8);
+        return rows;
+    };
+
+    // The periods: two dates, a month (its boxes by their names), a year, everything.
+    period.select(DatePeriod::Kind::Between);
+    period.DTPicker2->setValue(monday);
+    period.DTPicker3->setValue(monday.addDays(1));
+    QCOMPARE(listed().size(), 3);
+    period.select(DatePeriod::Kind::Month);
+    criteria->findChild<QComboBox *>(QStringLiteral("cmbmonth1"))->setCurrentIndex(11);
+    criteria->findChild<QComboBox *>(QStringLiteral("cmbmonth2"))->setCurrentText(QStringLiteral("2026"));
+    QCOMPARE(listed().size(), 4);
+    period.select(DatePeriod::Kind::Year);
+    criteria->findChild<QComboBox *>(QStringLiteral("cmbyear"))->setCurrentText(QStringLiteral("2027"));
+    QCOMPARE(listed(), QStringList {QStringLiteral("S1 Smith Ann")});
+    period.select(DatePeriod::Kind::Complete);
+    QCOMPARE(listed().size(), 5);
+
+    // The order within a date: by employee id, shift or department.
+    period.select(DatePeriod::Kind::ParticularDate);
+    period.DTPicker1->setValue(monday);
+    c.orderBy[0]->click(); // Employee ID
+    QCOMPARE(listed(), (QStringList {QStringLiteral("S2 Smith Ann"), QStringLiteral("S1 Smith Bob")}));
+    c.orderBy[3]->click(); // ShiftID
+    QCOMPARE(listed(), (QStringList {QStringLiteral("S1 Smith Bob"), QStringLiteral("S2 Smith Ann")}));
+    c.orderBy[4]->click(); // Department
+    QCOMPARE(listed(), (QStringList {QStringLiteral("S1 Smith Bob"), QStringLiteral("S2 Smith Ann")}));
+    c.orderBy[1]->click(); // First Name
+    QCOMPARE(listed(), (QStringList {QStringLiteral("S2 Smith Ann"), QStringLiteral("S1 Smith Bob")}));
+
+    // The department and team-leader filters act on the booked shifts; their slots too.
+    period.select(DatePeriod::Kind::Complete);
+    c.chkdept->setChecked(true);
+    c.lstdept->item(0)->setSelected(true); // Desk
+    // (With departments ticked, the roster lists by name first.)
+    QCOMPARE(listed(),
+             (QStringList {QStringLiteral("S1 Smith Ann"), QStringLiteral("S1 Smith Ann"),
+                           QStringLiteral("S1 Smith Bob")}));
+    c.chkdept->setChecked(false);
+    c.chkteamld->setChecked(true);
+    c.lstteamld->item(0)->setSelected(true); // Tina
+    QCOMPARE(listed(), (QStringList {QStringLiteral("S2 Smith Ann"), QStringLiteral("S2 Smith Bob")}));
+    QCOMPARE(roster->Label7->text(), QStringLiteral("Team Leader :: Tina"));
+    period.select(DatePeriod::Kind::ParticularDate);
+    QCOMPARE(listed().size(), 1);
+    QCOMPARE(roster->Flex1->text(roster->Flex1->rows() - 2, 2), QStringLiteral("Total Shifts For Day:1"));
 }
 
 QTEST_MAIN(tst_RosterScreens)

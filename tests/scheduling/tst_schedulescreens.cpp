@@ -3,6 +3,8 @@
 // the search again on activation.
 #include "BookingFixture.h"
 #include "common/DateText.h"
+#include "sample/SampleCentre.h"
+#include "scheduling/Schedule.h"
 #include "scheduling/screens/frmSchMain.h"
 #include "scheduling/screens/frmcallmain.h"
 #include "scheduling/screens/frmsch1.h"
@@ -15,14 +17,62 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QSqlDriver>
 #include <QTest>
 #include <QToolButton>
+#include <cstring>
+#include <dlfcn.h>
+#include <functional>
+#include <sqlite3.h>
 
 namespace {
 const QDate monday(2026, 12, 7);
+
+// Qt's SQLite driver loads the system SQLite; its statement trace is found in the process.
+using TraceFunction = int (*)(sqlite3 *, unsigned, int (*)(unsigned, void *, void *, void *), void *);
+
+int collectStatement(unsigned type, void *context, void *, void *sql)
+{
+    if (type == SQLITE_TRACE_STMT && sql)
+        static_cast<QStringList *>(context)->append(QString::fromUtf8(static_cast<const char *>(sql)));
+    return 0;
+}
+
+// The statements work runs on a SQLite database; nothing on PostgreSQL.
+QStringList statementsOf(Database &db, const std::function<void()> &work)
+{
+    const QVariant handle = db.connection().driver()->handle();
+    void *library = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
+    const auto trace =
+        reinterpret_cast<TraceFunction>(dlsym(library ? library : RTLD_DEFAULT, "sqlite3_trace_v2"));
+    sqlite3 *connection = handle.isValid() && std::strcmp(handle.typeName(), "sqlite3*") == 0
+        ? *static_cast<sqlite3 *const *>(handle.constData())
+        : nullptr;
+    QStringList statements;
+    if (trace && connection)
+        trace(connection, SQLITE_TRACE_STMT, collectStatement, &statements);
+    work();
+    if (trace && connection)
+        trace(connection, 0, nullptr, nullptr);
+    if (library)
+        dlclose(library);
+    return statements;
+}
+
+// Every booking question answered Yes, as a scheduler who means to book does.
+class BookAnyway final : public BookingQuestions
+{
+public:
+    std::optional<FamilyAnswer> askInFamily(AnswerFamily, const QString &) override
+    {
+        return FamilyAnswer::YesToAll;
+    }
+    std::optional<BookedChoice> askBooked(const QString &) override { return BookedChoice::Exit; }
+};
 
 struct Fixture : BookingFixture
 {
@@ -75,6 +125,10 @@ private slots:
     void gridHandsBookingsToTheLog();
     void deleteFromThePopUpMenuAndSearchAgain();
     void toolbarTakesItsValuesFromTheGrid();
+    void searchRunsOnceAndIsThePeriodRemembered();
+    void handOversFindTheCommunicationTypeWhateverItsCase();
+    void bookingFromTheGridOnTheSampleCentre();
+    void ctrlShortcutsOpenTheirScreensForTheCell();
 };
 
 void tst_ScheduleScreens::criteriaSearchFillsTheGrid()
@@ -143,6 +197,12 @@ void tst_ScheduleScreens::gridHandsBookingsToTheLog()
         QItemSelectionModel::Select);
     QCOMPARE(grid->lastSelectedDateColumn(), 8);
     QVERIFY(grid->selectionReachesTotal());
+    // Enter books from the current date to the last date before the total.
+    QTest::keyClick(grid->M, Qt::Key_Return);
+    QCOMPARE(log->dtpfrom->value(), monday.addDays(2));
+    QCOMPARE(log->dtpto->value(), monday.addDays(6));
+    QCOMPARE(log->cmbshiftid->currentText(), QString());
+    f.main->bringForward(grid);
     grid->M->setCurrent(annRow, 4);
     grid->M->selectionModel()->select(
         QItemSelection(grid->M->model()->index(annRow - 1, 4), grid->M->model()->index(annRow - 1, 6)),
@@ -208,6 +268,244 @@ void tst_ScheduleScreens::toolbarTakesItsValuesFromTheGrid()
     f.main->findChild<QToolButton *>(QStringLiteral("cmdTool_5"))->click(); // F
     QCOMPARE(log->cmbtype->currentText(), QStringLiteral("F"));
     QCOMPARE(log->dtpfrom->value(), f.clock.today());
+}
+
+void tst_ScheduleScreens::searchRunsOnceAndIsThePeriodRemembered()
+{
+    Fixture f;
+    auto *criteria = f.main->show<frmsch1>();
+    criteria->dtpFrom->setValue(monday);
+    criteria->dtpTo->setValue(monday.addDays(6));
+    // The employees are read once: opening the grid repeats nothing.
+    const QStringList first = statementsOf(*f.db, [&] {
+        QTest::mouseClick(criteria->cmdsearch, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    });
+    auto *grid = f.main->find<frmSchMain>();
+    QVERIFY(grid);
+    if (!f.db.onPostgres())
+        QCOMPARE(first.filter(QStringLiteral("typ_color FROM")).size(), 1);
+
+    // A second period searched while the grid is open: the grid shows it, it is the one
+    // stored, and the employees are read once (the grid coming forward repeats nothing).
+    f.main->bringForward(criteria);
+    criteria->dtpFrom->setValue(monday.addDays(7));
+    criteria->dtpTo->setValue(monday.addDays(13));
+    const QStringList statements = statementsOf(*f.db, [&] {
+        QTest::mouseClick(criteria->cmdsearch, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    });
+    QCOMPARE(grid->fromdt, monday.addDays(7));
+    QCOMPARE(grid->M->text(0, 2), DateText::shortDate(monday.addDays(7)));
+    QVERIFY(Schedule::lastPeriod(*f.db)
+            == std::make_optional(std::pair {monday.addDays(7), monday.addDays(13)}));
+    if (!f.db.onPostgres())
+        QCOMPARE(statements.filter(QStringLiteral("typ_color FROM")).size(), 1);
+
+    // Coming back to the grid later searches again, and leaves the stored period alone.
+    f.book(f.bob, QStringLiteral("N1"), monday.addDays(8));
+    f.db->execute(QStringLiteral("DELETE FROM tbldt"));
+    f.main->bringForward(criteria);
+    f.main->bringForward(grid);
+    grid->notifyActivated();
+    const int bobRow = grid->M->text(2, 0) == QString::number(f.bob) ? 2 : 3;
+    QCOMPARE(grid->M->text(bobRow, 3), QStringLiteral("N1"));
+    QVERIFY(!Schedule::lastPeriod(*f.db));
+
+    // The next opening shows the period searched last.
+    criteria->dtpFrom->setValue(monday.addDays(14));
+    criteria->dtpTo->setValue(monday.addDays(20));
+    QTest::mouseClick(criteria->cmdsearch, Qt::LeftButton);
+    f.main->mdiArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    criteria = f.main->show<frmsch1>();
+    QCOMPARE(criteria->dtpFrom->value(), monday.addDays(14));
+    QCOMPARE(criteria->dtpTo->value(), monday.addDays(20));
+}
+
+void tst_ScheduleScreens::handOversFindTheCommunicationTypeWhateverItsCase()
+{
+    Fixture f;
+    // This centre's list spells the names its own way.
+    f.db->update(QStringLiteral("tblcommunication"),
+                 {{QStringLiteral("com_commtype"), QStringLiteral("OUTGOING CALL")}},
+                 QStringLiteral("com_id = ?"), {f.commType});
+    f.db->execute(QStringLiteral("UPDATE tblcommunication SET com_commtype = ? WHERE com_id <> ?"),
+                  {QStringLiteral("incomming call"), f.commType});
+    frmSchMain *grid = f.searchWeek();
+    const int annRow = grid->M->text(2, 0) == QString::number(f.ann) ? 2 : 3;
+    grid->M->setFocus();
+    grid->M->setCurrent(annRow, 3);
+    QTest::keyClick(grid->M, Qt::Key_Return);
+    auto *log = f.main->find<frmcallmain>();
+    QVERIFY(log);
+    QCOMPARE(log->cmbcomm->currentText(), QStringLiteral("OUTGOING CALL"));
+    QCOMPARE(log->request().commTypeId.value_or(0), f.commType);
+    f.main->bringForward(grid);
+    grid->M->setCurrent(annRow, 2);
+    f.main->findChild<QToolButton *>(QStringLiteral("cmdTool_4"))->click(); // V
+    QCOMPARE(log->cmbcomm->currentText(), QStringLiteral("incomming call"));
+    QVERIFY(log->cmbChkComm());
+    QCOMPARE(f.prompter.texts(), QStringList());
+
+    // A list without the name says so at once; the name stays typed for the scheduler to see.
+    log->closeScreen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f.db->update(QStringLiteral("tblcommunication"),
+                 {{QStringLiteral("com_commtype"), QStringLiteral("Phone")}}, QStringLiteral("com_id = ?"),
+                 {f.commType});
+    f.main->bringForward(grid);
+    grid->M->setCurrent(annRow, 3);
+    QTest::keyClick(grid->M, Qt::Key_Return);
+    log = f.main->find<frmcallmain>();
+    QVERIFY(log);
+    QCOMPARE(f.prompter.texts(),
+             QStringList {
+                 QStringLiteral("The communication type \"Outgoing call\" is not in the list; add it to the "
+                                "communication types first.")});
+    QCOMPARE(log->cmbcomm->currentText(), QStringLiteral("Outgoing call"));
+    QVERIFY(!log->cmbChkComm());
+}
+
+void tst_ScheduleScreens::bookingFromTheGridOnTheSampleCentre()
+{
+    TestServices t;
+    SampleOptions options;
+    options.employees = 20;
+    options.today = t.clock.today();
+    SampleCentre::fill(*t.db, options);
+    // A shift someone may take in the week after next: trained, running that weekday, not
+    // cancelled, nobody holding it, the employee free and not on leave.
+    static const char *const weekdayColumns[] = {"sft_mon", "sft_tue", "sft_wed", "sft_thu",
+                                                 "sft_fri", "sft_sat", "sft_sun"};
+    int employee = 0;
+    QString shift;
+    QDate date;
+    for (QDate d = t.clock.today().addDays(7); !employee && d < t.clock.today().addDays(21);
+         d = d.addDays(1)) {
+        Query q = t.db->query(
+            QStringLiteral(
+                "SELECT t.tr_EmpID, t.tr_ShiftID FROM tblTrained t JOIN tblemployee e ON e.emp_empid = "
+                "t.tr_EmpID JOIN tblshift s ON s.sft_shiftid = t.tr_ShiftID WHERE e.emp_active = 1 AND s.%1 "
+                "= 1 "
+                "AND NOT EXISTS (SELECT 1 FROM tblSchedule h WHERE h.sc_Dt = ? AND h.sc_ShiftID = "
+                "s.sft_shiftid "
+                "AND h.sc_status = 1) AND NOT EXISTS (SELECT 1 FROM tblSchedule b WHERE b.sc_Dt = ? AND "
+                "b.sc_EmpID = e.emp_empid AND b.sc_status = 1) AND NOT EXISTS (SELECT 1 FROM tblsftcancel c "
+                "WHERE c.can_date = ? AND c.can_shiftid = s.sft_shiftid) AND NOT EXISTS (SELECT 1 FROM "
+                "tblcall "
+                "l JOIN tblcommoutput o ON o.comm_id = l.ca_output WHERE l.ca_EmpID = e.emp_empid AND "
+                "l.ca_Dt = "
+                "? AND o.comm_category = 'Leave') ORDER BY t.tr_EmpID, t.tr_ShiftID")
+                .arg(QString::fromLatin1(weekdayColumns[d.dayOfWeek() - 1])),
+            {d, d, d, d});
+        if (q.next()) {
+            employee = q.integer(0);
+            shift = q.text(1);
+            date = d;
+        }
+    }
+    QVERIFY2(employee, "the sample centre has a free shift to book");
+
+    MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry::withAllScreens());
+    main.show();
+    auto *criteria = main.show<frmsch1>();
+    criteria->dtpFrom->setValue(date);
+    criteria->dtpTo->setValue(date);
+    QTest::mouseClick(criteria->cmdsearch, Qt::LeftButton);
+    auto *grid = main.find<frmSchMain>();
+    QVERIFY(grid);
+    int row = -1;
+    for (int r = Schedule::firstEmployeeRow; r < grid->M->rows(); ++r) {
+        if (grid->M->text(r, Schedule::idColumn) == QString::number(employee))
+            row = r;
+    }
+    QVERIFY(row > 0);
+    QCOMPARE(grid->M->text(row, Schedule::firstDateColumn), QString());
+    grid->M->setFocus();
+    grid->M->setCurrent(row, Schedule::firstDateColumn);
+    QTest::keyClick(grid->M, Qt::Key_Return);
+    auto *log = main.find<frmcallmain>();
+    QVERIFY(log);
+    QCOMPARE(log->cmbcomm->currentText(), QStringLiteral("Outgoing Call"));
+    QCOMPARE(log->cmbtype->currentText(), QStringLiteral("Accept"));
+    log->cmbshiftid->setEditText(shift);
+    BookAnyway questions;
+    log->setBookingQuestions(&questions);
+    QTest::mouseClick(log->cmdsave, Qt::LeftButton);
+    log->setBookingQuestions(nullptr);
+
+    QCOMPARE(t.prompter.last(), QStringLiteral("Record Saved"));
+    QCOMPARE(
+        t.db->scalar(QStringLiteral("SELECT sc_EmpID FROM tblSchedule WHERE sc_Dt = ? AND sc_ShiftID = ? AND "
+                                    "sc_status = 1"),
+                     {date, shift})
+            .toInt(),
+        employee);
+    QCOMPARE(t.db->scalar(QStringLiteral("SELECT m.com_commtype FROM tblcall c JOIN tblcommunication m ON "
+                                         "m.com_id = c.ca_commtype WHERE c.ca_EmpID = ? AND c.ca_Dt = ? AND "
+                                         "c.ca_ShiftID = ?"),
+                          {employee, date, shift})
+                 .toString(),
+             QStringLiteral("Outgoing Call"));
+}
+
+void tst_ScheduleScreens::ctrlShortcutsOpenTheirScreensForTheCell()
+{
+    Fixture f;
+    frmSchMain *grid = f.searchWeek();
+    const int annRow = grid->M->text(2, 0) == QString::number(f.ann) ? 2 : 3;
+    // The open screen of that name, once closed windows have gone.
+    const auto open = [&f](const char *name) -> Screen * {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (Screen *screen : f.main->openScreens()) {
+            if (screen->objectName() == QLatin1String(name))
+                return screen;
+        }
+        return nullptr;
+    };
+    const auto press = [&](Qt::Key key) {
+        f.main->bringForward(grid);
+        grid->M->setCurrent(annRow, 2); // Ann's D1 on Monday
+        QTest::keyClick(grid->M, key, Qt::ControlModifier);
+    };
+
+    press(Qt::Key_V); // availability for the column's date
+    QVERIFY(open("frmempavail"));
+    QCOMPARE(open("frmempavail")->findChild<DatePicker *>(QStringLiteral("DTP1"))->value(), monday);
+    QCOMPARE(open("frmempavail")->findChild<DatePicker *>(QStringLiteral("DTP2"))->value(), monday);
+
+    press(Qt::Key_W); // who is working now
+    QVERIFY(open("frmcurrentemp"));
+
+    press(Qt::Key_F); // the pending shifts of the date's week, the criteria screen closed
+    QVERIFY(open("frmSftPending2"));
+    QVERIFY(!open("frmSftPending1"));
+    QVERIFY(open("frmSftPending2")
+                ->findChild<Grid *>(QStringLiteral("M"))
+                ->text(1, 1)
+                .startsWith(DateText::shortDate(monday)));
+
+    press(Qt::Key_O); // the row's communications this year
+    Screen *summary = open("frmCommReport");
+    QVERIFY(summary);
+    QCOMPARE(summary->findChild<QComboBox *>(QStringLiteral("cmbemp"))->currentText(),
+             QStringLiteral("Smith Ann"));
+    QVERIFY(summary->findChild<Grid *>(QStringLiteral("m"))->rows() > 1);
+
+    press(Qt::Key_R); // the roster of the date, the criteria screen closed
+    Screen *roster = open("frmgridofroster");
+    QVERIFY(roster);
+    QVERIFY(!open("frmrostermain"));
+    QCOMPARE(roster->findChild<Grid *>(QStringLiteral("Flex1"))->text(1, 2), QStringLiteral("D1"));
+    QCOMPARE(roster->findChild<Grid *>(QStringLiteral("Flex1"))->text(1, 9), QString::number(f.ann));
+
+    press(Qt::Key_T); // the row's trainings
+    Screen *training = open("frmTrainingReport");
+    QVERIFY(training);
+    QVERIFY(training->findChild<QCheckBox *>(QStringLiteral("chkempID"))->isChecked());
+    QCOMPARE(training->findChild<QLineEdit *>(QStringLiteral("txtempID1"))->text(), QString::number(f.ann));
+    QVERIFY(f.prompter.allAnswersUsed());
 }
 
 QTEST_MAIN(tst_ScheduleScreens)

@@ -110,6 +110,8 @@ private slots:
     void deleteUndoesTheExchange();
     void modifyUnchangedEndsWhereTheFirstSaveDid();
     void modifyToDeniedPutsEverythingBack();
+    void changedBookingsNeverStickTheSwitch_data();
+    void changedBookingsNeverStickTheSwitch();
     void switchNumbersComeFromTheDatabase();
     void report_data();
     void report();
@@ -342,6 +344,44 @@ void tst_Switch::modifyToDeniedPutsEverythingBack()
     QCOMPARE(f.held(f.ann), QStringList {QStringLiteral("D1 2026-12-07")});
     QCOMPARE(f.callOf(f.bobCall).value(4), QStringLiteral("bob memo"));
     QCOMPARE(f.column(first.switchId, QStringLiteral("sw_result")), QStringLiteral("Denied"));
+}
+
+void tst_Switch::changedBookingsNeverStickTheSwitch_data()
+{
+    QTest::addColumn<bool>("deny");
+    QTest::newRow("deleted") << false;
+    QTest::newRow("denied") << true;
+}
+
+void tst_Switch::changedBookingsNeverStickTheSwitch()
+{
+    QFETCH(bool, deny);
+    SwitchFixture f;
+    f.bookBoth();
+    const qint64 id = Switch::save(*f.db, f.decision()).switchId;
+    // After the approval a scheduler released the shift Ann took over and gave it to Bob.
+    f.db->execute(QStringLiteral("UPDATE tblSchedule SET sc_status = 0 WHERE sc_EmpID = ?"), {f.ann});
+    const qint64 bobsNew = f.book(f.bob, QStringLiteral("N1"), d2.addDays(7));
+    const QStringList annHeld = f.held(f.ann);
+    const QStringList bobHeld = f.held(f.bob);
+    const QStringList annCall = f.callOf(f.annCall);
+
+    // Another approval in its place would be half an exchange: nothing changes.
+    QCOMPARE(Switch::save(*f.db, f.decision(), id).outcome, Switch::Outcome::BookingsMoved);
+    QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM tblswitch")), 1);
+
+    // Deleted or denied, the switch goes and the later bookings stay as they are.
+    const Switch::Outcome outcome = deny
+        ? Switch::save(*f.db, f.decision(QStringLiteral("Denied")), id).outcome
+        : Switch::remove(*f.db, id);
+    QCOMPARE(outcome, Switch::Outcome::RemovedBookingsKept);
+    QCOMPARE(f.count(QStringLiteral("SELECT count(*) FROM tblswitch")), 0);
+    QCOMPARE(f.held(f.ann), annHeld);
+    QCOMPARE(f.held(f.bob), bobHeld);
+    QCOMPARE(f.callOf(f.annCall), annCall);
+    QVERIFY(f.count(QStringLiteral("SELECT count(*) FROM tblSchedule WHERE sc_ID = ?"), {bobsNew}) == 1);
+    QCOMPARE(Switch::remove(*f.db, id), Switch::Outcome::NotFound);
+    QVERIFY(!f.db->inTransaction());
 }
 
 void tst_Switch::switchNumbersComeFromTheDatabase()

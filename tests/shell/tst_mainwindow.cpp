@@ -13,7 +13,11 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QDialog>
+#include <QLabel>
+#include <QSet>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -75,6 +79,9 @@ private slots:
     void exitAsksFirst();
     void timersHandOverEveryThirtySeconds();
     void exportButtonWritesTheGridAndOpensIt();
+    void desktopKeysManualAboutAndIcons();
+    void layoutIsRememberedAcrossRestarts();
+    void narrowWindowShowsPicturesOnly();
 };
 
 void TestMainWindow::menusHaveEveryItem()
@@ -313,6 +320,116 @@ void TestMainWindow::exportButtonWritesTheGridAndOpensIt()
     QCOMPARE(sheet.text(7, 2), QStringLiteral("O'Brien"));
     QCOMPARE(screen->grid->toTable(), table);
     QVERIFY(t.prompter.shown.isEmpty());
+}
+
+void TestMainWindow::desktopKeysManualAboutAndIcons()
+{
+    TestServices t;
+    ScreenRegistry registry;
+    registry.addScreen<TestReportScreen>(QStringLiteral("frmUserReport"));
+    QPixmap picture(16, 16);
+    picture.fill(Qt::darkCyan);
+    qApp->setWindowIcon(QIcon(picture));
+    MDIRotaweave main(t.services(), TestServices::admin(), std::move(registry));
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+
+    // F1 opens the manual, once, whatever has the focus.
+    QTest::keyClick(&main, Qt::Key_F1);
+    auto *manual = main.findChild<QWidget *>(QStringLiteral("frmManual"));
+    QVERIFY(manual);
+    const QString text = manual->findChild<QTextBrowser *>(QStringLiteral("txtManual"))->toPlainText();
+    for (const char *section : {"Getting started", "The daily work of a scheduler", "Several workstations", "Backups"})
+        QVERIFY2(text.contains(QLatin1String(section)), section);
+    QTest::keyClick(&main, Qt::Key_F1);
+    QCOMPARE(main.findChildren<QWidget *>(QStringLiteral("frmManual")).size(), 1);
+    manual->close();
+
+    // A child window carries the program's icon, not Qt's.
+    TestReportScreen *screen = main.show<TestReportScreen>();
+    QCOMPARE(screen->parentWidget()->windowIcon().pixmap(16).toImage(), picture.toImage());
+
+    // Ctrl+Q asks as Exit does.
+    t.prompter.answerNo();
+    QTest::keyClick(screen->txtname, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(t.prompter.last(), QStringLiteral("Do you want to Exit?? "));
+    QVERIFY(main.isVisible());
+
+    // About names the version, the licence and offers Qt's own box.
+    QString licence;
+    bool aboutQt = false;
+    QTimer::singleShot(0, &main, [&] {
+        auto *about = main.findChild<QDialog *>(QStringLiteral("frmAbout"));
+        QVERIFY(about);
+        licence = about->findChild<QLabel *>(QStringLiteral("lbllicence"))->text();
+        aboutQt = about->findChild<QPushButton *>(QStringLiteral("cmdAboutQt")) != nullptr;
+        about->accept();
+    });
+    main.findChild<QAction *>(QStringLiteral("mnu_about"))->trigger();
+    QVERIFY(licence.contains(QLatin1String("GNU General Public License")));
+    QVERIFY(licence.contains(QLatin1String("version 3")));
+    QVERIFY(aboutQt);
+    qApp->setWindowIcon(QIcon());
+}
+
+void TestMainWindow::layoutIsRememberedAcrossRestarts()
+{
+    TestServices t;
+    const auto registry = [] {
+        ScreenRegistry r;
+        r.addScreen<TestReportScreen>(QStringLiteral("frmUserReport"));
+        return r;
+    };
+    QRect placed;
+    QSize screenSize;
+    {
+        MDIRotaweave main(t.services(), TestServices::admin(), registry());
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        main.setGeometry(QRect(40, 50, 900, 640));
+        QTRY_COMPARE(main.size(), QSize(900, 640));
+        placed = main.geometry();
+        TestReportScreen *screen = main.show<TestReportScreen>();
+        screen->parentWidget()->resize(screen->parentWidget()->size() + QSize(120, 90));
+        screenSize = screen->parentWidget()->size();
+        main.close();
+    }
+    MDIRotaweave again(t.services(), TestServices::admin(), registry());
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QCOMPARE(again.size(), placed.size());
+    TestReportScreen *screen = again.show<TestReportScreen>();
+    QCOMPARE(screen->parentWidget()->size(), screenSize);
+}
+
+void TestMainWindow::narrowWindowShowsPicturesOnly()
+{
+    TestServices t;
+    MDIRotaweave main(t.services(), TestServices::admin(), ScreenRegistry());
+    main.resize(1400, 760);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QTRY_VERIFY(!main.toolbarShowsPicturesOnly());
+    QCOMPARE(main.toolButton(4)->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QCOMPARE(main.toolButton(4)->toolTip(), QStringLiteral("Vacation"));
+    // Every button has a picture of its own.
+    QSet<QByteArray> pictures;
+    for (int i = 0; i < 20; ++i) {
+        const QImage image = main.toolButton(i)->icon().pixmap(24).toImage();
+        QByteArray bytes(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+        QVERIFY2(!pictures.contains(bytes), qPrintable(main.toolButton(i)->text()));
+        pictures.insert(bytes);
+    }
+    // 800 x 500, as a scale of 2 gives on a 1600 x 1000 screen: pictures only, named by tool tip.
+    main.resize(800, 500);
+    QTRY_VERIFY(main.toolbarShowsPicturesOnly());
+    QCOMPARE(main.toolButton(4)->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QCOMPARE(main.toolButton(4)->toolTip(), QStringLiteral("V – Vacation"));
+    QCOMPARE(main.toolButton(1)->toolTip(), QStringLiteral("Schedule"));
+    int across = 0;
+    for (int i = 0; i < 20; ++i)
+        across += main.toolButton(i)->sizeHint().width();
+    QVERIFY(across <= 800);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,4 +1,6 @@
 #include "data/FormData.h"
+#include "reports/CommunicationReports.h"
+#include "scheduling/Schedule.h"
 #include "shell/widgets/Colours.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
@@ -8,6 +10,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTest>
 
 class TestWidgets : public BothEnginesTest
@@ -28,6 +32,8 @@ private slots:
     void storedColoursAreBlueGreenRed();
     void maskedBoxesKeepUnderscores();
     void datePickerMayBeEmpty();
+    void textBoxesDropWhatCannotBeStored();
+    void textOnColouredCellsAndHeadersIsReadable();
 };
 
 void TestWidgets::autoCompleteSelectsTheCompletedTail()
@@ -277,6 +283,68 @@ void TestWidgets::datePickerMayBeEmpty()
     picker.setValue(QDate(2024, 2, 29));
     QCOMPARE(picker.value(), QDate(2024, 2, 29));
     QCOMPARE(picker.displayFormat(), QStringLiteral("M/d/yyyy"));
+}
+
+void TestWidgets::textBoxesDropWhatCannotBeStored()
+{
+    const QString smile = QStringLiteral("😀");
+    const QString nul(QChar(0));
+    QCOMPARE(StorableText::cleaned(QStringLiteral("a") + nul + QStringLiteral("b") + QChar(0xD83D) + smile
+                                   + QChar(0xDE00)),
+             QStringLiteral("ab") + smile);
+    // Typed or pasted into a line edit (paste arrives as one edit) and into a memo.
+    QLineEdit line;
+    StorableText::keep(&line);
+    QTest::keyClicks(&line, QStringLiteral("ab"));
+    line.insert(nul + QStringLiteral("c") + smile + QChar(0xD83D));
+    emit line.textEdited(line.text()); // insert() is a program's edit; the user's paste emits this
+    QCOMPARE(line.text(), QStringLiteral("abc") + smile);
+    QPlainTextEdit memo;
+    StorableText::keep(&memo);
+    memo.insertPlainText(QStringLiteral("x") + nul + QStringLiteral("y") + QChar(0xDE00));
+    QCOMPARE(memo.toPlainText(), QStringLiteral("xy"));
+    QTextEdit rich;
+    StorableText::keep(&rich);
+    rich.insertPlainText(QStringLiteral("memo") + nul);
+    QCOMPARE(rich.toPlainText(), QStringLiteral("memo"));
+}
+
+void TestWidgets::textOnColouredCellsAndHeadersIsReadable()
+{
+    // The schedule's weekday headers (pure blue and indigo among them), the graph's legend and a
+    // few stored colours of the code lists: black or white text, whichever reads better, and
+    // never less than 4.5:1.
+    QList<int> stored;
+    for (int day = 0; day < 7; ++day)
+        stored << Schedule::weekdayColour(QDate(2026, 12, 14).addDays(day));
+    for (int k = 1; k <= 12; ++k)
+        stored << Colours::toStored(QColor::fromRgb(CommunicationReports::graphColour(k)));
+    stored << 0x000000 << 0xFFFFFF << 0x777777 << 0x808080 << 0x0000FF << 0x800080;
+    Table table(2, int(stored.size()));
+    for (int c = 0; c < stored.size(); ++c) {
+        table.setBackground(0, c, stored[c]);
+        table.setBackground(1, c, stored[c]);
+    }
+    GridModel model;
+    model.setTable(table);
+    for (int c = 0; c < stored.size(); ++c) {
+        const QColor background = Colours::fromStored(stored[c]);
+        const auto header = model.headerData(c, Qt::Horizontal, Qt::ForegroundRole).value<QColor>();
+        const auto cell = model.data(model.index(0, c), Qt::ForegroundRole).value<QColor>();
+        QCOMPARE(header, cell);
+        QVERIFY2(header == QColor(Qt::black) || header == QColor(Qt::white), qPrintable(background.name()));
+        QVERIFY2(Colours::contrast(header, background) >= 4.5,
+                 qPrintable(QStringLiteral("%1 on %2: %3").arg(header.name(), background.name())
+                                .arg(Colours::contrast(header, background))));
+    }
+    // The two headers that had black text: pure blue and indigo now carry white.
+    QCOMPARE(Colours::textOn(QColor(0, 0, 255)), QColor(Qt::white));
+    QCOMPARE(Colours::textOn(QColor(75, 0, 130)), QColor(Qt::white));
+    QCOMPARE(Colours::textOn(QColor(255, 255, 0)), QColor(Qt::black));
+    // A plain cell keeps the style's text colour.
+    Table plain(2, 1);
+    model.setTable(plain);
+    QVERIFY(!model.data(model.index(0, 0), Qt::ForegroundRole).isValid());
 }
 
 QTEST_MAIN(TestWidgets)

@@ -3,6 +3,8 @@
 #include "PgTestServer.h"
 #include "users/Passwords.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
 #include <QTest>
 
@@ -111,8 +113,18 @@ int TestDb::addUser(const QString &name, const QString &password, const QString 
                              {QStringLiteral("us_Type"), type}}));
 }
 
+void ScriptedPrompter::checkNoChangeOpen(const QString &text) const
+{
+    // A box waits for the user for as long as he likes; a change left open meanwhile would hold
+    // every other workstation's writes (SQLite's write lock, PostgreSQL's row locks).
+    if (m_watched && m_watched->inTransaction())
+        QTest::qFail(qPrintable(QStringLiteral("a box was shown while a change was open on the database: ") + text),
+                     __FILE__, __LINE__);
+}
+
 void ScriptedPrompter::message(const QString &text, PromptIcon icon)
 {
+    checkNoChangeOpen(text);
     shown.append({text, icon, {}});
 }
 
@@ -149,12 +161,14 @@ std::optional<BookedChoice> ScriptedBookingQuestions::askBooked(const QString &t
 
 bool ScriptedPrompter::confirm(const QString &text)
 {
+    checkNoChangeOpen(text);
     shown.append({text, PromptIcon::Question, {QStringLiteral("Yes"), QStringLiteral("No")}});
     return nextAnswer(text) == 1;
 }
 
 int ScriptedPrompter::choose(const QString &text, const QStringList &buttons, PromptIcon icon)
 {
+    checkNoChangeOpen(text);
     shown.append({text, icon, buttons});
     return nextAnswer(text);
 }
@@ -171,3 +185,15 @@ void useTestLocale()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
+
+namespace {
+// Every test program keeps its settings (window places, remembered choices) in a folder of its
+// own, gone when it ends: one run never sees what another left.
+void isolateSettings()
+{
+    static QTemporaryDir folder;
+    if (folder.isValid())
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
+}
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(isolateSettings)

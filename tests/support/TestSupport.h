@@ -97,9 +97,13 @@ public:
     QString last() const { return shown.isEmpty() ? QString() : shown.last().text; }
     void clear() { shown.clear(); }
     bool allAnswersUsed() const { return m_answers.isEmpty(); }
+    // Fails the test when a box is shown while a change is open on db.
+    void watch(Database *db) { m_watched = db; }
 
 private:
     int nextAnswer(const QString &text);
+    void checkNoChangeOpen(const QString &text) const;
+    Database *m_watched = nullptr;
     QQueue<int> m_answers;
 };
 
@@ -172,6 +176,7 @@ public:
 // Everything a screen or the main window needs, scripted.
 struct TestServices
 {
+    TestServices() { prompter.watch(&db.db()); }
     TestDb db;
     ScriptedPrompter prompter;
     FixedClock clock;

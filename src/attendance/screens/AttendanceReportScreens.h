@@ -80,7 +80,7 @@ public:
     Grid *MSHFlexGrid1;
     QPushButton *cmdModify;
     QPushButton *cmdDelete;
-    QPushButton *cmdExport;
+    QPushButton *cmdexport;
     QPushButton *cmdExit;
 };
 
@@ -119,7 +119,7 @@ public:
     Grid *MSHFlexGrid1;
     QPushButton *cmdModify;
     QPushButton *cmdDelete;
-    QPushButton *cmdExport;
+    QPushButton *cmdexport;
     QPushButton *cmdExit;
     EmployeeShortcutPanel *shortcuts;
 
@@ -165,7 +165,7 @@ public:
     Grid *M;
     QPushButton *cmdModify;
     QPushButton *cmdDelete;
-    QPushButton *cmdExport;
+    QPushButton *cmdexport;
     QPushButton *cmdExit;
 
 protected:

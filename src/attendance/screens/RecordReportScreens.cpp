@@ -116,15 +116,11 @@ frmreportgridofdisc::frmreportgridofdisc(ScreenHost &host)
     cmdModify = actionButton("cmdModify", u"&Modify"_s, [this] { modify(); });
     // Records are never deleted from the list.
     cmdDelete = actionButton("cmdDelete", u"&Delete"_s, [] {});
-    cmdExport = exportButton("cmdExport");
+    cmdexport = exportButton("cmdexport");
     cmdExit = exitButton("cmdExit");
-    layOut({cmdModify, cmdDelete, cmdExport, cmdExit});
-    EmployeeShortcutPanel::Options options;
-    options.host = u"frmreportgridofdisc"_s;
-    options.idColumn = 1;
-    options.nameColumn = 2;
-    options.keepCriteriaOpen = {EmployeeShortcutPanel::Shortcut::Roster};
-    shortcuts = new EmployeeShortcutPanel(host, MSHFlexGrid1, options, this);
+    layOut({cmdModify, cmdDelete, cmdexport, cmdExit});
+    shortcuts = new EmployeeShortcutPanel(host, MSHFlexGrid1,
+                                          EmployeeShortcutPanel::forHost(u"frmreportgridofdisc"_s), this);
     layout()->addWidget(shortcuts);
     allowChanges({cmdModify, cmdDelete});
     enterRuns(cmdModify);

@@ -106,9 +106,9 @@ frmreportgridofabsent::frmreportgridofabsent(ScreenHost &host)
     MSHFlexGrid1 = resultGrid();
     cmdModify = actionButton("cmdModify", u"&Modify"_s, [this] { modify(); });
     cmdDelete = actionButton("cmdDelete", u"&Delete"_s, [this] { deleteSelected(); });
-    cmdExport = exportButton("cmdExport");
+    cmdexport = exportButton("cmdexport");
     cmdExit = exitButton("cmdExit");
-    layOut({cmdModify, cmdDelete, cmdExport, cmdExit});
+    layOut({cmdModify, cmdDelete, cmdexport, cmdExit});
     allowChanges({cmdModify, cmdDelete});
     doubleClickRuns(cmdModify);
     enterRuns(cmdModify);

@@ -16,14 +16,8 @@
 frmreportgridofemp::frmreportgridofemp(ScreenHost &host)
     : PersonReportScreen(host, QStringLiteral("Employee Report "), EnterModifies::OnRelease)
 {
-    EmployeeShortcutPanel::Options options;
-    options.host = QStringLiteral("frmreportgridofemp");
-    options.idColumn = 1;
-    options.nameColumn = 3;
-    options.keepCriteriaOpen = {EmployeeShortcutPanel::Shortcut::Activity};
-    options.captions = {{EmployeeShortcutPanel::Shortcut::Activity, QStringLiteral("Act&Ivity Report")},
-                        {EmployeeShortcutPanel::Shortcut::Performance, QStringLiteral("&Performance")}};
-    shortcuts = new EmployeeShortcutPanel(host, MSHFlexGrid1, options, this);
+    shortcuts = new EmployeeShortcutPanel(
+        host, MSHFlexGrid1, EmployeeShortcutPanel::forHost(QStringLiteral("frmreportgridofemp")), this);
 
     cmdletter = addButtonRow(shortcuts, "cmdletter", QStringLiteral("&Letter"));
     connect(cmdletter, &QPushButton::clicked, this, [this] { letter(); });
@@ -116,6 +110,7 @@ void frmreportgridofemp::calendar()
         prompter().information(QStringLiteral("The selected employees hold no shift in the coming year."));
         return;
     }
-    BookingCalendar::saveChosen(bookings, clock().now().toUTC(), ids.size() == 1 ? name : QStringLiteral("Employees"),
-                                services().fileChooser, prompter());
+    BookingCalendar::saveChosen(bookings, clock().now().toUTC(),
+                                ids.size() == 1 ? name : QStringLiteral("Employees"), services().fileChooser,
+                                prompter());
 }

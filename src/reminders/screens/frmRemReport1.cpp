@@ -25,8 +25,8 @@ frmRemReport1::frmRemReport1(ScreenHost &host)
     cmdModify->setObjectName(QStringLiteral("cmdModify"));
     cmdDelete = new QPushButton(QStringLiteral("&Delete"), this);
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
-    cmdExport = new QPushButton(QStringLiteral("&Export"), this);
-    cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    cmdexport = new QPushButton(QStringLiteral("&Export"), this);
+    cmdexport->setObjectName(QStringLiteral("cmdexport"));
     cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdModify->setEnabled(session().isAdmin());
@@ -35,11 +35,11 @@ frmRemReport1::frmRemReport1(ScreenHost &host)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblTitle, 0, Qt::AlignHCenter);
     layout->addWidget(ReminderGrid);
-    layout->addLayout(ScreenParts::ButtonRow({cmdModify, cmdDelete, cmdExport, cmdExit}));
+    layout->addLayout(ScreenParts::ButtonRow({cmdModify, cmdDelete, cmdexport, cmdExit}));
 
     connect(cmdModify, &QPushButton::clicked, this, &frmRemReport1::modify);
     connect(cmdDelete, &QPushButton::clicked, this, &frmRemReport1::deleteSelected);
-    connect(cmdExport, &QPushButton::clicked, this,
+    connect(cmdexport, &QPushButton::clicked, this,
             [this] { ExportAction::exportGrid(*this, *ReminderGrid); });
     connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
 }

@@ -18,7 +18,7 @@ public:
     Grid *ReminderGrid;
     QPushButton *cmdModify;
     QPushButton *cmdDelete;
-    QPushButton *cmdExport;
+    QPushButton *cmdexport;
     QPushButton *cmdExit;
 
     // Shows a result and keeps its search, which runs again on activation and after a delete.

@@ -4,6 +4,7 @@
 #include "common/Platform.h"
 #include "common/SilentPrompter.h"
 #include "data/Database.h"
+#include "reports/ActivityCharts.h"
 #include "reports/screens/EmployeeShortcutPanel.h"
 #include "reports/screens/ExportAction.h"
 #include "reports/screens/ReportEmployeeCriteriaControls.h"
@@ -21,17 +22,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace ShiftScreenKit;
-
-namespace {
-
-// From today − day of the month − 1 for 31 days: 15 June gives 30 May to 29 June.
-std::pair<QDate, QDate> monthWindow(const QDate &today)
-{
-    const QDate from = today.addDays(-today.day() - 1);
-    return {from, from.addDays(30)};
-}
-
-} // namespace
 
 // ---- frmBookingReport ----
 
@@ -186,11 +176,8 @@ frmbookingreportgrid::frmbookingreportgrid(ScreenHost &host)
     MSHFlexGrid1 = named(new Grid(this), "MSHFlexGrid1");
     cmdexport = button(this, "cmdexport", u"&Export"_s);
     cmdexit = button(this, "cmdexit", u"E&xit"_s);
-    EmployeeShortcutPanel::Options options;
-    options.host = u"frmbookingreportgrid"_s;
-    options.idColumn = 1;
-    options.nameColumn = 5;
-    shortcuts = new EmployeeShortcutPanel(host, MSHFlexGrid1, options, this);
+    shortcuts = new EmployeeShortcutPanel(host, MSHFlexGrid1,
+                                          EmployeeShortcutPanel::forHost(u"frmbookingreportgrid"_s), this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ScreenParts::TitleLabel(u"Booking Report"_s, this));
     layout->addWidget(MSHFlexGrid1);
@@ -276,9 +263,14 @@ void frmbookingdetail::searchEmployee(const QVariantMap &argument)
     cmbemptype->setCurrentIndex(index);
     if (index < 0)
         cmbemptype->setEditText(name);
-    const auto [from, to] = monthWindow(clock().today());
-    dtpFrom->setValue(from);
-    dtpTo->setValue(to);
+    // The period the panel hands over (this month, from its first to its last day), as every
+    // target of the panel searches; this month's when a caller sends none.
+    const ActivityCharts::Window month = ActivityCharts::monthWindow(clock().today());
+    const QDate from = argument.value(u"from"_s).toDate();
+    const QDate to = argument.value(u"to"_s).toDate();
+    const bool handed = from.isValid() && to.isValid();
+    dtpFrom->setValue(handed ? from : month.from);
+    dtpTo->setValue(handed ? to : month.to);
     guarded([this] { search(); });
 }
 
@@ -330,10 +322,7 @@ frmgridofbookingdetails::frmgridofbookingdetails(ScreenHost &host)
     Flex1 = named(new Grid(this), "Flex1");
     cmdexport = button(this, "cmdexport", u"&Export"_s);
     cmdexit = button(this, "cmdexit", u"E&xit"_s);
-    EmployeeShortcutPanel::Options options;
-    options.host = u"frmgridofbookingdetails"_s;
-    options.omitted = {EmployeeShortcutPanel::Shortcut::Booking};
-    options.keepCriteriaOpen = {EmployeeShortcutPanel::Shortcut::Performance};
+    EmployeeShortcutPanel::Options options = EmployeeShortcutPanel::forHost(u"frmgridofbookingdetails"_s);
     // The shortcuts act for the employee of the search shown.
     options.chosenEmployee = [this] {
         return std::pair {m_request ? m_request->employeeId : 0, txtEmpName->text()};
@@ -371,9 +360,6 @@ void frmgridofbookingdetails::activated()
     // Searches again for the employee and dates shown, so bookings changed since show.
     if (!m_request)
         return;
-    guarded([this] {
-        const Table table = BookingDetail::search(db(), *m_request);
-        if (table.rows() > 1)
-            ScreenParts::ShowIfChanged(*Flex1, table);
-    });
+    // Bookings gone since leave the header alone.
+    guarded([this] { ScreenParts::ShowIfChanged(*Flex1, BookingDetail::search(db(), *m_request)); });
 }

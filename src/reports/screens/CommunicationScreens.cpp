@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "reports/screens/BoldCells.h"
 #include "reports/screens/ExportAction.h"
+#include "shell/widgets/Colours.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
@@ -83,7 +84,7 @@ frmreportofcall::frmreportofcall(ScreenHost &host)
     chkmemo = checkBox(this, "chkmemo", u"&Memo"_s);
     txtmemo = named(new QLineEdit(this), "txtmemo");
     chkteamleader = checkBox(this, "chkteamleader", u"Tea&mleader"_s);
-    cmbteamleader = named(new QLineEdit(this), "cmbteamleader");
+    cmbteamleader = combo(this, "cmbteamleader", true);
     chkCity = checkBox(this, "chkCity", u"C&ity"_s);
     cmbcity = combo(this, "cmbcity", false);
     Chkemptype = checkBox(this, "Chkemptype", u"Employee T&ype"_s);
@@ -148,12 +149,14 @@ frmreportofcall::frmreportofcall(ScreenHost &host)
         FormHelpers::FillTwoLists(d, u"tblProvince"_s, cmbpr, u"pr_province"_s, u"pr_provinceid"_s);
         FormHelpers::FillTwoLists(d, u"tblposition"_s, cmbpo, u"po_position"_s, u"po_positionid"_s);
         FormHelpers::FillListDistinct(d, u"tblcall"_s, cmbshiftid, u"ca_ShiftID"_s);
-        for (QComboBox *box : {cmboutput, cmbcomm, cmbcity, cmbemptype, cmbpr, cmbpo, cmbshiftid})
+        FormHelpers::FillTwoLists(d, u"tblteamleader"_s, cmbteamleader, u"tl_lastname"_s, u"tl_id"_s);
+        for (QComboBox *box :
+             {cmboutput, cmbcomm, cmbcity, cmbemptype, cmbpr, cmbpo, cmbshiftid, cmbteamleader})
             box->setCurrentIndex(-1);
         FormHelpers::AutoCompleteColumn(txtfirstname, d, u"emp_empfirstname"_s, u"tblemployee"_s);
         FormHelpers::AutoCompleteColumn(txtlastname, d, u"emp_emplastname"_s, u"tblemployee"_s);
         FormHelpers::AutoCompleteColumn(txtmemo, d, u"ca_memo"_s, u"tblcall"_s);
-        FormHelpers::AutoCompleteColumn(cmbteamleader, d, u"tl_lastname"_s, u"tblteamleader"_s);
+        FormHelpers::AutoCompleteColumn(cmbteamleader->lineEdit(), d, u"tl_lastname"_s, u"tblteamleader"_s);
         FormHelpers::AutoCompleteColumn(txtpc, d, u"emp_postalcode"_s, u"tblemployee"_s);
     });
     connect(cmdsearch, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
@@ -183,7 +186,7 @@ CommunicationReports::CallSearch frmreportofcall::criteria() const
     c.byMemo = chkmemo->isChecked();
     c.memo = txtmemo->text();
     c.byTeamLeader = chkteamleader->isChecked();
-    c.teamLeader = cmbteamleader->text();
+    c.teamLeader = cmbteamleader->currentText();
     c.byCity = chkCity->isChecked();
     c.cityId = FormHelpers::SelectedId(cmbcity);
     c.byEmployeeType = Chkemptype->isChecked();
@@ -395,6 +398,7 @@ frmGraphCommm::frmGraphCommm(ScreenHost &host)
     optempname = named(new QRadioButton(u"Employee Name"_s, this), "optempname");
     cmbempname = combo(this, "cmbempname", false);
     opttl = named(new QRadioButton(u"Team Leader"_s, this), "opttl");
+    ScreenParts::OptionGroup(this, {optempname, opttl});
     cmbtlname = combo(this, "cmbtlname", false);
     Chkposition = checkBox(this, "Chkposition", u"Call Ce&nter"_s);
     cmbponame = combo(this, "cmbponame", false);
@@ -585,7 +589,9 @@ void frmGraphCommm2::showGraph(const CommunicationReports::GraphResult &result)
         label->setObjectName(u"Label1_%1"_s.arg(k + 2));
         label->setAutoFillBackground(true);
         QPalette p = label->palette();
-        p.setColor(QPalette::Window, QColor::fromRgb(CommunicationReports::graphColour(k + 1)));
+        const QColor colour = QColor::fromRgb(CommunicationReports::graphColour(k + 1));
+        p.setColor(QPalette::Window, colour);
+        p.setColor(QPalette::WindowText, Colours::textOn(colour));
         label->setPalette(p);
         m_legend->layout()->addWidget(label);
         Label1 << label;

@@ -52,7 +52,8 @@ public:
     QCheckBox *chkmemo;
     QLineEdit *txtmemo;
     QCheckBox *chkteamleader;
-    QLineEdit *cmbteamleader; // team leaders' last names, completed while typed
+    // The team leaders' last names (their ids as the entries' data), completed while typed.
+    QComboBox *cmbteamleader;
     QCheckBox *chkCity;
     QComboBox *cmbcity;
     QCheckBox *Chkemptype;

@@ -106,6 +106,8 @@ EmployeeShortcutPanel::Options EmployeeShortcutPanel::forHost(const QString &hos
         o.nameColumn = 3;
         o.nameColumns = {{Shortcut::Record, 2}, {Shortcut::Performance, 2}};
         o.keepCriteriaOpen = {Shortcut::Activity};
+        o.captions = {{Shortcut::Activity, QStringLiteral("Act&Ivity Report")},
+                      {Shortcut::Performance, QStringLiteral("&Performance")}};
     } else if (host == QLatin1String("frmreportgridoftrained")) {
         o.idColumn = 2;
         o.nameColumn = 3;
@@ -114,8 +116,11 @@ EmployeeShortcutPanel::Options EmployeeShortcutPanel::forHost(const QString &hos
         o.nameOnly = {Shortcut::Calendar};
     } else if (host == QLatin1String("frmgridofroster")) {
         rosterHost(9);
+        o.captions = {{Shortcut::Activity, QStringLiteral("Act&Ivity Report")},
+                      {Shortcut::Calendar, QStringLiteral("Cal&Ender")}};
     } else if (host == QLatin1String("frmRosterTabbed1")) {
         rosterHost(7);
+        o.captions = {{Shortcut::Activity, QStringLiteral("Act&Ivity Report")}};
     } else if (host == QLatin1String("frmgridofbookingdetails")) {
         o.omitted = {Shortcut::Booking};
         o.keepCriteriaOpen = {Shortcut::Performance};

@@ -67,9 +67,9 @@ public:
         std::function<std::pair<int, QString>()> chosenEmployee;
     };
 
-    // How each of the eight hosts uses the panel: its columns and its differences from the
-    // usual shortcuts. frmRosterTabbed1 and frmgridofbookingdetails still set currentGrid and
-    // chosenEmployee themselves.
+    // How each of the eight hosts uses the panel: its columns, captions and differences from
+    // the usual shortcuts; every host builds its panel from it. frmRosterTabbed1 and
+    // frmgridofbookingdetails still set currentGrid and chosenEmployee themselves.
     static Options forHost(const QString &host);
 
     EmployeeShortcutPanel(ScreenHost &host, Grid *grid, Options options, QWidget *owner);

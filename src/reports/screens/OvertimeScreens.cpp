@@ -62,6 +62,7 @@ frmOverTime::frmOverTime(ScreenHost &host)
         orderBy[i] = named(new QRadioButton(orders[i].second, orderBox), orders[i].first);
         orderLayout->addWidget(orderBy[i]);
     }
+    ScreenParts::OptionGroup(this, {orderBy.begin(), orderBy.end()});
     orderBy[0]->setChecked(true);
     cmdsearch = button(this, "cmdsearch", u"&Search"_s);
     cmdexit = button(this, "cmdexit", u"E&xit"_s);

@@ -47,6 +47,7 @@ frmTimeCard::frmTimeCard(ScreenHost &host)
 {
     setWindowTitle(u"Time Card"_s);
     Option1_1 = named(new QRadioButton(u" Between 2 Dates from"_s, this), "Option1_1");
+    ScreenParts::OptionGroup(this, {Option1_1});
     Option1_1->setChecked(true);
     DTP1 = named(new DatePicker(this), "DTP1");
     DTP2 = named(new DatePicker(this), "DTP2");
@@ -177,6 +178,8 @@ void frmTimeCard1::showResult(const TimeCard::Result &result)
     for (int col = 0; col < M1->cols(); ++col)
         M1->setItemDelegateForColumn(col, nullptr);
     M1->setTable(result.table);
+    // The weekend columns are bold from their header down, as in the export.
+    M1->setBoldHeaderColumns(result.weekendColumns);
     for (int col : result.weekendColumns)
         M1->setItemDelegateForColumn(col, m_bold);
     M1->setFocus();

@@ -18,19 +18,15 @@ frmcurrentemp::frmcurrentemp(ScreenHost &host)
 {
     setWindowTitle(u"Currently Working Employees"_s);
     M = named(new Grid(this), "M");
-    cmdExport = button(this, "cmdExport", u"&Export"_s);
+    cmdexport = button(this, "cmdexport", u"&Export"_s);
     cmdExit = button(this, "cmdExit", u"E&xit"_s);
-    EmployeeShortcutPanel::Options options;
-    options.host = u"frmcurrentemp"_s;
-    options.idColumn = 1;
-    options.nameColumn = 2;
-    shortcuts = new EmployeeShortcutPanel(host, M, options, this);
+    shortcuts = new EmployeeShortcutPanel(host, M, EmployeeShortcutPanel::forHost(u"frmcurrentemp"_s), this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ScreenParts::TitleLabel(u"Currently Working Employees"_s, this));
     layout->addWidget(M);
-    layout->addLayout(buttonRow({cmdExport, cmdExit}));
+    layout->addLayout(buttonRow({cmdexport, cmdExit}));
     layout->addWidget(shortcuts);
-    connect(cmdExport, &QPushButton::clicked, this, [this] { ExportAction::exportGrid(*this, *M); });
+    connect(cmdexport, &QPushButton::clicked, this, [this] { ExportAction::exportGrid(*this, *M); });
     connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
     guarded([this] { M->setTable(CurrentlyWorking::list(db(), clock().now())); });
 }

@@ -14,7 +14,7 @@ public:
     explicit frmcurrentemp(ScreenHost &host);
 
     Grid *M;
-    QPushButton *cmdExport;
+    QPushButton *cmdexport;
     QPushButton *cmdExit;
     EmployeeShortcutPanel *shortcuts;
 

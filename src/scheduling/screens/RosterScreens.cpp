@@ -48,6 +48,9 @@ frmrostermain::frmrostermain(ScreenHost &host)
           monthNames, rosterYears(), host.services().clock.today())
 {
     setWindowTitle(u"Roster"_s);
+    periodOptions.Combo1->setObjectName(u"cmbmonth1"_s);
+    periodOptions.Combo6->setObjectName(u"cmbmonth2"_s);
+    periodOptions.Combo2->setObjectName(u"cmbyear"_s);
     cmdsearch = button(this, "cmdsearch", u"&Search"_s);
     cmdexit = button(this, "cmdexit", u"E&xit"_s);
     periodOptions.select(DatePeriod::Kind::ParticularDate);
@@ -119,22 +122,17 @@ frmgridofroster::frmgridofroster(ScreenHost &host)
     setEscPrompt(u"Do you want to Exit???"_s);
     Label7 = named(new QLabel(this), "Label7");
     Flex1 = named(new Grid(this), "Flex1");
-    cmdExport = button(this, "cmdExport", u"&Export"_s);
+    cmdexport = button(this, "cmdexport", u"&Export"_s);
     cmdExit = button(this, "cmdExit", u"E&xit"_s);
-    EmployeeShortcutPanel::Options options;
-    options.host = u"frmgridofroster"_s;
-    options.idColumn = 9;
-    options.nameColumn = 8;
-    options.omitted = {EmployeeShortcutPanel::Shortcut::Roster, EmployeeShortcutPanel::Shortcut::Performance};
-    options.captions = {{EmployeeShortcutPanel::Shortcut::Activity, u"Act&Ivity Report"_s},
-                        {EmployeeShortcutPanel::Shortcut::Calendar, u"Cal&Ender"_s}};
-    shortcuts = new EmployeeShortcutPanel(host, Flex1, options, this);
+    // The roster hands over the name alone (the id only to the training report).
+    shortcuts =
+        new EmployeeShortcutPanel(host, Flex1, EmployeeShortcutPanel::forHost(u"frmgridofroster"_s), this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label7);
     layout->addWidget(Flex1, 1);
     layout->addWidget(shortcuts);
-    layout->addLayout(ScreenParts::ButtonRow({cmdExport, cmdExit}));
-    connect(cmdExport, &QPushButton::clicked, this, [this] { guarded([this] { exportGrid(); }); });
+    layout->addLayout(ScreenParts::ButtonRow({cmdexport, cmdExit}));
+    connect(cmdexport, &QPushButton::clicked, this, [this] { guarded([this] { exportGrid(); }); });
     connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
 

@@ -51,7 +51,7 @@ public:
 
     QLabel *Label7;
     Grid *Flex1;
-    QPushButton *cmdExport;
+    QPushButton *cmdexport;
     QPushButton *cmdExit;
     EmployeeShortcutPanel *shortcuts;
 

@@ -31,6 +31,7 @@ frmRosterTabbed::frmRosterTabbed(ScreenHost &host)
 {
     setWindowTitle(u"Weekly Roster"_s);
     optWeek_0 = named(new QRadioButton(u"Date"_s, this), "optWeek_0");
+    ScreenParts::OptionGroup(this, {optWeek_0});
     optWeek_0->setChecked(true);
     DTP1 = named(new DatePicker(this), "DTP1");
     DTP1->setValue(host.services().clock.today());
@@ -84,24 +85,20 @@ frmRosterTabbed1::frmRosterTabbed1(ScreenHost &host)
         SSTab1->addTab(grid, QString());
         m_blinks[std::size_t(k)] = new RosterWarningBlink(this);
     }
-    cmdExport = button(this, "cmdExport", u"&Export"_s);
+    cmdexport = button(this, "cmdexport", u"&Export"_s);
     cmdExit = button(this, "cmdExit", u"E&xit"_s);
-    EmployeeShortcutPanel::Options options;
-    options.host = u"frmRosterTabbed1"_s;
-    options.idColumn = 7;
-    options.nameColumn = 8;
-    options.omitted = {EmployeeShortcutPanel::Shortcut::Roster, EmployeeShortcutPanel::Shortcut::Performance};
-    options.captions = {{EmployeeShortcutPanel::Shortcut::Activity, u"Act&Ivity Report"_s}};
-    shortcuts = new EmployeeShortcutPanel(host, grids[0], options, this);
+    // The roster hands over the name alone (the id only to the training report).
+    shortcuts = new EmployeeShortcutPanel(host, grids[0],
+                                          EmployeeShortcutPanel::forHost(u"frmRosterTabbed1"_s), this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label7);
     layout->addWidget(SSTab1, 1);
     layout->addWidget(shortcuts);
-    layout->addLayout(ScreenParts::ButtonRow({cmdExport, cmdExit}));
+    layout->addLayout(ScreenParts::ButtonRow({cmdexport, cmdExit}));
 
     // The panel acts on the grid of the tab shown.
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { shortcuts->setGrid(selectedGrid()); });
-    connect(cmdExport, &QPushButton::clicked, this, [this] { guarded([this] { exportSelectedTab(); }); });
+    connect(cmdexport, &QPushButton::clicked, this, [this] { guarded([this] { exportSelectedTab(); }); });
     connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
 

@@ -48,7 +48,7 @@ public:
     QLabel *Label7;
     QTabWidget *SSTab1;
     std::array<Grid *, 7> grids {}; // Flex1 … Flex7
-    QPushButton *cmdExport;
+    QPushButton *cmdexport;
     QPushButton *cmdExit;
     EmployeeShortcutPanel *shortcuts;
 

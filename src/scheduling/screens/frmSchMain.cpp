@@ -99,6 +99,13 @@ frmSchMain::frmSchMain(ScreenHost &host)
     whenClosed([](ScreenHost &open) { open.setScheduleOpen(false); });
 }
 
+void frmSchMain::bringForwardQuietly()
+{
+    m_quiet = true;
+    host().bringForward(this);
+    m_quiet = false;
+}
+
 void frmSchMain::showSchedule(const Schedule::Request &request, Schedule::Result result)
 {
     m_request = request;
@@ -120,7 +127,8 @@ void frmSchMain::showSchedule(const Schedule::Request &request, Schedule::Result
 
 void frmSchMain::activated()
 {
-    searchAgain();
+    if (!m_quiet)
+        searchAgain();
 }
 
 void frmSchMain::searchAgain()
@@ -130,7 +138,7 @@ void frmSchMain::searchAgain()
     guarded([this] {
         // The search was told once; coming back to the grid shows no box again.
         SilentPrompter silent;
-        Schedule::Result result = Schedule::search(db(), silent, *m_request);
+        Schedule::Result result = Schedule::searchAgain(db(), silent, *m_request);
         if (result.found)
             showSchedule(*m_request, std::move(result));
     });
@@ -183,7 +191,8 @@ void frmSchMain::addBooking()
 {
     const int row = M->row();
     const int col = M->col();
-    if (!isEmployeeRow(row) || !isDateColumn(col) || selectionReachesTotal())
+    // A selection that reaches "Total Shifts" books up to the last date before it.
+    if (!isEmployeeRow(row) || !isDateColumn(col))
         return;
     host().runCommand(ScheduleCommands::fillBooking,
                       QVariantMap {{QStringLiteral("employeeId"), M->text(row, Schedule::idColumn).toInt()},
@@ -216,7 +225,10 @@ void frmSchMain::deleteCurrent()
         const ScheduleEdits::DeleteOutcome outcome = ScheduleEdits::deleteCell(
             db(), prompter(), clock().now(), M->text(row, Schedule::idColumn).toInt(), M->text(row, col),
             dateOf(col));
-        if (outcome == ScheduleEdits::DeleteOutcome::Deleted)
+        // A cell that stood for nothing any more was changed on another workstation: the
+        // grid shows what there is now.
+        if (outcome == ScheduleEdits::DeleteOutcome::Deleted
+            || outcome == ScheduleEdits::DeleteOutcome::NothingFound)
             searchAgain();
     });
 }
@@ -347,6 +359,7 @@ void frmSchMain::saveCalendar()
         prompter().information(QStringLiteral("The selected employees hold no shift in this period."));
         return;
     }
-    BookingCalendar::saveChosen(bookings, clock().now().toUTC(), ids.size() == 1 ? firstName : QStringLiteral("Schedule"),
+    BookingCalendar::saveChosen(bookings, clock().now().toUTC(),
+                                ids.size() == 1 ? firstName : QStringLiteral("Schedule"),
                                 services().fileChooser, prompter());
 }

@@ -27,6 +27,8 @@ public:
 
     // Shows a search's grid; the request is kept to search again on activation.
     void showSchedule(const Schedule::Request &request, Schedule::Result result);
+    // Brings the grid to the front without searching again (it shows a search just made).
+    void bringForwardQuietly();
 
     // The date of a grid column; invalid off the date columns.
     QDate dateOf(int col) const;
@@ -78,4 +80,5 @@ private:
     QVariantMap employeeOfRow() const;
 
     std::optional<Schedule::Request> m_request;
+    bool m_quiet = false;
 };

@@ -50,6 +50,7 @@ frmSftPending1::frmSftPending1(ScreenHost &host)
     cmbdescription->setEditable(true);
     cmdsearch = named(new QPushButton(QStringLiteral("&Search"), this), "cmdsearch");
     cmdexit = named(new QPushButton(QStringLiteral(" E&xit"), this), "cmdexit");
+    ScreenParts::OptionGroup(this, {optWeek, OptMonth});
     optWeek->setChecked(true);
 
     auto *form = new QGridLayout;

@@ -25,8 +25,8 @@ frmSftPending2::frmSftPending2(ScreenHost &host)
     setOpensMaximised(true);
     M = new Grid(this);
     M->setObjectName(QStringLiteral("M"));
-    cmdExport = new QPushButton(QStringLiteral("&Export"), this);
-    cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    cmdexport = new QPushButton(QStringLiteral("&Export"), this);
+    cmdexport->setObjectName(QStringLiteral("cmdexport"));
     cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     const char *captions[] = {"&Comm Log", "A&Vaiblity", "&Working"};
@@ -41,13 +41,13 @@ frmSftPending2::frmSftPending2(ScreenHost &host)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(shortcuts);
     layout->addWidget(M, 1);
-    layout->addLayout(ScreenParts::ButtonRow({cmdExport, cmdExit}));
+    layout->addLayout(ScreenParts::ButtonRow({cmdexport, cmdExit}));
 
     connect(cmdShortcut[0], &QPushButton::clicked, this, &frmSftPending2::toCommunicationLog);
     connect(cmdShortcut[1], &QPushButton::clicked, this, &frmSftPending2::toAvailability);
     connect(cmdShortcut[2], &QPushButton::clicked, this,
             [this] { this->host().runCommand(QStringLiteral("frmcurrentemp")); });
-    connect(cmdExport, &QPushButton::clicked, this, [this] { ExportAction::exportGrid(*this, *M); });
+    connect(cmdexport, &QPushButton::clicked, this, [this] { ExportAction::exportGrid(*this, *M); });
     connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
     M->installEventFilter(this);
 }

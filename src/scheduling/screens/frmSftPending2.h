@@ -25,7 +25,7 @@ public:
     QDate dateOf(int col) const;
 
     Grid *M;
-    QPushButton *cmdExport;
+    QPushButton *cmdexport;
     QPushButton *cmdExit;
     std::array<QPushButton *, 3> cmdShortcut {}; // Comm Log, Availability, Working
 

@@ -8,6 +8,7 @@
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenHost.h"
+#include "shell/widgets/ScreenParts.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -235,6 +236,7 @@ QWidget *frmcallmain::buildRecurrence()
     txtdailydays = numberBox(QStringLiteral("txtdailydays"), FraDaily);
     Optselected =
         named(new QRadioButton(QStringLiteral("Selected days"), FraDaily), QStringLiteral("Optselected"));
+    ScreenParts::OptionGroup(FraDaily, {optevery, Optselected});
     daily->addWidget(optevery, 0, 0);
     daily->addWidget(txtdailydays, 0, 1);
     daily->addWidget(new QLabel(QStringLiteral("Days"), FraDaily), 0, 2);
@@ -258,6 +260,7 @@ QWidget *frmcallmain::buildRecurrence()
     txtmonthday = numberBox(QStringLiteral("txtmonthday"), FraMonthly);
     txtmonth = numberBox(QStringLiteral("txtmonth"), FraMonthly);
     optsel = named(new QRadioButton(QStringLiteral("The"), FraMonthly), QStringLiteral("optsel"));
+    ScreenParts::OptionGroup(FraMonthly, {Optday, optsel});
     CmbDay = named(new QComboBox(FraMonthly), QStringLiteral("CmbDay"));
     CmbDay->addItems({QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third"),
                       QStringLiteral("Fourth"), QStringLiteral("Last")});

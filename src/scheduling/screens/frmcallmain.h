@@ -163,6 +163,9 @@ private:
     // name's first entry when the id is not listed.
     void chooseEmployee(int employeeId, const QString &name);
     void chooseShift();
+    // A communication type handed over by another screen: the list entry of that name chosen
+    // without regard to case; a name the list lacks is said at once and left typed.
+    void takeCommunicationType(const QString &handed);
     void showPattern();
     void resetToNew();
     void prepareLists();

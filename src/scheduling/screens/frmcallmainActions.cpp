@@ -167,8 +167,7 @@ void frmcallmain::quickCommunication(const QString &letter)
     const QDate today = clock().today();
     dtpfrom->setValue(today);
     dtpto->setValue(today);
-    cmbcomm->setEditText(QStringLiteral("Incomming Call"));
-    FormHelpers::SelectMatchingListEntry(cmbcomm);
+    takeCommunicationType(QStringLiteral("Incomming Call"));
     cmbtype->setEditText(letter);
     FormHelpers::SelectMatchingListEntry(cmbtype);
 }
@@ -180,8 +179,7 @@ void frmcallmain::prefill(const CallPrefill &values)
     dtpto->setValue(values.to);
     cmbtype->setEditText(values.output);
     FormHelpers::SelectMatchingListEntry(cmbtype);
-    cmbcomm->setEditText(values.communication);
-    FormHelpers::SelectMatchingListEntry(cmbcomm);
+    takeCommunicationType(values.communication);
     cmbshiftid->setEditText(values.shift);
     FormHelpers::SelectMatchingListEntry(cmbshiftid);
     cmbemptype->setEditText(values.employee);
@@ -191,10 +189,8 @@ void frmcallmain::prefill(const CallPrefill &values)
 void frmcallmain::fillBooking(int employeeId, const QString &shift, const QDate &from, const QDate &to,
                               const QString &communication, const QString &output)
 {
-    if (!communication.isEmpty()) {
-        cmbcomm->setEditText(communication);
-        FormHelpers::SelectMatchingListEntry(cmbcomm);
-    }
+    if (!communication.isEmpty())
+        takeCommunicationType(communication);
     if (!output.isEmpty()) {
         cmbtype->setEditText(output);
         FormHelpers::SelectMatchingListEntry(cmbtype);
@@ -216,6 +212,28 @@ void frmcallmain::fillBooking(int employeeId, const QString &shift, const QDate 
         cmbshiftid->setEditText(QString());
         cmbshiftid->setFocus();
     }
+}
+
+void frmcallmain::takeCommunicationType(const QString &handed)
+{
+    // Screens hand over the names as they have always spelled them ("Outgoing call"), while a
+    // centre's list may capitalise them otherwise; the database compares these names without
+    // regard to case too. An entry spelled exactly so is taken first.
+    if (handed.isEmpty())
+        return;
+    int index = cmbcomm->findText(handed, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        index = cmbcomm->findText(handed, Qt::MatchFixedString);
+    if (index >= 0) {
+        cmbcomm->setCurrentIndex(index);
+        cmbCommID->setCurrentIndex(index);
+        return;
+    }
+    cmbcomm->setCurrentIndex(-1);
+    cmbcomm->setEditText(handed);
+    prompter().information(QStringLiteral("The communication type \"%1\" is not in the list; add it to the "
+                                          "communication types first.")
+                               .arg(handed));
 }
 
 void frmcallmain::fillShift(const QString &shift, const QDate &from, const QDate &to)

@@ -27,11 +27,11 @@ frmreportofswitch::frmreportofswitch(ScreenHost &host)
     };
     cmdModify = button("cmdModify", QStringLiteral("&Modify"));
     cmdDelete = button("cmdDelete", QStringLiteral("&Delete"));
-    cmdExport = button("cmdExport", QStringLiteral("&Export"));
+    cmdexport = button("cmdexport", QStringLiteral("&Export"));
     cmdExit = button("cmdExit", QStringLiteral("E&xit"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(MSHFlexGrid1, 1);
-    layout->addLayout(ScreenParts::ButtonRow({cmdModify, cmdDelete, cmdExport, cmdExit}));
+    layout->addLayout(ScreenParts::ButtonRow({cmdModify, cmdDelete, cmdexport, cmdExit}));
 
     // For an Admin, Enter or a double click changes the switch of the row.
     FormHelpers::OnEnter(MSHFlexGrid1, [this] {
@@ -44,7 +44,7 @@ frmreportofswitch::frmreportofswitch(ScreenHost &host)
     });
     connect(cmdModify, &QPushButton::clicked, this, &frmreportofswitch::modify);
     connect(cmdDelete, &QPushButton::clicked, this, &frmreportofswitch::deleteCurrent);
-    connect(cmdExport, &QPushButton::clicked, this,
+    connect(cmdexport, &QPushButton::clicked, this,
             [this] { guarded([this] { ExportAction::exportGrid(*this, *MSHFlexGrid1); }); });
     connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
     activated();
@@ -102,11 +102,10 @@ void frmreportofswitch::deleteCurrent()
         return;
     }
     guarded([&] {
-        if (Switch::remove(db(), id.toLongLong()) == Switch::Outcome::BookingsMoved) {
-            prompter().information(Switch::bookingsMovedMessage());
-            return;
-        }
-        prompter().message(QStringLiteral("Record deleted"));
+        if (Switch::remove(db(), id.toLongLong()) == Switch::Outcome::RemovedBookingsKept)
+            prompter().information(Switch::removedBookingsKeptMessage());
+        else
+            prompter().message(QStringLiteral("Record deleted"));
         searchAgain();
     });
 }

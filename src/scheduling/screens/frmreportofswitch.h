@@ -24,7 +24,7 @@ public:
     Grid *MSHFlexGrid1;
     QPushButton *cmdModify;
     QPushButton *cmdDelete;
-    QPushButton *cmdExport;
+    QPushButton *cmdexport;
     QPushButton *cmdExit;
 
 protected:

@@ -146,5 +146,11 @@ void frmsch1::search()
     Schedule::Result result = Schedule::search(db(), prompter(), r);
     if (!result.found)
         return;
-    host().show<frmSchMain>()->showSchedule(r, std::move(result));
+    // The grid takes the new search before it comes forward, so that coming forward repeats
+    // nothing and the request it keeps for later is this one. A new grid is empty as it opens.
+    frmSchMain *grid = host().find<frmSchMain>();
+    if (!grid)
+        grid = host().show<frmSchMain>();
+    grid->showSchedule(r, std::move(result));
+    grid->bringForwardQuietly();
 }

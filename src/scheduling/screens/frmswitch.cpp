@@ -249,6 +249,9 @@ void frmswitch::save()
         case Switch::Outcome::BookingsMoved:
             prompter().information(Switch::bookingsMovedMessage());
             break;
+        case Switch::Outcome::RemovedBookingsKept:
+            prompter().information(Switch::removedBookingsKeptMessage());
+            break;
         case Switch::Outcome::Saved:
             prompter().message(QStringLiteral("Record saved"));
             break;

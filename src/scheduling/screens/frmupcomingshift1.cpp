@@ -32,8 +32,8 @@ frmupcomingshift1::frmupcomingshift1(ScreenHost &host)
         grids[std::size_t(k)] = grid;
         SSTab1->addTab(grid, QString());
     }
-    cmdExport = new QPushButton(QStringLiteral("&Export"), this);
-    cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    cmdexport = new QPushButton(QStringLiteral("&Export"), this);
+    cmdexport->setObjectName(QStringLiteral("cmdexport"));
     cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdAvailability = new QPushButton(QStringLiteral("A&Vaiblity"), this);
@@ -41,11 +41,11 @@ frmupcomingshift1::frmupcomingshift1(ScreenHost &host)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(ScreenParts::ButtonRow({cmdAvailability}));
     layout->addWidget(SSTab1, 1);
-    layout->addLayout(ScreenParts::ButtonRow({cmdExport, cmdExit}));
+    layout->addLayout(ScreenParts::ButtonRow({cmdexport, cmdExit}));
 
     connect(cmdAvailability, &QPushButton::clicked, this, &frmupcomingshift1::toAvailability);
     connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
-    connect(cmdExport, &QPushButton::clicked, this, [this] {
+    connect(cmdexport, &QPushButton::clicked, this, [this] {
         const int tab = SSTab1->currentIndex();
         ExportAction::run(*this,
                           ExportCatalog::selectedTab(QStringLiteral("frmupcomingshift1"),

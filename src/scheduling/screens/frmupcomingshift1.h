@@ -23,7 +23,7 @@ public:
 
     QTabWidget *SSTab1;
     std::array<Grid *, 7> grids {}; // MSHFlexGrid1, 2, 4, 3, 5, 6, 7 by tab
-    QPushButton *cmdExport;
+    QPushButton *cmdexport;
     QPushButton *cmdExit;
     QPushButton *cmdAvailability;
 

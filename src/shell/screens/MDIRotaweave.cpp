@@ -16,7 +16,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSysInfo>
+#include <QResizeEvent>
+#include <QSettings>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -25,6 +29,7 @@
 static void loadToolIcons()
 {
     Q_INIT_RESOURCE(icons);
+    Q_INIT_RESOURCE(manual);
 }
 
 namespace {
@@ -115,6 +120,7 @@ MDIRotaweave::MDIRotaweave(AppServices services, Session session, ScreenRegistry
     buildMenus();
     buildToolbar();
     resize(1100, 760);
+    restoreLayout();
     load();
 }
 
@@ -273,6 +279,11 @@ void MDIRotaweave::buildMenus()
     addItem(user, QStringLiteral("&User Log Histroy"), QStringLiteral("frmuserlogs"), {}, admin);
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    QAction *manual = help->addAction(tr("&User Manual"));
+    manual->setObjectName(QStringLiteral("mnu_manual"));
+    manual->setShortcut(QKeySequence::HelpContents);
+    manual->setShortcutContext(Qt::ApplicationShortcut);
+    connect(manual, &QAction::triggered, this, &MDIRotaweave::showManual);
     QAction *support = help->addAction(QStringLiteral("Technical Support"));
     support->setObjectName(QStringLiteral("mnu_support"));
     connect(support, &QAction::triggered, this, &MDIRotaweave::showTechnicalSupport);
@@ -282,6 +293,9 @@ void MDIRotaweave::buildMenus()
 
     QAction *exit = bar->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("mnu_exit"));
+    // Ctrl+Q quits as in every desktop program (no screen uses the key for itself).
+    exit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    exit->setShortcutContext(Qt::ApplicationShortcut);
     connect(exit, &QAction::triggered, this, &MDIRotaweave::exitWithConfirmation);
 }
 
@@ -302,17 +316,17 @@ void MDIRotaweave::buildToolbar()
         {1, "Schedule", "Schedule", QStringLiteral("frmsch1"), {}, "x-office-calendar", "schedule"},
         {2, "Avail", "Availablity", QStringLiteral("frmempavail"), {}, nullptr, "availability"},
         {3, "Working", "Currently working", QStringLiteral("frmcurrentemp"), {}, "user-available", "working"},
-        {4, "V", "Vacation", Commands::quickCommunication, QStringLiteral("V"), nullptr, "leave"},
-        {5, "F", "Book Float", Commands::quickCommunication, QStringLiteral("F"), nullptr, "leave"},
-        {6, "LOA", "LOA", Commands::quickCommunication, QStringLiteral("LOA"), nullptr, "leave"},
-        {7, "B", "Bereavement", Commands::quickCommunication, QStringLiteral("B"), nullptr, "leave"},
-        {8, "S", "Sick", Commands::quickCommunication, QStringLiteral("S"), nullptr, "leave"},
+        {4, "V", "Vacation", Commands::quickCommunication, QStringLiteral("V"), nullptr, "vacation"},
+        {5, "F", "Book Float", Commands::quickCommunication, QStringLiteral("F"), nullptr, "float"},
+        {6, "LOA", "LOA", Commands::quickCommunication, QStringLiteral("LOA"), nullptr, "loa"},
+        {7, "B", "Bereavement", Commands::quickCommunication, QStringLiteral("B"), nullptr, "bereavement"},
+        {8, "S", "Sick", Commands::quickCommunication, QStringLiteral("S"), nullptr, "sick"},
         {9, "Roster", "Roster", QStringLiteral("frmrostermain"), {}, "x-office-spreadsheet", "roster"},
-        {10, "ThisWKR", "Roster(This Week) ", Commands::weeklyRosterFrom, 0, nullptr, "week"},
-        {11, "NextWKR", "Roster(Next Week)", Commands::weeklyRosterFrom, 7, nullptr, "week"},
+        {10, "ThisWKR", "Roster(This Week) ", Commands::weeklyRosterFrom, 0, nullptr, "thisweek"},
+        {11, "NextWKR", "Roster(Next Week)", Commands::weeklyRosterFrom, 7, nullptr, "nextweek"},
         {13, "Pending", "Pending Shift", QStringLiteral("frmSftPending1"), {}, nullptr, "pending"},
-        {19, "P TWK", "Pending Shift(This Week)", Commands::pendingWeekFrom, 0, nullptr, "pending"},
-        {18, "P NWK", "Pending Shift(Next Week)", Commands::pendingWeekFrom, 7, nullptr, "pending"},
+        {19, "P TWK", "Pending Shift(This Week)", Commands::pendingWeekFrom, 0, nullptr, "pendingthisweek"},
+        {18, "P NWK", "Pending Shift(Next Week)", Commands::pendingWeekFrom, 7, nullptr, "pendingnextweek"},
         {17, "Switch", "Switch", Commands::switchFromSchedule, {}, nullptr, "switch"},
         {16, "TimeCard", "Time Card", QStringLiteral("frmTimeCard"), {}, nullptr, "timecard"},
         {15, "Late", "Late", Commands::lateFromRoster, {}, "appointment-missed", "late"},
@@ -335,6 +349,8 @@ void MDIRotaweave::buildToolbar()
         button->setObjectName(QStringLiteral("cmdTool_%1").arg(tool.index));
         button->setText(QString::fromLatin1(tool.label));
         button->setToolTip(QString::fromLatin1(tool.tip));
+        button->setProperty("caption", QString::fromLatin1(tool.label));
+        button->setProperty("tip", QString::fromLatin1(tool.tip));
         button->setIcon(toolIcon(tool.theme, tool.own));
         button->setIconSize(QSize(24, 24));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -435,11 +451,20 @@ void MDIRotaweave::addWindow(QWidget *window, QPoint topLeft)
     QMdiSubWindow *sub = m_mdi->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(window->windowTitle());
-    sub->setWindowIcon(QIcon());
+    // Every window of the program carries its icon (an empty icon would show Qt's).
+    sub->setWindowIcon(QApplication::windowIcon());
     if (screen && screen->opensMaximised()) {
         sub->showMaximized();
     } else {
         sub->adjustSize();
+        // A screen the user resized comes back at that size, never smaller than it needs.
+        if (screen && topLeft.isNull()) {
+            const QSize remembered =
+                QSettings().value(QStringLiteral("screens/%1/size").arg(screen->objectName())).toSize();
+            if (remembered.isValid())
+                sub->resize(remembered.expandedTo(sub->minimumSizeHint()));
+            sub->installEventFilter(this);
+        }
         sub->move(topLeft);
         sub->show();
     }
@@ -475,8 +500,95 @@ void MDIRotaweave::exitWithConfirmation()
         close();
 }
 
+bool MDIRotaweave::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Close) {
+        auto *sub = qobject_cast<QMdiSubWindow *>(watched);
+        auto *screen = sub ? qobject_cast<Screen *>(sub->widget()) : nullptr;
+        if (screen && !sub->isMaximized() && !sub->isMinimized())
+            QSettings().setValue(QStringLiteral("screens/%1/size").arg(screen->objectName()), sub->size());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MDIRotaweave::restoreLayout()
+{
+    const QSettings settings;
+    restoreGeometry(settings.value(QStringLiteral("mainWindow/geometry")).toByteArray());
+    restoreState(settings.value(QStringLiteral("mainWindow/state")).toByteArray());
+}
+
+void MDIRotaweave::saveLayout() const
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("mainWindow/geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("mainWindow/state"), saveState());
+}
+
+void MDIRotaweave::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    fitToolbar();
+}
+
+void MDIRotaweave::fitToolbar()
+{
+    // The width the buttons take with their captions, measured in that style.
+    int needed = 0;
+    for (QToolButton *button : m_tools) {
+        if (!button)
+            continue;
+        const Qt::ToolButtonStyle style = button->toolButtonStyle();
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        needed += std::max(button->sizeHint().width(), button->minimumWidth()) + 2;
+        button->setToolButtonStyle(style);
+    }
+    const bool picturesOnly = needed > width();
+    m_picturesOnly = picturesOnly;
+    for (QToolButton *button : m_tools) {
+        if (!button)
+            continue;
+        button->setToolButtonStyle(picturesOnly ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+        button->setMinimumWidth(picturesOnly ? 0 : Colours::twipsToPixels(615, this));
+        // Without the caption under the picture, its tool tip names the button.
+        const QString caption = button->property("caption").toString();
+        const QString tip = button->property("tip").toString();
+        button->setToolTip(picturesOnly && caption != tip ? caption + QStringLiteral(" – ") + tip : tip);
+    }
+}
+
+void MDIRotaweave::showManual()
+{
+    if (m_manual) {
+        m_manual->show();
+        m_manual->raise();
+        m_manual->activateWindow();
+        return;
+    }
+    auto *window = new QDialog(this);
+    window->setObjectName(QStringLiteral("frmManual"));
+    window->setWindowTitle(tr("Rotaweave User Manual"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto *layout = new QVBoxLayout(window);
+    auto *browser = new QTextBrowser(window);
+    browser->setObjectName(QStringLiteral("txtManual"));
+    browser->setOpenExternalLinks(true);
+    browser->setSource(QUrl(QStringLiteral("qrc:/manual/manual.html")));
+    layout->addWidget(browser);
+    auto *close = new QPushButton(tr("&Close"), window);
+    connect(close, &QPushButton::clicked, window, &QDialog::close);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    window->resize(720, 640);
+    m_manual = window;
+    window->show();
+}
+
 void MDIRotaweave::closeEvent(QCloseEvent *event)
 {
+    saveLayout();
     Timer1->stop();
     Timer2->stop();
     Timer5->stop();
@@ -507,15 +619,30 @@ void MDIRotaweave::showAbout()
     auto *maker = new QLabel(m_makerName, &dialog);
     maker->setObjectName(QStringLiteral("lblmaker"));
     layout->addWidget(maker);
+    layout->addSpacing(12);
+    auto *licence = new QLabel(
+        tr("Copyright © 2026 %1.\nThis program is free software: you can redistribute it and/or modify it "
+           "under the terms of the GNU General Public License as published by the Free Software "
+           "Foundation, either version 3 of the License, or (at your option) any later version. It comes "
+           "with ABSOLUTELY NO WARRANTY.")
+            .arg(m_makerName),
+        &dialog);
+    licence->setObjectName(QStringLiteral("lbllicence"));
+    licence->setWordWrap(true);
+    layout->addWidget(licence);
     auto *buttons = new QHBoxLayout;
     auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
     auto *info = new QPushButton(QStringLiteral("&System Info..."), &dialog);
     info->setObjectName(QStringLiteral("cmdSysInfo"));
+    auto *aboutQt = new QPushButton(tr("About &Qt"), &dialog);
+    aboutQt->setObjectName(QStringLiteral("cmdAboutQt"));
+    connect(aboutQt, &QPushButton::clicked, &dialog, [&dialog] { QMessageBox::aboutQt(&dialog); });
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(info);
+    buttons->addWidget(aboutQt);
     layout->addLayout(buttons);
     connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     // No system-information program is common to every desktop: show what Qt knows instead.

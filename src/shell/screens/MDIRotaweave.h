@@ -60,9 +60,15 @@ public:
     // a database error reaches the caller (the start-up asks again while the database is busy).
     // Without it the first reminder check makes the copy.
     void loadReminders();
+    // The short user manual (F1, Help), shown in a window of its own.
+    void showManual();
+    // Whether the toolbar shows pictures only (the window is too narrow for the captions).
+    bool toolbarShowsPicturesOnly() const { return m_picturesOnly; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void load();
@@ -74,6 +80,11 @@ private:
                      const QKeySequence &shortcut = {}, bool adminOnly = false);
     void showAbout();
     void showTechnicalSupport();
+    // Captions under the pictures while they fit across the window, else pictures only.
+    void fitToolbar();
+    // The window's place, size and toolbar as the user left them last time.
+    void restoreLayout();
+    void saveLayout() const;
 
     AppServices m_services;
     Session m_session;
@@ -90,4 +101,6 @@ private:
     bool m_scheduleOpen = false;
     bool m_rosterOpen = false;
     QPointer<Screen> m_activeScreen;
+    QPointer<QWidget> m_manual;
+    bool m_picturesOnly = false;
 };

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyle>
 
 int GridModel::rowCount(const QModelIndex &parent) const
 {
@@ -28,6 +29,11 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
         if (const auto colour = m_table.background(row, index.column()))
             return Colours::fromStored(*colour);
         return {};
+    case Qt::ForegroundRole:
+        // Text on a coloured cell is black or white, whichever reads better.
+        if (const auto colour = m_table.background(row, index.column()))
+            return Colours::textOn(Colours::fromStored(*colour));
+        return {};
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(m_table.colAlignment(index.column()));
     default:
@@ -44,6 +50,12 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         if (const auto colour = m_table.background(0, section))
             return Colours::fromStored(*colour);
     }
+    if (orientation == Qt::Horizontal && role == Qt::ForegroundRole) {
+        if (const auto colour = m_table.background(0, section))
+            return Colours::textOn(Colours::fromStored(*colour));
+    }
+    if (orientation == Qt::Horizontal && role == Qt::FontRole && m_boldHeaders.contains(section))
+        return m_boldHeaderFont;
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -75,6 +87,15 @@ void GridModel::setBackground(int row, int col, std::optional<int> colour)
     m_table.setBackground(row, col, colour);
     if (row > 0 && row < m_table.rows() && col < m_table.cols())
         emit dataChanged(index(row - 1, col), index(row - 1, col), {Qt::BackgroundRole});
+}
+
+void GridModel::setBoldHeaders(const QSet<int> &cols, const QFont &font)
+{
+    m_boldHeaders = cols;
+    m_boldHeaderFont = font;
+    m_boldHeaderFont.setBold(true);
+    if (columnCount() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 void GridModel::setColWidth(int col, int twips)
@@ -132,12 +153,32 @@ void Grid::fitHeader(int col)
         setColumnWidth(col, needed);
 }
 
+void Grid::fitContent(int col)
+{
+    if (col < 0 || col >= cols() || isColumnHidden(col))
+        return;
+    // The widest text of the first rows (a long result's later rows look like its first ones),
+    // so dates and numbers show whole; a column never grows past a third of a wide screen.
+    constexpr int sampledRows = 200;
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    const int last = std::min(rows() - 1, sampledRows);
+    for (int row = 1; row <= last; ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(m_model->table().text(row, col)));
+    const int needed = std::min(widest + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8,
+                                640);
+    if (columnWidth(col) < needed)
+        setColumnWidth(col, needed);
+}
+
 void Grid::showEvent(QShowEvent *event)
 {
     QTableView::showEvent(event);
     // The font is final now (a larger desktop font makes wider captions).
-    for (int col = 0; col < cols(); ++col)
+    for (int col = 0; col < cols(); ++col) {
         fitHeader(col);
+        fitContent(col);
+    }
 }
 
 void Grid::setRows(int rows)
@@ -259,6 +300,18 @@ void Grid::setTable(Table table)
     applyColumnWidths();
 }
 
+void Grid::setBoldHeaderColumns(const QList<int> &cols)
+{
+    m_model->setBoldHeaders(QSet<int>(cols.cbegin(), cols.cend()), horizontalHeader()->font());
+    for (int col : cols)
+        fitHeader(col);
+}
+
+bool Grid::isHeaderBold(int col) const
+{
+    return m_model->headerData(col, Qt::Horizontal, Qt::FontRole).value<QFont>().bold();
+}
+
 void Grid::applyColumnWidths()
 {
     const Table &t = m_model->table();
@@ -268,5 +321,6 @@ void Grid::applyColumnWidths()
         if (twips > 0)
             setColumnWidth(c, Colours::twipsToPixels(twips, this));
         fitHeader(c);
+        fitContent(c);
     }
 }

@@ -3,6 +3,8 @@
 #include "common/Table.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
+#include <QSet>
 #include <QTableView>
 
 // A flat model over a Table: row 0 of the table is the header, rows 1… are the view's rows.
@@ -24,9 +26,13 @@ public:
     void setBackground(int row, int col, std::optional<int> colour);
     void setColAlignment(int col, Qt::Alignment alignment);
     void setColWidth(int col, int twips);
+    // Header cells of these columns are written in the bold form of font.
+    void setBoldHeaders(const QSet<int> &cols, const QFont &font);
 
 private:
     Table m_table;
+    QSet<int> m_boldHeaders;
+    QFont m_boldHeaderFont;
 };
 
 // The grid every list and report shows. Positions are the table's: row 0 is the fixed
@@ -71,6 +77,10 @@ public:
 
     // Shows a whole table at once (texts, widths, alignments, colours).
     void setTable(Table table);
+    // The header cells of these columns in bold (the weekend days of a time card); the
+    // columns stay bold through later tables until set again.
+    void setBoldHeaderColumns(const QList<int> &cols);
+    bool isHeaderBold(int col) const;
     // What the grid shows, for the export and for tests.
     Table toTable() const { return m_model->table(); }
 
@@ -85,6 +95,8 @@ private:
     void applyColumnWidths();
     // Widens a column whose header caption would be cut (the twips width is the least).
     void fitHeader(int col);
+    // Widens the column to the texts of its first rows (never narrows it).
+    void fitContent(int col);
     QPoint anchor() const;
 
     GridModel *m_model;

@@ -1,8 +1,12 @@
 #include "shell/widgets/Inputs.h"
 
 #include "common/DateText.h"
+#include "data/Database.h"
 
 #include <QCalendarWidget>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextEdit>
 
 namespace {
 QString maskFor(MaskedEdit::Kind kind)
@@ -73,4 +77,70 @@ void DatePicker::setValue(const QDate &date)
         return;
     }
     setDate(date);
+}
+
+QString StorableText::cleaned(const QString &text)
+{
+    if (Database::isStorableText(text))
+        return text;
+    QString kept;
+    kept.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() == 0 || c.isLowSurrogate())
+            continue;
+        if (c.isHighSurrogate()) {
+            if (i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+                kept += c;
+                kept += text.at(++i);
+            }
+            continue;
+        }
+        kept += c;
+    }
+    return kept;
+}
+
+namespace {
+const char keptProperty[] = "rotaweaveStorableText";
+
+template<typename Edit>
+void keepDocument(Edit *edit)
+{
+    QObject::connect(edit, &Edit::textChanged, edit, [edit] {
+        const QString text = edit->toPlainText();
+        if (Database::isStorableText(text))
+            return;
+        const int position = edit->textCursor().position();
+        const QString kept = StorableText::cleaned(text);
+        edit->setPlainText(kept);
+        QTextCursor cursor = edit->textCursor();
+        cursor.setPosition(std::min<int>(position, int(kept.size())));
+        edit->setTextCursor(cursor);
+    });
+}
+} // namespace
+
+void StorableText::keep(QWidget *editor)
+{
+    if (!editor || editor->property(keptProperty).toBool())
+        return;
+    if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+        QObject::connect(line, &QLineEdit::textEdited, line, [line](const QString &text) {
+            if (Database::isStorableText(text))
+                return;
+            const int position = line->cursorPosition();
+            const QString kept = cleaned(text);
+            line->setText(kept);
+            line->setCursorPosition(std::min<int>(position, int(kept.size())));
+        });
+    } else if (auto *rich = qobject_cast<QTextEdit *>(editor)) {
+        keepDocument(rich);
+    } else if (auto *plain = qobject_cast<QPlainTextEdit *>(editor)) {
+        keepDocument(plain);
+    } else {
+        return;
+    }
+    editor->setProperty(keptProperty, true);
 }

@@ -41,3 +41,12 @@ public:
 private:
     bool m_allowEmpty;
 };
+
+// Text boxes drop, as they are typed or pasted, the characters no database can store (a NUL,
+// half of a surrogate pair), so what the user sees is what will be saved.
+namespace StorableText {
+// The text without those characters.
+QString cleaned(const QString &text);
+// Keeps a line edit, text edit or plain text edit free of them (once per widget; others are left alone).
+void keep(QWidget *editor);
+} // namespace StorableText

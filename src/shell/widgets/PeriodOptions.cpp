@@ -1,6 +1,7 @@
 #include "shell/widgets/PeriodOptions.h"
 
 #include "shell/widgets/Inputs.h"
+#include "shell/widgets/ScreenParts.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -36,6 +37,7 @@ PeriodOptions::PeriodOptions(QWidget *screen, const QStringList &captions, const
         Option1[i] = new QRadioButton(captions.value(qsizetype(i)), screen);
         Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
     }
+    ScreenParts::OptionGroup(screen, {Option1.begin(), Option1.end()});
     DTPicker1 = picker("DTPicker1", today, screen);
     DTPicker2 = picker("DTPicker2", today, screen);
     DTPicker3 = picker("DTPicker3", today, screen);

@@ -1,5 +1,7 @@
 #include "shell/widgets/Screen.h"
 
+#include "shell/widgets/Inputs.h"
+
 #include "common/Platform.h"
 #include "data/Database.h"
 #include "shell/widgets/FormHelpers.h"
@@ -170,6 +172,7 @@ void Screen::watchFocus(QWidget *widget)
         || qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QAbstractButton *>(widget)) {
         widget->removeEventFilter(this);
         widget->installEventFilter(this);
+        StorableText::keep(widget);
     }
 }
 

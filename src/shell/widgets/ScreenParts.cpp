@@ -3,6 +3,8 @@
 #include "common/Table.h"
 #include "shell/widgets/Grid.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +20,15 @@ QLabel *TitleLabel(const QString &text, QWidget *screen)
     big.setPointSizeF(big.pointSizeF() * 1.3);
     label->setFont(big);
     return label;
+}
+
+QButtonGroup *OptionGroup(QObject *owner, const QList<QAbstractButton *> &buttons)
+{
+    auto *group = new QButtonGroup(owner);
+    group->setExclusive(true);
+    for (QAbstractButton *button : buttons)
+        group->addButton(button);
+    return group;
 }
 
 QHBoxLayout *ButtonRow(const QList<QPushButton *> &buttons)

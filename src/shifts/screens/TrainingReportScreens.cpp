@@ -177,12 +177,8 @@ void openTrainingForEmployee(ScreenHost &host, const QVariant &argument)
         host.show<frmTrainingReport>();
         return;
     }
-    const QVariantMap employee = argument.toMap();
-    const int id = employee.value(u"empId"_s).toInt();
-    if (employee.value(u"host"_s).toString() == u"frmreportgridoftrained"_s)
-        host.show<frmtrainedmain>()->showEmployee(id, employee.value(u"empName"_s).toString());
-    else
-        host.show<frmTrainingReport>()->searchEmployee(id);
+    // The training list's own shortcut goes to the training entry (frmtrainedmain) instead.
+    host.show<frmTrainingReport>()->searchEmployee(argument.toMap().value(u"empId"_s).toInt());
 }
 
 // ---- frmreportgridoftrained ----
@@ -197,12 +193,8 @@ frmreportgridoftrained::frmreportgridoftrained(ScreenHost &host)
     cmdExport = exportButton("cmdExport");
     cmdExit = exitButton("cmdExit");
     layOut({CmdDelete, cmdModify, cmdExport, cmdExit});
-    EmployeeShortcutPanel::Options options;
-    options.host = u"frmreportgridoftrained"_s;
-    options.idColumn = 2;
-    options.nameColumn = 3;
-    options.shiftColumn = 4;
-    shortcuts = new EmployeeShortcutPanel(host, MSHFlexGrid1, options, this);
+    shortcuts = new EmployeeShortcutPanel(host, MSHFlexGrid1,
+                                          EmployeeShortcutPanel::forHost(u"frmreportgridoftrained"_s), this);
     layout()->addWidget(shortcuts);
 
     // Changing a training is for Admin users only, as its modify screen is.

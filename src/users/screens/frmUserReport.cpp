@@ -16,19 +16,19 @@ frmUserReport::frmUserReport(ScreenHost &host)
     lblTitle = ScreenParts::TitleLabel(QStringLiteral("User Report"), this);
     MSHflexreport1 = new Grid(this);
     MSHflexreport1->setObjectName(QStringLiteral("MSHflexreport1"));
-    cmdExport = new QPushButton(QStringLiteral("&Export"), this);
-    cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    cmdexport = new QPushButton(QStringLiteral("&Export"), this);
+    cmdexport->setObjectName(QStringLiteral("cmdexport"));
     cmdexit = new QPushButton(QStringLiteral("E&xit"), this);
     cmdexit->setObjectName(QStringLiteral("cmdexit"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblTitle, 0, Qt::AlignHCenter);
     layout->addWidget(MSHflexreport1);
-    layout->addLayout(ScreenParts::ButtonRow({cmdExport, cmdexit}));
+    layout->addLayout(ScreenParts::ButtonRow({cmdexport, cmdexit}));
     resize(620, 420);
 
     guarded([&] { MSHflexreport1->setTable(UserAccounts::userReport(db())); });
-    connect(cmdExport, &QPushButton::clicked, this,
+    connect(cmdexport, &QPushButton::clicked, this,
             [this] { ExportAction::exportGrid(*this, *MSHflexreport1); });
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 }

@@ -15,6 +15,6 @@ public:
 
     QLabel *lblTitle;
     Grid *MSHflexreport1;
-    QPushButton *cmdExport;
+    QPushButton *cmdexport;
     QPushButton *cmdexit;
 };

@@ -7,6 +7,7 @@
 #include "shell/widgets/Colours.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFormLayout>
@@ -161,6 +162,9 @@ frmdatabase::frmdatabase(const QString &current, FileChooser &fileChooser, Promp
     cmdbrowse->setObjectName(QStringLiteral("cmdbrowse"));
     optserver = new QRadioButton(QStringLiteral("A shared &PostgreSQL database"), this);
     optserver->setObjectName(QStringLiteral("optserver"));
+    auto *where = new QButtonGroup(this);
+    where->addButton(optfile);
+    where->addButton(optserver);
     txtserver = new QLineEdit(onServer ? current : QString(), this);
     txtserver->setObjectName(QStringLiteral("txtserver"));
     txtserver->setPlaceholderText(QStringLiteral("postgresql://user@host:5432/dbname"));
@@ -227,7 +231,8 @@ void frmlogin::tryLogin()
     // the same busy question as every later step of the login; Cancel leaves the screen as it is.
     for (;;) {
         try {
-            const LoginService::Result result = m_login.authenticate(txtusername->text(), txtpassword->text());
+            const LoginService::Result result =
+                m_login.authenticate(txtusername->text(), txtpassword->text());
             if (result.outcome != LoginService::Outcome::LoggedIn) {
                 m_prompter.message(result.message);
                 return;

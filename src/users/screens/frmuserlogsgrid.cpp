@@ -19,18 +19,18 @@ frmuserlogsgrid::frmuserlogsgrid(ScreenHost &host)
     MSHflexreport1->setObjectName(QStringLiteral("MSHflexreport1"));
     cmdDelete = new QPushButton(QStringLiteral("&Delete"), this);
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
-    cmdExport = new QPushButton(QStringLiteral("&Export"), this);
-    cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    cmdexport = new QPushButton(QStringLiteral("&Export"), this);
+    cmdexport->setObjectName(QStringLiteral("cmdexport"));
     cmdexit = new QPushButton(QStringLiteral("E&xit"), this);
     cmdexit->setObjectName(QStringLiteral("cmdexit"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblTitle, 0, Qt::AlignHCenter);
     layout->addWidget(MSHflexreport1);
-    layout->addLayout(ScreenParts::ButtonRow({cmdDelete, cmdExport, cmdexit}));
+    layout->addLayout(ScreenParts::ButtonRow({cmdDelete, cmdexport, cmdexit}));
 
     connect(cmdDelete, &QPushButton::clicked, this, &frmuserlogsgrid::deleteSelected);
-    connect(cmdExport, &QPushButton::clicked, this,
+    connect(cmdexport, &QPushButton::clicked, this,
             [this] { ExportAction::exportGrid(*this, *MSHflexreport1); });
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 }

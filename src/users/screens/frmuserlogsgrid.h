@@ -17,7 +17,7 @@ public:
     QLabel *lblTitle;
     Grid *MSHflexreport1;
     QPushButton *cmdDelete;
-    QPushButton *cmdExport;
+    QPushButton *cmdexport;
     QPushButton *cmdexit;
 
     // Shows a result and keeps its search, which runs again after a delete and on activation.
