@@ -300,6 +300,9 @@ public:
                 m_port = m_own->port();
             m_installed = m_own->installed();
             m_reason = m_own->reason();
+            // Stopped while the application object still exists: pg_ctl, run by QProcess, does not
+            // run any more once it is gone (at the program's static destruction).
+            qAddPostRoutine(&Client::stopOwnServer);
             return;
         }
         const QHash<QString, QString> info = readInfo(shared);
@@ -318,11 +321,9 @@ public:
     }
     // At the program's end: Qt's list of connections may be gone already, so the admin
     // connection is left to the process's exit; an immediate stop does not wait for it.
-    ~Client()
-    {
-        if (m_own)
-            m_own->destroy();
-    }
+    ~Client() { stopOwnServer(); }
+
+    static void stopOwnServer();
 
     QString reason() const { return m_reason; }
     bool installed() const { return m_installed; }
@@ -369,6 +370,17 @@ Client &client()
 {
     static Client instance;
     return instance;
+}
+
+void Client::stopOwnServer()
+{
+    Client &c = client();
+    if (c.m_own) {
+        c.m_own->destroy();
+        c.m_own.reset();
+        c.m_port = 0;
+        c.m_reason = QStringLiteral("the PostgreSQL test server was stopped");
+    }
 }
 
 class OwnServer final : public PgTestServer::PrivateServer
