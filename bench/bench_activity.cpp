@@ -49,11 +49,11 @@ int main(int argc, char **argv)
     const double chartRawMs = Bench::bestOf(5, [&] {
         rawRows =
             drain(*db,
-                  QStringLiteral("SELECT sc_EmpID, sc_ShiftID, sc_status, sc_Dt FROM tblSchedule WHERE sc_Dt "
+                  QStringLiteral("SELECT sc_EmpID, CAST(sc_ShiftID AS TEXT), sc_status, sc_Dt FROM tblSchedule WHERE sc_Dt "
                                  ">= ? AND sc_Dt <= ? "
-                                 "UNION ALL SELECT ca_EmpID, ca_output, NULL, NULL FROM tblcall WHERE ca_Dt "
+                                 "UNION ALL SELECT ca_EmpID, CAST(ca_output AS TEXT), NULL, NULL FROM tblcall WHERE ca_Dt "
                                  ">= ? AND ca_Dt <= ? "
-                                 "UNION ALL SELECT eab_EmpID, eab_AbCode, NULL, NULL FROM tblEmpAbsense "
+                                 "UNION ALL SELECT eab_EmpID, CAST(eab_AbCode AS TEXT), NULL, NULL FROM tblEmpAbsense "
                                  "WHERE eab_AbDate >= ? AND eab_AbDate <= ?"),
                   {firstDay, lastDay, firstDay, lastDay, firstDay, lastDay}, 4);
     });
