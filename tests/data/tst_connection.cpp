@@ -6,12 +6,10 @@
 
 // The connection itself: one statement's rows at a time, text the engines cannot store,
 // a failing file or server, prepared statements kept.
-class TestConnection : public QObject
+class TestConnection : public BothEnginesTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase_data() { addEngineRows(); }
-    void init() { useRowEngine(); }
     void cleanup() { Database::setInterleaveHandler({}); }
 
     void statementStartedOverUnreadRowsIsCaught();
