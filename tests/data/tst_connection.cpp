@@ -1,4 +1,5 @@
 #include "data/Database.h"
+#include "support/PgTestServer.h"
 #include "support/TestSupport.h"
 
 #include <QTest>
@@ -20,6 +21,7 @@ private slots:
     void failureInsideAChangeSaysNothingWasSaved();
     void statementsArePreparedOncePerConnection();
     void idleChangeIsEndedByTheServer();
+    void serverRestartUnderASession();
 };
 
 namespace {
@@ -219,6 +221,64 @@ void TestConnection::idleChangeIsEndedByTheServer()
     QCOMPARE(db->scalar(QStringLiteral("SELECT ca_Memo FROM tblcall WHERE ca_EmpID = ?"), {1}).toString(),
              QStringLiteral("other"));
     QCOMPARE(db->reconnections(), 1);
+}
+
+void TestConnection::serverRestartUnderASession()
+{
+    if (!testingOnPostgres())
+        QSKIP("a server restart is PostgreSQL's; SQLite's failing file is tested above");
+    // A server of the test's own: restarting the shared one would cut every other test off.
+    const std::unique_ptr<PgTestServer::PrivateServer> server = PgTestServer::startPrivate();
+    QVERIFY2(server->unavailableReason().isEmpty(), qPrintable(server->unavailableReason()));
+    auto db = Database::open(server->address());
+    addRows(*db, 2);
+    const QString count = QStringLiteral("SELECT count(*) FROM tblcall");
+    QCOMPARE(db->scalar(count).toInt(), 2);
+    const QString lost =
+        QStringLiteral("The connection to the database server was lost. Rotaweave will reconnect when it answers.");
+
+    // Outside a change: told once in plain words; the next action after the server is back works.
+    QVERIFY(server->restart());
+    try {
+        db->scalar(count);
+        QFAIL("the statement ran over a restarted server");
+    } catch (const DbError &e) {
+        QCOMPARE(e.message(), lost);
+        QVERIFY(e.connectionLost());
+    }
+    QCOMPARE(db->scalar(count).toInt(), 2);
+    QCOMPARE(db->reconnections(), 1);
+    // Prepared statements start over on the new session.
+    QCOMPARE(db->scalar(QStringLiteral("SELECT ca_Memo FROM tblcall WHERE ca_EmpID = ?"), {2}).toString(),
+             QStringLiteral("m2"));
+
+    // Inside a change, before COMMIT: nothing of it is saved, and it says so.
+    try {
+        Transaction tx(*db);
+        addRows(*db, 1);
+        QVERIFY(server->restart());
+        addRows(*db, 1);
+        tx.commit();
+        QFAIL("the change went through a restart");
+    } catch (const DbError &e) {
+        QCOMPARE(e.message(), lost + QStringLiteral(" Nothing of this change was saved."));
+    }
+    QCOMPARE(db->scalar(count).toInt(), 2);
+
+    // The server away for a while: every action says the same until it answers again.
+    QVERIFY(server->stop());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            db->scalar(count);
+            QFAIL("a statement ran without a server");
+        } catch (const DbError &e) {
+            QCOMPARE(e.message(), lost);
+        }
+    }
+    QVERIFY(server->start());
+    QCOMPARE(db->scalar(count).toInt(), 2);
+    addRows(*db, 1);
+    QCOMPARE(db->scalar(count).toInt(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestConnection)

@@ -54,7 +54,6 @@ struct Facts
 {
     int employee = 0; // the employee with the most bookings
     int recordsEmployee = 0; // the employee with the most records
-    QHash<int, QString> names; // last name, a blank, first name
     QString shift; // the first shift
     int callCenter = 0;
     int teamLeader = 0;
@@ -261,10 +260,6 @@ void TestEngineGrids::initTestCase()
     Query q = db.query(QStringLiteral("SELECT comm_id FROM tblcommoutput ORDER BY comm_id"));
     while (q.next())
         m_facts.outputs << q.integer(0);
-    Query names =
-        db.query(QStringLiteral("SELECT emp_empid, emp_emplastname, emp_empfirstname FROM tblemployee"));
-    while (names.next())
-        m_facts.names.insert(names.integer(0), names.text(1) + u' ' + names.text(2));
 }
 
 void TestEngineGrids::sameCentreOnBoth()
@@ -404,7 +399,12 @@ void TestEngineGrids::sameGrid_data()
             Performance::Request r = between(Performance::Request {});
             r.period = DatePeriod::Kind::Complete;
             r.employeeId = section == 1 ? f.recordsEmployee : f.employee;
-            r.name = f.names.value(r.employeeId);
+            // The name box holds the chosen employee's name, as the screen hands it over.
+            r.name =
+                db.scalar(QStringLiteral("SELECT emp_emplastname || ' ' || emp_empfirstname FROM tblemployee "
+                                         "WHERE emp_empid = ?"),
+                          {r.employeeId})
+                    .toString();
             const Performance::Result result = Performance::search(db, p, r);
             const Table *tables[] = {&result.shifts, &result.records, &result.tracking,
                                      &result.communications};

@@ -34,6 +34,7 @@ private slots:
     void datePickerMayBeEmpty();
     void textBoxesDropWhatCannotBeStored();
     void textOnColouredCellsAndHeadersIsReadable();
+    void columnsFitTheirContent();
 };
 
 void TestWidgets::autoCompleteSelectsTheCompletedTail()
@@ -345,6 +346,27 @@ void TestWidgets::textOnColouredCellsAndHeadersIsReadable()
     Table plain(2, 1);
     model.setTable(plain);
     QVERIFY(!model.data(model.index(0, 0), Qt::ForegroundRole).isValid());
+}
+
+void TestWidgets::columnsFitTheirContent()
+{
+    // A date column given too little room shows its dates whole; a roomy column keeps its width;
+    // a hidden one stays hidden.
+    Grid grid;
+    Table table(3, 3);
+    table.setText(0, 0, QStringLiteral("Date"));
+    table.setText(1, 0, QStringLiteral("12/31/2026"));
+    table.setText(2, 0, QStringLiteral("Wed 1 Dec 2027"));
+    table.setText(1, 1, QStringLiteral("x"));
+    table.setText(1, 2, QStringLiteral("hidden text that is long"));
+    table.setColWidth(0, 300);
+    table.setColWidth(1, 2000);
+    table.setColWidth(2, 0);
+    grid.setTable(table);
+    QVERIFY(grid.columnWidth(0) > grid.fontMetrics().horizontalAdvance(QStringLiteral("Wed 1 Dec 2027")));
+    QCOMPARE(grid.columnWidth(1), Colours::twipsToPixels(2000, &grid));
+    QVERIFY(grid.isColumnHidden(2));
+    QCOMPARE(grid.colWidth(0), 300); // the export keeps the width it was given
 }
 
 QTEST_MAIN(TestWidgets)

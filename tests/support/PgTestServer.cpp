@@ -165,10 +165,13 @@ public:
             m_reason = QStringLiteral("the server's settings cannot be written");
             return false;
         }
-        conf.write("listen_addresses = '127.0.0.1'\n"
-                   "fsync = off\n"
-                   "synchronous_commit = off\n"
-                   "full_page_writes = off\n");
+        conf.write("listen_addresses = '127.0.0.1'\n");
+        // The benches measure a server as it is installed (ROTAWEAVE_PG_DURABLE=1): every commit
+        // waits for the disk.
+        if (qEnvironmentVariableIntValue("ROTAWEAVE_PG_DURABLE") != 1)
+            conf.write("fsync = off\n"
+                       "synchronous_commit = off\n"
+                       "full_page_writes = off\n");
         conf.close();
         for (int attempt = 0; attempt < 5 && m_port == 0; ++attempt) {
             const int port = freePort();
