@@ -13,6 +13,7 @@
 #include "refdata/Pagers.h"
 #include "refdata/ReferenceReports.h"
 #include "refdata/TrackingCodes.h"
+#include "reminders/ReminderSearch.h"
 #include "reports/ActivityCharts.h"
 #include "reports/BookingReports.h"
 #include "reports/CommunicationReports.h"
@@ -27,10 +28,13 @@
 #include "scheduling/PendingShifts.h"
 #include "scheduling/Roster.h"
 #include "scheduling/Schedule.h"
+#include "scheduling/SwitchReport.h"
 #include "shifts/ShiftCancellation.h"
 #include "shifts/ShiftReports.h"
 #include "shifts/Training.h"
 #include "support/TestSupport.h"
+#include "users/UserAccounts.h"
+#include "users/UserLogs.h"
 
 #include <QSqlRecord>
 #include <QTest>
@@ -115,6 +119,67 @@ QString firstDifference(const Table &sqlite, const Table &postgres)
     return sizes;
 }
 
+// What the sample centre leaves out, the same on both: users and their sessions and failed
+// logins, reminders, switches. Several rows share a date and a time, so a grid whose order
+// leaves ties open shows it.
+void addUsersRemindersAndSwitches(Database &db)
+{
+    const QString users[][2] = {{QStringLiteral("chief"), QStringLiteral("Admin")},
+                                {QStringLiteral("ann"), QStringLiteral("Scheduler")},
+                                {QStringLiteral("bob"), QStringLiteral("Scheduler")}};
+    for (const auto &[name, type] : users)
+        db.insert(QStringLiteral("tbluser"),
+                  {{QStringLiteral("us_UN"), name},
+                   {QStringLiteral("us_PW"), QStringLiteral("not a hash")},
+                   {QStringLiteral("us_Type"), type}});
+    const QVariant noTime(QMetaType(QMetaType::QTime));
+    const QVariant noUser(QMetaType(QMetaType::Int));
+    for (int i = 0; i < 30; ++i) {
+        const QTime in(8 + i % 3, 0);
+        db.insert(QStringLiteral("tbluserlogs"),
+                  {{QStringLiteral("ul_UserID"), 1 + i % 3},
+                   {QStringLiteral("ul_sessionID"), i + 1},
+                   {QStringLiteral("ul_Dt"), QDate(2027, 1, 4).addDays(i / 4)},
+                   {QStringLiteral("ul_TimeIN"), in},
+                   {QStringLiteral("ul_TimeOut"), i % 7 == 0 ? noTime : QVariant(in.addSecs(3 * 3600))}});
+    }
+    for (int i = 0; i < 8; ++i)
+        db.insert(QStringLiteral("tblloginfail"),
+                  {{QStringLiteral("lf_UserID"), i % 2 ? QVariant(2) : noUser},
+                   {QStringLiteral("lf_Dt"), QDate(2027, 1, 4).addDays(i / 2)},
+                   {QStringLiteral("lf_Time"), QTime(8 + i % 2, 0)}});
+    for (int i = 0; i < 20; ++i)
+        db.insert(QStringLiteral("tblRem"),
+                  {{QStringLiteral("Rem_DT"), QDate(2027, 3, 10).addDays(i / 5)},
+                   {QStringLiteral("Rem_Time"), QTime(9 + i % 2, 30)},
+                   {QStringLiteral("Rem_Memo"), QStringLiteral("Call back %1").arg(i % 3)},
+                   {QStringLiteral("Rem_UserName"), QStringLiteral("chief")},
+                   {QStringLiteral("Rem_Status"), i % 2}});
+    QList<int> employees;
+    Query q = db.query(QStringLiteral("SELECT emp_empid FROM tblemployee ORDER BY emp_empid"));
+    while (q.next())
+        employees << q.integer(0);
+    const QString shift =
+        db.scalar(QStringLiteral("SELECT sft_shiftid FROM tblshift ORDER BY sft_order LIMIT 1")).toString();
+    for (int i = 0; i < 12; ++i) {
+        const QDate date = QDate(2027, 2, 1).addDays(i / 3);
+        db.insert(
+            QStringLiteral("tblswitch"),
+            {{QStringLiteral("sw_id"), i + 1},
+             {QStringLiteral("sw_date"), date},
+             {QStringLiteral("Sw_time"), QTime(10, 0)},
+             {QStringLiteral("sw_Teamleader"), 1},
+             {QStringLiteral("sw_result"), i % 4 ? QStringLiteral("Accepted") : QStringLiteral("Denied")},
+             {QStringLiteral("sw_swap_switch"), i % 2 ? QStringLiteral("Swap") : QStringLiteral("Switch")},
+             {QStringLiteral("sw_EmpID1"), employees.value(i % employees.size())},
+             {QStringLiteral("sw_EmpID2"), employees.value((i + 5) % employees.size())},
+             {QStringLiteral("sw_sft1"), shift},
+             {QStringLiteral("sw_sft2"), shift},
+             {QStringLiteral("sw_dt1"), date.addDays(7)},
+             {QStringLiteral("sw_dt2"), date.addDays(8)}});
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Build)
@@ -151,6 +216,7 @@ void TestEngineGrids::initTestCase()
     for (TestDb *testDb : {m_sqlite.get(), m_postgres.get()}) {
         // The sample books no overtime: one booking in five becomes overtime, the same on both.
         (*testDb)->execute(QStringLiteral("UPDATE tblSchedule SET sc_overtime = 1 WHERE sc_ID % 5 = 0"));
+        addUsersRemindersAndSwitches(**testDb);
     }
     // Rows come back in the order they were written when nothing else decides it, on both
     // engines alike for freshly filled tables. Every other row of each PostgreSQL table is
@@ -166,6 +232,15 @@ void TestEngineGrids::initTestCase()
         (*m_postgres)
             ->execute(QStringLiteral("UPDATE %1 SET %2 = %2 WHERE %3 % 2 = 0")
                           .arg(table.name, column->name, order));
+    }
+
+    // The shuffle took: read without an order, the PostgreSQL bookings no longer come by id.
+    {
+        Query q = (*m_postgres)->query(QStringLiteral("SELECT sc_ID FROM tblSchedule"));
+        bool inOrder = true;
+        for (int last = 0; q.next(); last = q.integer(0))
+            inOrder = inOrder && q.integer(0) > last;
+        QVERIFY(!inOrder);
     }
 
     Database &db = **m_sqlite;
@@ -325,10 +400,11 @@ void TestEngineGrids::sameGrid_data()
             r.period = DatePeriod::Kind::Complete;
             r.employeeId = section == 1 ? f.recordsEmployee : f.employee;
             // The name box holds the chosen employee's name, as the screen hands it over.
-            r.name = db.scalar(QStringLiteral("SELECT emp_emplastname || ' ' || emp_empfirstname FROM tblemployee "
-                                              "WHERE emp_empid = ?"),
-                               {r.employeeId})
-                         .toString();
+            r.name =
+                db.scalar(QStringLiteral("SELECT emp_emplastname || ' ' || emp_empfirstname FROM tblemployee "
+                                         "WHERE emp_empid = ?"),
+                          {r.employeeId})
+                    .toString();
             const Performance::Result result = Performance::search(db, p, r);
             const Table *tables[] = {&result.shifts, &result.records, &result.tracking,
                                      &result.communications};
@@ -413,6 +489,27 @@ void TestEngineGrids::sameGrid_data()
             return Availability::search(db, p, r).table;
         });
     }
+    add("switches", [](Database &db, Prompter &p, const Facts &) {
+        return SwitchReport::search(db, p, between(SwitchReport::Request {})).grid;
+    });
+    add("users", [](Database &db, Prompter &, const Facts &) { return UserAccounts::userReport(db); });
+    add("user log", [](Database &db, Prompter &p, const Facts &) {
+        UserLogs::Search r;
+        r.period = DatePeriod::Kind::Complete;
+        return UserLogs::search(db, p, r).table;
+    });
+    add("user log with failed logins", [](Database &db, Prompter &p, const Facts &) {
+        UserLogs::Search r;
+        r.period = DatePeriod::Kind::Complete;
+        r.withFailedLogins = true;
+        return UserLogs::search(db, p, r).table;
+    });
+    add("reminders", [](Database &db, Prompter &p, const Facts &) {
+        ReminderSearch::Request r;
+        r.period = DatePeriod::Kind::Complete;
+        const auto result = ReminderSearch::search(db, p, QStringLiteral("chief"), r);
+        return result ? result->table : Table();
+    });
     add("shifts",
         [](Database &db, Prompter &p, const Facts &) { return ShiftReports::searchShifts(db, p, {}).table; });
     add("booking sheet", [](Database &db, Prompter &p, const Facts &) {

@@ -15,11 +15,15 @@
 #include <QTextStream>
 #include <algorithm>
 #include <arpa/inet.h>
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <netinet/in.h>
 #include <pwd.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -78,9 +82,9 @@ DatabaseAddress addressOf(int port, const QString &name)
 
 // Statements that are not for the application's connection (databases made and dropped), on a
 // connection of their own to the server's postgres database.
-void admin(int port, const QString &sql)
+void admin(int port, const QString &sql, const QString &use = QStringLiteral("admin"))
 {
-    const QString connection = QStringLiteral("pg-test-admin-%1").arg(port);
+    const QString connection = QStringLiteral("pg-test-%1-%2").arg(use).arg(port);
     QSqlDatabase c = QSqlDatabase::contains(connection)
         ? QSqlDatabase::database(connection, false)
         : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
@@ -104,9 +108,9 @@ void admin(int port, const QString &sql)
     }
 }
 
-void closeAdmin(int port)
+void closeAdmin(int port, const QString &use = QStringLiteral("admin"))
 {
-    const QString connection = QStringLiteral("pg-test-admin-%1").arg(port);
+    const QString connection = QStringLiteral("pg-test-%1-%2").arg(use).arg(port);
     if (QSqlDatabase::contains(connection)) {
         QSqlDatabase::database(connection, false).close();
         QSqlDatabase::removeDatabase(connection);
@@ -287,6 +291,128 @@ QHash<QString, QString> readInfo(const QString &dir)
     return info;
 }
 
+// A copy of the template, by file copy where the server can (PostgreSQL 15 and later): quicker
+// than logging each of its pages, and with fsync off the checkpoints a file copy needs cost little.
+void copyTemplate(int port, const QString &name, const QString &use)
+{
+    static std::atomic<bool> fileCopy {true};
+    if (fileCopy) {
+        try {
+            admin(port,
+                  QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(name, templateName),
+                  use);
+            return;
+        } catch (const DbError &) {
+            fileCopy = false; // a server older than 15
+        }
+    }
+    admin(port, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, templateName), use);
+}
+
+// Makes the next test's database ahead and drops the finished ones, on a thread and a connection
+// of its own: creating and dropping each wait for a checkpoint, which the test need not wait for.
+class Worker
+{
+public:
+    explicit Worker(int port)
+        : m_port(port)
+        , m_thread([this] { run(); })
+    {
+    }
+    ~Worker() { finish(); }
+
+    // A database made ahead, or an empty name when none is ready (the caller makes one itself).
+    // Either way the next one is made ahead.
+    QString takeSpare()
+    {
+        std::unique_lock lock(m_mutex);
+        m_wake.wait(lock, [this] { return !m_making; });
+        const QString spare = std::exchange(m_spare, QString());
+        m_wantSpare = true;
+        m_wake.notify_all();
+        return spare;
+    }
+    void drop(const QString &name)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_drops << name;
+        m_wake.notify_all();
+    }
+    // Returns when every database handed over, and the unused spare, is dropped.
+    void finish()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    static QString newName()
+    {
+        static std::atomic<int> count {0};
+        return QStringLiteral("rw_test_%1_%2").arg(QCoreApplication::applicationPid()).arg(++count);
+    }
+
+private:
+    void run()
+    {
+        const QString use = QStringLiteral("worker");
+        for (;;) {
+            QString name;
+            bool make = false;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] {
+                    return m_done || !m_drops.isEmpty() || (m_wantSpare && m_spare.isEmpty());
+                });
+                if (!m_done && m_wantSpare && m_spare.isEmpty()) {
+                    make = true;
+                    m_making = true;
+                    name = newName();
+                } else if (!m_drops.isEmpty()) {
+                    name = m_drops.takeFirst();
+                } else if (!m_spare.isEmpty()) {
+                    name = std::exchange(m_spare, QString()); // done: the unused spare goes too
+                } else {
+                    break;
+                }
+            }
+            try {
+                if (make)
+                    copyTemplate(m_port, name, use);
+                else
+                    admin(m_port, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name), use);
+            } catch (const DbError &e) {
+                qWarning("the test database %s was not %s: %s", qPrintable(name), make ? "made" : "dropped",
+                         qPrintable(e.message()));
+                if (make)
+                    name.clear();
+            }
+            if (make) {
+                const std::lock_guard lock(m_mutex);
+                m_spare = name;
+                m_making = false;
+                m_wantSpare = false;
+                m_wake.notify_all();
+            }
+        }
+        closeAdmin(m_port, use);
+    }
+
+    int m_port;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    QStringList m_drops;
+    QString m_spare;
+    bool m_wantSpare = false;
+    bool m_making = false;
+    bool m_done = false;
+    std::thread m_thread;
+};
+
 // The server this test program uses: the ctest run's, or one of its own.
 class Client
 {
@@ -332,21 +458,11 @@ public:
     {
         if (m_port == 0)
             throw DbError(m_reason);
-        const QString name =
-            QStringLiteral("rw_test_%1_%2").arg(QCoreApplication::applicationPid()).arg(++m_count);
-        // Copying the template's files is quicker than logging each of its pages (the default since
-        // PostgreSQL 15): with fsync off, the checkpoints that a file copy needs cost little.
-        if (m_fileCopy) {
-            try {
-                admin(m_port,
-                      QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY")
-                          .arg(name, templateName));
-                return addressOf(m_port, name);
-            } catch (const DbError &) {
-                m_fileCopy = false; // a server older than 15
-            }
+        QString name = worker() ? worker()->takeSpare() : QString();
+        if (name.isEmpty()) {
+            name = Worker::newName();
+            copyTemplate(m_port, name, QStringLiteral("admin"));
         }
-        admin(m_port, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, templateName));
         return addressOf(m_port, name);
     }
 
@@ -354,16 +470,31 @@ public:
     {
         if (m_port == 0 || address.port != m_port)
             return;
-        admin(m_port, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(address.name));
+        if (Worker *w = worker())
+            w->drop(address.name);
+        else
+            admin(m_port, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(address.name));
     }
 
+    // The worker thread, started at first use; none without an application object, as nothing
+    // would then wait for it at the end (the application object's end does).
+    Worker *worker()
+    {
+        if (!m_worker && QCoreApplication::instance()) {
+            m_worker = std::make_unique<Worker>(m_port);
+            qAddPostRoutine(&Client::finishDrops);
+        }
+        return m_worker.get();
+    }
+
+    static void finishDrops();
+
 private:
+    std::unique_ptr<Worker> m_worker;
     std::unique_ptr<Cluster> m_own;
     QString m_reason;
     int m_port = 0;
-    int m_count = 0;
     bool m_installed = false;
-    bool m_fileCopy = true;
 };
 
 Client &client()
@@ -372,9 +503,18 @@ Client &client()
     return instance;
 }
 
+void Client::finishDrops()
+{
+    Client &c = client();
+    if (c.m_worker)
+        c.m_worker->finish();
+    c.m_worker.reset();
+}
+
 void Client::stopOwnServer()
 {
     Client &c = client();
+    finishDrops();
     if (c.m_own) {
         c.m_own->destroy();
         c.m_own.reset();
