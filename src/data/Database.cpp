@@ -1,5 +1,6 @@
 #include "data/Database.h"
 
+#include "common/StorableText.h"
 #include "data/Schema.h"
 
 #include <QCoreApplication>
@@ -108,10 +109,11 @@ void OpenStatement::report(const QString &openSql, const QString &newSql)
         interleaveHandler(openSql, newSql);
         return;
     }
-    const QByteArray text = QStringLiteral("Rows were read from a statement after another one started on the "
-                                           "same connection (its unread rows are lost on PostgreSQL).\nRead: %1\nStarted: %2")
-                                .arg(openSql.simplified(), newSql.simplified())
-                                .toUtf8();
+    const QByteArray text =
+        QStringLiteral("Rows were read from a statement after another one started on the "
+                       "same connection (its unread rows are lost on PostgreSQL).\nRead: %1\nStarted: %2")
+            .arg(openSql.simplified(), newSql.simplified())
+            .toUtf8();
     if (statementChecksOn())
         qFatal("%s", text.constData());
     qWarning("%s", text.constData());
@@ -145,20 +147,7 @@ void Database::setInterleaveHandler(std::function<void(const QString &, const QS
 
 bool Database::isStorableText(const QString &text)
 {
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c.unicode() == 0)
-            return false;
-        if (c.isHighSurrogate()) {
-            if (i + 1 >= n || !text.at(i + 1).isLowSurrogate())
-                return false;
-            ++i;
-        } else if (c.isLowSurrogate()) {
-            return false;
-        }
-    }
-    return true;
+    return TextStorage::isStorable(text);
 }
 
 void Database::injectFailure(const QString &nativeCode, const QString &text, StatementMatch when)

@@ -1,7 +1,7 @@
 #include "shell/widgets/Inputs.h"
 
 #include "common/DateText.h"
-#include "data/Database.h"
+#include "common/StorableText.h"
 
 #include <QCalendarWidget>
 #include <QPlainTextEdit>
@@ -81,36 +81,17 @@ void DatePicker::setValue(const QDate &date)
 
 QString StorableText::cleaned(const QString &text)
 {
-    if (Database::isStorableText(text))
-        return text;
-    QString kept;
-    kept.reserve(text.size());
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c.unicode() == 0 || c.isLowSurrogate())
-            continue;
-        if (c.isHighSurrogate()) {
-            if (i + 1 < n && text.at(i + 1).isLowSurrogate()) {
-                kept += c;
-                kept += text.at(++i);
-            }
-            continue;
-        }
-        kept += c;
-    }
-    return kept;
+    return TextStorage::storable(text);
 }
 
 namespace {
 const char keptProperty[] = "rotaweaveStorableText";
 
-template<typename Edit>
-void keepDocument(Edit *edit)
+template<typename Edit> void keepDocument(Edit *edit)
 {
     QObject::connect(edit, &Edit::textChanged, edit, [edit] {
         const QString text = edit->toPlainText();
-        if (Database::isStorableText(text))
+        if (TextStorage::isStorable(text))
             return;
         const int position = edit->textCursor().position();
         const QString kept = StorableText::cleaned(text);
@@ -128,7 +109,7 @@ void StorableText::keep(QWidget *editor)
         return;
     if (auto *line = qobject_cast<QLineEdit *>(editor)) {
         QObject::connect(line, &QLineEdit::textEdited, line, [line](const QString &text) {
-            if (Database::isStorableText(text))
+            if (TextStorage::isStorable(text))
                 return;
             const int position = line->cursorPosition();
             const QString kept = cleaned(text);
