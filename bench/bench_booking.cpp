@@ -141,9 +141,12 @@ int main(int argc, char **argv)
     BookingEngine engine(*db, prompter);
     QElapsedTimer timer;
 
+    // The first Check of a session also prepares its statements; the case is timed warm, as its
+    // twin is, and the first run is printed beside it.
     timer.start();
-    const BookingOutcome checked = engine.check(r);
-    const double checkMs = double(timer.nsecsElapsed()) / 1e6;
+    BookingOutcome checked = engine.check(r);
+    const double checkFirstMs = double(timer.nsecsElapsed()) / 1e6;
+    const double checkMs = Bench::bestOf(3, [&] { checked = engine.check(r); });
     int rawRows = 0;
     const double checkRawMs =
         Bench::bestOf(3, [&] { rawRows = rawCheck(*db, employee, benchShift, first, first.addDays(364)); });
@@ -159,6 +162,7 @@ int main(int argc, char **argv)
     Bench::reportMs(Bench::caseName("save_series_365", args) + QStringLiteral("_raw"), saveRawMs);
     Bench::reportMs(Bench::caseName("check_series_365", args), checkMs);
     Bench::reportMs(Bench::caseName("check_series_365", args) + QStringLiteral("_raw"), checkRawMs);
+    Bench::reportMs(Bench::caseName("check_series_365", args) + QStringLiteral("_first"), checkFirstMs);
     Bench::reportValue(Bench::caseName("booking_peak_mb", args), Bench::peakMb());
     if (saved.written != 365 || checked.written != 365 || prompter.shown != 1 || rawRows == 0) {
         std::fprintf(stderr, "unexpected result: saved %d, checked %d, boxes %d, raw rows %d\n",

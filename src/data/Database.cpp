@@ -227,8 +227,11 @@ void Database::connect()
     // Waiting for another workstation's write is bounded, as SQLite's busy timeout is; the wait
     // ends in "busy", which the user may retry. A transaction left idle (a workstation frozen
     // mid-save) is ended by the server, so it cannot hold the others' writes for ever.
+    // A centre's data lives in the server's memory, where reading a row by an index costs about
+    // what reading it in sequence does: with the default cost of a random read (made for spinning
+    // disks) the planner scans a whole year of calls rather than look up a team's employees.
     c.setConnectOptions(QStringLiteral("connect_timeout=10;options='-c lock_timeout=5000 "
-                                       "-c idle_in_transaction_session_timeout=%1'")
+                                       "-c idle_in_transaction_session_timeout=%1 -c random_page_cost=1.1'")
                             .arg(qint64(idleTimeoutSeconds) * 1000));
     if (!c.open())
         throw DbError(

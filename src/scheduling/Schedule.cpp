@@ -15,6 +15,7 @@ struct EmployeeFilter
 {
     QString where; // follows "WHERE", starts with the active test
     QVariantList values;
+    bool narrowed = false; // some criterion beyond the active test is ticked
 };
 
 QString placeholders(qsizetype count)
@@ -76,17 +77,32 @@ std::optional<EmployeeFilter> employeeFilter(Database &db, Prompter &prompter, c
             QStringLiteral(" AND e.emp_teamleaderid IN (%1)").arg(placeholders(r.teamLeaderIds.size()));
         f.values += asValues(r.teamLeaderIds);
     }
+    f.narrowed = !f.values.isEmpty();
     return f;
 }
 
 const QString employeeTable =
     QStringLiteral("tblemployee e JOIN tblEmpType t ON e.emp_emptype = t.typ_emptypecode");
 
-// The employee and his type joined to another table's rows of that employee.
-QString employeeJoin(const QString &employeeColumn)
+// The employee and his type joined to another table's rows of that employee, with the filter's
+// conditions, when a criterion narrows the employees. Without one, the period's rows are read by
+// date alone (one range scan) and the rows of employees not listed are passed over as they come.
+QString employeeJoin(const EmployeeFilter &filter, const QString &employeeColumn)
 {
+    if (!filter.narrowed)
+        return {};
     return QStringLiteral(" JOIN tblemployee e ON e.emp_empid = ") + employeeColumn
         + QStringLiteral(" JOIN tblEmpType t ON e.emp_emptype = t.typ_emptypecode");
+}
+
+QString employeeConditions(const EmployeeFilter &filter)
+{
+    return filter.narrowed ? filter.where + QStringLiteral(" AND ") : QString();
+}
+
+QVariantList employeeValues(const EmployeeFilter &filter)
+{
+    return filter.narrowed ? filter.values : QVariantList();
 }
 
 void rememberPeriod(Database &db, const QDate &from, const QDate &to)
@@ -206,8 +222,8 @@ Result searchAgain(Database &db, Prompter &prompter, const Request &r)
 
     // Bookings; of two on one date the one added last stays in the cell.
     QString bookings = QStringLiteral("SELECT s.sc_EmpID, s.sc_ShiftID, s.sc_Dt FROM tblSchedule s")
-        + employeeJoin(QStringLiteral("s.sc_EmpID"));
-    QVariantList bookingValues = filter->values;
+        + employeeJoin(*filter, QStringLiteral("s.sc_EmpID"));
+    QVariantList bookingValues = employeeValues(*filter);
     QString departmentCondition;
     if (r.byDepartment) {
         bookings += QStringLiteral(" JOIN tblshift f ON f.sft_shiftid = s.sc_ShiftID"
@@ -217,8 +233,8 @@ Result searchAgain(Database &db, Prompter &prompter, const Request &r)
                 QStringLiteral(" AND dp.dpt_departmentid IN (%1)").arg(placeholders(r.departmentIds.size()));
         }
     }
-    bookings += QStringLiteral(" WHERE ") + filter->where
-        + QStringLiteral(" AND s.sc_Dt >= ? AND s.sc_Dt <= ? AND s.sc_status = 1") + departmentCondition
+    bookings += QStringLiteral(" WHERE ") + employeeConditions(*filter)
+        + QStringLiteral("s.sc_Dt >= ? AND s.sc_Dt <= ? AND s.sc_status = 1") + departmentCondition
         + QStringLiteral(" ORDER BY s.sc_Dt, s.sc_ID");
     bookingValues << r.from << r.to;
     if (!departmentCondition.isEmpty())
@@ -248,10 +264,11 @@ Result searchAgain(Database &db, Prompter &prompter, const Request &r)
     Query leaves =
         db.query(QStringLiteral("SELECT c.ca_EmpID, o.comm_type, c.ca_Dt, o.comm_color FROM tblcall c "
                                 "JOIN tblcommoutput o ON o.comm_id = c.ca_output")
-                     + employeeJoin(QStringLiteral("c.ca_EmpID")) + QStringLiteral(" WHERE ") + filter->where
-                     + QStringLiteral(" AND c.ca_Dt >= ? AND c.ca_Dt <= ? AND o.comm_category = ? "
+                     + employeeJoin(*filter, QStringLiteral("c.ca_EmpID")) + QStringLiteral(" WHERE ")
+                     + employeeConditions(*filter)
+                     + QStringLiteral("c.ca_Dt >= ? AND c.ca_Dt <= ? AND o.comm_category = ? "
                                       "ORDER BY c.ca_Dt, c.ca_id"),
-                 filter->values + QVariantList {r.from, r.to, QStringLiteral("Leave")});
+                 employeeValues(*filter) + QVariantList {r.from, r.to, QStringLiteral("Leave")});
     while (leaves.next()) {
         const int row = rowOf.value(leaves.integer(0), -1);
         const int col = columnOf(leaves.date(2));
