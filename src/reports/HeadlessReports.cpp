@@ -121,7 +121,7 @@ QString listText()
         QStringList criteria;
         for (unsigned c : allCriteria) {
             if (report.accepts & c)
-                criteria << criterionText(c) + (report.requires & c ? QString() : tr(" (optional)"));
+                criteria << criterionText(c) + (report.required & c ? QString() : tr(" (optional)"));
         }
         text += QStringLiteral("  %1  %2\n      %3\n")
                     .arg(report.name.leftJustified(15), report.title,
@@ -165,7 +165,7 @@ Outcome build(Database &db, const QString &name, const Criteria &criteria)
     for (unsigned c : allCriteria) {
         if ((given & c) && !(report->accepts & c))
             return refuse(tr("The report %1 takes no %2.").arg(report->name, criterionText(c)));
-        if ((report->requires & c) && !(given & c))
+        if ((report->required & c) && !(given & c))
             return refuse(tr("The report %1 needs %2.").arg(report->name, criterionText(c)));
     }
     if ((given & Period) && (!criteria.from.isValid() || !criteria.to.isValid()))

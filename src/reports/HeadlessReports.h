@@ -32,7 +32,7 @@ struct Report
     QString name; // as typed after --report
     QString title; // what it is, for --list-reports
     unsigned accepts = 0; // the criteria it takes
-    unsigned requires = 0; // the criteria it cannot run without
+    unsigned required = 0; // the criteria it cannot run without
 };
 
 // Every report a command line can run, in the order --list-reports names them.
