@@ -612,7 +612,10 @@ bool widerThanTall(const ExportRequest &request)
         widest = qMax(widest, width);
         tall += section.table.rows() * printedRowTwips(section.table);
     }
-    return widest > tall;
+    // A grid wider than a portrait page's printable width (7.5 inches) prints across too, however
+    // long it is: a week's roster is taller than wide, but its columns need the room.
+    constexpr int portraitTwips = 7 * 1440 + 720;
+    return widest > tall || widest > portraitTwips;
 }
 
 QString pageHeader(const QString &title)

@@ -104,7 +104,8 @@ int printedRowTwips(const Table &table);
 QList<int> identifyingColumns(const Table &table);
 // How many of the first columns are identifying ones: the sheet freezes its panes right of them.
 int leadingIdentifyingColumns(const Table &table);
-// Landscape when the grids are wider (their printed widths) than they are tall.
+// Landscape when the grids are wider (their printed widths) than they are tall, or wider than a
+// portrait page.
 bool widerThanTall(const ExportRequest &request);
 // The sheet's page header: the title centred, "&" doubled, at most the 255 characters a
 // spreadsheet keeps.
