@@ -25,6 +25,15 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QDate today(2027, 3, 17);
+
+// The program run in the locale the tests pin, so its dates read as the screens' do here.
+ProgramRun runInTestLocale(const QStringList &arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"LC_ALL"_s, u"en_US.UTF-8"_s);
+    env.insert(u"LANG"_s, u"en_US.UTF-8"_s);
+    return runProgram(arguments, {}, env);
+}
 const QDate from(2027, 3, 1);
 const QDate to(2027, 3, 31);
 
@@ -115,7 +124,11 @@ void TestHeadlessReports::fill(TestDb &db)
     SampleCentre::fill(*db, options);
     // Some overtime, so that report has rows.
     db->execute(u"UPDATE tblSchedule SET sc_overtime = 1 WHERE sc_ID % 4 = 0"_s);
-    m_employeeA = db->scalar(u"SELECT MIN(emp_empid) FROM tblemployee"_s).toInt();
+    // The employee with the most held bookings in the period, so his booking detail has rows.
+    m_employeeA = db->scalar(u"SELECT sc_EmpID FROM tblSchedule WHERE sc_status = 1 AND sc_Dt >= ? AND sc_Dt <= ? "
+                             "GROUP BY sc_EmpID ORDER BY COUNT(*) DESC, sc_EmpID"_s,
+                             {from, to})
+                      .toInt();
     m_employeeB = m_employeeA + 9;
     m_department = db->scalar(u"SELECT dpt_departmentname FROM tbldepartment ORDER BY dpt_departmentid"_s).toString();
     m_callCentre = db->scalar(u"SELECT po_position FROM tblposition ORDER BY po_positionid"_s).toString();
@@ -224,7 +237,7 @@ void TestHeadlessReports::everyReportEqualsItsScreen()
     for (const Case &c : std::as_const(cases)) {
         QVERIFY2(c.screen.rows() > 2, qPrintable(c.name + u": the sample centre gives this report rows"_s));
         const QString out = dir.filePath(c.name + u".csv"_s);
-        const ProgramRun run = runProgram(
+        const ProgramRun run = runInTestLocale(
             QStringList {u"--database"_s, db.path(), u"--report"_s, c.name} + c.arguments + QStringList {u"--out"_s, out});
         QVERIFY2(run.code == 0, qPrintable(c.name + u": "_s + run.err));
         QFile file(out);
@@ -251,7 +264,7 @@ void TestHeadlessReports::workbookAndPdfOfTheSameRun()
                                  u"--from"_s, from.toString(Qt::ISODate), u"--to"_s, to.toString(Qt::ISODate)};
 
     const QString workbook = dir.filePath(u"cards.xlsx"_s);
-    ProgramRun run = runProgram(arguments + QStringList {u"--out"_s, workbook});
+    ProgramRun run = runInTestLocale(arguments + QStringList {u"--out"_s, workbook});
     QVERIFY2(run.code == 0, qPrintable(run.err));
     const XlsxSheet sheet = readXlsx(workbook);
     QVERIFY2(sheet.isValid(), qPrintable(sheet.error()));
@@ -264,7 +277,7 @@ void TestHeadlessReports::workbookAndPdfOfTheSameRun()
 
     // The PDF is made without any display (the run has none).
     const QString pdf = dir.filePath(u"cards.pdf"_s);
-    run = runProgram(arguments + QStringList {u"--out"_s, pdf});
+    run = runInTestLocale(arguments + QStringList {u"--out"_s, pdf});
     QVERIFY2(run.code == 0, qPrintable(run.err));
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -75,7 +75,8 @@ void TestReadablePrints::everyCellWholeAndIdentifiedOnEveryPage_data()
     QTest::addColumn<QStringList>("identifying"); // header texts every page must show
     QTest::addColumn<bool>("landscape");
     QTest::newRow("month schedule") << "schedule" << QStringList {u"EmpID"_s, u"Name"_s} << true;
-    QTest::newRow("roster") << "roster" << QStringList {u"EmpID"_s, u"Name"_s} << true;
+    // The roster heads its id column "EMP ID", which wraps onto two lines.
+    QTest::newRow("roster") << "roster" << QStringList {u"EMP"_s, u"Name"_s} << true;
     QTest::newRow("time card") << "timecard" << QStringList {u"Sr.No"_s, u"Emp_ID"_s} << true;
 }
 
@@ -138,7 +139,7 @@ void TestReadablePrints::everyCellWholeAndIdentifiedOnEveryPage()
                  qPrintable(u"page %1 is numbered"_s.arg(i + 1)));
         for (const QString &header : identifying)
             QVERIFY2(holdsWhole(printed[i], header),
-                     qPrintable(u"page %1 lacks the column %2"_s.arg(i + 1).arg(header)));
+                     qPrintable(u"page %1 lacks the column %2:\n%3"_s.arg(i + 1).arg(header, printed[i].left(1500))));
     }
     // Every data cell's text, whole.
     for (int r = 1; r < table.rows(); ++r) {

@@ -132,44 +132,42 @@ GridPages::Layout GridPages::layOut(QPagedPaintDevice &device) const
     for (int s = 0; s < m_sections.size(); ++s) {
         const Table &table = m_sections[s].table;
         const QList<int> twips = GridExport::printedWidths(table);
-        const QFontMetricsF body(bodyFont(largestPoints), &device);
-        const QFontMetricsF bold(boldFont(largestPoints), &device);
-        QList<qreal> natural(table.cols(), 0);
-        for (int c = 0; c < table.cols(); ++c) {
-            if (twips[c] <= 0)
-                continue;
-            const QFontMetricsF &cellMetrics = m_boldColumns[s].value(c) ? bold : body;
-            qreal widest = table.rows() > 0 ? twoLineWidth(table.text(0, c), bold) : 0;
-            for (int r = 1; r < table.rows(); ++r)
-                widest = qMax(widest, cellMetrics.horizontalAdvance(table.text(r, c)));
-            // A little room for the rounding of glyph advances, and never narrower than a letter.
-            natural[c] = qMax(widest * 1.02, body.averageCharWidth()) + 2 * layout.padding;
-        }
-        qreal total = 0;
-        for (qreal w : natural)
-            total += w;
+        // Each printed column's width at a type size: its widest text, the header on at most two
+        // lines, measured at that size (glyphs do not scale exactly with it).
+        const auto naturalWidths = [&](qreal points) {
+            const QFontMetricsF body(bodyFont(points), &device);
+            const QFontMetricsF bold(boldFont(points), &device);
+            QList<qreal> widths(table.cols(), 0);
+            for (int c = 0; c < table.cols(); ++c) {
+                if (twips[c] <= 0)
+                    continue;
+                const QFontMetricsF &cellMetrics = m_boldColumns[s].value(c) ? bold : body;
+                qreal widest = table.rows() > 0 ? twoLineWidth(table.text(0, c), bold) : 0;
+                for (int r = 1; r < table.rows(); ++r)
+                    widest = qMax(widest, cellMetrics.horizontalAdvance(table.text(r, c)));
+                // Room for the rounding of glyph advances, and never narrower than a letter.
+                widths[c] = qMax(widest * 1.05, body.averageCharWidth()) + 2 * layout.padding;
+            }
+            return widths;
+        };
+        const auto sum = [](const QList<qreal> &widths) {
+            qreal total = 0;
+            for (qreal w : widths)
+                total += w;
+            return total;
+        };
 
         Layout::Section section;
-        qreal scale = 1;
-        for (qreal points = largestPoints; points >= smallestPoints; points -= 1) {
-            // Text widths grow with the type size; the padding stays.
-            const qreal factor = points / largestPoints;
-            qreal width = 0;
-            for (qreal w : natural)
-                width += w > 0 ? (w - 2 * layout.padding) * factor + 2 * layout.padding : 0;
-            if (width <= pageWidth || points == smallestPoints) {
-                if (width <= pageWidth) {
-                    section.points = points;
-                    scale = factor;
-                }
-                break;
+        section.widths = naturalWidths(largestPoints);
+        for (qreal points = largestPoints - 1; sum(section.widths) > pageWidth && points >= smallestPoints;
+             points -= 1) {
+            QList<qreal> smaller = naturalWidths(points);
+            if (sum(smaller) <= pageWidth) {
+                section.points = points;
+                section.widths = smaller;
             }
         }
-        for (qreal w : natural)
-            section.widths << (w > 0 ? (w - 2 * layout.padding) * scale + 2 * layout.padding : 0);
-        total = 0;
-        for (qreal w : std::as_const(section.widths))
-            total += w;
+        qreal total = sum(section.widths);
 
         QList<int> printed;
         for (int c = 0; c < table.cols(); ++c) {
