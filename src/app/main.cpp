@@ -2,14 +2,17 @@
 #include "common/Platform.h"
 #include "data/Database.h"
 #include "reports/GridExport.h"
+#include "reports/HeadlessReports.h"
 #include "sample/SampleCommand.h"
 #include "shell/StartupOptions.h"
 #include "shell/screens/Startup.h"
 #include "shell/widgets/DesktopServices.h"
+#include "shell/widgets/GridPages.h"
 #include "shell/widgets/ScreenRegistry.h"
 #include "users/AdminCommands.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QTextStream>
@@ -59,6 +62,19 @@ int runWithoutWindow(const StartupOptions &options, QTextStream &in, QTextStream
             err << e.message() << '\n';
             return exitStatus(ExitCode::Failed);
         }
+    case StartupOptions::Task::Report: {
+        HeadlessReports::Criteria criteria {options.from, options.to, options.employees, options.department,
+                                            options.callCentre};
+        // The PDF is the print: the same pages the print preview shows.
+        const auto writePdf = [](const ExportRequest &request, const QString &path, QString *error) {
+            return GridPages(request).writePdf(path, error);
+        };
+        return HeadlessReports::runReport(database, options.reportName, criteria, options.outPath,
+                                          QCoreApplication::organizationName(), writePdf, out, err);
+    }
+    case StartupOptions::Task::Calendar:
+        return HeadlessReports::runCalendar(database, options.employees, options.from, options.to, options.outPath,
+                                            out, err);
     case StartupOptions::Task::None:
         break;
     }
@@ -74,6 +90,14 @@ int main(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const StartupOptions options = StartupOptions::parse(arguments);
+    if (options.paints()) {
+        // Painting pages needs Qt's painting and fonts, never a display: the offscreen platform.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        describe(app);
+        QTextStream in(stdin), out(stdout), err(stderr);
+        return runWithoutWindow(options, in, out, err);
+    }
     if (!options.needsWindow()) {
         QCoreApplication app(argc, argv);
         describe(app);

@@ -3,9 +3,13 @@
 #include "common/Platform.h"
 #include "data/Database.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
+#include <algorithm>
 
 namespace BookingCalendar {
 
@@ -92,15 +96,66 @@ QList<Booking> heldBookings(Database &db, const QList<int> &employeeIds, QDate f
     return bookings;
 }
 
-QString uid(const Booking &booking)
+QString uid(const Booking &booking, const QString &centreId)
 {
-    return QStringLiteral("%1-%2-%3@rotaweave")
+    const QString centre = centreId.isEmpty() ? QString() : QLatin1Char('-') + centreId;
+    return QStringLiteral("%1-%2-%3%4@rotaweave")
         .arg(booking.employeeId)
         .arg(booking.date.toString(QStringLiteral("yyyyMMdd")),
-             QString::fromLatin1(booking.shift.toUpper().toUtf8().toPercentEncoding()));
+             QString::fromLatin1(booking.shift.toUpper().toUtf8().toPercentEncoding()), centre);
 }
 
-QByteArray toICalendar(const QList<Booking> &bookings, const QDateTime &stamp, const QTimeZone &zone)
+namespace {
+
+// The event's start and end properties as written ("DTSTART:…Z" or "DTSTART;VALUE=DATE:…").
+std::pair<QByteArray, QByteArray> times(const Booking &b, const QTimeZone &zone)
+{
+    if (b.start.isValid() && b.end.isValid()) {
+        const QDateTime start(b.date, b.start, zone);
+        // A shift that ends before (or when) it starts runs past midnight.
+        const QDateTime end(b.end > b.start ? b.date : b.date.addDays(1), b.end, zone);
+        return {"DTSTART:" + utcStamp(start), "DTEND:" + utcStamp(end)};
+    }
+    return {"DTSTART;VALUE=DATE:" + b.date.toString(QStringLiteral("yyyyMMdd")).toLatin1(),
+            "DTEND;VALUE=DATE:" + b.date.addDays(1).toString(QStringLiteral("yyyyMMdd")).toLatin1()};
+}
+
+QString summaryOf(const Booking &b)
+{
+    return b.description.isEmpty() ? b.shift : b.shift + QStringLiteral(" ") + b.description;
+}
+
+QString descriptionOf(const Booking &b)
+{
+    return b.employeeName.isEmpty() ? QString() : QStringLiteral("Employee: ") + b.employeeName;
+}
+
+void appendEvent(QByteArray &out, const Event &event, const QByteArray &start, const QByteArray &end,
+                 const QString &summary, const QString &description, const QDateTime &stamp)
+{
+    appendLine(out, "BEGIN:VEVENT");
+    appendLine(out, "UID:" + escaped(event.uid));
+    appendLine(out, "DTSTAMP:" + utcStamp(stamp));
+    appendLine(out, start);
+    appendLine(out, end);
+    if (event.sequence > 0)
+        appendLine(out, "SEQUENCE:" + QByteArray::number(event.sequence));
+    appendLine(out, "SUMMARY:" + escaped(summary));
+    if (!description.isEmpty())
+        appendLine(out, "DESCRIPTION:" + escaped(description));
+    if (event.cancelled) {
+        appendLine(out, "STATUS:CANCELLED");
+        appendLine(out, "TRANSP:TRANSPARENT");
+    } else {
+        appendLine(out, "STATUS:CONFIRMED");
+        appendLine(out, "TRANSP:OPAQUE");
+    }
+    appendLine(out, "END:VEVENT");
+}
+
+} // namespace
+
+QByteArray toICalendar(const Calendar &calendar, const QDateTime &stamp, const QTimeZone &zone)
 {
     QByteArray out;
     appendLine(out, "BEGIN:VCALENDAR");
@@ -108,31 +163,229 @@ QByteArray toICalendar(const QList<Booking> &bookings, const QDateTime &stamp, c
     appendLine(out, "PRODID:-//Quorrin//Rotaweave//EN");
     appendLine(out, "CALSCALE:GREGORIAN");
     appendLine(out, "METHOD:PUBLISH");
-    for (const Booking &b : bookings) {
-        appendLine(out, "BEGIN:VEVENT");
-        appendLine(out, "UID:" + escaped(uid(b)));
-        appendLine(out, "DTSTAMP:" + utcStamp(stamp));
-        if (b.start.isValid() && b.end.isValid()) {
-            const QDateTime start(b.date, b.start, zone);
-            // A shift that ends before (or when) it starts runs past midnight.
-            const QDateTime end(b.end > b.start ? b.date : b.date.addDays(1), b.end, zone);
-            appendLine(out, "DTSTART:" + utcStamp(start));
-            appendLine(out, "DTEND:" + utcStamp(end));
-        } else {
-            appendLine(out, "DTSTART;VALUE=DATE:" + b.date.toString(QStringLiteral("yyyyMMdd")).toLatin1());
-            appendLine(
-                out, "DTEND;VALUE=DATE:" + b.date.addDays(1).toString(QStringLiteral("yyyyMMdd")).toLatin1());
+    if (!calendar.name.isEmpty())
+        appendLine(out, "X-WR-CALNAME:" + escaped(calendar.name));
+    for (const Event &event : calendar.events) {
+        if (!event.start.isEmpty()) {
+            appendEvent(out, event, event.start, event.end, event.summary, event.description, stamp);
+            continue;
         }
-        const QString summary =
-            b.description.isEmpty() ? b.shift : b.shift + QStringLiteral(" ") + b.description;
-        appendLine(out, "SUMMARY:" + escaped(summary));
-        if (!b.employeeName.isEmpty())
-            appendLine(out, "DESCRIPTION:" + escaped(QStringLiteral("Employee: ") + b.employeeName));
-        appendLine(out, "TRANSP:OPAQUE");
-        appendLine(out, "END:VEVENT");
+        const auto [start, end] = times(event.booking, zone);
+        appendEvent(out, event, start, end, summaryOf(event.booking), descriptionOf(event.booking), stamp);
     }
     appendLine(out, "END:VCALENDAR");
     return out;
+}
+
+QByteArray toICalendar(const QList<Booking> &bookings, const QDateTime &stamp, const QTimeZone &zone)
+{
+    Calendar calendar;
+    for (const Booking &b : bookings)
+        calendar.events << Event {b, uid(b), 0, false, {}, {}, {}, {}};
+    return toICalendar(calendar, stamp, zone);
+}
+
+QString centreId(Database &db)
+{
+    return db.scalar(QStringLiteral("SELECT meta_value FROM tblmeta WHERE meta_key = ?"),
+                     {QStringLiteral("centre_id")})
+        .toString();
+}
+
+QString calendarName(Database &db, const QList<int> &employeeIds)
+{
+    if (employeeIds.isEmpty())
+        return {};
+    QStringList marks;
+    QVariantList values;
+    for (int id : employeeIds) {
+        marks << QStringLiteral("?");
+        values << id;
+    }
+    Query q = db.query(QStringLiteral("SELECT e.emp_empid, e.emp_emplastname, e.emp_empfirstname, p.po_position, "
+                                      "t.tl_id, t.tl_lastname, t.tl_firstname FROM tblemployee e "
+                                      "LEFT JOIN tblposition p ON p.po_positionid = e.emp_positionid "
+                                      "LEFT JOIN tblteamleader t ON t.tl_id = e.emp_teamleaderid "
+                                      "WHERE e.emp_empid IN (%1) ORDER BY e.emp_empid")
+                           .arg(marks.join(QLatin1Char(','))),
+                       values);
+    QStringList centres;
+    QString employee;
+    QSet<int> leaders;
+    QString leader;
+    int count = 0;
+    while (q.next()) {
+        ++count;
+        const QString centre = q.text(3).trimmed();
+        if (!centre.isEmpty() && !centres.contains(centre))
+            centres << centre;
+        const QString last = q.text(1).trimmed();
+        const QString first = q.text(2).trimmed();
+        employee = first.isEmpty() ? last : last + QStringLiteral(", ") + first;
+        leaders << (q.isNull(4) ? 0 : q.integer(4));
+        leader = (q.text(5).trimmed() + QLatin1Char(' ') + q.text(6).trimmed()).trimmed();
+    }
+    const QString where = centres.isEmpty() ? QStringLiteral("Rotaweave") : centres.join(QStringLiteral(", "));
+    QString who;
+    if (count == 1)
+        who = employee;
+    else if (leaders.size() == 1 && !leaders.contains(0) && !leader.isEmpty())
+        who = QCoreApplication::translate("BookingCalendar", "team of %1").arg(leader);
+    else
+        who = QCoreApplication::translate("BookingCalendar", "%n employee(s)", nullptr, count);
+    return where + QStringLiteral(": ") + who;
+}
+
+namespace {
+
+// What an earlier export put in the calendar.
+struct Exported
+{
+    qint64 id = 0;
+    int employeeId = 0;
+    QDate date;
+    int sequence = 0;
+    bool cancelled = false;
+    QString summary, description;
+    QByteArray start, end;
+};
+
+QHash<QString, Exported> exportedEvents(Database &db, const QList<int> &employeeIds, QDate from, QDate to)
+{
+    QHash<QString, Exported> found;
+    if (employeeIds.isEmpty())
+        return found;
+    QStringList marks;
+    QVariantList values {from, to};
+    for (int id : employeeIds) {
+        marks << QStringLiteral("?");
+        values << id;
+    }
+    Query q = db.query(QStringLiteral("SELECT ce_ID, ce_EmpID, ce_UID, ce_Dt, ce_Sequence, ce_Cancelled, "
+                                      "ce_Summary, ce_Description, ce_Start, ce_End FROM tblcalevent "
+                                      "WHERE ce_Dt >= ? AND ce_Dt <= ? AND ce_EmpID IN (%1) ORDER BY ce_Dt, ce_ID")
+                           .arg(marks.join(QLatin1Char(','))),
+                       values);
+    while (q.next()) {
+        Exported e;
+        e.id = q.integer(0);
+        e.employeeId = q.integer(1);
+        e.date = q.date(3);
+        e.sequence = q.integer(4);
+        e.cancelled = q.integer(5) != 0;
+        e.summary = q.text(6);
+        e.description = q.text(7);
+        e.start = q.text(8).toLatin1();
+        e.end = q.text(9).toLatin1();
+        found.insert(q.text(2), e);
+    }
+    return found;
+}
+
+// The calendar and the changes to remember: per UID the sequence and state written.
+struct Plan
+{
+    Calendar calendar;
+    QHash<QString, Exported> exported; // as read
+    QList<std::pair<QString, Exported>> remember; // new or changed rows, by UID
+};
+
+Plan plan(Database &db, const QList<int> &employeeIds, QDate from, QDate to, const QTimeZone &zone)
+{
+    Plan p;
+    p.calendar.name = calendarName(db, employeeIds);
+    const QString centre = centreId(db);
+    p.exported = exportedEvents(db, employeeIds, from, to);
+    QSet<QString> held;
+    for (const Booking &b : heldBookings(db, employeeIds, from, to)) {
+        Event event {b, uid(b, centre), 0, false, {}, {}, {}, {}};
+        if (held.contains(event.uid))
+            continue; // one event per employee, date and shift
+        held << event.uid;
+        const auto [start, end] = times(b, zone);
+        Exported now;
+        now.employeeId = b.employeeId;
+        now.date = b.date;
+        now.summary = summaryOf(b);
+        now.description = descriptionOf(b);
+        now.start = start;
+        now.end = end;
+        const auto before = p.exported.constFind(event.uid);
+        if (before != p.exported.cend()) {
+            now.id = before->id;
+            const bool same = !before->cancelled && before->summary == now.summary
+                && before->description == now.description && before->start == start && before->end == end;
+            now.sequence = same ? before->sequence : before->sequence + 1;
+            if (!same)
+                p.remember << std::pair {event.uid, now};
+        } else {
+            p.remember << std::pair {event.uid, now};
+        }
+        event.sequence = now.sequence;
+        p.calendar.events << event;
+    }
+    // Every event an earlier export wrote for these dates that is no longer held: cancelled, so
+    // the employee's calendar drops it. One already cancelled is repeated as it was.
+    QList<std::pair<QString, Exported>> gone;
+    for (auto it = p.exported.cbegin(); it != p.exported.cend(); ++it) {
+        if (!held.contains(it.key()))
+            gone << std::pair {it.key(), *it};
+    }
+    std::sort(gone.begin(), gone.end(),
+              [](const auto &a, const auto &b) { return std::pair(a.second.date, a.first) < std::pair(b.second.date, b.first); });
+    for (auto [key, e] : gone) {
+        if (!e.cancelled) {
+            e.cancelled = true;
+            ++e.sequence;
+            p.remember << std::pair {key, e};
+        }
+        Booking b;
+        b.employeeId = e.employeeId;
+        b.date = e.date;
+        p.calendar.events << Event {b, key, e.sequence, true, e.start, e.end, e.summary, e.description};
+    }
+    return p;
+}
+
+} // namespace
+
+Calendar calendar(Database &db, const QList<int> &employeeIds, QDate from, QDate to)
+{
+    return plan(db, employeeIds, from, to, QTimeZone::systemTimeZone()).calendar;
+}
+
+bool exportCalendar(Database &db, const QList<int> &employeeIds, QDate from, QDate to, const QDateTime &stamp,
+                    const QString &path, QString *error, int *events, const QTimeZone &zone)
+{
+    // Read again inside the write transaction: two workstations exporting the same employee at
+    // once take turns, and the second sees the first one's sequences.
+    Transaction tx(db);
+    const Plan p = plan(db, employeeIds, from, to, zone);
+    for (const auto &[key, e] : p.remember) {
+        const QVariantList values {e.employeeId, e.date,        e.sequence, e.cancelled ? 1 : 0, e.summary,
+                                   e.description, QString::fromLatin1(e.start), QString::fromLatin1(e.end)};
+        if (e.id > 0)
+            db.execute(QStringLiteral("UPDATE tblcalevent SET ce_EmpID = ?, ce_Dt = ?, ce_Sequence = ?, "
+                                      "ce_Cancelled = ?, ce_Summary = ?, ce_Description = ?, ce_Start = ?, "
+                                      "ce_End = ? WHERE ce_ID = ?"),
+                       values + QVariantList {e.id});
+        else
+            db.execute(QStringLiteral("INSERT INTO tblcalevent (ce_EmpID, ce_Dt, ce_Sequence, ce_Cancelled, "
+                                      "ce_Summary, ce_Description, ce_Start, ce_End, ce_UID) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       values + QVariantList {key});
+    }
+    QSaveFile file(path);
+    const QByteArray text = toICalendar(p.calendar, stamp, zone);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false; // the transaction rolls back: nothing is remembered
+    }
+    tx.commit();
+    if (events)
+        *events = int(p.calendar.events.size());
+    return true;
 }
 
 bool writeFile(const QList<Booking> &bookings, const QDateTime &stamp, const QString &path, QString *error)
@@ -144,6 +397,32 @@ bool writeFile(const QList<Booking> &bookings, const QDateTime &stamp, const QSt
             *error = file.errorString();
         return false;
     }
+    return true;
+}
+
+namespace {
+QString chosenPath(const QString &name, FileChooser &chooser)
+{
+    QString stem = name.trimmed();
+    stem.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]+")), QStringLiteral("_"));
+    return chooser.chooseFileToSave(QStringLiteral("Save the calendar"),
+                                    (stem.isEmpty() ? QStringLiteral("Shifts") : stem) + QStringLiteral(".ics"),
+                                    QStringLiteral("Calendars (*.ics)"));
+}
+} // namespace
+
+bool saveChosen(Database &db, const QList<int> &employeeIds, QDate from, QDate to, const QDateTime &stamp,
+                const QString &name, FileChooser &chooser, Prompter &prompter)
+{
+    const QString path = chosenPath(name, chooser);
+    if (path.isEmpty())
+        return false;
+    QString error;
+    if (!exportCalendar(db, employeeIds, from, to, stamp, path, &error)) {
+        prompter.critical(QStringLiteral("The calendar could not be written: ") + error);
+        return false;
+    }
+    prompter.information(QStringLiteral("The calendar was saved as ") + QDir::toNativeSeparators(path));
     return true;
 }
 

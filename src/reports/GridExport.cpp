@@ -10,12 +10,27 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <optional>
 #include <xlsxwriter.h>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 // The rule line that separates a section's heading from its grid.
 const QString hyphenLine(152, u'-');
+
+// How the sheets print: landscape or portrait, one page wide, the title and the grid's header
+// rows repeated on every page of the first sheet, the panes frozen below them and right of the
+// identifying columns, the title as the page header. Rows and columns counted from 1; 0: none.
+struct SheetPrint
+{
+    bool landscape = false;
+    QString header;
+    int repeatRows = 0; // rows 1 to repeatRows print on every page
+    int freezeRow = 0; // the rows up to this one stay in view
+    int freezeCol = 0; // and the columns up to this one
+};
 
 // Writes the workbook's sheets. Rows and columns are counted from 1, as the user sees them;
 // rows are written top to bottom (the cells of one row in any order). A grid longer than a
@@ -87,6 +102,15 @@ public:
                                utf8.constData(), format);
     }
 
+    // The print set-up of every sheet, those made later included; only the first sheet holds the
+    // title and header rows, so only it repeats and freezes them.
+    void setPrint(const SheetPrint &print)
+    {
+        m_print = print;
+        for (int i = 0; i < m_sheets.size(); ++i)
+            applyPrint(m_sheets.at(i), i == 0);
+    }
+
     // A column of width 0 is hidden, as it is in the grid.
     void setWidth(int col, double width)
     {
@@ -112,8 +136,30 @@ private:
     {
         lxw_worksheet *sheet = workbook_add_worksheet(m_book, nullptr);
         m_sheets << sheet;
+        if (m_print)
+            applyPrint(sheet, m_sheets.size() == 1);
         for (auto it = m_widths.cbegin(); it != m_widths.cend(); ++it)
             applyWidth(sheet, it.key(), it.value());
+    }
+
+    void applyPrint(lxw_worksheet *sheet, bool first) const
+    {
+        if (!sheet || !m_print)
+            return;
+        if (m_print->landscape)
+            worksheet_set_landscape(sheet);
+        else
+            worksheet_set_portrait(sheet);
+        worksheet_fit_to_pages(sheet, 1, 0);
+        if (!m_print->header.isEmpty()) {
+            const QByteArray header = m_print->header.toUtf8();
+            worksheet_set_header(sheet, header.constData());
+        }
+        if (first && m_print->repeatRows > 0)
+            worksheet_repeat_rows(sheet, 0, lxw_row_t(m_print->repeatRows - 1));
+        const int freezeRow = first ? m_print->freezeRow : 0;
+        if (freezeRow > 0 || m_print->freezeCol > 0)
+            worksheet_freeze_panes(sheet, lxw_row_t(freezeRow), lxw_col_t(m_print->freezeCol));
     }
 
     static void applyWidth(lxw_worksheet *sheet, int col, double width)
@@ -131,6 +177,7 @@ private:
     lxw_workbook *m_book = nullptr;
     QList<lxw_worksheet *> m_sheets;
     QMap<int, double> m_widths;
+    std::optional<SheetPrint> m_print;
     lxw_format *m_boxed = nullptr;
     lxw_format *m_aligned = nullptr;
     lxw_format *m_alignedBoldBoxed = nullptr;
@@ -274,6 +321,62 @@ void writeCodeList(SheetWriter &sheet, const ExportRequest &request, const QStri
         sheet.put(i + 6, 1, request.items[i], sheet.boxed());
 }
 
+// The print set-up of a request: the sheet row of the (first) grid's header mirrors where each
+// layout above writes it.
+SheetPrint printSetup(const ExportRequest &request)
+{
+    SheetPrint print;
+    print.landscape = GridExport::widerThanTall(request);
+    QString title = request.title;
+    const Table *grid = &request.table;
+    int headerRow = 0;
+    switch (request.layout) {
+    case ExportLayout::Common:
+    case ExportLayout::TimeCard:
+    case ExportLayout::MonthlyCalendar:
+        headerRow = 6;
+        break;
+    case ExportLayout::StackedSections:
+        // Only the first grid written repeats its rows: the later ones start lower on the sheet.
+        for (int i = 0; i < request.sections.size() && i < 4; ++i) {
+            if (!hasData(request.sections[i].table))
+                continue;
+            title = request.sections[i].title;
+            grid = &request.sections[i].table;
+            headerRow = i == 0 ? 6 : i == 1 ? 7 : 8;
+            break;
+        }
+        if (headerRow == 0 && !request.sections.isEmpty())
+            title = request.sections.first().title;
+        break;
+    case ExportLayout::SelectedTab:
+        if (!hasData(request.table))
+            break;
+        if (request.selectedTab == 0)
+            headerRow = 6;
+        else if (request.tabbedScreen == TabbedScreen::Roster)
+            headerRow = (request.selectedTab == 3 || request.selectedTab == 4) ? 8 : 7;
+        else
+            headerRow = request.selectedTab == 1 ? 7 : 8;
+        break;
+    case ExportLayout::PendingList:
+        headerRow = 3;
+        break;
+    case ExportLayout::CodeList:
+        // The items have no header row: the maker and title repeat.
+        print.repeatRows = 2;
+        print.freezeRow = 5;
+        break;
+    }
+    if (headerRow > 0) {
+        print.repeatRows = headerRow;
+        print.freezeRow = headerRow;
+        print.freezeCol = GridExport::leadingIdentifyingColumns(*grid);
+    }
+    print.header = GridExport::pageHeader(title);
+    return print;
+}
+
 // A file name the user recognises in the spreadsheet's title bar, safe on every file system.
 QString fileNameStem(const QString &title)
 {
@@ -306,6 +409,7 @@ bool writeWorkbook(const ExportRequest &request, const QString &maker, const QSt
             *error = QStringLiteral("The workbook could not be created.");
         return false;
     }
+    sheet.setPrint(printSetup(request));
     switch (request.layout) {
     case ExportLayout::Common:
         writeCommon(sheet, request, maker);
@@ -406,6 +510,126 @@ int clearOldExports(const QDateTime &now)
             ++removed;
     }
     return removed;
+}
+
+QList<ExportSection> printedSections(const ExportRequest &request)
+{
+    switch (request.layout) {
+    case ExportLayout::StackedSections:
+        return request.sections;
+    case ExportLayout::CodeList: {
+        Table items(int(request.items.size()) + 1, 1);
+        items.setText(0, 0, request.title);
+        items.setColWidth(0, 4000);
+        for (int i = 0; i < request.items.size(); ++i)
+            items.setText(i + 1, 0, request.items.at(i));
+        return {ExportSection {QString(), items}};
+    }
+    default:
+        return {ExportSection {QString(), request.table}};
+    }
+}
+
+namespace {
+// Columns headed "Sign-In"/"Sign-Out" are printed at least this wide, their rows twice as high,
+// so there is room for a signature.
+constexpr int signColumnTwips = 2200;
+// A grid row on the sheet is about 255 twips high.
+constexpr int rowTwips = 255;
+
+bool isSignColumn(const Table &table, int col)
+{
+    return table.rows() > 0 && table.text(0, col).startsWith(QLatin1String("Sign"), Qt::CaseInsensitive);
+}
+
+// A header reduced to its letters, so "Emp_ID", "Emp ID" and "EmpID" read alike.
+QString headerKey(const QString &header)
+{
+    QString key;
+    for (const QChar c : header) {
+        if (c.isLetterOrNumber())
+            key += c.toLower();
+    }
+    return key;
+}
+
+bool isIdentifying(const Table &table, int col)
+{
+    static const QStringList keys = {u"srno"_s,     u"id"_s,       u"empid"_s,    u"employeeid"_s,
+                                     u"name"_s,     u"employeename"_s, u"empname"_s, u"lastname"_s,
+                                     u"firstname"_s};
+    return table.rows() > 0 && table.colWidth(col) > 0 && keys.contains(headerKey(table.text(0, col)));
+}
+} // namespace
+
+QList<int> printedWidths(const Table &table)
+{
+    QList<int> widths;
+    for (int col = 0; col < table.cols(); ++col) {
+        int twips = qMax(0, table.colWidth(col));
+        if (twips > 0 && isSignColumn(table, col))
+            twips = qMax(twips, signColumnTwips);
+        widths << twips;
+    }
+    return widths;
+}
+
+int printedRowTwips(const Table &table)
+{
+    for (int col = 0; col < table.cols(); ++col) {
+        if (isSignColumn(table, col))
+            return rowTwips * 2;
+    }
+    return rowTwips;
+}
+
+QList<int> identifyingColumns(const Table &table)
+{
+    QList<int> columns;
+    for (int col = 0; col < table.cols(); ++col) {
+        if (isIdentifying(table, col))
+            columns << col;
+    }
+    return columns;
+}
+
+int leadingIdentifyingColumns(const Table &table)
+{
+    int count = 0;
+    while (count < table.cols() && isIdentifying(table, count))
+        ++count;
+    return count;
+}
+
+bool widerThanTall(const ExportRequest &request)
+{
+    int widest = 0;
+    int tall = 0;
+    for (const ExportSection &section : printedSections(request)) {
+        int width = 0;
+        for (int twips : printedWidths(section.table))
+            width += twips;
+        widest = qMax(widest, width);
+        tall += section.table.rows() * printedRowTwips(section.table);
+    }
+    // A grid wider than a portrait page's printable width (7.5 inches) prints across too, however
+    // long it is: a week's roster is taller than wide, but its columns need the room.
+    constexpr int portraitTwips = 7 * 1440 + 720;
+    return widest > tall || widest > portraitTwips;
+}
+
+QString pageHeader(const QString &title)
+{
+    const QString centred = QStringLiteral("&C");
+    QString header = centred;
+    for (const QChar c : title.simplified()) {
+        const QString piece = c == u'&' ? QStringLiteral("&&") : QString(c);
+        // The limit counts UTF-16 units as the spreadsheet does; a pair is never split.
+        if (header.size() + piece.size() > 255 || (c.isHighSurrogate() && header.size() + 2 > 255))
+            break;
+        header += piece;
+    }
+    return header == centred ? QString() : header;
 }
 
 QString notOpenedMessage(const QString &path)

@@ -90,6 +90,27 @@ bool makeExportFolder(QString *error);
 // Removes exported files older than a week (run at start); returns how many went.
 int clearOldExports(const QDateTime &now);
 
+// What the printed page and the sheet's print set-up share.
+// The grids of a request as they print: a stacked layout's sections, a code list as one column
+// of its items, otherwise the one grid.
+QList<ExportSection> printedSections(const ExportRequest &request);
+// Printed widths in twips; hidden (zero-width) columns do not print, and columns headed
+// "Sign-In"/"Sign-Out" print wide enough to sign in.
+QList<int> printedWidths(const Table &table);
+// A printed row's height in twips: twice as high when the grid has columns to sign in.
+int printedRowTwips(const Table &table);
+// The columns that tell whose row it is (row number, id, name), wherever they stand: repeated on
+// every band of a grid printed over several pages across.
+QList<int> identifyingColumns(const Table &table);
+// How many of the first columns are identifying ones: the sheet freezes its panes right of them.
+int leadingIdentifyingColumns(const Table &table);
+// Landscape when the grids are wider (their printed widths) than they are tall, or wider than a
+// portrait page.
+bool widerThanTall(const ExportRequest &request);
+// The sheet's page header: the title centred, "&" doubled, at most the 255 characters a
+// spreadsheet keeps.
+QString pageHeader(const QString &title);
+
 QString notOpenedMessage(const QString &path);
 QString notWrittenMessage(const QString &reason);
 // Told after an export that needed more than one sheet.

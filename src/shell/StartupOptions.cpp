@@ -2,6 +2,7 @@
 
 #include "common/Platform.h"
 #include "data/Database.h"
+#include "reports/HeadlessReports.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -11,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTextStream>
 #include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -27,7 +30,7 @@ struct OptionRow
     const char *valueName; // nullptr: a switch
     const char *description;
     StartupOptions::Task task = StartupOptions::Task::None; // the task this option starts
-    StartupOptions::Task belongsTo = StartupOptions::Task::None; // the task it modifies
+    QList<StartupOptions::Task> belongsTo = {}; // the tasks it modifies
 };
 
 using Task = StartupOptions::Task;
@@ -61,12 +64,39 @@ const QList<OptionRow> &optionRows()
          Task::SampleCentre},
         {"employees", "N",
          QT_TRANSLATE_NOOP("StartupOptions", "Employees of the sample centre (default 500)."), Task::None,
-         Task::SampleCentre},
+         {Task::SampleCentre}},
         {"seed", "N", QT_TRANSLATE_NOOP("StartupOptions", "Seed of the sample centre (default 1)."),
-         Task::None, Task::SampleCentre},
+         Task::None, {Task::SampleCentre}},
         {"today", "DATE",
          QT_TRANSLATE_NOOP("StartupOptions", "The date the sample centre is made around (YYYY-MM-DD)."),
-         Task::None, Task::SampleCentre},
+         Task::None, {Task::SampleCentre}},
+        {"report", "NAME",
+         QT_TRANSLATE_NOOP("StartupOptions",
+                           "Write the report NAME to the file --out names (.xlsx, .csv or .pdf) as its screen "
+                           "would show it, and exit. --list-reports names the reports and their criteria."),
+         Task::Report},
+        {"list-reports", nullptr,
+         QT_TRANSLATE_NOOP("StartupOptions", "Name the reports --report writes, with the criteria each takes, and exit.")},
+        {"calendar", nullptr,
+         QT_TRANSLATE_NOOP("StartupOptions",
+                           "Write the held shifts of the employees --employee names between --from and --to "
+                           "as an iCalendar file (--out FILE.ics), cancelling those gone since an earlier "
+                           "export, and exit."),
+         Task::Calendar},
+        {"from", "DATE", QT_TRANSLATE_NOOP("StartupOptions", "The first day of the period (YYYY-MM-DD)."),
+         Task::None, {Task::Report, Task::Calendar}},
+        {"to", "DATE", QT_TRANSLATE_NOOP("StartupOptions", "The last day of the period (YYYY-MM-DD)."), Task::None,
+         {Task::Report, Task::Calendar}},
+        {"employee", "ID",
+         QT_TRANSLATE_NOOP("StartupOptions",
+                           "An employee by id; for a report, a second one gives the range of ids between them."),
+         Task::None, {Task::Report, Task::Calendar}},
+        {"department", "X", QT_TRANSLATE_NOOP("StartupOptions", "A department, by name or id."), Task::None,
+         {Task::Report}},
+        {"call-centre", "X", QT_TRANSLATE_NOOP("StartupOptions", "A call centre, by name or id."), Task::None,
+         {Task::Report}},
+        {"out", "FILE", QT_TRANSLATE_NOOP("StartupOptions", "The file a report or calendar is written to."),
+         Task::None, {Task::Report, Task::Calendar}},
     };
     return rows;
 }
@@ -240,12 +270,20 @@ StartupOptions StartupOptions::parse(const QStringList &arguments)
         return refuse(
             tr("%1 cannot run together; give one of them.").arg(tasks.join(QStringLiteral(" and "))));
     for (const OptionRow &row : optionRows()) {
-        if (row.belongsTo != Task::None && row.belongsTo != options.task
-            && p.parser.isSet(p.option(row.name))) {
-            const auto owner = std::find_if(optionRows().cbegin(), optionRows().cend(),
-                                            [&row](const OptionRow &o) { return o.task == row.belongsTo; });
-            return refuse(tr("%1 only goes with %2.").arg(dashed(row.name), dashed(owner->name)));
+        if (!row.belongsTo.isEmpty() && !row.belongsTo.contains(options.task) && p.parser.isSet(p.option(row.name))) {
+            QStringList owners;
+            for (const OptionRow &o : optionRows()) {
+                if (o.task != Task::None && row.belongsTo.contains(o.task))
+                    owners << dashed(o.name);
+            }
+            return refuse(tr("%1 only goes with %2.").arg(dashed(row.name), owners.join(tr(" or "))));
         }
+    }
+    if (p.parser.isSet(p.option("list-reports"))) {
+        if (options.task != Task::None)
+            return refuse(tr("--list-reports runs by itself."));
+        options.print = Print::ReportList;
+        return options;
     }
 
     options.databasePath = p.parser.value(p.option("database"));
@@ -271,6 +309,32 @@ StartupOptions StartupOptions::parse(const QStringList &arguments)
         if (!options.sampleToday.isValid())
             return refuse(tr("--today needs a date written YYYY-MM-DD."));
     }
+    options.reportName = p.parser.value(p.option("report"));
+    options.employees = p.parser.values(p.option("employee"));
+    options.department = p.parser.value(p.option("department"));
+    options.callCentre = p.parser.value(p.option("call-centre"));
+    options.outPath = p.parser.value(p.option("out"));
+    for (const char *name : {"from", "to"}) {
+        if (!p.parser.isSet(p.option(name)))
+            continue;
+        const QDate date = QDate::fromString(p.parser.value(p.option(name)), Qt::ISODate);
+        if (!date.isValid())
+            return refuse(tr("%1 needs a date written YYYY-MM-DD.").arg(dashed(name)));
+        (qstrcmp(name, "from") == 0 ? options.from : options.to) = date;
+    }
+    if (options.task == Task::Report || options.task == Task::Calendar) {
+        if (options.outPath.isEmpty())
+            return refuse(tr("%1 needs --out FILE.").arg(options.task == Task::Report ? u"--report"_s : u"--calendar"_s));
+        HeadlessReports::Format format;
+        if (options.task == Task::Report && !HeadlessReports::formatOf(options.outPath, &format))
+            return refuse(tr("--out must name a .xlsx, .csv or .pdf file."));
+        if (options.task == Task::Calendar) {
+            if (!options.outPath.endsWith(QLatin1String(".ics"), Qt::CaseInsensitive))
+                return refuse(tr("--out must name a .ics file."));
+            if (options.employees.isEmpty() || !options.from.isValid() || !options.to.isValid())
+                return refuse(tr("--calendar needs --employee ID, --from DATE and --to DATE."));
+        }
+    }
     return options;
 }
 
@@ -285,6 +349,8 @@ QString StartupOptions::printedText() const
         return Parser().parser.helpText();
     case Print::HelpAll:
         return Parser().parser.helpText() + qtOptionsHelp();
+    case Print::ReportList:
+        return HeadlessReports::listText();
     }
     return {};
 }

@@ -15,9 +15,9 @@
 struct StartupOptions
 {
     // The tasks run without a window; at most one a run.
-    enum class Task { None, InitAdmin, ResetPassword, Backup, SampleCentre };
+    enum class Task { None, InitAdmin, ResetPassword, Backup, SampleCentre, Report, Calendar };
     // What is printed instead of running anything.
-    enum class Print { Nothing, Help, HelpAll, Version };
+    enum class Print { Nothing, Help, HelpAll, Version, ReportList };
 
     // --database: a file, or postgresql://user@host:port/dbname; empty: the database the user
     // chose last on the login screen, else the default file.
@@ -35,6 +35,14 @@ struct StartupOptions
     int sampleEmployees = 500;
     quint32 sampleSeed = 1;
     QDate sampleToday; // invalid: the real date
+    // --report NAME [--from D --to D] [--employee ID …] [--department X] [--call-centre X] --out FILE,
+    // and --calendar --employee ID … --from D --to D --out FILE.ics: written without a window.
+    QString reportName;
+    QDate from, to;
+    QStringList employees; // as typed, in order
+    QString department;
+    QString callCentre;
+    QString outPath;
     QString error; // a usage error to print; the run ends with ExitCode::Usage
 
     // Reads the arguments (the program's name first). Needs no application object, so it runs
@@ -43,6 +51,12 @@ struct StartupOptions
     static StartupOptions parse(const QStringList &arguments);
     // Whether this run opens the login screen: no task, nothing to print, no mistake.
     bool needsWindow() const { return error.isEmpty() && print == Print::Nothing && task == Task::None; }
+    // A report printed to PDF paints its pages: it needs Qt's painting, on the offscreen platform
+    // (no display), but no window.
+    bool paints() const
+    {
+        return error.isEmpty() && task == Task::Report && outPath.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+    }
     // The text --help, --help-all or --version prints (needs the application object for the
     // program's name and version).
     QString printedText() const;

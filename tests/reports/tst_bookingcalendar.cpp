@@ -3,6 +3,11 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,6 +70,7 @@ private slots:
     void heldBookingsOfTheChosenEmployeesAndPeriod();
     void eventsParseBackWithUtcTimesAndStableUids();
     void longAndSpecialTextIsFoldedAndEscaped();
+    void reexportAfterDeletionCancelsTheEvent();
 };
 
 void TestBookingCalendar::heldBookingsOfTheChosenEmployeesAndPeriod()
@@ -170,6 +176,121 @@ void TestBookingCalendar::longAndSpecialTextIsFoldedAndEscaped()
     QVERIFY(!BookingCalendar::writeFile(bookings, QDateTime::currentDateTimeUtc(),
                                         dir.filePath(QStringLiteral("no such folder/x.ics")), &error));
     QVERIFY(!error.isEmpty());
+}
+
+namespace {
+
+// A calendar read by another program's parser (Python's icalendar), as a phone would read it:
+// the calendar's name and per event its UID, SEQUENCE, STATUS and SUMMARY.
+QJsonObject readWithPython(const QString &path, QString *fault)
+{
+    static const char script[] = R"(
+import json, sys
+from icalendar import Calendar
+cal = Calendar.from_ical(open(sys.argv[1], 'rb').read())
+events = []
+for e in cal.walk('VEVENT'):
+    events.append({'uid': str(e.get('UID')), 'sequence': int(e.get('SEQUENCE', 0)),
+                   'status': str(e.get('STATUS', '')), 'summary': str(e.get('SUMMARY', '')),
+                   'start': e.decoded('DTSTART').isoformat()})
+print(json.dumps({'name': str(cal.get('X-WR-CALNAME', '')), 'events': events}))
+)";
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
+        *fault = QString::fromUtf8(python.readAllStandardError());
+        return {};
+    }
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+bool pythonIcalendarMissing()
+{
+    QProcess probe;
+    probe.start(QStringLiteral("python3"), {QStringLiteral("-c"), QStringLiteral("import icalendar")});
+    return !probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0;
+}
+
+QJsonObject eventByUid(const QJsonObject &calendar, const QString &uid)
+{
+    for (const QJsonValue &event : calendar.value(QStringLiteral("events")).toArray()) {
+        if (event.toObject().value(QStringLiteral("uid")).toString() == uid)
+            return event.toObject();
+    }
+    return {};
+}
+
+} // namespace
+
+void TestBookingCalendar::reexportAfterDeletionCancelsTheEvent()
+{
+    if (pythonIcalendarMissing())
+        QSKIP("Python's icalendar (python3-icalendar, see scripts/install-deps) is not installed");
+    TestDb db;
+    HoursFixture f(*db);
+    const int ann = f.addEmployee(QStringLiteral("Ann"), QStringLiteral("Arden"), {}, f.teamLeader);
+    f.addShift(QStringLiteral("D1"), QTime(9, 0), QTime(17, 0), QTime(8, 0), {});
+    f.addShift(QStringLiteral("N1"), QTime(22, 0), QTime(6, 0), QTime(8, 0), {});
+    const QDate first(2026, 12, 1);
+    f.book(ann, QStringLiteral("D1"), first);
+    const int released = f.book(ann, QStringLiteral("N1"), first.addDays(2));
+    const int deleted = f.book(ann, QStringLiteral("D1"), first.addDays(5));
+    QTemporaryDir dir;
+    const QDateTime stamp(QDate(2026, 11, 20), QTime(8, 0), QTimeZone::utc());
+    const QString centre = BookingCalendar::centreId(*db);
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{16}$")).match(centre).hasMatch(), qPrintable(centre));
+
+    const QString before = dir.filePath(QStringLiteral("before.ics"));
+    int events = 0;
+    QString error;
+    QVERIFY2(BookingCalendar::exportCalendar(*db, {ann}, first, first.addDays(30), stamp, before, &error, &events),
+             qPrintable(error));
+    QCOMPARE(events, 3);
+    QString fault;
+    const QJsonObject one = readWithPython(before, &fault);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(one.value(QStringLiteral("name")).toString(), QStringLiteral("Montreal: Arden, Ann"));
+    const QJsonArray firstEvents = one.value(QStringLiteral("events")).toArray();
+    QCOMPARE(firstEvents.size(), 3);
+    const QString goneUid = firstEvents.at(2).toObject().value(QStringLiteral("uid")).toString();
+    QVERIFY2(goneUid.contains(centre), qPrintable(goneUid)); // two centres' UIDs never meet
+
+    // One booking deleted, one released; then an export of part of the period, and one after it.
+    db->execute(QStringLiteral("DELETE FROM tblSchedule WHERE sc_ID = ?"), {deleted});
+    db->execute(QStringLiteral("UPDATE tblSchedule SET sc_status = 0 WHERE sc_ID = ?"), {released});
+    const QString after = dir.filePath(QStringLiteral("after.ics"));
+    QVERIFY(BookingCalendar::exportCalendar(*db, {ann}, first.addDays(1), first.addDays(10), stamp.addDays(1),
+                                            after, &error, &events));
+    const QJsonObject two = readWithPython(after, &fault);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(two.value(QStringLiteral("events")).toArray().size(), 2); // the 1st lies outside
+    const QJsonObject cancelled = eventByUid(two, goneUid);
+    QCOMPARE(cancelled.value(QStringLiteral("status")).toString(), QStringLiteral("CANCELLED"));
+    QCOMPARE(cancelled.value(QStringLiteral("sequence")).toInt(), 1);
+    QCOMPARE(cancelled.value(QStringLiteral("summary")).toString(), QStringLiteral("D1 Shift D1"));
+    const QJsonObject night = eventByUid(two, firstEvents.at(1).toObject().value(QStringLiteral("uid")).toString());
+    QCOMPARE(night.value(QStringLiteral("status")).toString(), QStringLiteral("CANCELLED"));
+    QCOMPARE(night.value(QStringLiteral("start")).toString(),
+             firstEvents.at(1).toObject().value(QStringLiteral("start")).toString());
+
+    // Booked again: the same UID comes back confirmed with a higher sequence still; a file that
+    // cannot be written remembers nothing.
+    f.book(ann, QStringLiteral("D1"), first.addDays(5));
+    QVERIFY(!BookingCalendar::exportCalendar(*db, {ann}, first, first.addDays(30), stamp.addDays(2),
+                                             dir.filePath(QStringLiteral("missing/x.ics")), &error));
+    const QString again = dir.filePath(QStringLiteral("again.ics"));
+    QVERIFY(BookingCalendar::exportCalendar(*db, {ann}, first, first.addDays(30), stamp.addDays(2), again, &error));
+    const QJsonObject three = readWithPython(again, &fault);
+    const QJsonObject back = eventByUid(three, goneUid);
+    QCOMPARE(back.value(QStringLiteral("status")).toString(), QStringLiteral("CONFIRMED"));
+    QCOMPARE(back.value(QStringLiteral("sequence")).toInt(), 2);
+    // The unchanged booking keeps its sequence; the released one stays cancelled as it was.
+    QCOMPARE(eventByUid(three, firstEvents.at(0).toObject().value(QStringLiteral("uid")).toString())
+                 .value(QStringLiteral("sequence"))
+                 .toInt(),
+             0);
+    QCOMPARE(eventByUid(three, night.value(QStringLiteral("uid")).toString()).value(QStringLiteral("sequence")).toInt(),
+             1);
 }
 
 QTEST_MAIN(TestBookingCalendar)

@@ -160,6 +160,9 @@ private slots:
     void largeGridExportsEveryCell();
     void zeroWidthColumnIsHidden();
     void rowsPastASheetGoOnOverFurtherSheets();
+    void printSetUp_data();
+    void printSetUp();
+    void pageHeaderKeepsTheTitleWithinTheLimit();
 
 private:
     XlsxSheet written(const ExportRequest &request);
@@ -543,6 +546,120 @@ void TestGridExport::largeGridExportsEveryCell()
     const XlsxSheet sheet = readXlsx(result.path);
     QCOMPARE(sheet.cell(505, 40), (XlsxCell {QStringLiteral("499.39"), true, false, {}, {}}));
     QCOMPARE(sheet.cells().size(), 2 + 500 * 40);
+}
+
+
+// A schedule-like grid: an id and a name, then as many day columns as asked.
+static Table wideGrid(int rows, int days)
+{
+    Table table(rows, 2 + days);
+    table.setText(0, 0, QStringLiteral("EmpID"));
+    table.setText(0, 1, QStringLiteral("Name"));
+    table.setColWidth(0, 700);
+    table.setColWidth(1, 2500);
+    for (int d = 0; d < days; ++d) {
+        table.setText(0, 2 + d, QStringLiteral("12/%1/2026").arg(d + 1));
+        table.setColWidth(2 + d, 1200);
+    }
+    for (int r = 1; r < rows; ++r) {
+        table.setText(r, 0, QString::number(r));
+        table.setText(r, 1, QStringLiteral("Worker %1").arg(r));
+    }
+    return table;
+}
+
+void TestGridExport::printSetUp_data()
+{
+    QTest::addColumn<ExportRequest>("request");
+    QTest::addColumn<QString>("orientation");
+    QTest::addColumn<QString>("printTitles");
+    QTest::addColumn<int>("frozenRows");
+    QTest::addColumn<int>("frozenCols");
+    QTest::addColumn<QString>("header");
+
+    ExportRequest month = ExportCatalog::grid(QStringLiteral("frmSchMain"), wideGrid(12, 31),
+                                              QStringLiteral("Team Leader :: R&D"));
+    QTest::newRow("month schedule: wide, id and name frozen")
+        << month << "landscape" << "$1:$6" << 6 << 2 << "&CSchedule";
+
+    ExportRequest tall = ExportCatalog::grid(QStringLiteral("frmOverTime1"), wideGrid(200, 2));
+    QTest::newRow("long list: portrait") << tall << "portrait" << "$1:$6" << 6 << 2
+                                         << "&CReport On Over Time Shifts";
+
+    // Records first (the shifts grid is empty): its rows repeat, not those of a later grid.
+    Table empty(2, 2);
+    empty.setHeader({QStringLiteral("Date"), QStringLiteral("Shift")});
+    ExportRequest stacked = ExportCatalog::employeeActivity(empty, wideGrid(5, 2), wideGrid(4, 2), empty);
+    QTest::newRow("stacked: the first grid written") << stacked << "landscape" << "$1:$7" << 7 << 2
+                                                     << "&CEmployee's Record Report";
+
+    Table roster(4, 0);
+    roster.setHeader({QStringLiteral("Date"), QStringLiteral("Shift"), QStringLiteral("Name"),
+                      QStringLiteral("EmpID")});
+    for (int c = 0; c < 4; ++c)
+        roster.setColWidth(c, 1500);
+    roster.setText(1, 0, QStringLiteral("x"));
+    ExportRequest tab = ExportCatalog::selectedTab(QStringLiteral("frmRosterTabbed1"), roster, 3,
+                                                   QStringLiteral("Wednesday & Thursday"));
+    QTest::newRow("roster tab: no identifying column first")
+        << tab << "landscape" << "$1:$8" << 8 << 0 << "&CEmployee's Roster on Wednesday && Thursday";
+
+    ExportRequest pending;
+    pending.layout = ExportLayout::PendingList;
+    pending.table = wideGrid(3, 7);
+    QTest::newRow("pending list: no title") << pending << "landscape" << "$1:$3" << 3 << 2 << "";
+
+    QStringList cities;
+    for (int i = 0; i < 20; ++i)
+        cities << QStringLiteral("City %1").arg(i);
+    ExportRequest codes = ExportCatalog::codeList(QStringLiteral("frmcitymain"), cities);
+    QTest::newRow("code list") << codes << "portrait" << "$1:$2" << 5 << 0 << "&CList of City";
+}
+
+void TestGridExport::printSetUp()
+{
+    QFETCH(ExportRequest, request);
+    QFETCH(QString, orientation);
+    const XlsxSheet sheet = written(request);
+    QVERIFY2(sheet.isValid(), qPrintable(sheet.error()));
+    const XlsxPrint &print = sheet.print();
+    QCOMPARE(print.orientation, orientation);
+    QVERIFY(print.fitToPage);
+    QCOMPARE(print.fitToWidth, 1);
+    QCOMPARE(print.fitToHeight, 0);
+    QTEST(print.printTitles, "printTitles");
+    QTEST(print.frozenRows, "frozenRows");
+    QTEST(print.frozenCols, "frozenCols");
+    QTEST(print.header, "header");
+
+    // The set-up changes no cell: the same request written by itself reads the same.
+    const XlsxSheet again = written(request);
+    QCOMPARE(again.cells(), sheet.cells());
+}
+
+void TestGridExport::pageHeaderKeepsTheTitleWithinTheLimit()
+{
+    QCOMPARE(GridExport::pageHeader(QStringLiteral("A & B")), QStringLiteral("&CA && B"));
+    QCOMPARE(GridExport::pageHeader(QString()), QString());
+    // A long title is cut to what the spreadsheet keeps, never inside a doubled "&".
+    const QString header = GridExport::pageHeader(QString(252, u'x') + QStringLiteral("&&&"));
+    QVERIFY(header.size() <= 255);
+    QCOMPARE(header, QStringLiteral("&C") + QString(252, u'x'));
+    const QString ampersands = GridExport::pageHeader(QString(300, u'&'));
+    QVERIFY(ampersands.size() <= 255);
+    QCOMPARE(ampersands.mid(2).count(u'&') % 2, 0);
+
+    // A continuation sheet prints as the first, without the first sheet's repeated rows.
+    ExportRequest request = ExportCatalog::grid(QStringLiteral("frmSchMain"), wideGrid(30, 31));
+    request.rowsPerSheet = 10;
+    const QString path = QDir(m_dir.path()).filePath(QStringLiteral("continued.xlsx"));
+    QVERIFY(GridExport::writeWorkbook(request, maker, path));
+    const XlsxSheet second = readXlsx(path, 2);
+    QCOMPARE(second.print().orientation, QStringLiteral("landscape"));
+    QCOMPARE(second.print().printTitles, QString());
+    QCOMPARE(second.print().frozenRows, 0);
+    QCOMPARE(second.print().frozenCols, 2);
+    QCOMPARE(readXlsx(path, 1).print().printTitles, QStringLiteral("$1:$6"));
 }
 
 QTEST_GUILESS_MAIN(TestGridExport)

@@ -303,6 +303,21 @@ XlsxSheet readXlsx(const QString &path, int number)
                 sheet.m_hidden[c] = attributes.hasAttribute(QLatin1String("hidden"))
                     && isTrue(attributes.value(QLatin1String("hidden")));
             }
+        } else if (name == u"pageSetUpPr") {
+            sheet.m_print.fitToPage = isTrue(attributes.value(QLatin1String("fitToPage")));
+        } else if (name == u"pane") {
+            if (attributes.value(QLatin1String("state")) == u"frozen") {
+                sheet.m_print.frozenRows = attributes.value(QLatin1String("ySplit")).toInt();
+                sheet.m_print.frozenCols = attributes.value(QLatin1String("xSplit")).toInt();
+            }
+        } else if (name == u"pageSetup") {
+            sheet.m_print.orientation = attributes.value(QLatin1String("orientation")).toString();
+            if (attributes.hasAttribute(QLatin1String("fitToWidth")))
+                sheet.m_print.fitToWidth = attributes.value(QLatin1String("fitToWidth")).toInt();
+            if (attributes.hasAttribute(QLatin1String("fitToHeight")))
+                sheet.m_print.fitToHeight = attributes.value(QLatin1String("fitToHeight")).toInt();
+        } else if (name == u"oddHeader") {
+            sheet.m_print.header = xml.readElementText();
         } else if (name == u"c") {
             position = parseReference(attributes.value(QLatin1String("r")));
             type = attributes.value(QLatin1String("t")).toString();
@@ -317,6 +332,15 @@ XlsxSheet readXlsx(const QString &path, int number)
             sheet.m_cells[position].text = type == u"s" ? strings.value(value.toInt()) : value;
         } else if (name == u"is") {
             sheet.m_cells[position].text = elementText(xml);
+        }
+    }
+    // The repeated rows are a name of the workbook, local to the sheet (counted from 0).
+    QXmlStreamReader book(zip.entry(QStringLiteral("xl/workbook.xml")));
+    while (!book.atEnd()) {
+        if (book.readNext() == QXmlStreamReader::StartElement && book.name() == u"definedName"
+            && book.attributes().value(QLatin1String("name")) == u"_xlnm.Print_Titles"
+            && book.attributes().value(QLatin1String("localSheetId")).toInt() == number - 1) {
+            sheet.m_print.printTitles = book.readElementText().section(u'!', 1);
         }
     }
     if (xml.hasError())

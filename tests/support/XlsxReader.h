@@ -17,6 +17,19 @@ struct XlsxCell
     bool operator==(const XlsxCell &other) const = default;
 };
 
+// How a worksheet prints, as its XML and the workbook's defined names say.
+struct XlsxPrint
+{
+    QString orientation; // "landscape", "portrait" or empty (the default, portrait)
+    bool fitToPage = false;
+    int fitToWidth = 1; // pages across (the file omits the default 1)
+    int fitToHeight = 1; // pages down; 0: as many as needed
+    QString header; // the odd pages' header as stored ("&C…")
+    int frozenRows = 0; // rows kept in view above the frozen pane
+    int frozenCols = 0;
+    QString printTitles; // the rows repeated on every page, e.g. "$1:$6"; empty when none
+};
+
 // One worksheet of a workbook. Rows and columns are counted from 1, as the user sees them.
 class XlsxSheet
 {
@@ -38,6 +51,7 @@ public:
     bool columnHidden(int col) const;
     // How many columns carry a width of their own.
     int widthCount() const { return int(m_widths.size()); }
+    const XlsxPrint &print() const { return m_print; }
 
 private:
     friend XlsxSheet readXlsx(const QString &path, int sheet);
@@ -46,6 +60,7 @@ private:
     QMap<std::pair<int, int>, XlsxCell> m_cells;
     QMap<int, double> m_widths;
     QMap<int, bool> m_hidden;
+    XlsxPrint m_print;
 };
 
 // Opens a worksheet (1 = the first) of a workbook written by the export; on failure, or when the

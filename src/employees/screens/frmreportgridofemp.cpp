@@ -104,13 +104,12 @@ void frmreportgridofemp::calendar()
         return;
     }
     const QDate from = clock().now().date();
-    const QList<BookingCalendar::Booking> bookings =
-        BookingCalendar::heldBookings(db(), ids, from, from.addYears(1).addDays(-1));
-    if (bookings.isEmpty()) {
+    const QDate to = from.addYears(1).addDays(-1);
+    if (BookingCalendar::calendar(db(), ids, from, to).events.isEmpty()) {
         prompter().information(QStringLiteral("The selected employees hold no shift in the coming year."));
         return;
     }
-    BookingCalendar::saveChosen(bookings, clock().now().toUTC(),
+    BookingCalendar::saveChosen(db(), ids, from, to, clock().now().toUTC(),
                                 ids.size() == 1 ? name : QStringLiteral("Employees"), services().fileChooser,
                                 prompter());
 }

@@ -354,12 +354,12 @@ void frmSchMain::saveCalendar()
         prompter().information(QStringLiteral("Select the employees whose shifts the calendar holds."));
         return;
     }
-    const QList<BookingCalendar::Booking> bookings = BookingCalendar::heldBookings(db(), ids, fromdt, todt);
-    if (bookings.isEmpty()) {
+    // A calendar that only cancels bookings gone since the last export is still worth saving.
+    if (BookingCalendar::calendar(db(), ids, fromdt, todt).events.isEmpty()) {
         prompter().information(QStringLiteral("The selected employees hold no shift in this period."));
         return;
     }
-    BookingCalendar::saveChosen(bookings, clock().now().toUTC(),
+    BookingCalendar::saveChosen(db(), ids, fromdt, todt, clock().now().toUTC(),
                                 ids.size() == 1 ? firstName : QStringLiteral("Schedule"),
                                 services().fileChooser, prompter());
 }

@@ -2,7 +2,6 @@
 
 #include "common/Platform.h"
 #include "reports/ExportCatalog.h"
-#include "shell/widgets/Colours.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Screen.h"
 
@@ -10,8 +9,6 @@
 #include <algorithm>
 #include <QBoxLayout>
 #include <QFileDialog>
-#include <QFontMetricsF>
-#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -20,212 +17,24 @@
 
 namespace {
 
-// A grid row on the sheet is about 255 twips high; used only to tell a wide grid from a tall one.
-constexpr int rowTwips = 255;
-// Columns headed "Sign-In"/"Sign-Out" are printed at least this wide, their rows twice as high,
-// so there is room for a signature.
-constexpr int signColumnTwips = 2200;
-
 ExportRequest *s_capture = nullptr;
 bool s_captured = false;
-
-bool isSignColumn(const Table &table, int col)
-{
-    return table.rows() > 0 && table.text(0, col).startsWith(QLatin1String("Sign"), Qt::CaseInsensitive);
-}
-
-bool hasSignColumns(const Table &table)
-{
-    for (int col = 0; col < table.cols(); ++col) {
-        if (isSignColumn(table, col))
-            return true;
-    }
-    return false;
-}
-
-// Printed widths in twips; hidden (zero-width) columns do not print.
-QList<int> printedWidths(const Table &table)
-{
-    QList<int> widths;
-    for (int col = 0; col < table.cols(); ++col) {
-        int twips = qMax(0, table.colWidth(col));
-        if (twips > 0 && isSignColumn(table, col))
-            twips = qMax(twips, signColumnTwips);
-        widths << twips;
-    }
-    return widths;
-}
 
 } // namespace
 
 GridPrinter::GridPrinter(const ExportRequest &request)
+    : m_pages(request)
 {
-    for (const QString &line :
-         {request.title, request.subtitle, request.monthCaption, request.employeeCaption}) {
-        if (!line.trimmed().isEmpty())
-            m_headings << line;
-    }
-    switch (request.layout) {
-    case ExportLayout::StackedSections:
-        m_sections = request.sections;
-        break;
-    case ExportLayout::CodeList: {
-        Table items(int(request.items.size()) + 1, 1);
-        items.setText(0, 0, request.title);
-        items.setColWidth(0, 4000);
-        for (int i = 0; i < request.items.size(); ++i)
-            items.setText(i + 1, 0, request.items.at(i));
-        m_sections << ExportSection {QString(), items};
-        break;
-    }
-    default:
-        m_sections << ExportSection {QString(), request.table};
-        break;
-    }
 }
 
 QPageLayout::Orientation GridPrinter::orientation() const
 {
-    int widest = 0;
-    int tall = 0;
-    for (const ExportSection &section : m_sections) {
-        int width = 0;
-        for (int twips : printedWidths(section.table))
-            width += twips;
-        widest = qMax(widest, width);
-        tall += section.table.rows() * rowTwips * (hasSignColumns(section.table) ? 2 : 1);
-    }
-    return widest > tall ? QPageLayout::Landscape : QPageLayout::Portrait;
+    return m_pages.orientation();
 }
 
 int GridPrinter::print(QPrinter &printer) const
 {
-    const int pages = layOut(printer, 0);
-    return layOut(printer, pages) > 0 ? pages : 0;
-}
-
-// Lays out (and, with paint, draws) every page; returns the page count, 0 when the printer
-// could not be opened. The first pass counts the pages for the "of m" of the page numbers.
-int GridPrinter::layOut(QPrinter &printer, int totalPages) const
-{
-    const bool paint = totalPages > 0;
-    QPainter painter;
-    if (paint && !painter.begin(&printer))
-        return 0;
-
-    const QRectF area(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    QFont body(QStringLiteral("Sans Serif"), 9);
-    QFont bold = body;
-    bold.setBold(true);
-    QFont title = bold;
-    title.setPointSizeF(14);
-    QFont subtitle = body;
-    subtitle.setPointSizeF(11);
-    const QFontMetricsF bodyMetrics(body, &printer);
-    const qreal lineHeight = bodyMetrics.height() * 1.5;
-    const qreal padding = bodyMetrics.averageCharWidth() * 0.5;
-    const qreal footerTop = area.height() - bodyMetrics.height() * 1.5;
-
-    int page = 1;
-    qreal y = 0;
-    auto finishPage = [&] {
-        if (!paint)
-            return;
-        painter.setFont(body);
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(0, footerTop, area.width(), area.height() - footerTop), Qt::AlignCenter,
-                         QStringLiteral("Page %1 of %2").arg(page).arg(totalPages));
-    };
-    auto newPage = [&] {
-        finishPage();
-        if (paint)
-            printer.newPage();
-        ++page;
-        y = 0;
-    };
-
-    for (int i = 0; i < m_headings.size(); ++i) {
-        const QFont &font = i == 0 ? title : subtitle;
-        const qreal height = QFontMetricsF(font, &printer).height() * 1.4;
-        if (paint) {
-            painter.setFont(font);
-            painter.setPen(Qt::black);
-            painter.drawText(QRectF(0, y, area.width(), height), Qt::AlignLeft | Qt::AlignVCenter,
-                             m_headings.at(i));
-        }
-        y += height;
-    }
-    if (!m_headings.isEmpty())
-        y += lineHeight * 0.5;
-
-    for (const ExportSection &section : m_sections) {
-        const Table &table = section.table;
-        const QList<int> widths = printedWidths(table);
-        int totalTwips = 0;
-        for (int twips : widths)
-            totalTwips += twips;
-        const qreal scale = totalTwips > 0 ? area.width() / totalTwips : 0;
-        const qreal rowHeight = lineHeight * (hasSignColumns(table) ? 2 : 1);
-        const int headerRows = table.rows() > 0 ? 1 : 0;
-
-        auto paintRow = [&](int row) {
-            if (!paint)
-                return;
-            const bool header = row == 0;
-            painter.setFont(header ? bold : body);
-            qreal x = 0;
-            for (int col = 0; col < table.cols(); ++col) {
-                const qreal width = widths.at(col) * scale;
-                if (width <= 0)
-                    continue;
-                const QRectF cell(x, y, width, rowHeight);
-                if (header)
-                    painter.fillRect(cell, QColor(0xE4, 0xE4, 0xE4));
-                else if (const auto colour = table.background(row, col); colour && *colour != Colours::white)
-                    painter.fillRect(cell, Colours::fromStored(*colour));
-                painter.setPen(QPen(Qt::gray, 0));
-                painter.drawRect(cell);
-                painter.setPen(Qt::black);
-                const QRectF inner = cell.adjusted(padding, 0, -padding, 0);
-                const Qt::Alignment horizontal =
-                    header ? Qt::AlignHCenter : (table.colAlignment(col) & Qt::AlignHorizontal_Mask);
-                const QFontMetricsF metrics(painter.font(), &printer);
-                painter.drawText(inner, int(horizontal ? horizontal : Qt::AlignLeft) | Qt::AlignVCenter,
-                                 metrics.elidedText(table.text(row, col), Qt::ElideRight, inner.width()));
-                x += width;
-            }
-        };
-
-        // A section starts on a new page unless its title, header row and first row fit.
-        const qreal titleHeight = section.title.isEmpty() ? 0 : lineHeight;
-        if (y > 0 && y + titleHeight + rowHeight * qMin(table.rows(), 2) > footerTop)
-            newPage();
-        if (!section.title.isEmpty()) {
-            if (paint) {
-                painter.setFont(bold);
-                painter.setPen(Qt::black);
-                painter.drawText(QRectF(0, y, area.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                                 section.title);
-            }
-            y += titleHeight;
-        }
-        if (headerRows) {
-            paintRow(0);
-            y += rowHeight;
-        }
-        for (int row = 1; row < table.rows(); ++row) {
-            if (y + rowHeight > footerTop) {
-                newPage();
-                paintRow(0);
-                y += rowHeight;
-            }
-            paintRow(row);
-            y += rowHeight;
-        }
-        y += lineHeight;
-    }
-    finishPage();
-    return page;
+    return m_pages.paint(printer);
 }
 
 bool GridPrinter::printToPdf(const QString &path) const
@@ -234,7 +43,7 @@ bool GridPrinter::printToPdf(const QString &path) const
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setPageOrientation(orientation());
-    printer.setDocName(m_headings.value(0));
+    printer.setDocName(headings().value(0));
     return print(printer) > 0;
 }
 
@@ -242,10 +51,10 @@ void GridPrinter::preview(QWidget *parent, Prompter *prompter) const
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(orientation());
-    printer.setDocName(m_headings.value(0));
+    printer.setDocName(headings().value(0));
     QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(m_headings.isEmpty() ? QStringLiteral("Print Preview")
-                                               : QStringLiteral("Print Preview - ") + m_headings.first());
+    dialog.setWindowTitle(headings().isEmpty() ? QStringLiteral("Print Preview")
+                                               : QStringLiteral("Print Preview - ") + headings().first());
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [this](QPrinter *target) { print(*target); });
     if (auto *toolbar = dialog.findChild<QToolBar *>()) {
@@ -255,7 +64,7 @@ void GridPrinter::preview(QWidget *parent, Prompter *prompter) const
         QObject::connect(savePdf, &QAction::triggered, &dialog, [this, &dialog, prompter] {
             QString path = QFileDialog::getSaveFileName(
                 &dialog, QStringLiteral("Save as PDF"),
-                m_headings.value(0).trimmed() + QStringLiteral(".pdf"), QStringLiteral("PDF files (*.pdf)"));
+                headings().value(0).trimmed() + QStringLiteral(".pdf"), QStringLiteral("PDF files (*.pdf)"));
             if (path.isEmpty())
                 return;
             if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))

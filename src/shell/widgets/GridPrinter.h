@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/GridExport.h"
+#include "shell/widgets/GridPages.h"
 
 #include <QPageLayout>
 #include <QStringList>
@@ -14,16 +15,17 @@ class Screen;
 
 // The printed form of what an Export button writes: the same title and subtitle (or captions)
 // at the top of the first page, each grid with its columns fitted to the page width and its
-// header row repeated on every page it runs over, and "Page n of m" at the foot of each page.
+// header row repeated on every page it runs over, and "Page n of m" at the foot of each page
+// (GridPages lays the pages out).
 class GridPrinter
 {
 public:
     explicit GridPrinter(const ExportRequest &request);
 
     // The lines above the first grid: title, subtitle, month and employee captions.
-    const QStringList &headings() const { return m_headings; }
+    const QStringList &headings() const { return m_pages.headings(); }
     // The grids in printing order; a code list prints as one column of its items.
-    const QList<ExportSection> &sections() const { return m_sections; }
+    const QList<ExportSection> &sections() const { return m_pages.sections(); }
 
     // Landscape when the grids are wider than they are tall, portrait otherwise.
     QPageLayout::Orientation orientation() const;
@@ -49,9 +51,5 @@ public:
     static void attachTo(Screen &screen);
 
 private:
-    // Lays out the pages; paints them when the page count is known (the first pass counts).
-    int layOut(QPrinter &printer, int totalPages) const;
-
-    QStringList m_headings;
-    QList<ExportSection> m_sections;
+    GridPages m_pages;
 };
