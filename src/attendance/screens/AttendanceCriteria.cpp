@@ -2,7 +2,7 @@
 
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Screen.h"
-#include "shifts/screens/ShiftScreenKit.h"
+#include "kits/ShiftScreenKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "attendance/AttendanceReports.h"
 #include "attendance/screens/AttendanceCriteria.h"
 #include "shell/widgets/Screen.h"
-#include "shifts/screens/ShiftResultScreen.h"
+#include "kits/ShiftResultScreen.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenParts.h"
-#include "shifts/screens/ShiftScreenKit.h"
+#include "kits/ShiftScreenKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "attendance/screens/AttendanceReportScreens.h"
 #include "attendance/screens/frmempdiscmain.h"
-#include "reports/screens/EmployeeShortcutPanel.h"
+#include "kits/EmployeeShortcutPanel.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenParts.h"
-#include "shifts/screens/ShiftScreenKit.h"
+#include "kits/ShiftScreenKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

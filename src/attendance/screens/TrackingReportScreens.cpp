@@ -4,7 +4,7 @@
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
-#include "shifts/screens/ShiftScreenKit.h"
+#include "kits/ShiftScreenKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,15 +5,15 @@
 #include "common/SilentPrompter.h"
 #include "data/Database.h"
 #include "reports/ActivityCharts.h"
-#include "reports/screens/EmployeeShortcutPanel.h"
-#include "reports/screens/ExportAction.h"
-#include "reports/screens/ReportEmployeeCriteriaControls.h"
+#include "kits/EmployeeShortcutPanel.h"
+#include "shell/widgets/ExportAction.h"
+#include "kits/ReportEmployeeCriteriaControls.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
-#include "shifts/screens/ShiftScreenKit.h"
+#include "kits/ShiftScreenKit.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -4,14 +4,14 @@
 #include "common/SilentPrompter.h"
 #include "data/Database.h"
 #include "reports/screens/BoldCells.h"
-#include "reports/screens/ExportAction.h"
+#include "shell/widgets/ExportAction.h"
 #include "shell/widgets/Colours.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
-#include "shifts/screens/ShiftScreenKit.h"
+#include "kits/ShiftScreenKit.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

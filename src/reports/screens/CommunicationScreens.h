@@ -2,7 +2,7 @@
 
 #include "reports/CommunicationReports.h"
 #include "shell/widgets/Screen.h"
-#include "shifts/screens/ShiftResultScreen.h"
+#include "kits/ShiftResultScreen.h"
 
 #include <QVariantMap>
 #include <functional>

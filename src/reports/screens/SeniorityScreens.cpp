@@ -1,13 +1,13 @@
 #include "reports/screens/SeniorityScreens.h"
 
-#include "reports/screens/ExportAction.h"
-#include "reports/screens/ReportEmployeeCriteriaControls.h"
+#include "shell/widgets/ExportAction.h"
+#include "kits/ReportEmployeeCriteriaControls.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
-#include "shifts/screens/ShiftScreenKit.h"
+#include "kits/ShiftScreenKit.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

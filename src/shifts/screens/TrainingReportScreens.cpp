@@ -1,10 +1,10 @@
 #include "data/Database.h"
-#include "reports/screens/EmployeeShortcutPanel.h"
+#include "kits/EmployeeShortcutPanel.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenHost.h"
-#include "shifts/screens/ShiftScreenKit.h"
+#include "kits/ShiftScreenKit.h"
 #include "shifts/screens/TrainingScreens.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 
 #include "shell/widgets/Screen.h"
 #include "shifts/Training.h"
-#include "shifts/screens/ShiftResultScreen.h"
+#include "kits/ShiftResultScreen.h"
 
 class DatePicker;
 class EmployeeShortcutPanel;

@@ -1,8 +1,8 @@
-#include "reports/screens/ReportEmployeeCriteriaControls.h"
+#include "kits/ReportEmployeeCriteriaControls.h"
 
 #include "data/FormData.h"
 #include "shell/widgets/FormHelpers.h"
-#include "shifts/screens/ShiftScreenKit.h"
+#include "kits/ShiftScreenKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
