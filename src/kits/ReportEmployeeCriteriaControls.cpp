@@ -1,8 +1,8 @@
 #include "kits/ReportEmployeeCriteriaControls.h"
 
 #include "data/FormData.h"
-#include "shell/widgets/FormHelpers.h"
 #include "kits/ShiftScreenKit.h"
+#include "shell/widgets/FormHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,139 +14,87 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace ShiftScreenKit;
 
-ReportEmployeeCriteriaControls::ReportEmployeeCriteriaControls(QWidget *screen, const Captions &captions)
+namespace {
+
+QList<CriteriaForm::Row> employeeRows(const ReportEmployeeCriteriaControls::Captions &captions)
 {
-    chkempid = checkBox(screen, "chkempid", u"&Employee ID"_s);
-    txtempID1 = named(new QLineEdit(screen), "txtempID1");
-    txtempID2 = named(new QLineEdit(screen), "txtempID2");
-    chkfirstname = checkBox(screen, "chkfirstname", u"&First Name"_s);
-    txtfirstname = named(new QLineEdit(screen), "txtfirstname");
-    chklastname = checkBox(screen, "chklastname", u"&Last Name"_s);
-    txtlastname = named(new QLineEdit(screen), "txtlastname");
-    chkcity = checkBox(screen, "chkcity", captions.city);
-    cmbcity = combo(screen, "cmbcity", false);
-    Chkemptype = checkBox(screen, "Chkemptype", u"Employee &Type"_s);
-    cmbemptype = combo(screen, "cmbemptype", false);
-    Chkpc = checkBox(screen, "Chkpc", u"&Postal Code"_s);
-    cmbpc = combo(screen, "cmbpc", true);
-    Chkgender = checkBox(screen, "Chkgender", u"&Gender"_s);
-    cmbgender = combo(screen, "cmbgender", false);
-    cmbgender->addItems({u"Female"_s, u"Male"_s});
-    cmbgender->setCurrentIndex(-1);
-    chkshiftid = checkBox(screen, "chkshiftid", u"S&hiftID"_s);
-    cmbshiftid = combo(screen, "cmbshiftid", false);
-    Chkpr = checkBox(screen, "Chkpr", u"Pro&vince"_s);
-    cmbpr = combo(screen, "cmbpr", false);
-    Chkposition = checkBox(screen, "Chkposition", captions.callCenter);
-    cmbpo = combo(screen, "cmbpo", false);
-    QObject::connect(txtempID1, &QLineEdit::editingFinished, txtempID2,
-                     [this] { txtempID2->setText(txtempID1->text()); });
+    using C = CriteriaForm;
+    return {
+        C::employeeId("chkempid", "txtempID1", "txtempID2"),
+        C::firstName("chkfirstname", "txtfirstname", u"tblEmployee"_s),
+        C::lastName("chklastname", "txtlastname", u"tblEmployee"_s),
+        C::codeList("chkcity", captions.city, "cmbcity", u"tblcity"_s, u"ci_city"_s, u"ci_cityid"_s),
+        C::codeList("Chkemptype", u"Employee &Type"_s, "cmbemptype", u"tblEmpType"_s, u"typ_EmpType"_s,
+                    u"typ_EmpTypeCode"_s),
+        {"Chkpc", u"&Postal Code"_s, C::Input::TypedList, "cmbpc"},
+        C::fixedList("Chkgender", u"&Gender"_s, "cmbgender", {u"Female"_s, u"Male"_s}),
+        {"chkshiftid", u"S&hiftID"_s, C::Input::List, "cmbshiftid", nullptr, C::Fill::Column, u"tblShift"_s,
+         u"sft_ShiftID"_s},
+        C::codeList("Chkpr", u"Pro&vince"_s, "cmbpr", u"tblProvince"_s, u"pr_province"_s, u"pr_provinceid"_s),
+        C::codeList("Chkposition", captions.callCenter, "cmbpo", u"tblPosition"_s, u"po_Position"_s,
+                    u"po_PositionID"_s),
+    };
+}
+
+} // namespace
+
+ReportEmployeeCriteriaControls::ReportEmployeeCriteriaControls(QWidget *screen, const Captions &captions)
+    : m_form(screen, employeeRows(captions))
+{
 }
 
 void ReportEmployeeCriteriaControls::load(Database &db)
 {
-    FormHelpers::FillTwoLists(db, u"tblcity"_s, cmbcity, u"ci_city"_s, u"ci_cityid"_s);
-    FormHelpers::FillTwoLists(db, u"tblEmpType"_s, cmbemptype, u"typ_EmpType"_s, u"typ_EmpTypeCode"_s);
-    FormHelpers::FillTwoLists(db, u"tblProvince"_s, cmbpr, u"pr_province"_s, u"pr_provinceid"_s);
-    FormHelpers::FillTwoLists(db, u"tblPosition"_s, cmbpo, u"po_Position"_s, u"po_PositionID"_s);
-    FormHelpers::FillListColumn(db, u"tblShift"_s, cmbshiftid, u"sft_ShiftID"_s);
-    for (QComboBox *box : {cmbcity, cmbemptype, cmbpr, cmbpo, cmbshiftid})
-        box->setCurrentIndex(-1);
-    FormHelpers::AutoCompleteColumn(txtfirstname, db, u"emp_empfirstname"_s, u"tblEmployee"_s);
-    FormHelpers::AutoCompleteColumn(txtlastname, db, u"emp_emplastname"_s, u"tblEmployee"_s);
+    m_form.load(db);
 }
 
 void ReportEmployeeCriteriaControls::addTo(QGridLayout &grid, int firstRow) const
 {
-    QWidget *screen = chkempid->parentWidget();
-    int row = firstRow;
-    grid.addWidget(chkempid, row, 0);
-    grid.addWidget(txtempID1, row, 1);
-    auto *to = new QLabel(u"To"_s, screen);
-    grid.addWidget(to, row, 2);
-    grid.addWidget(txtempID2, row++, 3);
-    const std::pair<QCheckBox *, QWidget *> rows[] = {{chkfirstname, txtfirstname},
-                                                      {chklastname, txtlastname},
-                                                      {chkcity, cmbcity},
-                                                      {Chkemptype, cmbemptype},
-                                                      {Chkpc, cmbpc},
-                                                      {Chkgender, cmbgender},
-                                                      {chkshiftid, cmbshiftid},
-                                                      {Chkpr, cmbpr},
-                                                      {Chkposition, cmbpo}};
-    for (const auto &[check, input] : rows) {
-        grid.addWidget(check, row, 0);
-        grid.addWidget(input, row++, 1, 1, 3);
-    }
+    m_form.addTo(grid, firstRow);
 }
 
 EmployeeCriteria ReportEmployeeCriteriaControls::read() const
 {
     EmployeeCriteria c;
-    c.byEmployeeId = chkempid->isChecked();
-    c.employeeIdFrom = txtempID1->text();
-    c.employeeIdTo = txtempID2->text();
-    c.byFirstName = chkfirstname->isChecked();
-    c.firstName = txtfirstname->text();
-    c.byLastName = chklastname->isChecked();
-    c.lastName = txtlastname->text();
-    c.byCity = chkcity->isChecked();
-    c.cityId = FormHelpers::SelectedId(cmbcity);
-    c.byEmployeeType = Chkemptype->isChecked();
-    c.employeeTypeCode = FormHelpers::SelectedId(cmbemptype);
-    c.byPostalCode = Chkpc->isChecked();
-    c.postalCode = cmbpc->currentText();
-    c.byGender = Chkgender->isChecked();
-    c.gender = ReportScreens::chosenText(cmbgender);
-    c.byShift = chkshiftid->isChecked();
-    c.shift = ReportScreens::chosenText(cmbshiftid);
-    c.byProvince = Chkpr->isChecked();
-    c.provinceId = FormHelpers::SelectedId(cmbpr);
-    c.byCallCenter = Chkposition->isChecked();
-    c.callCenterId = FormHelpers::SelectedId(cmbpo);
+    c.byEmployeeId = m_form.ticked("chkempid");
+    c.employeeIdFrom = m_form.text("txtempID1");
+    c.employeeIdTo = m_form.text("txtempID2");
+    c.byFirstName = m_form.ticked("chkfirstname");
+    c.firstName = m_form.text("txtfirstname");
+    c.byLastName = m_form.ticked("chklastname");
+    c.lastName = m_form.text("txtlastname");
+    c.byCity = m_form.ticked("chkcity");
+    c.cityId = m_form.id("cmbcity");
+    c.byEmployeeType = m_form.ticked("Chkemptype");
+    c.employeeTypeCode = m_form.id("cmbemptype");
+    c.byPostalCode = m_form.ticked("Chkpc");
+    c.postalCode = m_form.text("cmbpc");
+    c.byGender = m_form.ticked("Chkgender");
+    c.gender = m_form.text("cmbgender");
+    c.byShift = m_form.ticked("chkshiftid");
+    c.shift = m_form.text("cmbshiftid");
+    c.byProvince = m_form.ticked("Chkpr");
+    c.provinceId = m_form.id("cmbpr");
+    c.byCallCenter = m_form.ticked("Chkposition");
+    c.callCenterId = m_form.id("cmbpo");
     return c;
 }
 
 void ReportEmployeeCriteriaControls::focus(EmployeeCriteria::Field field) const
 {
     using F = EmployeeCriteria::Field;
-    QWidget *target = nullptr;
-    switch (field) {
-    case F::EmployeeId:
-        target = txtempID1->text().trimmed().isEmpty() ? txtempID1 : txtempID2;
-        break;
-    case F::FirstName:
-        target = txtfirstname;
-        break;
-    case F::LastName:
-        target = txtlastname;
-        break;
-    case F::City:
-        target = cmbcity;
-        break;
-    case F::EmployeeType:
-        target = cmbemptype;
-        break;
-    case F::PostalCode:
-        target = cmbpc;
-        break;
-    case F::Gender:
-        target = cmbgender;
-        break;
-    case F::Shift:
-        target = cmbshiftid;
-        break;
-    case F::Province:
-        target = cmbpr;
-        break;
-    case F::CallCenter:
-        target = cmbpo;
-        break;
-    case F::None:
-        break;
+    static const std::pair<F, const char *> inputs[] = {
+        {F::FirstName, "txtfirstname"},  {F::LastName, "txtlastname"}, {F::City, "cmbcity"},
+        {F::EmployeeType, "cmbemptype"}, {F::PostalCode, "cmbpc"},     {F::Gender, "cmbgender"},
+        {F::Shift, "cmbshiftid"},        {F::Province, "cmbpr"},       {F::CallCenter, "cmbpo"}};
+    if (field == F::EmployeeId) {
+        m_form.focus(m_form.text("txtempID1").trimmed().isEmpty() ? "txtempID1" : "txtempID2");
+        return;
     }
-    if (target)
-        target->setFocus();
+    for (const auto &[which, name] : inputs) {
+        if (which == field)
+            m_form.focus(name);
+    }
 }
 
 namespace ReportScreens {
