@@ -100,7 +100,7 @@ CriteriaForm::CriteriaForm(QWidget *screen, const QList<Row> &rows)
             }
         }
         // Leaving the first box of a text range copies it into the second: one value by default.
-        if (row.to && row.input == Input::Text) {
+        if (row.to && row.input == Input::Text && row.copiesFirst) {
             auto *from = input<QLineEdit>(row.name);
             auto *to = input<QLineEdit>(row.to);
             QObject::connect(from, &QLineEdit::editingFinished, to,

@@ -54,6 +54,7 @@ public:
         int chosen = -1; // the fixed entry chosen at the start
         bool ticked = false; // ticked at the start
         bool typeAhead = false; // a typed list also offers its list's names as the user types
+        bool copiesFirst = true; // leaving the first box of a text range copies it into the second
     };
 
     // Rows most criteria screens have, under each screen's own names.
