@@ -4,6 +4,7 @@
 # make demo  builds, makes demo.db with a sample centre when it is missing, and starts on it
 # make bench builds and runs every bench_* at 50, 500 and 5,000 employees (BENCH_SIZES)
 # make bench-pg runs every bench_* at 500 employees on a throwaway PostgreSQL server
+# make translations updates translations/rotaweave_en.ts from the texts in src/ (lupdate)
 # make sanitize builds a Debug build with AddressSanitizer and UndefinedBehaviorSanitizer in
 #               build-sanitize/ and runs every test under them
 BUILD_DIR ?= build
@@ -16,7 +17,7 @@ DEMO_DB ?= demo.db
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer
 
-.PHONY: all deps configure build run test package clean format demo bench bench-pg sanitize
+.PHONY: all deps configure build run test package clean format demo bench bench-pg sanitize translations
 
 all: build
 
@@ -82,6 +83,10 @@ sanitize: deps
 		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 		ctest --output-on-failure -j$(JOBS)
+
+# Not part of build or test: only a translator's file is made, and English is the only language shipped.
+translations: configure
+	@cmake --build $(BUILD_DIR) --target translations
 
 # A .deb in build/ (install it with: sudo apt install ./build/rotaweave_*.deb)
 package: build

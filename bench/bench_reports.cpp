@@ -6,7 +6,7 @@
 #include "common/SilentPrompter.h"
 #include "data/Database.h"
 #include "reports/BookingReports.h"
-#include "reports/GridExport.h"
+#include "export/GridExport.h"
 #include "reports/Overtime.h"
 #include "reports/TimeCard.h"
 #include "shifts/ShiftReports.h"

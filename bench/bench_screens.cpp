@@ -24,8 +24,8 @@
 #include "employees/EmployeeSearch.h"
 #include "employees/screens/frmEmployeeSearch.h"
 #include "employees/screens/frmreportgridofemp.h"
-#include "reports/ExportCatalog.h"
-#include "reports/GridExport.h"
+#include "export/ExportCatalog.h"
+#include "export/GridExport.h"
 #include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/Grid.h"
 

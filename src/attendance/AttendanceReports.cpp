@@ -4,6 +4,7 @@
 #include "common/DateText.h"
 #include "common/Platform.h"
 #include "data/Criteria.h"
+#include "data/CriteriaRows.h"
 #include "data/Database.h"
 #include "data/FormData.h"
 
@@ -44,45 +45,37 @@ public:
     // The employee-number range and the names: before the report's own criteria.
     bool names(const EmployeeCriteria &e)
     {
-        if (e.byEmployeeId) {
-            if (e.employeeIdFrom.isEmpty() || e.employeeIdTo.isEmpty())
-                return stop(Focus::EmployeeId, u"Please Fill EmpID."_s);
-            m_criteria.addClause(
-                u"e.emp_empid >= ? AND e.emp_empid <= ?"_s,
-                {FormData::leadingNumber(e.employeeIdFrom), FormData::leadingNumber(e.employeeIdTo)});
-        }
-        if (e.byFirstName
-            && !like(e.firstName, column(u"emp_empfirstname"_s), Focus::FirstName,
-                     u"Please,fill the Firstname"_s))
-            return false;
-        if (e.byLastName
-            && !like(e.lastName, column(u"emp_emplastname"_s), Focus::LastName,
-                     u"Please,fill the Lastname"_s))
-            return false;
-        return true;
+        return add({
+            CriteriaRows::numberRange(int(Focus::EmployeeId), e.byEmployeeId, e.employeeIdFrom,
+                                      e.employeeIdTo, u"e.emp_empid >= ? AND e.emp_empid <= ?"_s,
+                                      u"Please Fill EmpID."_s),
+            text(Focus::FirstName, e.byFirstName, e.firstName, Test::Like, u"emp_empfirstname"_s,
+                 u"Please,fill the Firstname"_s),
+            text(Focus::LastName, e.byLastName, e.lastName, Test::Like, u"emp_emplastname"_s,
+                 u"Please,fill the Lastname"_s),
+        });
     }
 
-    // The employee's places and person: after the report's own criteria.
+    // The employee's places and person: after the report's own criteria. A ticked status with
+    // nothing chosen is passed over.
     bool places(const EmployeeCriteria &e)
     {
-        if (e.byCity && !chosen(e.cityId, u"e.emp_cityid = ?"_s, Focus::City))
-            return false;
-        if (e.byEmployeeType && !chosen(e.employeeTypeId, u"e.emp_emptype = ?"_s, Focus::EmployeeType))
-            return false;
-        if (e.byPostalCode && !like(e.postalCode, column(u"emp_PostalCode"_s), Focus::PostalCode))
-            return false;
-        if (e.byGender) {
-            if (e.gender.isEmpty() && m_style == Style::Late)
-                return stop(Focus::Gender);
-            m_criteria.addEquals(column(u"emp_Gender"_s), e.gender);
-        }
-        if (e.byStatus && !e.status.isEmpty())
-            m_criteria.addClause(e.status == u"Active"_s ? u"e.emp_active = 1"_s : u"e.emp_active = 0"_s);
-        if (e.byProvince && !chosen(e.provinceId, u"e.emp_provinceid = ?"_s, Focus::Province))
-            return false;
-        if (e.byCallCenter && !chosen(e.callCenterId, u"e.emp_positionid = ?"_s, Focus::CallCenter))
-            return false;
-        return true;
+        return add({
+            list(Focus::City, e.byCity, e.cityId, u"e.emp_cityid = ?"_s),
+            list(Focus::EmployeeType, e.byEmployeeType, e.employeeTypeId, u"e.emp_emptype = ?"_s),
+            text(Focus::PostalCode, e.byPostalCode, e.postalCode, Test::Like, u"emp_PostalCode"_s),
+            text(Focus::Gender, e.byGender, e.gender, Test::Equals, u"emp_Gender"_s),
+            CriteriaRows::Row {int(Focus::None),
+                               e.byStatus,
+                               {},
+                               e.status.isEmpty(),
+                               Test::Clause,
+                               e.status == u"Active"_s ? u"e.emp_active = 1"_s : u"e.emp_active = 0"_s,
+                               {},
+                               WhenEmpty::Skip},
+            list(Focus::Province, e.byProvince, e.provinceId, u"e.emp_provinceid = ?"_s),
+            list(Focus::CallCenter, e.byCallCenter, e.callCenterId, u"e.emp_positionid = ?"_s),
+        });
     }
 
     // A list criterion: the late report stops when nothing is chosen, the others pass it over.
@@ -105,6 +98,31 @@ public:
     }
 
 private:
+    using Test = CriteriaRows::Test;
+    using WhenEmpty = CriteriaRows::WhenEmpty;
+
+    bool add(const QList<CriteriaRows::Row> &rows)
+    {
+        const int refused = CriteriaRows::add(m_criteria, m_prompter, rows);
+        return refused == CriteriaRows::noField || stop(Focus(refused));
+    }
+
+    // A text row: empty, the late report stops (with lateMessage, or at the box), the others
+    // tell it through the criteria routine and go on without it.
+    CriteriaRows::Row text(Focus focus, bool ticked, const QString &value, Test test, const QString &name,
+                           const QString &lateMessage = {}) const
+    {
+        return CriteriaRows::value(int(focus), ticked, value, test, column(name), lateMessage,
+                                   m_style == Style::Late ? WhenEmpty::Refuse : WhenEmpty::Builder);
+    }
+
+    // A list row: nothing chosen, the late report stops, the others pass it over.
+    CriteriaRows::Row list(Focus focus, bool ticked, const QVariant &id, const QString &condition) const
+    {
+        return CriteriaRows::value(int(focus), ticked, id, Test::Clause, condition, {},
+                                   m_style == Style::Late ? WhenEmpty::Refuse : WhenEmpty::Skip);
+    }
+
     // The column as the report names it in its "Please Fill " message.
     QString column(const QString &name) const { return m_style == Style::Record ? u"e."_s + name : name; }
 

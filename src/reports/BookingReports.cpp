@@ -4,6 +4,7 @@
 #include "common/HoursText.h"
 #include "common/Platform.h"
 #include "data/Criteria.h"
+#include "data/CriteriaRows.h"
 #include "data/Database.h"
 #include "data/FormData.h"
 #include "reports/ReportCells.h"
@@ -15,60 +16,50 @@ namespace BookingReport {
 Result search(Database &db, Prompter &prompter, const Request &r)
 {
     Result result;
-    const auto refuse = [&](Focus focus, const QString &message) {
-        prompter.message(message);
-        result.refused = true;
-        result.focus = focus;
-        return result;
+    using CriteriaRows::Test;
+    using CriteriaRows::WhenEmpty;
+    // A text criterion left empty is told by the shared builder; a list with nothing chosen is
+    // told and left out (the search goes on), but the province and department stop the search.
+    const auto row = [](Focus focus, bool ticked, const QVariant &value, Test test, const QString &condition,
+                        const QString &message = {}, WhenEmpty whenEmpty = WhenEmpty::Builder) {
+        return CriteriaRows::value(int(focus), ticked, value, test, condition, message, whenEmpty);
     };
-    // A list criterion with nothing chosen is told and left out; the search goes on.
+    const auto list = [&row](bool ticked, const QVariant &id, const QString &condition,
+                             const QString &message, Focus stops = Focus::None) {
+        return row(stops, ticked, id, Test::Clause, condition, message,
+                   stops == Focus::None ? WhenEmpty::TellAndSkip : WhenEmpty::Refuse);
+    };
     Criteria where(prompter, db.dialect());
-    const auto chosen = [&](bool ticked, const QVariant &id, const QString &message,
-                            const QString &condition) {
-        if (!ticked)
-            return;
-        if (id.isNull())
-            prompter.message(message);
-        else
-            where.addClause(condition, {id});
-    };
     where.addClause(u"sc.sc_status = 1"_s);
-    if (r.byEmployeeId) {
-        if (r.employeeIdFrom.trimmed().isEmpty() || r.employeeIdTo.trimmed().isEmpty())
-            return refuse(Focus::EmployeeId, u"Please Insert EmpID."_s);
-        where.addClause(u"e.emp_empid >= ? AND e.emp_empid <= ?"_s,
-                        {FormData::leadingNumber(r.employeeIdFrom), FormData::leadingNumber(r.employeeIdTo)});
-    }
-    if (r.byFirstName)
-        where.addLike(u"emp_empfirstname"_s, r.firstName);
-    if (r.byLastName)
-        where.addLike(u"emp_emplastname"_s, r.lastName);
-    if (r.byDate)
-        where.addClause(u"sc.sc_dt >= ? AND sc.sc_dt <= ?"_s, {r.from, r.to});
-    if (r.byPostalCode)
-        where.addLike(u"emp_postalcode"_s, r.postalCode);
-    chosen(r.byCallCenter, r.callCenterId, u"Please select the Call Center"_s, u"e.emp_positionid = ?"_s);
-    if (r.byAddress)
-        where.addLike(u"emp_address"_s, r.address);
-    chosen(r.byCity, r.cityId, u"Please select the City"_s, u"e.emp_cityid = ?"_s);
-    chosen(r.byTeamLeader, r.teamLeaderId, u"Please select the Team Leader"_s, u"s.sft_teamleaderid = ?"_s);
-    if (r.byTelHome)
-        where.addLike(u"emp_telhome"_s, r.telHome);
-    if (r.byTelCell)
-        where.addLike(u"emp_telcell"_s, r.telCell);
-    if (r.byProvince) {
-        if (r.provinceId.isNull())
-            return refuse(Focus::Province, u"Please Insert Province."_s);
-        where.addClause(u"e.emp_provinceid = ?"_s, {r.provinceId});
-    }
-    if (r.byShift)
-        where.addEquals(u"sc_ShiftID"_s, r.shift);
-    if (r.byDescription)
-        where.addLike(u"sft_Description"_s, r.description);
-    if (r.byDepartment) {
-        if (r.departmentId.isNull())
-            return refuse(Focus::Department, u"Please Select the Department"_s);
-        where.addClause(u"s.sft_departmentid = ?"_s, {r.departmentId});
+    const QList<CriteriaRows::Row> rows = {
+        CriteriaRows::numberRange(int(Focus::EmployeeId), r.byEmployeeId, r.employeeIdFrom, r.employeeIdTo,
+                                  u"e.emp_empid >= ? AND e.emp_empid <= ?"_s, u"Please Insert EmpID."_s),
+        row(Focus::None, r.byFirstName, r.firstName, Test::Like, u"emp_empfirstname"_s),
+        row(Focus::None, r.byLastName, r.lastName, Test::Like, u"emp_emplastname"_s),
+        CriteriaRows::Row {int(Focus::None),
+                           r.byDate,
+                           {r.from, r.to},
+                           false,
+                           Test::Clause,
+                           u"sc.sc_dt >= ? AND sc.sc_dt <= ?"_s},
+        row(Focus::None, r.byPostalCode, r.postalCode, Test::Like, u"emp_postalcode"_s),
+        list(r.byCallCenter, r.callCenterId, u"e.emp_positionid = ?"_s, u"Please select the Call Center"_s),
+        row(Focus::None, r.byAddress, r.address, Test::Like, u"emp_address"_s),
+        list(r.byCity, r.cityId, u"e.emp_cityid = ?"_s, u"Please select the City"_s),
+        list(r.byTeamLeader, r.teamLeaderId, u"s.sft_teamleaderid = ?"_s, u"Please select the Team Leader"_s),
+        row(Focus::None, r.byTelHome, r.telHome, Test::Like, u"emp_telhome"_s),
+        row(Focus::None, r.byTelCell, r.telCell, Test::Like, u"emp_telcell"_s),
+        list(r.byProvince, r.provinceId, u"e.emp_provinceid = ?"_s, u"Please Insert Province."_s,
+             Focus::Province),
+        row(Focus::None, r.byShift, r.shift, Test::Equals, u"sc_ShiftID"_s),
+        row(Focus::None, r.byDescription, r.description, Test::Like, u"sft_Description"_s),
+        list(r.byDepartment, r.departmentId, u"s.sft_departmentid = ?"_s, u"Please Select the Department"_s,
+             Focus::Department),
+    };
+    if (const int refused = CriteriaRows::add(where, prompter, rows); refused != CriteriaRows::noField) {
+        result.refused = true;
+        result.focus = Focus(refused);
+        return result;
     }
 
     // Read before the bookings: a statement run while their rows are still being read would end

@@ -2,79 +2,44 @@
 
 #include "common/Platform.h"
 #include "data/Criteria.h"
+#include "data/CriteriaRows.h"
 #include "data/FormData.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 EmployeeCriteria::Field EmployeeCriteria::addTo(Criteria &where, Prompter &prompter, Empty empty) const
 {
+    using CriteriaRows::Test;
+    using CriteriaRows::WhenEmpty;
     const bool refuse = empty == Empty::Refuse;
-    // A text criterion: its own message when refusing, the shared builder's otherwise.
-    const auto text = [&](bool ticked, const QString &value, const QString &message, auto add) -> bool {
-        if (!ticked)
-            return true;
-        if (refuse && value.isEmpty()) {
-            prompter.message(message);
-            return false;
-        }
-        add(value);
-        return true;
+    // Refusing, each empty value has its own message; otherwise a text is told by the shared
+    // builder and a list with nothing chosen is left out.
+    const WhenEmpty text = refuse ? WhenEmpty::Refuse : WhenEmpty::Builder;
+    const WhenEmpty list = refuse ? WhenEmpty::Refuse : WhenEmpty::Skip;
+    const auto row = [](Field field, bool ticked, const QVariant &value, Test test, const QString &condition,
+                        const QString &message, WhenEmpty whenEmpty) {
+        return CriteriaRows::value(int(field), ticked, value, test, condition, message, whenEmpty);
     };
-    // A criterion chosen from a list.
-    const auto chosen = [&](bool ticked, const QVariant &id, const QString &message,
-                            const QString &condition) -> bool {
-        if (!ticked)
-            return true;
-        if (id.isNull()) {
-            if (refuse) {
-                prompter.message(message);
-                return false;
-            }
-            return true;
-        }
-        where.addClause(condition, {id});
-        return true;
+    const QList<CriteriaRows::Row> rows = {
+        CriteriaRows::numberRange(int(Field::EmployeeId), byEmployeeId, employeeIdFrom, employeeIdTo,
+                                  u"e.emp_empid >= ? AND e.emp_empid <= ?"_s, u"Please Fill EmpID."_s),
+        row(Field::FirstName, byFirstName, firstName, Test::Like, u"emp_empfirstname"_s,
+            u"Please Fill Firstname"_s, text),
+        row(Field::LastName, byLastName, lastName, Test::Like, u"emp_emplastname"_s,
+            u"Please Fill Lastname"_s, text),
+        row(Field::City, byCity, cityId, Test::Clause, u"e.emp_cityid = ?"_s, u"Please Fill City"_s, list),
+        row(Field::EmployeeType, byEmployeeType, employeeTypeCode, Test::Clause, u"e.emp_emptype = ?"_s,
+            u"Please Fill Emptype"_s, list),
+        row(Field::PostalCode, byPostalCode, postalCode, Test::Like, u"emp_PostalCode"_s,
+            u"Please Fill Postal Code"_s, text),
+        row(Field::Gender, byGender, gender, Test::Equals, u"emp_Gender"_s, u"Please Fill Gender"_s, text),
+        row(Field::Shift, byShift, shift, Test::Clause, u"sc.sc_shiftid = ?"_s, u"Please Fill ShiftID"_s,
+            list),
+        row(Field::Province, byProvince, provinceId, Test::Clause, u"e.emp_provinceid = ?"_s,
+            u"Please Fill Province"_s, list),
+        row(Field::CallCenter, byCallCenter, callCenterId, Test::Clause, u"e.emp_positionid = ?"_s,
+            u"Please Fill Call Center"_s, list),
     };
-    const auto like = [&](const QString &column) {
-        return [&where, column](const QString &v) { where.addLike(column, v); };
-    };
-    const auto equals = [&](const QString &column) {
-        return [&where, column](const QString &v) { where.addEquals(column, v); };
-    };
-
-    if (byEmployeeId) {
-        if (employeeIdFrom.trimmed().isEmpty() || employeeIdTo.trimmed().isEmpty()) {
-            prompter.message(u"Please Fill EmpID."_s);
-            return Field::EmployeeId;
-        }
-        where.addClause(u"e.emp_empid >= ? AND e.emp_empid <= ?"_s,
-                        {FormData::leadingNumber(employeeIdFrom), FormData::leadingNumber(employeeIdTo)});
-    }
-    if (!text(byFirstName, firstName, u"Please Fill Firstname"_s, like(u"emp_empfirstname"_s)))
-        return Field::FirstName;
-    if (!text(byLastName, lastName, u"Please Fill Lastname"_s, like(u"emp_emplastname"_s)))
-        return Field::LastName;
-    if (!chosen(byCity, cityId, u"Please Fill City"_s, u"e.emp_cityid = ?"_s))
-        return Field::City;
-    if (!chosen(byEmployeeType, employeeTypeCode, u"Please Fill Emptype"_s, u"e.emp_emptype = ?"_s))
-        return Field::EmployeeType;
-    if (!text(byPostalCode, postalCode, u"Please Fill Postal Code"_s, like(u"emp_PostalCode"_s)))
-        return Field::PostalCode;
-    if (!text(byGender, gender, u"Please Fill Gender"_s, equals(u"emp_Gender"_s)))
-        return Field::Gender;
-    if (byShift) {
-        if (shift.isEmpty()) {
-            if (refuse) {
-                prompter.message(u"Please Fill ShiftID"_s);
-                return Field::Shift;
-            }
-        } else {
-            where.addClause(u"sc.sc_shiftid = ?"_s, {shift});
-        }
-    }
-    if (!chosen(byProvince, provinceId, u"Please Fill Province"_s, u"e.emp_provinceid = ?"_s))
-        return Field::Province;
-    if (!chosen(byCallCenter, callCenterId, u"Please Fill Call Center"_s, u"e.emp_positionid = ?"_s))
-        return Field::CallCenter;
-    return Field::None;
+    const int refused = CriteriaRows::add(where, prompter, rows);
+    return refused == CriteriaRows::noField ? Field::None : Field(refused);
 }

@@ -4,7 +4,7 @@
 #include "common/Platform.h"
 #include "data/Database.h"
 #include "reports/BookingReports.h"
-#include "reports/ExportCatalog.h"
+#include "export/ExportCatalog.h"
 #include "reports/Overtime.h"
 #include "reports/TimeCard.h"
 #include "scheduling/Roster.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ExitCode.h"
-#include "reports/GridExport.h"
+#include "export/GridExport.h"
 
 #include <QDate>
 #include <QList>

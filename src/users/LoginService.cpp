@@ -2,6 +2,7 @@
 
 #include "common/Platform.h"
 #include "data/Database.h"
+#include "data/SessionLog.h"
 #include "users/LoginAttempts.h"
 #include "users/Passwords.h"
 #include "users/UserAccounts.h"
@@ -55,29 +56,12 @@ LoginService::Result LoginService::authenticate(const QString &typedName, const 
 
 void LoginService::openSession(Session &session)
 {
-    const QDateTime now = m_clock.now();
-    Transaction tx(m_db);
-    const QVariant last = m_db.scalar(
-        QStringLiteral("SELECT max(ul_sessionID) FROM tbluserlogs WHERE ul_UserID = ?"), {session.userID});
-    const int number = last.isNull() ? 1 : Query::toInteger(last) + 1;
-    m_db.insert(QStringLiteral("tbluserlogs"),
-                {{QStringLiteral("ul_UserID"), session.userID},
-                 {QStringLiteral("ul_Dt"), now.date()},
-                 {QStringLiteral("ul_TimeIN"), now.time()},
-                 {QStringLiteral("ul_sessionID"), number}});
-    tx.commit();
-    session.sessionid = number;
+    SessionLog::open(m_db, m_clock, session);
 }
 
 void LoginService::closeSession(const Session &session) noexcept
 {
-    try {
-        m_db.execute(
-            QStringLiteral("UPDATE tbluserlogs SET ul_TimeOut = ? WHERE ul_UserID = ? AND ul_sessionID = ?"),
-            {m_clock.now().time(), session.userID, session.sessionid});
-    } catch (...) {
-        // The log must never stop the program from closing.
-    }
+    SessionLog::close(m_db, m_clock, session);
 }
 
 namespace UserSetup {

@@ -3,7 +3,7 @@
 #include "attendance/screens/LateScreens.h"
 #include "attendance/screens/frmempabsencemain.h"
 #include "attendance/screens/frmempdiscmain.h"
-#include "reports/screens/EmployeeShortcutPanel.h"
+#include "kits/EmployeeShortcutPanel.h"
 #include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"

@@ -7,7 +7,7 @@
 #include "employees/screens/frmreportgridofemp.h"
 #include "employees/screens/frmreportgridoftl.h"
 #include "employees/screens/frmteamldsearch.h"
-#include "reports/screens/EmployeeShortcutPanel.h"
+#include "kits/EmployeeShortcutPanel.h"
 #include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"

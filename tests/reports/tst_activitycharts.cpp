@@ -2,7 +2,7 @@
 #include "common/DateText.h"
 #include "reports/ActivityCharts.h"
 #include "reports/screens/ActivityScreens.h"
-#include "reports/screens/EmployeeShortcutPanel.h"
+#include "kits/EmployeeShortcutPanel.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "support/TestHost.h"

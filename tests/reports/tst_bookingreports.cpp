@@ -1,7 +1,7 @@
 #include "HoursFixture.h"
 #include "reports/BookingReports.h"
 #include "reports/screens/BookingScreens.h"
-#include "reports/screens/EmployeeShortcutPanel.h"
+#include "kits/EmployeeShortcutPanel.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "support/TestHost.h"

@@ -1,6 +1,6 @@
 #include "HoursFixture.h"
 #include "reports/CurrentlyWorking.h"
-#include "reports/screens/EmployeeShortcutPanel.h"
+#include "kits/EmployeeShortcutPanel.h"
 #include "reports/screens/frmcurrentemp.h"
 #include "shell/widgets/Grid.h"
 #include "support/TestHost.h"

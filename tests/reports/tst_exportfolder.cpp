@@ -1,5 +1,5 @@
 #include "common/Platform.h"
-#include "reports/GridExport.h"
+#include "export/GridExport.h"
 
 #include <QCoreApplication>
 #include <QDir>

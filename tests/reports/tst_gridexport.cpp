@@ -1,6 +1,6 @@
 #include "common/Platform.h"
-#include "reports/ExportCatalog.h"
-#include "reports/GridExport.h"
+#include "export/ExportCatalog.h"
+#include "export/GridExport.h"
 #include "support/XlsxReader.h"
 
 #include <QDir>

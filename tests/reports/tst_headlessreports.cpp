@@ -4,7 +4,7 @@
 #include "attendance/AttendanceReports.h"
 #include "common/SilentPrompter.h"
 #include "reports/BookingReports.h"
-#include "reports/ExportCatalog.h"
+#include "export/ExportCatalog.h"
 #include "reports/HeadlessReports.h"
 #include "reports/Overtime.h"
 #include "reports/TimeCard.h"

@@ -1,7 +1,7 @@
 #include "ReportsFixture.h"
 #include "common/DateText.h"
 #include "reports/Performance.h"
-#include "reports/screens/EmployeeShortcutPanel.h"
+#include "kits/EmployeeShortcutPanel.h"
 #include "reports/screens/PerformanceScreens.h"
 #include "shell/widgets/Grid.h"
 #include "support/TestHost.h"

@@ -1,7 +1,7 @@
 // The roster windows: the hand-overs from other screens and the toolbar, the roster-open
 // state, the blinking warning, and grids that never keep an earlier search's rows.
 #include "BookingFixture.h"
-#include "reports/screens/EmployeeShortcutPanel.h"
+#include "kits/EmployeeShortcutPanel.h"
 #include "scheduling/screens/RosterCriteria.h"
 #include "scheduling/screens/RosterScreens.h"
 #include "scheduling/screens/WeeklyRosterScreens.h"

@@ -1,4 +1,4 @@
-#include "reports/ExportCatalog.h"
+#include "export/ExportCatalog.h"
 #include "sample/SampleCentre.h"
 #include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/Grid.h"

@@ -1,6 +1,6 @@
 #include "shell/StartupOptions.h"
 #include "shell/screens/MDIRotaweave.h"
-#include "shell/screens/Startup.h"
+#include "app/Startup.h"
 #include "support/TestSupport.h"
 #include "users/screens/frmlogin.h"
 

@@ -1,4 +1,4 @@
-#include "reports/screens/ExportAction.h"
+#include "shell/widgets/ExportAction.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/GridPrinter.h"
 #include "shell/widgets/Screen.h"

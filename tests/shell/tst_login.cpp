@@ -1,7 +1,7 @@
 #include "data/Schema.h"
 #include "shell/StartupOptions.h"
 #include "shell/screens/MDIRotaweave.h"
-#include "shell/screens/Startup.h"
+#include "app/Startup.h"
 #include "support/TestSupport.h"
 #include "users/AdminCommands.h"
 #include "users/LoginService.h"

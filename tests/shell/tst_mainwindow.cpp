@@ -1,5 +1,5 @@
-#include "reports/ExportCatalog.h"
-#include "reports/screens/ExportAction.h"
+#include "export/ExportCatalog.h"
+#include "shell/widgets/ExportAction.h"
 #include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/DesktopServices.h"
 #include "shell/widgets/Grid.h"

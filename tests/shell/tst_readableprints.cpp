@@ -2,7 +2,7 @@
 // as text: every cell's text is there whole (nothing cut to "…"), the identifying columns head
 // every page, the pages are numbered, and a wide grid prints across.
 #include "common/SilentPrompter.h"
-#include "reports/ExportCatalog.h"
+#include "export/ExportCatalog.h"
 #include "reports/TimeCard.h"
 #include "sample/SampleCentre.h"
 #include "scheduling/Roster.h"

@@ -1,5 +1,5 @@
 #include "ShiftFixture.h"
-#include "reports/screens/EmployeeShortcutPanel.h"
+#include "kits/EmployeeShortcutPanel.h"
 #include "scheduling/screens/frmcallmain.h"
 #include "shell/screens/MDIRotaweave.h"
 #include "shell/widgets/FormHelpers.h"

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "attendance/AttendanceReports.h"
+#include "kits/CriteriaForm.h"
+
+#include <memory>
 
 class Screen;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
 class QWidget;
 namespace ShiftScreenKit {
@@ -25,36 +29,20 @@ public:
     // The rows before and after the report's own criteria.
     void addNameRows(ShiftScreenKit::CriteriaRows &rows);
     void addPlaceRows(ShiftScreenKit::CriteriaRows &rows);
-    // Fills the lists and the type-ahead; Status ticked with "Active".
+    // The report's own rows, made after the employee's so the keyboard follows the rows.
+    CriteriaForm &addOwnRows(const QList<CriteriaForm::Row> &rows);
+    // The criteria grid: the name rows, the report's own rows, the place rows.
+    QGridLayout *layout();
+    // Fills the lists and the type-ahead, the report's own rows' too; Status ticked with "Active".
     void fill();
     AttendanceReports::EmployeeCriteria criteria() const;
     // The control a refused search points at; nullptr for the report's own ones.
     QWidget *control(AttendanceReports::Focus focus) const;
 
-    QCheckBox *chkEmpID;
-    QLineEdit *txtEmpID1;
-    QLineEdit *txtEmpID2;
-    QCheckBox *chkFirstName;
-    QLineEdit *txtFirstName;
-    QCheckBox *chkLastName;
-    QLineEdit *txtLastName;
-    QCheckBox *chkCity;
-    QComboBox *cmbcity;
-    QCheckBox *chkEmpType;
-    QComboBox *cmbemptype;
-    QCheckBox *chkPostalCode;
-    QComboBox *cmbpc;
-    QCheckBox *chkGender;
-    QComboBox *cmbgender;
-    QCheckBox *chkStatus;
-    QComboBox *cmbstatus;
-    QCheckBox *chkProvince;
-    QComboBox *cmbprovince;
-    QCheckBox *chkCallCenter;
-    QComboBox *cmbposition;
-
 private:
     Screen *m_screen;
+    CriteriaForm m_form;
+    std::unique_ptr<CriteriaForm> m_own;
 };
 
 // The text of a choice-only list, or nothing while no entry is chosen.

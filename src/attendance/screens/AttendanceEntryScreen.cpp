@@ -2,7 +2,7 @@
 
 #include "employees/Employee.h"
 #include "shell/widgets/FormHelpers.h"
-#include "shifts/screens/ShiftScreenKit.h"
+#include "kits/ShiftScreenKit.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "attendance/AttendanceReports.h"
 #include "attendance/screens/AttendanceCriteria.h"
 #include "shell/widgets/Screen.h"
-#include "shifts/screens/ShiftResultScreen.h"
+#include "kits/ShiftResultScreen.h"
 
 #include <memory>
 
@@ -57,14 +57,7 @@ public:
     void search();
 
     std::unique_ptr<EmployeeCriteriaControls> employee;
-    QCheckBox *chkTrackingDate;
-    DatePicker *dtp1;
-    DatePicker *dtp2;
-    QCheckBox *chkHour;
-    QTimeEdit *dtphour1;
-    QTimeEdit *dtphour2;
-    QCheckBox *chkDescription;
-    QComboBox *cmbabdescription; // descriptions; each entry's data is its code (the twin cmbabcode)
+    CriteriaForm *own; // the report's own rows (the employee's criteria hold them)
     QPushButton *cmdsearch;
     QPushButton *cmdexit;
 };
@@ -95,16 +88,7 @@ public:
     void search();
 
     std::unique_ptr<EmployeeCriteriaControls> employee;
-    QCheckBox *chkRecordDate;
-    DatePicker *dtp1;
-    DatePicker *dtp2;
-    QCheckBox *chkActionDate;
-    DatePicker *dtpaction1;
-    DatePicker *dtpaction2;
-    QCheckBox *chkRecordCode;
-    QComboBox *cmbreason;
-    QCheckBox *chkRecordType;
-    QComboBox *cmbdisctype;
+    CriteriaForm *own; // the report's own rows (the employee's criteria hold them)
     QPushButton *cmdsearch;
     QPushButton *cmdexit;
 };
@@ -138,18 +122,7 @@ public:
     void search();
 
     std::unique_ptr<EmployeeCriteriaControls> employee;
-    QCheckBox *chkDate;
-    DatePicker *dtp1;
-    DatePicker *dtp2;
-    QCheckBox *chkTime;
-    QTimeEdit *dtptime1;
-    QTimeEdit *dtptime2;
-    QCheckBox *chkReason;
-    QComboBox *cmbreason;
-    QCheckBox *chkRemark;
-    QLineEdit *txtremark;
-    QCheckBox *chkShiftID;
-    QComboBox *cmbshiftid;
+    CriteriaForm *own; // the report's own rows (the employee's criteria hold them)
     QPushButton *cmdsearch;
     QPushButton *cmdexit;
 };

@@ -1,11 +1,11 @@
 #include "attendance/LateEntries.h"
 #include "attendance/screens/AttendanceReportScreens.h"
 #include "attendance/screens/LateScreens.h"
+#include "kits/ShiftScreenKit.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenParts.h"
-#include "shifts/screens/ShiftScreenKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,46 +26,25 @@ frmreportoflate::frmreportoflate(ScreenHost &host)
 {
     setWindowTitle(u"Report of Late Employee"_s);
     employee = std::make_unique<EmployeeCriteriaControls>(this, EmployeeCriteriaControls::Captions {});
-    chkDate = checkBox(this, "chkDate", u"&Date"_s);
-    dtp1 = named(new DatePicker(this), "dtp1");
-    dtp2 = named(new DatePicker(this), "dtp2");
-    chkTime = checkBox(this, "chkTime", u"&Time"_s);
-    dtptime1 = named(new QTimeEdit(this), "dtptime1");
-    dtptime2 = named(new QTimeEdit(this), "dtptime2");
-    chkReason = checkBox(this, "chkReason", u"Reason"_s);
-    cmbreason = combo(this, "cmbreason", false);
-    chkRemark = checkBox(this, "chkRemark", u"Remark"_s);
-    txtremark = named(new QLineEdit(this), "txtremark");
-    chkShiftID = checkBox(this, "chkShiftID", u"S&hiftID"_s);
-    cmbshiftid = combo(this, "cmbshiftid", false);
+    using C = CriteriaForm;
+    own = &employee->addOwnRows(
+        {C::dateRange("chkDate", u"&Date"_s, "dtp1", "dtp2"),
+         C::timeRange("chkTime", u"&Time"_s, "dtptime1", "dtptime2"),
+         C::codeList("chkReason", u"Reason"_s, "cmbreason", u"tblltreason"_s, u"ltr_reason"_s, u"ltr_id"_s),
+         {"chkRemark", u"Remark"_s, C::Input::Text, "txtremark", nullptr, C::Fill::None, u"tbllateemp"_s,
+          u"lt_remark"_s},
+         {"chkShiftID", u"S&hiftID"_s, C::Input::List, "cmbshiftid", nullptr, C::Fill::Distinct,
+          u"tbllateemp"_s, u"lt_ShiftID"_s}});
     cmdsearch = button(this, "cmdsearch", u"&Search"_s);
     cmdexit = button(this, "cmdexit", u"E&xit"_s);
-    for (QTimeEdit *t : {dtptime1, dtptime2})
-        t->setDisplayFormat(u"HH:mm"_s);
-    for (DatePicker *d : {dtp1, dtp2})
-        d->setValue(clock().today());
+    own->setDates(clock().today());
 
-    CriteriaRows rows(this);
-    employee->addNameRows(rows);
-    rows.range(chkDate, dtp1, dtp2);
-    rows.range(chkTime, dtptime1, dtptime2);
-    rows.single(chkReason, cmbreason);
-    rows.single(chkRemark, txtremark);
-    rows.single(chkShiftID, cmbshiftid);
-    employee->addPlaceRows(rows);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ScreenParts::TitleLabel(u"Late Employee's Report"_s, this));
-    layout->addLayout(rows.layout());
+    layout->addLayout(employee->layout());
     layout->addLayout(buttonRow({cmdsearch, cmdexit}));
 
-    guarded([this] {
-        employee->fill();
-        FormHelpers::FillTwoLists(db(), u"tblltreason"_s, cmbreason, u"ltr_reason"_s, u"ltr_id"_s);
-        FormHelpers::FillListDistinct(db(), u"tbllateemp"_s, cmbshiftid, u"lt_ShiftID"_s);
-        cmbreason->setCurrentIndex(-1);
-        cmbshiftid->setCurrentIndex(-1);
-        FormHelpers::AutoCompleteColumn(txtremark, db(), u"lt_remark"_s, u"tbllateemp"_s);
-    });
+    guarded([this] { employee->fill(); });
     connect(cmdsearch, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
@@ -74,18 +53,18 @@ AttendanceReports::LateRequest frmreportoflate::request() const
 {
     AttendanceReports::LateRequest r;
     r.employee = employee->criteria();
-    r.byDate = chkDate->isChecked();
-    r.dateFrom = dtp1->value();
-    r.dateTo = dtp2->value();
-    r.byTime = chkTime->isChecked();
-    r.timeFrom = dtptime1->time();
-    r.timeTo = dtptime2->time();
-    r.byReason = chkReason->isChecked();
-    r.reasonId = FormHelpers::SelectedId(cmbreason);
-    r.byRemark = chkRemark->isChecked();
-    r.remark = txtremark->text();
-    r.byShift = chkShiftID->isChecked();
-    r.shift = chosenText(cmbshiftid);
+    r.byDate = own->ticked("chkDate");
+    r.dateFrom = own->date("dtp1");
+    r.dateTo = own->date("dtp2");
+    r.byTime = own->ticked("chkTime");
+    r.timeFrom = own->time("dtptime1");
+    r.timeTo = own->time("dtptime2");
+    r.byReason = own->ticked("chkReason");
+    r.reasonId = own->id("cmbreason");
+    r.byRemark = own->ticked("chkRemark");
+    r.remark = own->text("txtremark");
+    r.byShift = own->ticked("chkShiftID");
+    r.shift = own->text("cmbshiftid");
     return r;
 }
 
@@ -95,11 +74,11 @@ void frmreportoflate::search()
     if (result.refused) {
         QWidget *box = employee->control(result.focus);
         if (result.focus == Focus::Dates)
-            box = dtp1;
+            box = own->control("dtp1");
         else if (result.focus == Focus::Reason)
-            box = cmbreason;
+            box = own->control("cmbreason");
         else if (result.focus == Focus::Shift)
-            box = cmbshiftid;
+            box = own->control("cmbshiftid");
         if (box)
             box->setFocus();
         return;

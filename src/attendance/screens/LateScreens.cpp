@@ -6,7 +6,7 @@
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "shifts/ShiftTimes.h"
-#include "shifts/screens/ShiftScreenKit.h"
+#include "kits/ShiftScreenKit.h"
 
 #include <QComboBox>
 #include <QFormLayout>

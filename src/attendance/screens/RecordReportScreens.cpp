@@ -1,11 +1,11 @@
 #include "attendance/screens/AttendanceReportScreens.h"
 #include "attendance/screens/frmempdiscmain.h"
-#include "reports/screens/EmployeeShortcutPanel.h"
+#include "kits/EmployeeShortcutPanel.h"
+#include "kits/ShiftScreenKit.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenParts.h"
-#include "shifts/screens/ShiftScreenKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,40 +26,23 @@ frmreportofdesipline::frmreportofdesipline(ScreenHost &host)
     EmployeeCriteriaControls::Captions captions;
     captions.province = u"P&rovince"_s;
     employee = std::make_unique<EmployeeCriteriaControls>(this, captions);
-    chkRecordDate = checkBox(this, "chkRecordDate", u"Emp Record  &Date"_s);
-    dtp1 = named(new DatePicker(this), "dtp1");
-    dtp2 = named(new DatePicker(this), "dtp2");
-    chkActionDate = checkBox(this, "chkActionDate", u"&Action Date"_s);
-    dtpaction1 = named(new DatePicker(this), "dtpaction1");
-    dtpaction2 = named(new DatePicker(this), "dtpaction2");
-    chkRecordCode = checkBox(this, "chkRecordCode", u"Emp Record &code"_s);
-    cmbreason = combo(this, "cmbreason", false);
-    chkRecordType = checkBox(this, "chkRecordType", u"Employee's Record"_s);
-    cmbdisctype = combo(this, "cmbdisctype", false);
+    using C = CriteriaForm;
+    own = &employee->addOwnRows({C::dateRange("chkRecordDate", u"Emp Record  &Date"_s, "dtp1", "dtp2"),
+                                 C::dateRange("chkActionDate", u"&Action Date"_s, "dtpaction1", "dtpaction2"),
+                                 C::codeList("chkRecordCode", u"Emp Record &code"_s, "cmbreason",
+                                             u"tblDiscCode"_s, u"dc_Reason"_s, u"dc_ID"_s),
+                                 C::codeList("chkRecordType", u"Employee's Record"_s, "cmbdisctype",
+                                             u"tblDiscType"_s, u"dt_DiscType"_s, u"dt_ID"_s)});
     cmdsearch = button(this, "cmdsearch", u"&Search"_s);
     cmdexit = button(this, "cmdexit", u"E&xit"_s);
-    for (DatePicker *d : {dtp1, dtp2, dtpaction1, dtpaction2})
-        d->setValue(clock().today());
+    own->setDates(clock().today());
 
-    CriteriaRows rows(this);
-    employee->addNameRows(rows);
-    rows.range(chkRecordDate, dtp1, dtp2);
-    rows.range(chkActionDate, dtpaction1, dtpaction2);
-    rows.single(chkRecordCode, cmbreason);
-    rows.single(chkRecordType, cmbdisctype);
-    employee->addPlaceRows(rows);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ScreenParts::TitleLabel(u"Employee's Record Report"_s, this));
-    layout->addLayout(rows.layout());
+    layout->addLayout(employee->layout());
     layout->addLayout(buttonRow({cmdsearch, cmdexit}));
 
-    guarded([this] {
-        employee->fill();
-        FormHelpers::FillTwoLists(db(), u"tblDiscCode"_s, cmbreason, u"dc_Reason"_s, u"dc_ID"_s);
-        FormHelpers::FillTwoLists(db(), u"tblDiscType"_s, cmbdisctype, u"dt_DiscType"_s, u"dt_ID"_s);
-        cmbreason->setCurrentIndex(-1);
-        cmbdisctype->setCurrentIndex(-1);
-    });
+    guarded([this] { employee->fill(); });
     connect(cmdsearch, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
@@ -68,16 +51,16 @@ AttendanceReports::RecordRequest frmreportofdesipline::request() const
 {
     AttendanceReports::RecordRequest r;
     r.employee = employee->criteria();
-    r.byDate = chkRecordDate->isChecked();
-    r.dateFrom = dtp1->value();
-    r.dateTo = dtp2->value();
-    r.byActionDate = chkActionDate->isChecked();
-    r.actionFrom = dtpaction1->value();
-    r.actionTo = dtpaction2->value();
-    r.byRecordCode = chkRecordCode->isChecked();
-    r.recordCodeId = FormHelpers::SelectedId(cmbreason);
-    r.byRecordType = chkRecordType->isChecked();
-    r.recordTypeId = FormHelpers::SelectedId(cmbdisctype);
+    r.byDate = own->ticked("chkRecordDate");
+    r.dateFrom = own->date("dtp1");
+    r.dateTo = own->date("dtp2");
+    r.byActionDate = own->ticked("chkActionDate");
+    r.actionFrom = own->date("dtpaction1");
+    r.actionTo = own->date("dtpaction2");
+    r.byRecordCode = own->ticked("chkRecordCode");
+    r.recordCodeId = own->id("cmbreason");
+    r.byRecordType = own->ticked("chkRecordType");
+    r.recordTypeId = own->id("cmbdisctype");
     return r;
 }
 
@@ -86,9 +69,9 @@ void frmreportofdesipline::search()
     const AttendanceReports::Result result = AttendanceReports::searchRecords(db(), prompter(), request());
     if (result.refused) {
         if (result.focus == AttendanceReports::Focus::Reason)
-            cmbreason->setFocus();
+            own->focus("cmbreason");
         else if (result.focus == AttendanceReports::Focus::RecordType)
-            cmbdisctype->setFocus();
+            own->focus("cmbdisctype");
         else if (QWidget *box = employee->control(result.focus))
             box->setFocus();
         return;

@@ -1,10 +1,10 @@
 #include "attendance/TrackingEntries.h"
 #include "attendance/screens/AttendanceReportScreens.h"
 #include "attendance/screens/frmempabsencemain.h"
+#include "kits/ShiftScreenKit.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
-#include "shifts/screens/ShiftScreenKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,37 +23,21 @@ frmreportofabsent::frmreportofabsent(ScreenHost &host)
 {
     setWindowTitle(u"Tracking Report"_s);
     employee = std::make_unique<EmployeeCriteriaControls>(this, EmployeeCriteriaControls::Captions {});
-    chkTrackingDate = checkBox(this, "chkTrackingDate", u"Tr&acking Date "_s);
-    dtp1 = named(new DatePicker(this), "dtp1");
-    dtp2 = named(new DatePicker(this), "dtp2");
-    chkHour = checkBox(this, "chkHour", u"&Hour"_s);
-    dtphour1 = named(new QTimeEdit(this), "dtphour1");
-    dtphour2 = named(new QTimeEdit(this), "dtphour2");
-    chkDescription = checkBox(this, "chkDescription", u"Tracking Desc&rip"_s);
-    cmbabdescription = combo(this, "cmbabdescription", false);
+    using C = CriteriaForm;
+    own = &employee->addOwnRows({C::dateRange("chkTrackingDate", u"Tr&acking Date "_s, "dtp1", "dtp2"),
+                                 C::timeRange("chkHour", u"&Hour"_s, "dtphour1", "dtphour2"),
+                                 // descriptions; each entry's data is its code
+                                 C::codeList("chkDescription", u"Tracking Desc&rip"_s, "cmbabdescription",
+                                             u"tblAbsentCode"_s, u"abco_AbDescription"_s, u"abco_AbCode"_s)});
     cmdsearch = button(this, "cmdsearch", u"&Search"_s);
     cmdexit = button(this, "cmdexit", u"E&xit"_s);
-    for (QTimeEdit *t : {dtphour1, dtphour2})
-        t->setDisplayFormat(u"HH:mm"_s);
-    for (DatePicker *d : {dtp1, dtp2})
-        d->setValue(clock().today());
+    own->setDates(clock().today());
 
-    CriteriaRows rows(this);
-    employee->addNameRows(rows);
-    rows.range(chkTrackingDate, dtp1, dtp2);
-    rows.range(chkHour, dtphour1, dtphour2);
-    rows.single(chkDescription, cmbabdescription);
-    employee->addPlaceRows(rows);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(rows.layout());
+    layout->addLayout(employee->layout());
     layout->addLayout(buttonRow({cmdsearch, cmdexit}));
 
-    guarded([this] {
-        employee->fill();
-        FormHelpers::FillTwoLists(db(), u"tblAbsentCode"_s, cmbabdescription, u"abco_AbDescription"_s,
-                                  u"abco_AbCode"_s);
-        cmbabdescription->setCurrentIndex(-1);
-    });
+    guarded([this] { employee->fill(); });
     connect(cmdsearch, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
@@ -62,14 +46,14 @@ AttendanceReports::TrackingRequest frmreportofabsent::request() const
 {
     AttendanceReports::TrackingRequest r;
     r.employee = employee->criteria();
-    r.byDate = chkTrackingDate->isChecked();
-    r.dateFrom = dtp1->value();
-    r.dateTo = dtp2->value();
-    r.byHour = chkHour->isChecked();
-    r.hourFrom = dtphour1->time();
-    r.hourTo = dtphour2->time();
-    r.byDescription = chkDescription->isChecked();
-    r.code = FormHelpers::SelectedId(cmbabdescription);
+    r.byDate = own->ticked("chkTrackingDate");
+    r.dateFrom = own->date("dtp1");
+    r.dateTo = own->date("dtp2");
+    r.byHour = own->ticked("chkHour");
+    r.hourFrom = own->time("dtphour1");
+    r.hourTo = own->time("dtphour2");
+    r.byDescription = own->ticked("chkDescription");
+    r.code = own->id("cmbabdescription");
     return r;
 }
 

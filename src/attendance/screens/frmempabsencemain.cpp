@@ -4,7 +4,7 @@
 #include "common/DateText.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Inputs.h"
-#include "shifts/screens/ShiftScreenKit.h"
+#include "kits/ShiftScreenKit.h"
 
 #include <QComboBox>
 #include <QFormLayout>

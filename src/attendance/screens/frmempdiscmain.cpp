@@ -3,7 +3,7 @@
 #include "attendance/EmployeeRecords.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Inputs.h"
-#include "shifts/screens/ShiftScreenKit.h"
+#include "kits/ShiftScreenKit.h"
 
 #include <QComboBox>
 #include <QFormLayout>

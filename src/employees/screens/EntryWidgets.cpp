@@ -1,6 +1,7 @@
 #include "employees/screens/EntryWidgets.h"
 
 #include "shell/widgets/FormHelpers.h"
+#include "shell/widgets/Named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,12 +28,6 @@ protected:
         return false;
     }
 };
-
-template<class W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 } // namespace
 

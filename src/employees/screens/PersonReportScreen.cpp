@@ -4,7 +4,7 @@
 #include "common/SilentPrompter.h"
 #include "data/FormData.h"
 #include "employees/screens/EntryWidgets.h"
-#include "reports/screens/ExportAction.h"
+#include "shell/widgets/ExportAction.h"
 #include "shell/widgets/Grid.h"
 
 #include <QHBoxLayout>

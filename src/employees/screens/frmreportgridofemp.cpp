@@ -5,7 +5,7 @@
 #include "employees/EmployeeLetter.h"
 #include "employees/screens/frmNewEmp.h"
 #include "reports/BookingCalendar.h"
-#include "reports/screens/EmployeeShortcutPanel.h"
+#include "kits/EmployeeShortcutPanel.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/ScreenHost.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/widgets/Named.h"
 #include <QLineEdit>
 #include <QList>
 #include <QListWidget>
@@ -64,12 +65,7 @@ private:
 
 namespace RefdataWidgets {
 
-// Gives widget its control name and hands it back.
-template<class W> W *named(W *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
+using ::named;
 
 // Labels and the fields they name, in the order shown.
 using FieldRows = QList<QPair<QString, QWidget *>>;

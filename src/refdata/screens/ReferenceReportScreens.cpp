@@ -4,7 +4,7 @@
 #include "data/Database.h"
 #include "refdata/CommOutputs.h"
 #include "refdata/screens/RefdataWidgets.h"
-#include "reports/screens/ExportAction.h"
+#include "shell/widgets/ExportAction.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"

@@ -4,7 +4,7 @@
 #include "common/Platform.h"
 #include "common/SilentPrompter.h"
 #include "reminders/screens/frmRemNew.h"
-#include "reports/screens/ExportAction.h"
+#include "shell/widgets/ExportAction.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"

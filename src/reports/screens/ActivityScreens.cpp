@@ -3,14 +3,14 @@
 #include "common/DatePeriod.h"
 #include "common/DateText.h"
 #include "data/Database.h"
-#include "reports/ExportCatalog.h"
+#include "export/ExportCatalog.h"
 #include "reports/screens/BoldCells.h"
-#include "reports/screens/ExportAction.h"
+#include "shell/widgets/ExportAction.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenHost.h"
-#include "shifts/screens/ShiftScreenKit.h"
+#include "kits/ShiftScreenKit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -4,16 +4,16 @@
 #include "common/Platform.h"
 #include "common/SilentPrompter.h"
 #include "data/Database.h"
+#include "kits/EmployeeShortcutPanel.h"
+#include "kits/ReportEmployeeCriteriaControls.h"
+#include "kits/ShiftScreenKit.h"
 #include "reports/ActivityCharts.h"
-#include "reports/screens/EmployeeShortcutPanel.h"
-#include "reports/screens/ExportAction.h"
-#include "reports/screens/ReportEmployeeCriteriaControls.h"
+#include "shell/widgets/ExportAction.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
-#include "shifts/screens/ShiftScreenKit.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -25,83 +25,55 @@ using namespace ShiftScreenKit;
 
 // ---- frmBookingReport ----
 
+namespace {
+
+QList<CriteriaForm::Row> bookingRows()
+{
+    using C = CriteriaForm;
+    using I = CriteriaForm::Input;
+    return {
+        C::employeeId("chkempid", "txtempID1", "txtempID2"),
+        C::firstName("chkfirstname", "txtfirstname", u"tblEmployee"_s),
+        C::lastName("chklastname", "txtlastname", u"tblEmployee"_s),
+        C::dateRange("chkdate", u"D&ate"_s, "dtp1", "dtp2"),
+        {"chkpc", u"&Postal code"_s, I::Text, "txtpc"},
+        C::codeList("chkpositions", u"Call Ce&nter"_s, "cmbpositions", u"tblposition"_s, u"po_position"_s,
+                    u"po_positionid"_s),
+        {"chkaddress", u"A&ddress"_s, I::TypedList, "cmbaddress"},
+        C::codeList("chkcity", u"C&ity"_s, "cmbcity", u"tblcity"_s, u"ci_city"_s, u"ci_cityid"_s),
+        C::codeList("chkteamleader", u"Tea&m Leader"_s, "cmbteamleader", u"tblteamleader"_s, u"tl_lastname"_s,
+                    u"tl_id"_s),
+        {"chktelehome", u"Tel H&ome"_s, I::Text, "txttelhome"},
+        {"chktelecell", u"Tel &Cell"_s, I::Text, "txttelcell"},
+        C::codeList("chkprovince", u"Pro&vince"_s, "cmbprovince", u"tblProvince"_s, u"pr_province"_s,
+                    u"pr_provinceid"_s),
+        {"chkshiftID", u"S&hift ID"_s, I::List, "cmbShiftId", nullptr, C::Fill::Column, u"tblShift"_s,
+         u"sft_shiftid"_s},
+        {"chkdescription", u"Desc&ription"_s, I::TypedList, "cmbdescription"},
+        C::codeList("chkDepartment", u"Depar&tment"_s, "cmbDepartment", u"tbldepartment"_s,
+                    u"dpt_departmentname"_s, u"dpt_departmentid"_s),
+    };
+}
+
+} // namespace
+
 frmBookingReport::frmBookingReport(ScreenHost &host)
     : Screen(host, Kind::Search)
+    , m_form(this, bookingRows())
 {
     setWindowTitle(u"Booking Report"_s);
-    chkempid = checkBox(this, "chkempid", u"&Employee ID"_s);
-    txtempID1 = named(new QLineEdit(this), "txtempID1");
-    txtempID2 = named(new QLineEdit(this), "txtempID2");
-    chkfirstname = checkBox(this, "chkfirstname", u"&First Name"_s);
-    txtfirstname = named(new QLineEdit(this), "txtfirstname");
-    chklastname = checkBox(this, "chklastname", u"&Last Name"_s);
-    txtlastname = named(new QLineEdit(this), "txtlastname");
-    chkdate = checkBox(this, "chkdate", u"D&ate"_s);
-    dtp1 = named(new DatePicker(this), "dtp1");
-    dtp2 = named(new DatePicker(this), "dtp2");
-    dtp1->setValue(clock().today());
-    dtp2->setValue(clock().today());
-    chkpc = checkBox(this, "chkpc", u"&Postal code"_s);
-    txtpc = named(new QLineEdit(this), "txtpc");
-    chkpositions = checkBox(this, "chkpositions", u"Call Ce&nter"_s);
-    cmbpositions = combo(this, "cmbpositions", false);
-    chkaddress = checkBox(this, "chkaddress", u"A&ddress"_s);
-    cmbaddress = combo(this, "cmbaddress", true);
-    chkcity = checkBox(this, "chkcity", u"C&ity"_s);
-    cmbcity = combo(this, "cmbcity", false);
-    chkteamleader = checkBox(this, "chkteamleader", u"Tea&m Leader"_s);
-    cmbteamleader = combo(this, "cmbteamleader", false);
-    chktelehome = checkBox(this, "chktelehome", u"Tel H&ome"_s);
-    txttelhome = named(new QLineEdit(this), "txttelhome");
-    chktelecell = checkBox(this, "chktelecell", u"Tel &Cell"_s);
-    txttelcell = named(new QLineEdit(this), "txttelcell");
-    chkprovince = checkBox(this, "chkprovince", u"Pro&vince"_s);
-    cmbprovince = combo(this, "cmbprovince", false);
-    chkshiftID = checkBox(this, "chkshiftID", u"S&hift ID"_s);
-    cmbShiftId = combo(this, "cmbShiftId", false);
-    chkdescription = checkBox(this, "chkdescription", u"Desc&ription"_s);
-    cmbdescription = combo(this, "cmbdescription", true);
-    chkDepartment = checkBox(this, "chkDepartment", u"Depar&tment"_s);
-    cmbDepartment = combo(this, "cmbDepartment", false);
+    m_form.setDates(clock().today());
     cmdsearch = button(this, "cmdsearch", u"&Search"_s);
     cmdexit = button(this, "cmdexit", u" E&xit"_s);
 
-    CriteriaRows rows(this);
-    rows.range(chkempid, txtempID1, txtempID2);
-    rows.single(chkfirstname, txtfirstname);
-    rows.single(chklastname, txtlastname);
-    rows.range(chkdate, dtp1, dtp2);
-    rows.single(chkpc, txtpc);
-    rows.single(chkpositions, cmbpositions);
-    rows.single(chkaddress, cmbaddress);
-    rows.single(chkcity, cmbcity);
-    rows.single(chkteamleader, cmbteamleader);
-    rows.single(chktelehome, txttelhome);
-    rows.single(chktelecell, txttelcell);
-    rows.single(chkprovince, cmbprovince);
-    rows.single(chkshiftID, cmbShiftId);
-    rows.single(chkdescription, cmbdescription);
-    rows.single(chkDepartment, cmbDepartment);
+    auto *rows = new QGridLayout;
+    m_form.addTo(*rows);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ScreenParts::TitleLabel(u"Booking Report"_s, this));
-    layout->addLayout(rows.layout());
+    layout->addLayout(rows);
     layout->addLayout(ScreenParts::ButtonRow({cmdsearch, cmdexit}));
 
-    guarded([this] {
-        Database &d = db();
-        FormHelpers::FillTwoLists(d, u"tbldepartment"_s, cmbDepartment, u"dpt_departmentname"_s,
-                                  u"dpt_departmentid"_s);
-        FormHelpers::FillTwoLists(d, u"tblcity"_s, cmbcity, u"ci_city"_s, u"ci_cityid"_s);
-        FormHelpers::FillTwoLists(d, u"tblProvince"_s, cmbprovince, u"pr_province"_s, u"pr_provinceid"_s);
-        FormHelpers::FillTwoLists(d, u"tblposition"_s, cmbpositions, u"po_position"_s, u"po_positionid"_s);
-        FormHelpers::FillTwoLists(d, u"tblteamleader"_s, cmbteamleader, u"tl_lastname"_s, u"tl_id"_s);
-        FormHelpers::FillListColumn(d, u"tblShift"_s, cmbShiftId, u"sft_shiftid"_s);
-        for (QComboBox *box : {cmbDepartment, cmbcity, cmbprovince, cmbpositions, cmbteamleader, cmbShiftId})
-            box->setCurrentIndex(-1);
-        FormHelpers::AutoCompleteColumn(txtfirstname, d, u"emp_empfirstname"_s, u"tblEmployee"_s);
-        FormHelpers::AutoCompleteColumn(txtlastname, d, u"emp_emplastname"_s, u"tblEmployee"_s);
-    });
-    connect(txtempID1, &QLineEdit::editingFinished, this, [this] { txtempID2->setText(txtempID1->text()); });
+    guarded([this] { m_form.load(db()); });
     connect(cmdsearch, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
@@ -109,38 +81,38 @@ frmBookingReport::frmBookingReport(ScreenHost &host)
 BookingReport::Request frmBookingReport::request() const
 {
     BookingReport::Request r;
-    r.byEmployeeId = chkempid->isChecked();
-    r.employeeIdFrom = txtempID1->text();
-    r.employeeIdTo = txtempID2->text();
-    r.byFirstName = chkfirstname->isChecked();
-    r.firstName = txtfirstname->text();
-    r.byLastName = chklastname->isChecked();
-    r.lastName = txtlastname->text();
-    r.byDate = chkdate->isChecked();
-    r.from = dtp1->value();
-    r.to = dtp2->value();
-    r.byPostalCode = chkpc->isChecked();
-    r.postalCode = txtpc->text();
-    r.byCallCenter = chkpositions->isChecked();
-    r.callCenterId = FormHelpers::SelectedId(cmbpositions);
-    r.byAddress = chkaddress->isChecked();
-    r.address = cmbaddress->currentText();
-    r.byCity = chkcity->isChecked();
-    r.cityId = FormHelpers::SelectedId(cmbcity);
-    r.byTeamLeader = chkteamleader->isChecked();
-    r.teamLeaderId = FormHelpers::SelectedId(cmbteamleader);
-    r.byTelHome = chktelehome->isChecked();
-    r.telHome = txttelhome->text();
-    r.byTelCell = chktelecell->isChecked();
-    r.telCell = txttelcell->text();
-    r.byProvince = chkprovince->isChecked();
-    r.provinceId = FormHelpers::SelectedId(cmbprovince);
-    r.byShift = chkshiftID->isChecked();
-    r.shift = ReportScreens::chosenText(cmbShiftId);
-    r.byDescription = chkdescription->isChecked();
-    r.description = cmbdescription->currentText();
-    r.byDepartment = chkDepartment->isChecked();
-    r.departmentId = FormHelpers::SelectedId(cmbDepartment);
+    r.byEmployeeId = m_form.ticked("chkempid");
+    r.employeeIdFrom = m_form.text("txtempID1");
+    r.employeeIdTo = m_form.text("txtempID2");
+    r.byFirstName = m_form.ticked("chkfirstname");
+    r.firstName = m_form.text("txtfirstname");
+    r.byLastName = m_form.ticked("chklastname");
+    r.lastName = m_form.text("txtlastname");
+    r.byDate = m_form.ticked("chkdate");
+    r.from = m_form.date("dtp1");
+    r.to = m_form.date("dtp2");
+    r.byPostalCode = m_form.ticked("chkpc");
+    r.postalCode = m_form.text("txtpc");
+    r.byCallCenter = m_form.ticked("chkpositions");
+    r.callCenterId = m_form.id("cmbpositions");
+    r.byAddress = m_form.ticked("chkaddress");
+    r.address = m_form.text("cmbaddress");
+    r.byCity = m_form.ticked("chkcity");
+    r.cityId = m_form.id("cmbcity");
+    r.byTeamLeader = m_form.ticked("chkteamleader");
+    r.teamLeaderId = m_form.id("cmbteamleader");
+    r.byTelHome = m_form.ticked("chktelehome");
+    r.telHome = m_form.text("txttelhome");
+    r.byTelCell = m_form.ticked("chktelecell");
+    r.telCell = m_form.text("txttelcell");
+    r.byProvince = m_form.ticked("chkprovince");
+    r.provinceId = m_form.id("cmbprovince");
+    r.byShift = m_form.ticked("chkshiftID");
+    r.shift = m_form.text("cmbShiftId");
+    r.byDescription = m_form.ticked("chkdescription");
+    r.description = m_form.text("cmbdescription");
+    r.byDepartment = m_form.ticked("chkDepartment");
+    r.departmentId = m_form.id("cmbDepartment");
     return r;
 }
 
@@ -150,13 +122,13 @@ void frmBookingReport::search()
     const BookingReport::Result result = BookingReport::search(db(), prompter(), r);
     switch (result.focus) {
     case BookingReport::Focus::EmployeeId:
-        txtempID1->setFocus();
+        m_form.focus("txtempID1");
         break;
     case BookingReport::Focus::Province:
-        cmbprovince->setFocus();
+        m_form.focus("cmbprovince");
         break;
     case BookingReport::Focus::Department:
-        cmbDepartment->setFocus();
+        m_form.focus("cmbDepartment");
         break;
     case BookingReport::Focus::None:
         break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kits/CriteriaForm.h"
 #include "reports/BookingReports.h"
 #include "shell/widgets/Screen.h"
 
@@ -22,40 +23,11 @@ public:
     BookingReport::Request request() const;
     void search();
 
-    QCheckBox *chkempid;
-    QLineEdit *txtempID1;
-    QLineEdit *txtempID2;
-    QCheckBox *chkfirstname;
-    QLineEdit *txtfirstname;
-    QCheckBox *chklastname;
-    QLineEdit *txtlastname;
-    QCheckBox *chkdate;
-    DatePicker *dtp1;
-    DatePicker *dtp2;
-    QCheckBox *chkpc;
-    QLineEdit *txtpc;
-    QCheckBox *chkpositions;
-    QComboBox *cmbpositions; // each entry's data is its id (the twin cmbpositionsID)
-    QCheckBox *chkaddress;
-    QComboBox *cmbaddress; // typed
-    QCheckBox *chkcity;
-    QComboBox *cmbcity; // data: cmbcityid
-    QCheckBox *chkteamleader;
-    QComboBox *cmbteamleader; // last names; data: cmbteamleaderID
-    QCheckBox *chktelehome;
-    QLineEdit *txttelhome;
-    QCheckBox *chktelecell;
-    QLineEdit *txttelcell;
-    QCheckBox *chkprovince;
-    QComboBox *cmbprovince; // data: cmbprovinceID
-    QCheckBox *chkshiftID;
-    QComboBox *cmbShiftId;
-    QCheckBox *chkdescription;
-    QComboBox *cmbdescription; // typed
-    QCheckBox *chkDepartment;
-    QComboBox *cmbDepartment; // data: cmbDepartmentID
     QPushButton *cmdsearch;
     QPushButton *cmdexit;
+
+private:
+    CriteriaForm m_form;
 };
 
 // The booking report's rows; searches again, for the criteria as they stand, each time it

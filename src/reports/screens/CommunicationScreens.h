@@ -1,12 +1,14 @@
 #pragma once
 
+#include "kits/CriteriaForm.h"
+#include "kits/ShiftResultScreen.h"
 #include "reports/CommunicationReports.h"
 #include "shell/widgets/Screen.h"
-#include "shifts/screens/ShiftResultScreen.h"
 
 #include <QVariantMap>
 #include <functional>
 
+class Database;
 class DatePicker;
 class Grid;
 class QChart;
@@ -21,6 +23,12 @@ class QPushButton;
 class QRadioButton;
 class QTimeEdit;
 
+// What the communication screens (CommunicationScreens.cpp, CommunicationGraphScreens.cpp) share.
+namespace CommunicationScreenParts {
+// The employees as "last first", ordered by last name, each entry's data its id; none chosen.
+void fillEmployees(Database &db, QComboBox *box);
+} // namespace CommunicationScreenParts
+
 // The communication search: seventeen criteria over the log.
 class frmreportofcall : public Screen
 {
@@ -32,49 +40,17 @@ public:
     // The log's Ctrl+O: this employee and these dates ticked and filled, then searched.
     void searchEmployee(int employeeId, const QDate &from, const QDate &to);
 
-    QCheckBox *chkempid;
-    QLineEdit *txtempID1;
-    QLineEdit *txtempID2;
-    QCheckBox *chkfirstname;
-    QLineEdit *txtfirstname;
-    QCheckBox *chklastname;
-    QLineEdit *txtlastname;
-    QCheckBox *chkdate;
-    DatePicker *dtpdt1;
-    DatePicker *dtpdt2;
-    QCheckBox *chktime;
-    QTimeEdit *dtptime1;
-    QTimeEdit *dtptime2;
-    QCheckBox *chkoutput;
-    QComboBox *cmboutput; // each entry's data is its id (the twin cmboutputid)
-    QCheckBox *chkcommunication;
-    QComboBox *cmbcomm; // data: cmbCommID
-    QCheckBox *chkmemo;
-    QLineEdit *txtmemo;
     QCheckBox *chkteamleader;
     // The team leaders' last names (their ids as the entries' data), completed while typed.
     QComboBox *cmbteamleader;
-    QCheckBox *chkCity;
-    QComboBox *cmbcity;
-    QCheckBox *Chkemptype;
-    QComboBox *cmbemptype;
-    QCheckBox *Chkshiftid;
-    QComboBox *cmbshiftid;
-    QCheckBox *Chkpc;
-    QLineEdit *txtpc;
-    QCheckBox *Chkgender;
-    QComboBox *cmbgender;
     QCheckBox *chkstatus;
-    QComboBox *cmbstatus;
-    QCheckBox *Chkpr;
-    QComboBox *cmbpr;
-    QCheckBox *Chkposition;
-    QComboBox *cmbpo;
     QPushButton *cmdsearch;
     QPushButton *cmdexit;
 
 private:
     QWidget *control(CommunicationReports::Field field) const;
+
+    CriteriaForm m_form;
 };
 
 // The communications found: Modify reopens one in the log, Delete removes the selected ones.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/DayWorkReports.h"
-#include "reports/screens/ReportEmployeeCriteriaControls.h"
+#include "kits/ReportEmployeeCriteriaControls.h"
 #include "shell/widgets/PeriodOptions.h"
 #include "shell/widgets/Screen.h"
 

@@ -1,10 +1,10 @@
 #include "reports/screens/OvertimeScreens.h"
 
-#include "reports/screens/ExportAction.h"
+#include "shell/widgets/ExportAction.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
-#include "shifts/screens/ShiftScreenKit.h"
+#include "kits/ShiftScreenKit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

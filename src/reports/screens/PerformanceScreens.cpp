@@ -1,14 +1,14 @@
 #include "reports/screens/PerformanceScreens.h"
 
 #include "common/SilentPrompter.h"
-#include "reports/ExportCatalog.h"
+#include "export/ExportCatalog.h"
 #include "reports/screens/BoldCells.h"
-#include "reports/screens/ExportAction.h"
+#include "shell/widgets/ExportAction.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/PeriodOptions.h"
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
-#include "shifts/screens/ShiftScreenKit.h"
+#include "kits/ShiftScreenKit.h"
 
 #include <QComboBox>
 #include <QGridLayout>

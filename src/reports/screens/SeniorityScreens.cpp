@@ -1,13 +1,13 @@
 #include "reports/screens/SeniorityScreens.h"
 
-#include "reports/screens/ExportAction.h"
-#include "reports/screens/ReportEmployeeCriteriaControls.h"
+#include "kits/ReportEmployeeCriteriaControls.h"
+#include "kits/ShiftScreenKit.h"
+#include "shell/widgets/ExportAction.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
-#include "shifts/screens/ShiftScreenKit.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -18,17 +18,41 @@ using namespace ShiftScreenKit;
 
 namespace {
 
-QComboBox *fixedList(QWidget *parent, const char *name, const QStringList &items)
+QList<CriteriaForm::Row> fullTimeRows()
 {
-    auto *box = combo(parent, name, false);
-    box->addItems(items);
-    box->setCurrentIndex(-1);
-    return box;
+    using C = CriteriaForm;
+    using I = CriteriaForm::Input;
+    const QStringList noYes = {u"No"_s, u"Yes"_s};
+    return {
+        C::employeeId("chkempid", "txtempID1", "txtempID2"),
+        C::firstName("chkfirstname", "txtfirstname", u"tblEmployee"_s),
+        C::lastName("chklastname", "txtlastname", u"tblEmployee"_s),
+        C::dateRange("chkhiredate", u"&Hire Date"_s, "dtphd1", "dtphd2"),
+        C::dateRange("chkbirthdate", u"&Birth Date"_s, "dtpbd1", "dtpbd2"),
+        C::dateRange("chktermdate", u"Termination &Date"_s, "dtptd1", "dtptd2"),
+        C::fixedList("ChkGender", u"&Gender"_s, "cmbgender", {u"Male"_s, u"Female"_s}),
+        C::fixedList("chkpp", u"Passed Proba&tion"_s, "cmbpp", noYes),
+        {"chkpc", u"&Pc"_s, I::Text, "txtpc"},
+        C::codeList("chkpositions", u"Call Ce&nter"_s, "cmbpositions", u"tblposition"_s, u"po_position"_s,
+                    u"po_positionid"_s),
+        {"chkaddress", u"A&ddress"_s, I::List, "cmbaddress", nullptr, C::Fill::Distinct, u"tblemployee"_s,
+         u"emp_address"_s},
+        C::codeList("chkcity", u"C&ity"_s, "cmbcity", u"tblcity"_s, u"ci_city"_s, u"ci_cityid"_s),
+        C::codeList("chkteamleader", u"Tea&m Leader"_s, "cmbteamleader", u"tblteamleader"_s, u"tl_lastname"_s,
+                    u"tl_id"_s),
+        {"chktelehome", u"Tel H&ome"_s, I::Text, "txttelhome"},
+        {"chktelecell", u"Tel &Cell"_s, I::Text, "txttelcell"},
+        C::fixedList("chkperAtted", u"Perfect &Attendance"_s, "cmbpa", noYes),
+        C::codeList("chkprovince", u"Pro&vince"_s, "cmbprovince", u"tblProvince"_s, u"pr_province"_s,
+                    u"pr_provinceid"_s),
+        C::activeStatus("chkstatus", "cmbstatus"),
+        C::dateRange("chkftdate", u"Full Timer Date"_s, "dtpftdate1", "dtpftdate2"),
+    };
 }
 
-Seniority::DateSpan span(const QCheckBox *check, const DatePicker *from, const DatePicker *to)
+Seniority::DateSpan span(const CriteriaForm &form, const char *check, const char *from, const char *to)
 {
-    return {check->isChecked(), from->value(), to->value()};
+    return {form.ticked(check), form.date(from), form.date(to)};
 }
 
 } // namespace
@@ -37,166 +61,79 @@ Seniority::DateSpan span(const QCheckBox *check, const DatePicker *from, const D
 
 frmseniorityreportofFT::frmseniorityreportofFT(ScreenHost &host)
     : Screen(host, Kind::Search)
+    , m_form(this, fullTimeRows())
 {
     setWindowTitle(u" Seniority Report Of FT"_s);
-    const auto picker = [this](const char *name) {
-        auto *p = named(new DatePicker(this), name);
-        p->setValue(clock().today());
-        return p;
-    };
-    chkempid = checkBox(this, "chkempid", u"&Employee ID"_s);
-    txtempID1 = named(new QLineEdit(this), "txtempID1");
-    txtempID2 = named(new QLineEdit(this), "txtempID2");
-    chkfirstname = checkBox(this, "chkfirstname", u"&First Name"_s);
-    txtfirstname = named(new QLineEdit(this), "txtfirstname");
-    chklastname = checkBox(this, "chklastname", u"&Last Name"_s);
-    txtlastname = named(new QLineEdit(this), "txtlastname");
-    chkhiredate = checkBox(this, "chkhiredate", u"&Hire Date"_s);
-    dtphd1 = picker("dtphd1");
-    dtphd2 = picker("dtphd2");
-    chkbirthdate = checkBox(this, "chkbirthdate", u"&Birth Date"_s);
-    dtpbd1 = picker("dtpbd1");
-    dtpbd2 = picker("dtpbd2");
-    chktermdate = checkBox(this, "chktermdate", u"Termination &Date"_s);
-    dtptd1 = picker("dtptd1");
-    dtptd2 = picker("dtptd2");
-    ChkGender = checkBox(this, "ChkGender", u"&Gender"_s);
-    cmbgender = fixedList(this, "cmbgender", {u"Male"_s, u"Female"_s});
-    chkpp = checkBox(this, "chkpp", u"Passed Proba&tion"_s);
-    cmbpp = fixedList(this, "cmbpp", {u"No"_s, u"Yes"_s});
-    chkpc = checkBox(this, "chkpc", u"&Pc"_s);
-    txtpc = named(new QLineEdit(this), "txtpc");
-    chkpositions = checkBox(this, "chkpositions", u"Call Ce&nter"_s);
-    cmbpositions = combo(this, "cmbpositions", false);
-    chkaddress = checkBox(this, "chkaddress", u"A&ddress"_s);
-    cmbaddress = combo(this, "cmbaddress", false);
-    chkcity = checkBox(this, "chkcity", u"C&ity"_s);
-    cmbcity = combo(this, "cmbcity", false);
-    chkteamleader = checkBox(this, "chkteamleader", u"Tea&m Leader"_s);
-    cmbteamleader = combo(this, "cmbteamleader", false);
-    chktelehome = checkBox(this, "chktelehome", u"Tel H&ome"_s);
-    txttelhome = named(new QLineEdit(this), "txttelhome");
-    chktelecell = checkBox(this, "chktelecell", u"Tel &Cell"_s);
-    txttelcell = named(new QLineEdit(this), "txttelcell");
-    chkperAtted = checkBox(this, "chkperAtted", u"Perfect &Attendance"_s);
-    cmbpa = fixedList(this, "cmbpa", {u"No"_s, u"Yes"_s});
-    chkprovince = checkBox(this, "chkprovince", u"Pro&vince"_s);
-    cmbprovince = combo(this, "cmbprovince", false);
-    chkstatus = checkBox(this, "chkstatus", u"Stat&us"_s);
-    cmbstatus = fixedList(this, "cmbstatus", {u"Active"_s, u"Non-Active"_s});
-    chkstatus->setChecked(true);
-    cmbstatus->setCurrentIndex(0);
-    chkftdate = checkBox(this, "chkftdate", u"Full Timer Date"_s);
-    dtpftdate1 = picker("dtpftdate1");
-    dtpftdate2 = picker("dtpftdate2");
+    m_form.setDates(clock().today());
     cmdsearch = button(this, "cmdsearch", u"&Search"_s);
     cmdexit = button(this, "cmdexit", u" E&xit"_s);
 
-    CriteriaRows rows(this);
-    rows.range(chkempid, txtempID1, txtempID2);
-    rows.single(chkfirstname, txtfirstname);
-    rows.single(chklastname, txtlastname);
-    rows.range(chkhiredate, dtphd1, dtphd2);
-    rows.range(chkbirthdate, dtpbd1, dtpbd2);
-    rows.range(chktermdate, dtptd1, dtptd2);
-    rows.single(ChkGender, cmbgender);
-    rows.single(chkpp, cmbpp);
-    rows.single(chkpc, txtpc);
-    rows.single(chkpositions, cmbpositions);
-    rows.single(chkaddress, cmbaddress);
-    rows.single(chkcity, cmbcity);
-    rows.single(chkteamleader, cmbteamleader);
-    rows.single(chktelehome, txttelhome);
-    rows.single(chktelecell, txttelcell);
-    rows.single(chkperAtted, cmbpa);
-    rows.single(chkprovince, cmbprovince);
-    rows.single(chkstatus, cmbstatus);
-    rows.range(chkftdate, dtpftdate1, dtpftdate2);
+    auto *rows = new QGridLayout;
+    m_form.addTo(*rows);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ScreenParts::TitleLabel(u"Seniority Report Of FT"_s, this));
-    layout->addLayout(rows.layout());
+    layout->addLayout(rows);
     layout->addLayout(ScreenParts::ButtonRow({cmdsearch, cmdexit}));
 
-    guarded([this] {
-        Database &d = db();
-        FormHelpers::FillTwoLists(d, u"tblposition"_s, cmbpositions, u"po_position"_s, u"po_positionid"_s);
-        FormHelpers::FillTwoLists(d, u"tblcity"_s, cmbcity, u"ci_city"_s, u"ci_cityid"_s);
-        FormHelpers::FillTwoLists(d, u"tblteamleader"_s, cmbteamleader, u"tl_lastname"_s, u"tl_id"_s);
-        FormHelpers::FillTwoLists(d, u"tblProvince"_s, cmbprovince, u"pr_province"_s, u"pr_provinceid"_s);
-        FormHelpers::FillListDistinct(d, u"tblemployee"_s, cmbaddress, u"emp_address"_s);
-        for (QComboBox *box : {cmbpositions, cmbcity, cmbteamleader, cmbprovince, cmbaddress})
-            box->setCurrentIndex(-1);
-        FormHelpers::AutoCompleteColumn(txtfirstname, d, u"emp_empfirstname"_s, u"tblEmployee"_s);
-        FormHelpers::AutoCompleteColumn(txtlastname, d, u"emp_emplastname"_s, u"tblEmployee"_s);
-    });
-    connect(txtempID1, &QLineEdit::editingFinished, this, [this] { txtempID2->setText(txtempID1->text()); });
+    guarded([this] { m_form.load(db()); });
     connect(cmdsearch, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
 
 Seniority::FullTimeRequest frmseniorityreportofFT::request() const
 {
+    const CriteriaForm &f = m_form;
     Seniority::FullTimeRequest r;
-    r.byEmployeeId = chkempid->isChecked();
-    r.employeeIdFrom = txtempID1->text();
-    r.employeeIdTo = txtempID2->text();
-    r.byFirstName = chkfirstname->isChecked();
-    r.firstName = txtfirstname->text();
-    r.byLastName = chklastname->isChecked();
-    r.lastName = txtlastname->text();
-    r.hired = span(chkhiredate, dtphd1, dtphd2);
-    r.born = span(chkbirthdate, dtpbd1, dtpbd2);
-    r.terminated = span(chktermdate, dtptd1, dtptd2);
-    r.byGender = ChkGender->isChecked();
-    r.gender = ReportScreens::chosenText(cmbgender);
-    r.byPassedProbation = chkpp->isChecked();
-    r.passedProbation = ReportScreens::chosenText(cmbpp);
-    r.byPostalCode = chkpc->isChecked();
-    r.postalCode = txtpc->text();
-    r.byCallCenter = chkpositions->isChecked();
-    r.callCenterId = FormHelpers::SelectedId(cmbpositions);
-    r.byAddress = chkaddress->isChecked();
-    r.address = ReportScreens::chosenText(cmbaddress);
-    r.byCity = chkcity->isChecked();
-    r.city = ReportScreens::chosenText(cmbcity);
-    r.byTeamLeader = chkteamleader->isChecked();
-    r.teamLeaderId = FormHelpers::SelectedId(cmbteamleader);
-    r.byTelHome = chktelehome->isChecked();
-    r.telHome = txttelhome->text();
-    r.byTelCell = chktelecell->isChecked();
-    r.telCell = txttelcell->text();
-    r.byPerfectAttendance = chkperAtted->isChecked();
-    r.perfectAttendance = ReportScreens::chosenText(cmbpa);
-    r.byProvince = chkprovince->isChecked();
-    r.provinceId = FormHelpers::SelectedId(cmbprovince);
-    r.byStatus = chkstatus->isChecked();
-    r.status = cmbstatus->currentText();
-    r.fullTimer = span(chkftdate, dtpftdate1, dtpftdate2);
+    r.byEmployeeId = f.ticked("chkempid");
+    r.employeeIdFrom = f.text("txtempID1");
+    r.employeeIdTo = f.text("txtempID2");
+    r.byFirstName = f.ticked("chkfirstname");
+    r.firstName = f.text("txtfirstname");
+    r.byLastName = f.ticked("chklastname");
+    r.lastName = f.text("txtlastname");
+    r.hired = span(f, "chkhiredate", "dtphd1", "dtphd2");
+    r.born = span(f, "chkbirthdate", "dtpbd1", "dtpbd2");
+    r.terminated = span(f, "chktermdate", "dtptd1", "dtptd2");
+    r.byGender = f.ticked("ChkGender");
+    r.gender = f.text("cmbgender");
+    r.byPassedProbation = f.ticked("chkpp");
+    r.passedProbation = f.text("cmbpp");
+    r.byPostalCode = f.ticked("chkpc");
+    r.postalCode = f.text("txtpc");
+    r.byCallCenter = f.ticked("chkpositions");
+    r.callCenterId = f.id("cmbpositions");
+    r.byAddress = f.ticked("chkaddress");
+    r.address = f.text("cmbaddress");
+    r.byCity = f.ticked("chkcity");
+    r.city = f.text("cmbcity");
+    r.byTeamLeader = f.ticked("chkteamleader");
+    r.teamLeaderId = f.id("cmbteamleader");
+    r.byTelHome = f.ticked("chktelehome");
+    r.telHome = f.text("txttelhome");
+    r.byTelCell = f.ticked("chktelecell");
+    r.telCell = f.text("txttelcell");
+    r.byPerfectAttendance = f.ticked("chkperAtted");
+    r.perfectAttendance = f.text("cmbpa");
+    r.byProvince = f.ticked("chkprovince");
+    r.provinceId = f.id("cmbprovince");
+    r.byStatus = f.ticked("chkstatus");
+    r.status = f.text("cmbstatus");
+    r.fullTimer = span(f, "chkftdate", "dtpftdate1", "dtpftdate2");
     return r;
 }
 
 void frmseniorityreportofFT::search()
 {
     const Seniority::Result result = Seniority::fullTime(db(), prompter(), request());
-    switch (result.focus) {
-    case Seniority::Focus::EmployeeId:
-        txtempID1->setFocus();
-        break;
-    case Seniority::Focus::Gender:
-        cmbgender->setFocus();
-        break;
-    case Seniority::Focus::PassedProbation:
-        cmbpp->setFocus();
-        break;
-    case Seniority::Focus::PerfectAttendance:
-        cmbpa->setFocus();
-        break;
-    case Seniority::Focus::Province:
-        cmbprovince->setFocus();
-        break;
-    case Seniority::Focus::None:
-    case Seniority::Focus::Other:
-        break;
+    static const std::pair<Seniority::Focus, const char *> inputs[] = {
+        {Seniority::Focus::EmployeeId, "txtempID1"},
+        {Seniority::Focus::Gender, "cmbgender"},
+        {Seniority::Focus::PassedProbation, "cmbpp"},
+        {Seniority::Focus::PerfectAttendance, "cmbpa"},
+        {Seniority::Focus::Province, "cmbprovince"}};
+    for (const auto &[focus, name] : inputs) {
+        if (focus == result.focus)
+            m_form.focus(name);
     }
     if (result.found())
         host().show<frmSeniorityreportgridofFT>()->showResult(result.table);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kits/CriteriaForm.h"
 #include "reports/Seniority.h"
 #include "shell/widgets/Screen.h"
 
@@ -19,51 +20,11 @@ public:
     Seniority::FullTimeRequest request() const;
     void search();
 
-    QCheckBox *chkempid;
-    QLineEdit *txtempID1;
-    QLineEdit *txtempID2;
-    QCheckBox *chkfirstname;
-    QLineEdit *txtfirstname;
-    QCheckBox *chklastname;
-    QLineEdit *txtlastname;
-    QCheckBox *chkhiredate;
-    DatePicker *dtphd1;
-    DatePicker *dtphd2;
-    QCheckBox *chkbirthdate;
-    DatePicker *dtpbd1;
-    DatePicker *dtpbd2;
-    QCheckBox *chktermdate;
-    DatePicker *dtptd1;
-    DatePicker *dtptd2;
-    QCheckBox *ChkGender;
-    QComboBox *cmbgender;
-    QCheckBox *chkpp;
-    QComboBox *cmbpp;
-    QCheckBox *chkpc;
-    QLineEdit *txtpc;
-    QCheckBox *chkpositions;
-    QComboBox *cmbpositions; // each entry's data is its id (the twin cmbpositionsID)
-    QCheckBox *chkaddress;
-    QComboBox *cmbaddress;
-    QCheckBox *chkcity;
-    QComboBox *cmbcity;
-    QCheckBox *chkteamleader;
-    QComboBox *cmbteamleader; // last names; data: cmbteamleaderID
-    QCheckBox *chktelehome;
-    QLineEdit *txttelhome;
-    QCheckBox *chktelecell;
-    QLineEdit *txttelcell;
-    QCheckBox *chkperAtted;
-    QComboBox *cmbpa;
-    QCheckBox *chkprovince;
-    QComboBox *cmbprovince; // data: cmbprovinceID
-    QCheckBox *chkstatus;
-    QComboBox *cmbstatus;
-    QCheckBox *chkftdate;
-    DatePicker *dtpftdate1;
-    DatePicker *dtpftdate2;
     QPushButton *cmdsearch;
     QPushButton *cmdexit;
+
+private:
+    CriteriaForm m_form;
 };
 
 // The full-timers, earliest full-timer date first.

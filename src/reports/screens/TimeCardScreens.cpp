@@ -1,14 +1,14 @@
 #include "reports/screens/TimeCardScreens.h"
 
 #include "data/FormData.h"
-#include "reports/ExportCatalog.h"
-#include "reports/screens/ExportAction.h"
+#include "export/ExportCatalog.h"
+#include "shell/widgets/ExportAction.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
-#include "shifts/screens/ShiftScreenKit.h"
+#include "kits/ShiftScreenKit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -2,11 +2,11 @@
 
 #include "common/Platform.h"
 #include "reports/CurrentlyWorking.h"
-#include "reports/screens/EmployeeShortcutPanel.h"
-#include "reports/screens/ExportAction.h"
+#include "kits/EmployeeShortcutPanel.h"
+#include "shell/widgets/ExportAction.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/ScreenParts.h"
-#include "shifts/screens/ShiftScreenKit.h"
+#include "kits/ShiftScreenKit.h"
 
 #include <QVBoxLayout>
 

@@ -4,7 +4,7 @@
 #include "data/FormData.h"
 #include "scheduling/screens/IdLists.h"
 #include "shell/widgets/FormHelpers.h"
-#include "shifts/screens/ShiftScreenKit.h"
+#include "kits/ShiftScreenKit.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -1,14 +1,14 @@
 #include "scheduling/screens/RosterScreens.h"
 
 #include "common/Platform.h"
-#include "reports/screens/EmployeeShortcutPanel.h"
-#include "reports/screens/ExportAction.h"
+#include "kits/EmployeeShortcutPanel.h"
+#include "shell/widgets/ExportAction.h"
 #include "scheduling/screens/RosterWarningBlink.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
-#include "shifts/screens/ShiftScreenKit.h"
+#include "kits/ShiftScreenKit.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,15 +1,15 @@
 #include "scheduling/screens/WeeklyRosterScreens.h"
 
 #include "common/Platform.h"
-#include "reports/ExportCatalog.h"
-#include "reports/screens/EmployeeShortcutPanel.h"
-#include "reports/screens/ExportAction.h"
+#include "export/ExportCatalog.h"
+#include "kits/EmployeeShortcutPanel.h"
+#include "shell/widgets/ExportAction.h"
 #include "scheduling/screens/RosterWarningBlink.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
-#include "shifts/screens/ShiftScreenKit.h"
+#include "kits/ShiftScreenKit.h"
 
 #include <QComboBox>
 #include <QGridLayout>

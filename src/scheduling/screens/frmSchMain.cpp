@@ -3,7 +3,7 @@
 #include "common/Platform.h"
 #include "common/SilentPrompter.h"
 #include "reports/BookingCalendar.h"
-#include "reports/screens/ExportAction.h"
+#include "shell/widgets/ExportAction.h"
 #include "scheduling/ScheduleEdits.h"
 #include "scheduling/screens/ScheduleCommands.h"
 #include "scheduling/screens/frmcallmain.h"

@@ -9,6 +9,7 @@
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
+#include "shell/widgets/Named.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -28,12 +29,6 @@
 #include <functional>
 
 namespace {
-
-template<class T> T *named(T *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 QComboBox *editableCombo(const QString &name, QWidget *parent)
 {

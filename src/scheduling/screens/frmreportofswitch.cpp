@@ -2,7 +2,7 @@
 
 #include "common/Platform.h"
 #include "common/SilentPrompter.h"
-#include "reports/screens/ExportAction.h"
+#include "shell/widgets/ExportAction.h"
 #include "scheduling/Switch.h"
 #include "scheduling/screens/frmswitch.h"
 #include "shell/widgets/FormHelpers.h"

@@ -9,6 +9,7 @@
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
+#include "shell/widgets/Named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,12 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template<class W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenParts.h"
+#include "shell/widgets/Named.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -17,12 +18,6 @@
 #include <array>
 
 namespace {
-
-template<class W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QComboBox *nameBox(QWidget *parent, const char *name)
 {

@@ -6,6 +6,7 @@
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
+#include "shell/widgets/Named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,12 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template<class W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QStringList years()
 {

@@ -1,7 +1,7 @@
 #include "scheduling/screens/frmupcomingshift1.h"
 
-#include "reports/ExportCatalog.h"
-#include "reports/screens/ExportAction.h"
+#include "export/ExportCatalog.h"
+#include "shell/widgets/ExportAction.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"

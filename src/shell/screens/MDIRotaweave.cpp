@@ -4,7 +4,7 @@
 #include "data/Database.h"
 #include "shell/widgets/Colours.h"
 #include "shell/widgets/Screen.h"
-#include "users/LoginService.h"
+#include "data/SessionLog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -595,7 +595,7 @@ void MDIRotaweave::closeEvent(QCloseEvent *event)
     m_mdi->closeAllSubWindows();
     if (!m_sessionClosed) {
         m_sessionClosed = true;
-        LoginService(m_services.db, m_services.clock).closeSession(m_session);
+        SessionLog::close(m_services.db, m_services.clock, m_session);
     }
     event->accept();
 }

@@ -1,7 +1,7 @@
 #include "shell/widgets/GridPrinter.h"
 
 #include "common/Platform.h"
-#include "reports/ExportCatalog.h"
+#include "export/ExportCatalog.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Screen.h"
 

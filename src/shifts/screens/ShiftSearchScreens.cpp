@@ -6,7 +6,7 @@
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenHost.h"
 #include "shifts/ShiftDefinitions.h"
-#include "shifts/screens/ShiftScreenKit.h"
+#include "kits/ShiftScreenKit.h"
 #include "shifts/screens/frmNewShift.h"
 
 #include <QCheckBox>

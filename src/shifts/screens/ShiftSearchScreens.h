@@ -2,7 +2,7 @@
 
 #include "shell/widgets/Screen.h"
 #include "shifts/ShiftReports.h"
-#include "shifts/screens/ShiftResultScreen.h"
+#include "kits/ShiftResultScreen.h"
 
 #include <array>
 

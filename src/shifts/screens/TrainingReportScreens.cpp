@@ -1,10 +1,11 @@
 #include "data/Database.h"
-#include "reports/screens/EmployeeShortcutPanel.h"
+#include "kits/CriteriaForm.h"
+#include "kits/EmployeeShortcutPanel.h"
+#include "kits/ShiftScreenKit.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenHost.h"
-#include "shifts/screens/ShiftScreenKit.h"
 #include "shifts/screens/TrainingScreens.h"
 
 #include <QCheckBox>
@@ -21,137 +22,111 @@ using namespace ShiftScreenKit;
 
 // ---- frmTrainingReport ----
 
+namespace {
+
+QList<CriteriaForm::Row> trainingRows()
+{
+    using C = CriteriaForm;
+    using I = CriteriaForm::Input;
+    // The two number ranges are typed box by box: neither copies its first box into the second.
+    return {
+        {.check = "chktrID",
+         .caption = u"Tr&ained ID"_s,
+         .name = "txttrID1",
+         .to = "txttrID2",
+         .copiesFirst = false},
+        {.check = "chkempID",
+         .caption = u"&Emp ID"_s,
+         .name = "txtempID1",
+         .to = "txtempID2",
+         .copiesFirst = false},
+        {"chkfirstname", u"&First Name"_s, I::Text, "txtfirstname", nullptr, C::Fill::None, u"tblemployee"_s,
+         u"Emp_EmpFirstName"_s},
+        {"chklastname", u"&Last Name"_s, I::Text, "txtlastname", nullptr, C::Fill::None, u"tblemployee"_s,
+         u"Emp_EmpLastName"_s},
+        {"chkshiftID", u"S&hift ID"_s, I::List, "cmbShiftID", nullptr, C::Fill::Distinct, u"tblshift"_s,
+         u"sft_shiftid"_s},
+        C::dateRange("chktrdate", u"Trained &Date"_s, "dtptr1", "dtptr2"),
+        C::codeList("Chkcity", u"C&ity"_s, "cmbcity", u"tblcity"_s, u"ci_city"_s, u"ci_cityid"_s),
+        C::codeList("ChkProvince", u"P&rovince"_s, "cmbprovince", u"tblProvince"_s, u"pr_province"_s,
+                    u"pr_provinceid"_s),
+        C::fixedList("ChkGender", u"&Gender"_s, "cmbgender", {u"Male"_s, u"Female"_s}),
+        C::codeList("chkemptype", u"Employee T&ype"_s, "cmbemptype", u"tblEmpType"_s, u"typ_emptype"_s,
+                    u"typ_emptypecode"_s),
+        C::activeStatus("chkstatuseck3", "cmbstatus"),
+        C::codeList("chkposition", u"Call Ce&nter"_s, "cmbposition", u"tblposition"_s, u"po_position"_s,
+                    u"po_positionid"_s),
+        {"chkpc", u"&Postal Code"_s, I::Text, "txtpc"},
+        C::codeList("chkteamleader", u"Tea&m Leader"_s, "cmbteamleader", u"tblteamleader"_s, u"tl_lastname"_s,
+                    u"tl_id"_s),
+        C::codeList("chkdepartment", u"Depar&tment"_s, "cmbdepartment", u"tbldepartment"_s,
+                    u"dpt_departmentname"_s, u"dpt_departmentid"_s),
+        {"chkshift", u"Shift Desc&ription"_s, I::List, "cmbshift", nullptr, C::Fill::Distinct, u"tblshift"_s,
+         u"sft_description"_s},
+    };
+}
+
+} // namespace
+
 frmTrainingReport::frmTrainingReport(ScreenHost &host)
     : Screen(host, Kind::Search)
+    , m_form(this, trainingRows())
 {
     setWindowTitle(u"Training Report"_s);
-    chktrID = checkBox(this, "chktrID", u"Tr&ained ID"_s);
-    txttrID1 = named(new QLineEdit(this), "txttrID1");
-    txttrID2 = named(new QLineEdit(this), "txttrID2");
-    chkempID = checkBox(this, "chkempID", u"&Emp ID"_s);
-    txtempID1 = named(new QLineEdit(this), "txtempID1");
-    txtempID2 = named(new QLineEdit(this), "txtempID2");
-    chkfirstname = checkBox(this, "chkfirstname", u"&First Name"_s);
-    txtfirstname = named(new QLineEdit(this), "txtfirstname");
-    chklastname = checkBox(this, "chklastname", u"&Last Name"_s);
-    txtlastname = named(new QLineEdit(this), "txtlastname");
-    chkshiftID = checkBox(this, "chkshiftID", u"S&hift ID"_s);
-    cmbShiftID = combo(this, "cmbShiftID", false);
-    chktrdate = checkBox(this, "chktrdate", u"Trained &Date"_s);
-    dtptr1 = named(new DatePicker(this), "dtptr1");
-    dtptr2 = named(new DatePicker(this), "dtptr2");
-    dtptr1->setValue(clock().today());
-    dtptr2->setValue(clock().today());
-    Chkcity = checkBox(this, "Chkcity", u"C&ity"_s);
-    cmbcity = combo(this, "cmbcity", false);
-    ChkProvince = checkBox(this, "ChkProvince", u"P&rovince"_s);
-    cmbprovince = combo(this, "cmbprovince", false);
-    ChkGender = checkBox(this, "ChkGender", u"&Gender"_s);
-    cmbgender = combo(this, "cmbgender", false);
-    chkemptype = checkBox(this, "chkemptype", u"Employee T&ype"_s);
-    cmbemptype = combo(this, "cmbemptype", false);
-    chkstatuseck3 = checkBox(this, "chkstatuseck3", u"Stat&us"_s);
-    cmbstatus = combo(this, "cmbstatus", false);
-    chkposition = checkBox(this, "chkposition", u"Call Ce&nter"_s);
-    cmbposition = combo(this, "cmbposition", false);
-    chkpc = checkBox(this, "chkpc", u"&Postal Code"_s);
-    txtpc = named(new QLineEdit(this), "txtpc");
-    chkteamleader = checkBox(this, "chkteamleader", u"Tea&m Leader"_s);
-    cmbteamleader = combo(this, "cmbteamleader", false);
-    chkdepartment = checkBox(this, "chkdepartment", u"Depar&tment"_s);
-    cmbdepartment = combo(this, "cmbdepartment", false);
-    chkshift = checkBox(this, "chkshift", u"Shift Desc&ription"_s);
-    cmbshift = combo(this, "cmbshift", false);
+    m_form.setDates(clock().today());
     cmdsearch = button(this, "cmdsearch", u"&Search"_s);
     cmdexit = button(this, "cmdexit", u" E&xit"_s);
 
-    CriteriaRows rows(this);
-    rows.range(chktrID, txttrID1, txttrID2);
-    rows.range(chkempID, txtempID1, txtempID2);
-    rows.single(chkfirstname, txtfirstname);
-    rows.single(chklastname, txtlastname);
-    rows.single(chkshiftID, cmbShiftID);
-    rows.range(chktrdate, dtptr1, dtptr2);
-    rows.single(Chkcity, cmbcity);
-    rows.single(ChkProvince, cmbprovince);
-    rows.single(ChkGender, cmbgender);
-    rows.single(chkemptype, cmbemptype);
-    rows.single(chkstatuseck3, cmbstatus);
-    rows.single(chkposition, cmbposition);
-    rows.single(chkpc, txtpc);
-    rows.single(chkteamleader, cmbteamleader);
-    rows.single(chkdepartment, cmbdepartment);
-    rows.single(chkshift, cmbshift);
+    auto *rows = new QGridLayout;
+    m_form.addTo(*rows);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(rows.layout());
+    layout->addLayout(rows);
     layout->addLayout(buttonRow({cmdsearch, cmdexit}));
 
-    cmbgender->addItems({u"Male"_s, u"Female"_s});
-    cmbgender->setCurrentIndex(-1);
-    cmbstatus->addItems({u"Active"_s, u"Non-Active"_s});
-    cmbstatus->setCurrentIndex(0);
-    chkstatuseck3->setChecked(true);
-    guarded([this] {
-        Database &d = db();
-        FormHelpers::FillTwoLists(d, u"tblcity"_s, cmbcity, u"ci_city"_s, u"ci_cityid"_s);
-        FormHelpers::FillTwoLists(d, u"tblProvince"_s, cmbprovince, u"pr_province"_s, u"pr_provinceid"_s);
-        FormHelpers::FillTwoLists(d, u"tblposition"_s, cmbposition, u"po_position"_s, u"po_positionid"_s);
-        FormHelpers::FillTwoLists(d, u"tblteamleader"_s, cmbteamleader, u"tl_lastname"_s, u"tl_id"_s);
-        FormHelpers::FillTwoLists(d, u"tbldepartment"_s, cmbdepartment, u"dpt_departmentname"_s,
-                                  u"dpt_departmentid"_s);
-        FormHelpers::FillTwoLists(d, u"tblEmpType"_s, cmbemptype, u"typ_emptype"_s, u"typ_emptypecode"_s);
-        FormHelpers::FillListDistinct(d, u"tblshift"_s, cmbshift, u"sft_description"_s);
-        FormHelpers::FillListDistinct(d, u"tblshift"_s, cmbShiftID, u"sft_shiftid"_s);
-        for (QComboBox *box : {cmbshift, cmbShiftID})
-            box->setCurrentIndex(-1);
-        FormHelpers::AutoCompleteColumn(txtfirstname, d, u"Emp_EmpFirstName"_s, u"tblemployee"_s);
-        FormHelpers::AutoCompleteColumn(txtlastname, d, u"Emp_EmpLastName"_s, u"tblemployee"_s);
-    });
+    guarded([this] { m_form.load(db()); });
     connect(cmdsearch, &QPushButton::clicked, this, [this] { guarded([this] { search(); }); });
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
 
 Training::SearchRequest frmTrainingReport::request() const
 {
-    auto chosen = [](const QComboBox *box) {
-        return box->currentIndex() >= 0 ? box->currentText() : QString();
-    };
+    const CriteriaForm &f = m_form;
     Training::SearchRequest r;
-    r.byTrainingId = chktrID->isChecked();
-    r.trainingIdFrom = txttrID1->text();
-    r.trainingIdTo = txttrID2->text();
-    r.byEmployeeId = chkempID->isChecked();
-    r.employeeIdFrom = txtempID1->text();
-    r.employeeIdTo = txtempID2->text();
-    r.byFirstName = chkfirstname->isChecked();
-    r.firstName = txtfirstname->text();
-    r.byLastName = chklastname->isChecked();
-    r.lastName = txtlastname->text();
-    r.byShiftId = chkshiftID->isChecked();
-    r.shiftId = chosen(cmbShiftID);
-    r.byDate = chktrdate->isChecked();
-    r.dateFrom = dtptr1->value();
-    r.dateTo = dtptr2->value();
-    r.byCity = Chkcity->isChecked();
-    r.cityId = FormHelpers::SelectedId(cmbcity);
-    r.byProvince = ChkProvince->isChecked();
-    r.provinceId = FormHelpers::SelectedId(cmbprovince);
-    r.byGender = ChkGender->isChecked();
-    r.gender = chosen(cmbgender);
-    r.byEmployeeType = chkemptype->isChecked();
-    r.employeeTypeId = FormHelpers::SelectedId(cmbemptype);
-    r.byStatus = chkstatuseck3->isChecked();
-    r.status = chosen(cmbstatus);
-    r.byCallCenter = chkposition->isChecked();
-    r.callCenterId = FormHelpers::SelectedId(cmbposition);
-    r.byPostalCode = chkpc->isChecked();
-    r.postalCode = txtpc->text();
-    r.byTeamLeader = chkteamleader->isChecked();
-    r.teamLeaderId = FormHelpers::SelectedId(cmbteamleader);
-    r.byDepartment = chkdepartment->isChecked();
-    r.departmentId = FormHelpers::SelectedId(cmbdepartment);
-    r.byShiftDescription = chkshift->isChecked();
-    r.shiftDescription = chosen(cmbshift);
+    r.byTrainingId = f.ticked("chktrID");
+    r.trainingIdFrom = f.text("txttrID1");
+    r.trainingIdTo = f.text("txttrID2");
+    r.byEmployeeId = f.ticked("chkempID");
+    r.employeeIdFrom = f.text("txtempID1");
+    r.employeeIdTo = f.text("txtempID2");
+    r.byFirstName = f.ticked("chkfirstname");
+    r.firstName = f.text("txtfirstname");
+    r.byLastName = f.ticked("chklastname");
+    r.lastName = f.text("txtlastname");
+    r.byShiftId = f.ticked("chkshiftID");
+    r.shiftId = f.text("cmbShiftID");
+    r.byDate = f.ticked("chktrdate");
+    r.dateFrom = f.date("dtptr1");
+    r.dateTo = f.date("dtptr2");
+    r.byCity = f.ticked("Chkcity");
+    r.cityId = f.id("cmbcity");
+    r.byProvince = f.ticked("ChkProvince");
+    r.provinceId = f.id("cmbprovince");
+    r.byGender = f.ticked("ChkGender");
+    r.gender = f.text("cmbgender");
+    r.byEmployeeType = f.ticked("chkemptype");
+    r.employeeTypeId = f.id("cmbemptype");
+    r.byStatus = f.ticked("chkstatuseck3");
+    r.status = f.text("cmbstatus");
+    r.byCallCenter = f.ticked("chkposition");
+    r.callCenterId = f.id("cmbposition");
+    r.byPostalCode = f.ticked("chkpc");
+    r.postalCode = f.text("txtpc");
+    r.byTeamLeader = f.ticked("chkteamleader");
+    r.teamLeaderId = f.id("cmbteamleader");
+    r.byDepartment = f.ticked("chkdepartment");
+    r.departmentId = f.id("cmbdepartment");
+    r.byShiftDescription = f.ticked("chkshift");
+    r.shiftDescription = f.text("cmbshift");
     return r;
 }
 
@@ -165,9 +140,9 @@ void frmTrainingReport::search()
 
 void frmTrainingReport::searchEmployee(int employeeId)
 {
-    chkempID->setChecked(true);
-    txtempID1->setText(QString::number(employeeId));
-    txtempID2->setText(QString::number(employeeId));
+    m_form.check("chkempID")->setChecked(true);
+    m_form.input<QLineEdit>("txtempID1")->setText(QString::number(employeeId));
+    m_form.input<QLineEdit>("txtempID2")->setText(QString::number(employeeId));
     guarded([this] { search(); });
 }
 

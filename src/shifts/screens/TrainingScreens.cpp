@@ -4,7 +4,7 @@
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenHost.h"
-#include "shifts/screens/ShiftScreenKit.h"
+#include "kits/ShiftScreenKit.h"
 #include "shifts/screens/frmNewShift.h"
 
 #include <QComboBox>

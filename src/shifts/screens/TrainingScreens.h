@@ -1,8 +1,9 @@
 #pragma once
 
+#include "kits/CriteriaForm.h"
+#include "kits/ShiftResultScreen.h"
 #include "shell/widgets/Screen.h"
 #include "shifts/Training.h"
-#include "shifts/screens/ShiftResultScreen.h"
 
 class DatePicker;
 class EmployeeShortcutPanel;
@@ -69,43 +70,11 @@ public:
     // Another list's employee: the employee-number range set to him alone, then searched.
     void searchEmployee(int employeeId);
 
-    QCheckBox *chktrID;
-    QLineEdit *txttrID1;
-    QLineEdit *txttrID2;
-    QCheckBox *chkempID;
-    QLineEdit *txtempID1;
-    QLineEdit *txtempID2;
-    QCheckBox *chkfirstname;
-    QLineEdit *txtfirstname;
-    QCheckBox *chklastname;
-    QLineEdit *txtlastname;
-    QCheckBox *chkshiftID;
-    QComboBox *cmbShiftID;
-    QCheckBox *chktrdate;
-    DatePicker *dtptr1;
-    DatePicker *dtptr2;
-    QCheckBox *Chkcity;
-    QComboBox *cmbcity;
-    QCheckBox *ChkProvince;
-    QComboBox *cmbprovince;
-    QCheckBox *ChkGender;
-    QComboBox *cmbgender;
-    QCheckBox *chkemptype;
-    QComboBox *cmbemptype;
-    QCheckBox *chkstatuseck3;
-    QComboBox *cmbstatus;
-    QCheckBox *chkposition;
-    QComboBox *cmbposition;
-    QCheckBox *chkpc;
-    QLineEdit *txtpc;
-    QCheckBox *chkteamleader;
-    QComboBox *cmbteamleader;
-    QCheckBox *chkdepartment;
-    QComboBox *cmbdepartment;
-    QCheckBox *chkshift;
-    QComboBox *cmbshift;
     QPushButton *cmdsearch;
     QPushButton *cmdexit;
+
+private:
+    CriteriaForm m_form;
 };
 
 // The trainings found; delete, or open one on the modify screen.

@@ -1,6 +1,6 @@
 #include "users/screens/frmUserReport.h"
 
-#include "reports/screens/ExportAction.h"
+#include "shell/widgets/ExportAction.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/ScreenParts.h"
 #include "users/UserAccounts.h"

@@ -1,7 +1,7 @@
 #include "users/screens/frmuserlogsgrid.h"
 
 #include "common/SilentPrompter.h"
-#include "reports/screens/ExportAction.h"
+#include "shell/widgets/ExportAction.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/ScreenParts.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kits/CriteriaForm.h"
 #include "reports/EmployeeCriteria.h"
 
 #include <QList>
@@ -33,27 +34,8 @@ public:
     EmployeeCriteria read() const;
     void focus(EmployeeCriteria::Field field) const;
 
-    QCheckBox *chkempid;
-    QLineEdit *txtempID1;
-    QLineEdit *txtempID2;
-    QCheckBox *chkfirstname;
-    QLineEdit *txtfirstname;
-    QCheckBox *chklastname;
-    QLineEdit *txtlastname;
-    QCheckBox *chkcity;
-    QComboBox *cmbcity; // each entry's data is its id (the twin cmbcityid)
-    QCheckBox *Chkemptype;
-    QComboBox *cmbemptype; // data: the type code (cmbemptypecode)
-    QCheckBox *Chkpc;
-    QComboBox *cmbpc; // typed
-    QCheckBox *Chkgender;
-    QComboBox *cmbgender;
-    QCheckBox *chkshiftid;
-    QComboBox *cmbshiftid;
-    QCheckBox *Chkpr;
-    QComboBox *cmbpr; // data: the province id (cmbprid)
-    QCheckBox *Chkposition;
-    QComboBox *cmbpo; // data: the call centre id (cmbpoid)
+private:
+    CriteriaForm m_form;
 };
 
 // Helpers of the report criteria screens.

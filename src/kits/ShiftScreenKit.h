@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/widgets/Named.h"
 #include "common/Platform.h"
 
 #include <QCheckBox>
@@ -15,12 +16,7 @@ class QHBoxLayout;
 // Small pieces the shift, cancellation and training screens share.
 namespace ShiftScreenKit {
 
-// Gives a control its established name, as the objectName tests find it by.
-template<class W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using ::named;
 
 inline QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 {

@@ -1,9 +1,9 @@
-#include "shifts/screens/ShiftResultScreen.h"
+#include "kits/ShiftResultScreen.h"
 
 #include "common/SilentPrompter.h"
-#include "reports/screens/ExportAction.h"
+#include "shell/widgets/ExportAction.h"
 #include "shell/widgets/Grid.h"
-#include "shifts/screens/ShiftScreenKit.h"
+#include "kits/ShiftScreenKit.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "reports/GridExport.h"
+#include "export/GridExport.h"
 
 #include "common/DateText.h"
 #include "common/Platform.h"

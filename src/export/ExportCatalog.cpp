@@ -1,4 +1,4 @@
-#include "reports/ExportCatalog.h"
+#include "export/ExportCatalog.h"
 
 #include "common/DateText.h"
 

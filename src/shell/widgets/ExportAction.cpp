@@ -1,7 +1,7 @@
-#include "reports/screens/ExportAction.h"
+#include "shell/widgets/ExportAction.h"
 
 #include "common/Platform.h"
-#include "reports/ExportCatalog.h"
+#include "export/ExportCatalog.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/GridPrinter.h"
 #include "shell/widgets/Screen.h"

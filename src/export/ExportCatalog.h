@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/GridExport.h"
+#include "export/GridExport.h"
 
 #include <QDate>
 #include <QList>

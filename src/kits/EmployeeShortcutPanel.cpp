@@ -1,4 +1,4 @@
-#include "reports/screens/EmployeeShortcutPanel.h"
+#include "kits/EmployeeShortcutPanel.h"
 
 #include "common/AppServices.h"
 #include "common/Platform.h"

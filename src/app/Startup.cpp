@@ -1,4 +1,4 @@
-#include "shell/screens/Startup.h"
+#include "app/Startup.h"
 
 #include "common/Platform.h"
 #include "data/Database.h"

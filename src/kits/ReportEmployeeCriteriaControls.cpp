@@ -1,0 +1,142 @@
+#include "kits/ReportEmployeeCriteriaControls.h"
+
+#include "data/FormData.h"
+#include "kits/ShiftScreenKit.h"
+#include "shell/widgets/FormHelpers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace ShiftScreenKit;
+
+namespace {
+
+QList<CriteriaForm::Row> employeeRows(const ReportEmployeeCriteriaControls::Captions &captions)
+{
+    using C = CriteriaForm;
+    return {
+        C::employeeId("chkempid", "txtempID1", "txtempID2"),
+        C::firstName("chkfirstname", "txtfirstname", u"tblEmployee"_s),
+        C::lastName("chklastname", "txtlastname", u"tblEmployee"_s),
+        C::codeList("chkcity", captions.city, "cmbcity", u"tblcity"_s, u"ci_city"_s, u"ci_cityid"_s),
+        C::codeList("Chkemptype", u"Employee &Type"_s, "cmbemptype", u"tblEmpType"_s, u"typ_EmpType"_s,
+                    u"typ_EmpTypeCode"_s),
+        {"Chkpc", u"&Postal Code"_s, C::Input::TypedList, "cmbpc"},
+        C::fixedList("Chkgender", u"&Gender"_s, "cmbgender", {u"Female"_s, u"Male"_s}),
+        {"chkshiftid", u"S&hiftID"_s, C::Input::List, "cmbshiftid", nullptr, C::Fill::Column, u"tblShift"_s,
+         u"sft_ShiftID"_s},
+        C::codeList("Chkpr", u"Pro&vince"_s, "cmbpr", u"tblProvince"_s, u"pr_province"_s, u"pr_provinceid"_s),
+        C::codeList("Chkposition", captions.callCenter, "cmbpo", u"tblPosition"_s, u"po_Position"_s,
+                    u"po_PositionID"_s),
+    };
+}
+
+} // namespace
+
+ReportEmployeeCriteriaControls::ReportEmployeeCriteriaControls(QWidget *screen, const Captions &captions)
+    : m_form(screen, employeeRows(captions))
+{
+}
+
+void ReportEmployeeCriteriaControls::load(Database &db)
+{
+    m_form.load(db);
+}
+
+void ReportEmployeeCriteriaControls::addTo(QGridLayout &grid, int firstRow) const
+{
+    m_form.addTo(grid, firstRow);
+}
+
+EmployeeCriteria ReportEmployeeCriteriaControls::read() const
+{
+    EmployeeCriteria c;
+    c.byEmployeeId = m_form.ticked("chkempid");
+    c.employeeIdFrom = m_form.text("txtempID1");
+    c.employeeIdTo = m_form.text("txtempID2");
+    c.byFirstName = m_form.ticked("chkfirstname");
+    c.firstName = m_form.text("txtfirstname");
+    c.byLastName = m_form.ticked("chklastname");
+    c.lastName = m_form.text("txtlastname");
+    c.byCity = m_form.ticked("chkcity");
+    c.cityId = m_form.id("cmbcity");
+    c.byEmployeeType = m_form.ticked("Chkemptype");
+    c.employeeTypeCode = m_form.id("cmbemptype");
+    c.byPostalCode = m_form.ticked("Chkpc");
+    c.postalCode = m_form.text("cmbpc");
+    c.byGender = m_form.ticked("Chkgender");
+    c.gender = m_form.text("cmbgender");
+    c.byShift = m_form.ticked("chkshiftid");
+    c.shift = m_form.text("cmbshiftid");
+    c.byProvince = m_form.ticked("Chkpr");
+    c.provinceId = m_form.id("cmbpr");
+    c.byCallCenter = m_form.ticked("Chkposition");
+    c.callCenterId = m_form.id("cmbpo");
+    return c;
+}
+
+void ReportEmployeeCriteriaControls::focus(EmployeeCriteria::Field field) const
+{
+    using F = EmployeeCriteria::Field;
+    static const std::pair<F, const char *> inputs[] = {
+        {F::FirstName, "txtfirstname"},  {F::LastName, "txtlastname"}, {F::City, "cmbcity"},
+        {F::EmployeeType, "cmbemptype"}, {F::PostalCode, "cmbpc"},     {F::Gender, "cmbgender"},
+        {F::Shift, "cmbshiftid"},        {F::Province, "cmbpr"},       {F::CallCenter, "cmbpo"}};
+    if (field == F::EmployeeId) {
+        m_form.focus(m_form.text("txtempID1").trimmed().isEmpty() ? "txtempID1" : "txtempID2");
+        return;
+    }
+    for (const auto &[which, name] : inputs) {
+        if (which == field)
+            m_form.focus(name);
+    }
+}
+
+namespace ReportScreens {
+
+QStringList monthNames()
+{
+    return {u"Jan"_s, u"Feb"_s, u"Mar"_s, u"Apr"_s, u"May"_s, u"Jun"_s,
+            u"Jul"_s, u"Aug"_s, u"Sep"_s, u"Oct"_s, u"Nov"_s, u"Dec"_s};
+}
+
+QStringList years(int first, int last)
+{
+    QStringList list;
+    for (int year = first; year <= last; ++year)
+        list << QString::number(year);
+    return list;
+}
+
+QString chosenText(const QComboBox *box)
+{
+    return box->currentIndex() >= 0 ? box->currentText() : QString();
+}
+
+QList<int> selectedIds(const QListWidget *list)
+{
+    QList<int> ids;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->isSelected())
+            ids << list->item(i)->data(Qt::UserRole).toInt();
+    }
+    return ids;
+}
+
+void fillIdList(Database &db, QListWidget *list, const QString &table, const QString &nameColumn,
+                const QString &idColumn)
+{
+    list->clear();
+    const FormData::NamedIds named = FormData::namesAndIds(db, table, nameColumn, idColumn);
+    for (int i = 0; i < named.names.size(); ++i) {
+        auto *item = new QListWidgetItem(named.names[i], list);
+        item->setData(Qt::UserRole, named.ids[i]);
+    }
+}
+
+} // namespace ReportScreens
