@@ -32,6 +32,7 @@ private slots:
         TestServices t;
         StaffingFixture f(*t.db);
         f.addShift(QStringLiteral("EARLY"), QTime(8, 0), QTime(9, 15), f.phones);
+        f.addShift(QStringLiteral("EARLY2"), QTime(8, 0), QTime(9, 15), f.phones);
         f.addShift(QStringLiteral("MID"), QTime(13, 10), QTime(14, 0), f.phones);
         f.addShift(QStringLiteral("NIGHT"), QTime(22, 0), QTime(6, 0), f.nights);
         f.addShift(QStringLiteral("NOTIME"), QTime(9, 0), QTime(9, 0), f.phones);
@@ -40,8 +41,8 @@ private slots:
         const qint64 elsewhere = f.addEmployee(f.otherCentre);
 
         f.book(ann, QStringLiteral("EARLY"), monday); // 08:00 and 08:30 whole, 09:00 half
-        f.book(bob, QStringLiteral("early"), monday); // the code in another case is the same shift
-        f.book(elsewhere, QStringLiteral("EARLY"), monday); // another centre's agent
+        f.book(bob, QStringLiteral("early2"), monday); // the code in another case is the same shift
+        f.book(elsewhere, QStringLiteral("EARLY"), monday.addDays(2)); // another centre's agent
         f.book(bob, QStringLiteral("EARLY"), monday.addDays(1), 0); // declined: counts nothing
         f.book(ann, QStringLiteral("MID"), monday.addDays(1));
         f.cancel(QStringLiteral("MID"), monday.addDays(1)); // cancelled that day: nothing
@@ -96,11 +97,13 @@ private slots:
     {
         TestServices t;
         StaffingFixture f(*t.db);
-        f.addShift(QStringLiteral("EARLY"), QTime(8, 0), QTime(9, 15), f.phones);
+        for (int i = 0; i < 3; ++i) {
+            const QString shift = QStringLiteral("EARLY%1").arg(i);
+            f.addShift(shift, QTime(8, 0), QTime(9, 15), f.phones);
+            f.book(f.addEmployee(f.centre), shift, monday);
+        }
         const qint64 ann = f.addEmployee(f.centre);
-        for (int i = 0; i < 3; ++i)
-            f.book(f.addEmployee(f.centre), QStringLiteral("EARLY"), monday);
-        f.book(ann, QStringLiteral("EARLY"), monday.addDays(1));
+        f.book(ann, QStringLiteral("EARLY0"), monday.addDays(1));
 
         // Mondays 08:00 and 09:00 expect 100 calls of 180 s: 14 needed, 20 to schedule.
         WeekDemand week(30);

@@ -122,6 +122,11 @@ bool frmcoverage::search()
         prompter().information(tr("FROM DATE should be less than or equal to TO DATE"));
         return false;
     }
+    // A year of quarter-hours is some 35,000 intervals; more makes a chart nobody can read.
+    if (dtpfrom->value().daysTo(dtpto->value()) >= 366) {
+        prompter().information(tr("Please choose a period of at most a year."));
+        return false;
+    }
     Coverage::Request request;
     request.centreId = centre;
     request.departmentId = cmbdept->currentData().toInt();
