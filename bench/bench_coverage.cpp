@@ -16,10 +16,11 @@ namespace {
 int rawWeek(Database &db, int centreId, QDate monday)
 {
     return Bench::drain(
-        db.query(QStringLiteral("SELECT s.sc_Dt, f.sft_starttime, f.sft_endtime FROM tblSchedule s "
-                                "JOIN tblemployee e ON e.emp_empid = s.sc_EmpID "
-                                "JOIN tblshift f ON f.sft_shiftid = s.sc_ShiftID "
-                                "WHERE s.sc_status = 1 AND s.sc_Dt >= ? AND s.sc_Dt <= ? AND e.emp_positionid = ?"),
+        db.query(QStringLiteral(
+                     "SELECT s.sc_Dt, f.sft_starttime, f.sft_endtime FROM tblSchedule s "
+                     "JOIN tblemployee e ON e.emp_empid = s.sc_EmpID "
+                     "JOIN tblshift f ON f.sft_shiftid = s.sc_ShiftID "
+                     "WHERE s.sc_status = 1 AND s.sc_Dt >= ? AND s.sc_Dt <= ? AND e.emp_positionid = ?"),
                  {monday.addDays(-1), monday.addDays(6), centreId}),
         3);
 }
@@ -46,7 +47,8 @@ int main(int argc, char **argv)
     Bench::reportMs(Bench::caseName("coverage_week", args), coverage);
     Bench::reportMs(Bench::caseName("coverage_week_raw", args), raw);
     Bench::reportValue(Bench::caseName("coverage_week_intervals", args), intervals);
-    const double shortfall = Bench::bestOf(20, [&] { Coverage::shortfall(*db, centre, monday, monday.addDays(6)); });
+    const double shortfall =
+        Bench::bestOf(20, [&] { Coverage::shortfall(*db, centre, monday, monday.addDays(6)); });
     Bench::reportMs(Bench::caseName("shortfall_week", args), shortfall);
     std::printf("goal: coverage_week under 50 ms\n");
     return 0;

@@ -72,13 +72,13 @@ QList<double> bookedAgents(Database &db, int centreId, int departmentId, QDate f
     // The held bookings grouped by date and shift times: one row per kind of shift and day,
     // however many agents hold it. The day before the period brings the night shifts that run
     // into its first morning.
-    QString sql = QStringLiteral(
-        "SELECT s.sc_Dt, f.sft_starttime, f.sft_endtime, COUNT(*) FROM tblSchedule s "
-        "JOIN tblemployee e ON e.emp_empid = s.sc_EmpID "
-        "JOIN tblshift f ON f.sft_shiftid = s.sc_ShiftID "
-        "WHERE s.sc_status = 1 AND s.sc_Dt >= ? AND s.sc_Dt <= ? AND e.emp_positionid = ? "
-        "AND NOT EXISTS (SELECT 1 FROM tblSftCancel c WHERE c.can_shiftid = s.sc_ShiftID "
-        "AND c.can_date = s.sc_Dt)");
+    QString sql =
+        QStringLiteral("SELECT s.sc_Dt, f.sft_starttime, f.sft_endtime, COUNT(*) FROM tblSchedule s "
+                       "JOIN tblemployee e ON e.emp_empid = s.sc_EmpID "
+                       "JOIN tblshift f ON f.sft_shiftid = s.sc_ShiftID "
+                       "WHERE s.sc_status = 1 AND s.sc_Dt >= ? AND s.sc_Dt <= ? AND e.emp_positionid = ? "
+                       "AND NOT EXISTS (SELECT 1 FROM tblSftCancel c WHERE c.can_shiftid = s.sc_ShiftID "
+                       "AND c.can_date = s.sc_Dt)");
     QVariantList values {from.addDays(-1), to, centreId};
     if (departmentId > 0) {
         sql += QStringLiteral(" AND f.sft_departmentid = ?");
@@ -102,8 +102,8 @@ QList<double> bookedAgents(Database &db, int centreId, int departmentId, QDate f
         const qint64 start = std::max<qint64>(0, from.daysTo(date) * 86400 + secondsOf(startTime));
         const qint64 end = std::min(periodEnd, from.daysTo(date) * 86400 + secondsOf(startTime) + length);
         for (qint64 slot = start / intervalSeconds; slot * intervalSeconds < end; ++slot) {
-            const qint64 covered = std::min(end, (slot + 1) * intervalSeconds)
-                - std::max(start, slot * intervalSeconds);
+            const qint64 covered =
+                std::min(end, (slot + 1) * intervalSeconds) - std::max(start, slot * intervalSeconds);
             if (covered > 0)
                 booked[slot] += double(count) * double(covered) / double(intervalSeconds);
         }
@@ -128,7 +128,8 @@ Result compute(Database &db, const Request &request)
     for (int day = 1; day <= 7; ++day) {
         for (int slot = 0; slot < perDay; ++slot) {
             const WeekDemand::Cell cell = week.at(day, slot);
-            sized[(day - 1) * perDay + slot] = ErlangC::staff(cell.calls, cell.aht, interval, result.settings.goal);
+            sized[(day - 1) * perDay + slot] =
+                ErlangC::staff(cell.calls, cell.aht, interval, result.settings.goal);
         }
     }
 
@@ -214,14 +215,15 @@ Table table(const Result &result)
         const Interval &it = result.intervals.at(i);
         const int row = rowOfInterval(i);
         const bool staffed = it.staffing.needed > 0;
-        t.setRowTexts(row, {dayText(it.date), clockText(it.startMinute), plain(it.demand.calls, 2),
-                            it.demand.calls > 0 ? plain(it.demand.aht, 1) : QString(),
-                            staffed ? QString::number(it.staffing.traffic, 'f', 2) : QString(),
-                            QString::number(it.staffing.needed), QString::number(it.staffing.toSchedule),
-                            plain(it.booked, 2), difference(it.difference()),
-                            staffed ? percent(it.staffing.serviceLevel) : QString(),
-                            staffed ? QString::number(it.staffing.averageSpeedOfAnswer, 'f', 1) : QString(),
-                            staffed ? percent(it.staffing.occupancy) : QString()});
+        t.setRowTexts(row,
+                      {dayText(it.date), clockText(it.startMinute), plain(it.demand.calls, 2),
+                       it.demand.calls > 0 ? plain(it.demand.aht, 1) : QString(),
+                       staffed ? QString::number(it.staffing.traffic, 'f', 2) : QString(),
+                       QString::number(it.staffing.needed), QString::number(it.staffing.toSchedule),
+                       plain(it.booked, 2), difference(it.difference()),
+                       staffed ? percent(it.staffing.serviceLevel) : QString(),
+                       staffed ? QString::number(it.staffing.averageSpeedOfAnswer, 'f', 1) : QString(),
+                       staffed ? percent(it.staffing.occupancy) : QString()});
         t.setBackground(row, 8, colour(it.difference()));
     }
     t.appendRow(); // the empty row before the totals

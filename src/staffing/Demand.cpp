@@ -157,10 +157,11 @@ void store(Database &db, int centreId, const CentreSettings &s, const WeekDemand
         QStringList tuples;
         for (int i = 0; i < rows; ++i)
             tuples << QStringLiteral("(?, ?, ?, ?, ?)");
-        db.execute(QStringLiteral("INSERT INTO tbldemand (dm_positionid, dm_weekday, dm_startminute, dm_calls, "
-                                  "dm_aht) VALUES ")
-                       + tuples.join(QStringLiteral(", ")),
-                   values);
+        db.execute(
+            QStringLiteral("INSERT INTO tbldemand (dm_positionid, dm_weekday, dm_startminute, dm_calls, "
+                           "dm_aht) VALUES ")
+                + tuples.join(QStringLiteral(", ")),
+            values);
         values.clear();
         rows = 0;
     };
@@ -279,7 +280,8 @@ QByteArray toCsv(const WeekDemand &week)
             const int start = slot * week.intervalMinutes();
             out += QByteArray(weekdayCodes[day - 1]) + ','
                 + QTime(start / 60, start % 60).toString(QStringLiteral("HH:mm")).toUtf8() + ','
-                + QByteArray::number(cell.calls, 'g', 15) + ',' + QByteArray::number(cell.aht, 'g', 15) + '\n';
+                + QByteArray::number(cell.calls, 'g', 15) + ',' + QByteArray::number(cell.aht, 'g', 15)
+                + '\n';
         }
     }
     return out;
@@ -342,20 +344,25 @@ CsvRead fromCsv(const QByteArray &bytes, int intervalMinutes)
                 day = d + 1;
         }
         if (day == 0)
-            return fail(number, tr("\"%1\" is not a weekday (Mon, Tue, Wed, Thu, Fri, Sat, Sun).").arg(fields[0]));
+            return fail(number,
+                        tr("\"%1\" is not a weekday (Mon, Tue, Wed, Thu, Fri, Sat, Sun).").arg(fields[0]));
         const QTime start = QTime::fromString(fields[1], QStringLiteral("HH:mm"));
         if (!start.isValid() || fields[1].size() != 5)
             return fail(number, tr("\"%1\" is not a time HH:MM.").arg(fields[1]));
         const int minute = start.hour() * 60 + start.minute();
         if (minute % intervalMinutes != 0)
-            return fail(number, tr("%1 does not start a %2-minute interval.").arg(fields[1]).arg(intervalMinutes));
+            return fail(number,
+                        tr("%1 does not start a %2-minute interval.").arg(fields[1]).arg(intervalMinutes));
         const std::optional<double> calls = csvNumber(fields[2]);
         if (!calls || *calls < 0)
-            return fail(number, tr("\"%1\" is not a number of calls (0 or more, with a decimal point).").arg(fields[2]));
+            return fail(
+                number,
+                tr("\"%1\" is not a number of calls (0 or more, with a decimal point).").arg(fields[2]));
         const std::optional<double> aht = csvNumber(fields[3]);
         if (!aht || *aht < 0)
-            return fail(number, tr("\"%1\" is not a handle time in seconds (0 or more, with a decimal point).")
-                                    .arg(fields[3]));
+            return fail(number,
+                        tr("\"%1\" is not a handle time in seconds (0 or more, with a decimal point).")
+                            .arg(fields[3]));
         const int slot = minute / intervalMinutes;
         const int index = (day - 1) * read.week.slotsPerDay() + slot;
         if (seen[index])
@@ -416,7 +423,8 @@ WeekDemand sampleWeek(double peakCalls, int intervalMinutes)
             int hour = minute / 60;
             if (day >= 6)
                 hour = std::max(0, hour - 1); // weekends start an hour later
-            const double calls = perHalfHour * weekdayShape[hour] * dayScale[day - 1] * intervalMinutes / 30.0;
+            const double calls =
+                perHalfHour * weekdayShape[hour] * dayScale[day - 1] * intervalMinutes / 30.0;
             // Longer calls at night (fewer, harder questions), shorter at the peaks.
             const double aht = weekdayShape[hour] >= 0.7 ? 240 : (weekdayShape[hour] >= 0.2 ? 270 : 330);
             week.set(day, slot, {std::round(calls * 10) / 10, aht});

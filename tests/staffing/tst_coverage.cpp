@@ -162,7 +162,8 @@ private slots:
         QVERIFY(calls(1, 12) > calls(1, 3));
         QVERIFY(calls(7, 10) < calls(3, 10) * 0.6);
         // Somebody is booked against it.
-        const Coverage::Result r = Coverage::compute(*t.db, {centres.first().first, 0, QDate(2027, 1, 11), QDate(2027, 1, 17)});
+        const Coverage::Result r =
+            Coverage::compute(*t.db, {centres.first().first, 0, QDate(2027, 1, 11), QDate(2027, 1, 17)});
         double booked = 0;
         for (const auto &it : r.intervals)
             booked += it.booked;

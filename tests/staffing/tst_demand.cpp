@@ -151,11 +151,12 @@ private slots:
                                "Sun,23:30,1,600\r\n";
         QVERIFY(Demand::importCsv(*t.db, t.prompter, centre, writeFile(dir, csv)));
         QCOMPARE(Demand::load(*t.db, centre), someWeek());
-        QCOMPARE(Demand::toCsv(someWeek()), QByteArray("weekday,start,calls,aht_seconds\n"
-                                                       "Mon,09:00,100,180\n"
-                                                       "Mon,09:30,50,240\n"
-                                                       "Wed,00:00,2.5,300\n"
-                                                       "Sun,23:30,1,600\n"));
+        QCOMPARE(Demand::toCsv(someWeek()),
+                 QByteArray("weekday,start,calls,aht_seconds\n"
+                            "Mon,09:00,100,180\n"
+                            "Mon,09:30,50,240\n"
+                            "Wed,00:00,2.5,300\n"
+                            "Sun,23:30,1,600\n"));
         const QString out = dir.filePath(QStringLiteral("out.csv"));
         QVERIFY(Demand::exportCsv(*t.db, t.prompter, centre, out));
         QFile file(out);
@@ -170,16 +171,26 @@ private slots:
         const QByteArray header = "weekday,start,calls,aht_seconds\n";
         QTest::newRow("no header") << QByteArray("Mon,09:00,10,180\n") << "Line 1: The first line must be";
         QTest::newRow("empty file") << QByteArray() << "Line 1: The first line must be";
-        QTest::newRow("weekday") << header + "Mon,09:00,10,180\nMonday,09:30,1,1\n" << "Line 3: \"Monday\" is not a weekday";
-        QTest::newRow("time form") << header + "Mon,9:00,10,180\n" << "Line 2: \"9:00\" is not a time HH:MM.";
-        QTest::newRow("time of day") << header + "Mon,24:00,10,180\n" << "Line 2: \"24:00\" is not a time";
-        QTest::newRow("off the interval") << header + "Mon,09:10,10,180\n" << "Line 2: 09:10 does not start a 30-minute interval.";
-        QTest::newRow("decimal comma") << header + "Mon,09:00,\"10,5\",180\n" << "Line 2: A line holds four values";
-        QTest::newRow("not a number") << header + "Mon,09:00,ten,180\n" << "Line 2: \"ten\" is not a number of calls";
-        QTest::newRow("negative calls") << header + "Mon,09:00,-1,180\n" << "Line 2: \"-1\" is not a number of calls";
-        QTest::newRow("handle time") << header + "Mon,09:00,10,\n" << "Line 2: \"\" is not a handle time";
-        QTest::newRow("twice") << header + "Mon,09:00,10,180\nTue,09:00,1,1\nmon,09:00,3,100\n" << "Line 4: mon 09:00 is given twice.";
-        QTest::newRow("not UTF-8") << header + "Mon,09:00,10,180\nTue,09:00,1,1\xff\n" << "Line 3: The line is not UTF-8 text.";
+        QTest::newRow("weekday") << header + "Mon,09:00,10,180\nMonday,09:30,1,1\n"
+                                 << "Line 3: \"Monday\" is not a weekday";
+        QTest::newRow("time form") << header + "Mon,9:00,10,180\n"
+                                   << "Line 2: \"9:00\" is not a time HH:MM.";
+        QTest::newRow("time of day") << header + "Mon,24:00,10,180\n"
+                                     << "Line 2: \"24:00\" is not a time";
+        QTest::newRow("off the interval") << header + "Mon,09:10,10,180\n"
+                                          << "Line 2: 09:10 does not start a 30-minute interval.";
+        QTest::newRow("decimal comma") << header + "Mon,09:00,\"10,5\",180\n"
+                                       << "Line 2: A line holds four values";
+        QTest::newRow("not a number") << header + "Mon,09:00,ten,180\n"
+                                      << "Line 2: \"ten\" is not a number of calls";
+        QTest::newRow("negative calls") << header + "Mon,09:00,-1,180\n"
+                                        << "Line 2: \"-1\" is not a number of calls";
+        QTest::newRow("handle time") << header + "Mon,09:00,10,\n"
+                                     << "Line 2: \"\" is not a handle time";
+        QTest::newRow("twice") << header + "Mon,09:00,10,180\nTue,09:00,1,1\nmon,09:00,3,100\n"
+                               << "Line 4: mon 09:00 is given twice.";
+        QTest::newRow("not UTF-8") << header + "Mon,09:00,10,180\nTue,09:00,1,1\xff\n"
+                                   << "Line 3: The line is not UTF-8 text.";
     }
     void csvRefusalsImportNothing()
     {

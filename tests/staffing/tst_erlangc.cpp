@@ -23,16 +23,23 @@ private slots:
         QTest::addColumn<int>("needed");
         QTest::addColumn<int>("toSchedule");
         // The published example: 10 Erlangs, 80 % in 20 s.
-        QTest::newRow("100 calls, 30 min, 180 s") << 100.0 << 180.0 << 30 << 80 << 20 << 85 << 30 << 10.0 << 14 << 20;
+        QTest::newRow("100 calls, 30 min, 180 s")
+            << 100.0 << 180.0 << 30 << 80 << 20 << 85 << 30 << 10.0 << 14 << 20;
         // Right at the edge of the goal: one second of handle time more needs another agent.
-        QTest::newRow("14 calls/h, AHT 577 s") << 14.0 << 577.0 << 60 << 80 << 60 << 85 << 30 << 14 * 577 / 3600.0 << 4 << 6;
-        QTest::newRow("14 calls/h, AHT 578 s") << 14.0 << 578.0 << 60 << 80 << 60 << 85 << 30 << 14 * 578 / 3600.0 << 5 << 8;
+        QTest::newRow("14 calls/h, AHT 577 s")
+            << 14.0 << 577.0 << 60 << 80 << 60 << 85 << 30 << 14 * 577 / 3600.0 << 4 << 6;
+        QTest::newRow("14 calls/h, AHT 578 s")
+            << 14.0 << 578.0 << 60 << 80 << 60 << 85 << 30 << 14 * 578 / 3600.0 << 5 << 8;
         // Occupancy decides where the goal is lax: ⌈8.5 / 0.85⌉ is 10, not 11 from a rounding hair.
-        QTest::newRow("occupancy bound, exact") << 85.0 << 180.0 << 30 << 0 << 0 << 85 << 0 << 8.5 << 10 << 10;
-        QTest::newRow("occupancy bound, 50 %") << 100.0 << 180.0 << 30 << 0 << 0 << 50 << 0 << 10.0 << 20 << 20;
+        QTest::newRow("occupancy bound, exact")
+            << 85.0 << 180.0 << 30 << 0 << 0 << 85 << 0 << 8.5 << 10 << 10;
+        QTest::newRow("occupancy bound, 50 %")
+            << 100.0 << 180.0 << 30 << 0 << 0 << 50 << 0 << 10.0 << 20 << 20;
         QTest::newRow("no calls") << 0.0 << 180.0 << 30 << 80 << 20 << 85 << 30 << 0.0 << 0 << 0;
-        QTest::newRow("calls without handle time") << 12.0 << 0.0 << 30 << 80 << 20 << 85 << 30 << 0.0 << 0 << 0;
-        QTest::newRow("15-minute interval") << 50.0 << 180.0 << 15 << 80 << 20 << 85 << 30 << 10.0 << 14 << 20;
+        QTest::newRow("calls without handle time")
+            << 12.0 << 0.0 << 30 << 80 << 20 << 85 << 30 << 0.0 << 0 << 0;
+        QTest::newRow("15-minute interval")
+            << 50.0 << 180.0 << 15 << 80 << 20 << 85 << 30 << 10.0 << 14 << 20;
     }
     void referenceValues()
     {

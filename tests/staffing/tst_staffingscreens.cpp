@@ -1,11 +1,11 @@
 // The wiring of the Demand and Coverage screens: what their controls reach, on both engines.
 #include "StaffingFixture.h"
+#include "shell/widgets/Grid.h"
+#include "shell/widgets/Inputs.h"
 #include "staffing/Demand.h"
 #include "staffing/screens/DemandModel.h"
 #include "staffing/screens/frmcoverage.h"
 #include "staffing/screens/frmdemand.h"
-#include "shell/widgets/Grid.h"
-#include "shell/widgets/Inputs.h"
 #include "support/TestHost.h"
 #include "support/TestSupport.h"
 
@@ -34,9 +34,10 @@ struct ScreenFixture
     {
         t.clock.set(QDateTime(monday.addDays(2), QTime(9, 0)));
         ScreenRegistry registry;
-        registry.addCommand(QStringLiteral("frmSftPending1.searchDate"), [this](ScreenHost &, const QVariant &date) {
-            handed.append({QStringLiteral("frmSftPending1.searchDate"), date});
-        });
+        registry.addCommand(QStringLiteral("frmSftPending1.searchDate"),
+                            [this](ScreenHost &, const QVariant &date) {
+                                handed.append({QStringLiteral("frmSftPending1.searchDate"), date});
+                            });
         registerStaffingScreens(registry);
         host = std::make_unique<TestHost>(t.services(), TestServices::admin(), std::move(registry));
     }
@@ -107,7 +108,8 @@ private slots:
 
         // The interval is not changed over unsaved edits.
         screen->cmbinterval->setCurrentIndex(screen->cmbinterval->findData(60));
-        QVERIFY(s.t.prompter.last().startsWith(QStringLiteral("Save the demand before changing the interval")));
+        QVERIFY(
+            s.t.prompter.last().startsWith(QStringLiteral("Save the demand before changing the interval")));
         QCOMPARE(screen->cmbinterval->currentData().toInt(), 30);
 
         // A goal of 100 % is refused; 90 % is kept.

@@ -23,8 +23,8 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QSplitter>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
@@ -85,7 +85,8 @@ frmcoverage::frmcoverage(ScreenHost &host)
     connect(cmdexport, &QPushButton::clicked, this,
             [this] { guarded([this] { ExportAction::exportGrid(*this, *M, subtitle()); }); });
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
-    connect(M, &Grid::cellDoubleClicked, this, [this](int row, int) { guarded([this, row] { openPending(row); }); });
+    connect(M, &Grid::cellDoubleClicked, this,
+            [this](int row, int) { guarded([this, row] { openPending(row); }); });
     FormHelpers::OnEnter(M, [this] { guarded([this] { openPending(M->row()); }); });
 
     // This week, Monday to Sunday.
@@ -133,10 +134,11 @@ bool frmcoverage::search()
     request.from = dtpfrom->value();
     request.to = dtpto->value();
     m_result = Coverage::compute(db(), request);
-    m_shownCaption = tr("%1%2, %3 to %4")
-                         .arg(cmbcentre->currentText(),
-                              request.departmentId > 0 ? QStringLiteral(", ") + cmbdept->currentText() : QString(),
-                              DateText::shortDate(request.from), DateText::shortDate(request.to));
+    m_shownCaption =
+        tr("%1%2, %3 to %4")
+            .arg(cmbcentre->currentText(),
+                 request.departmentId > 0 ? QStringLiteral(", ") + cmbdept->currentText() : QString(),
+                 DateText::shortDate(request.from), DateText::shortDate(request.to));
     M->setTable(Coverage::table(m_result));
     const ErlangC::Goal &goal = m_result.settings.goal;
     lbltotals->setText(tr("%1. Goal %2 % within %3 s, occupancy at most %4 %, shrinkage %5 %. "
@@ -221,8 +223,9 @@ void frmcoverage::showChart()
     if (!m_result.intervals.isEmpty()) {
         const Coverage::Interval &first = m_result.intervals.first();
         const Coverage::Interval &last = m_result.intervals.last();
-        timeAxis->setRange(QDateTime::fromMSecsSinceEpoch(qint64(msecs(first.date, first.startMinute))),
-                           QDateTime::fromMSecsSinceEpoch(qint64(msecs(last.date, last.startMinute + interval))));
+        timeAxis->setRange(
+            QDateTime::fromMSecsSinceEpoch(qint64(msecs(first.date, first.startMinute))),
+            QDateTime::fromMSecsSinceEpoch(qint64(msecs(last.date, last.startMinute + interval))));
     }
     chart->legend()->setAlignment(Qt::AlignBottom);
     QChart *old = chtcoverage->chart();

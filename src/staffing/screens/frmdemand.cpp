@@ -106,8 +106,10 @@ frmdemand::frmdemand(ScreenHost &host)
     layout->addWidget(lblstaffing);
     layout->addLayout(ScreenParts::ButtonRow({cmdimport, cmdexportcsv, cmdsave, cmdexit}));
 
-    connect(cmbcentre, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { centreChosen(); }); });
-    connect(cmbinterval, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { intervalChosen(); }); });
+    connect(cmbcentre, &QComboBox::currentIndexChanged, this,
+            [this] { guarded([this] { centreChosen(); }); });
+    connect(cmbinterval, &QComboBox::currentIndexChanged, this,
+            [this] { guarded([this] { intervalChosen(); }); });
     for (QSpinBox *box : {txtgoalpercent, txtgoalseconds, txtmaxoccupancy, txtshrinkage}) {
         connect(box, &QSpinBox::valueChanged, this, [this] {
             if (!m_loading)
@@ -119,7 +121,8 @@ frmdemand::frmdemand(ScreenHost &host)
         setChanged(true);
         showStaffing();
     });
-    connect(grdDemand->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { showStaffing(); });
+    connect(grdDemand->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { showStaffing(); });
     connect(cmdcopy, &QPushButton::clicked, this, [this] { copyDay(); });
     connect(cmdimport, &QPushButton::clicked, this, [this] { guarded([this] { importCsv(); }); });
     connect(cmdexportcsv, &QPushButton::clicked, this, [this] { guarded([this] { exportCsv(); }); });
@@ -165,7 +168,8 @@ void frmdemand::loadCentre()
     m_loading = false;
     setChanged(false);
     const bool any = m_shownCentre > 0;
-    for (QWidget *w : std::initializer_list<QWidget *> {cmbinterval, grdDemand, cmdcopy, cmdimport, cmdexportcsv, cmdsave})
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {cmbinterval, grdDemand, cmdcopy, cmdimport, cmdexportcsv, cmdsave})
         w->setEnabled(any);
     showStaffing();
 }
@@ -182,7 +186,8 @@ void frmdemand::showSettings(const CentreSettings &s)
 
 bool frmdemand::mayDropChanges()
 {
-    return !m_changed || prompter().confirm(tr("The demand shown has changes that are not saved. Drop them?"));
+    return !m_changed
+        || prompter().confirm(tr("The demand shown has changes that are not saved. Drop them?"));
 }
 
 void frmdemand::setChanged(bool changed)
@@ -261,7 +266,8 @@ bool frmdemand::importCsv()
 {
     if (m_shownCentre <= 0 || !mayDropChanges())
         return false;
-    const QString path = services().fileChooser.chooseFileToOpen(tr("Import Demand"), tr("CSV files (*.csv)"));
+    const QString path =
+        services().fileChooser.chooseFileToOpen(tr("Import Demand"), tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return false;
     if (!Demand::importCsv(db(), prompter(), m_shownCentre, path))
@@ -294,7 +300,7 @@ void frmdemand::showStaffing()
     const WeekDemand::Cell cell = week.at(day, slot);
     const CentreSettings s = settingsShown();
     const QString when = tr("%1 %2").arg(DateText::weekdayName(day).left(3),
-                                          m_model->headerData(slot, Qt::Vertical, Qt::DisplayRole).toString());
+                                         m_model->headerData(slot, Qt::Vertical, Qt::DisplayRole).toString());
     if (const auto why = Demand::refusal(s)) {
         lblstaffing->setText(when + QStringLiteral(": ") + *why);
         return;
