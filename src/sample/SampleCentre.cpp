@@ -4,6 +4,7 @@
 #include "data/Schema.h"
 #include "sample/BulkInsert.h"
 #include "shifts/ShiftTimes.h"
+#include "staffing/Demand.h"
 
 #include <QRandomGenerator>
 #include <QTime>
@@ -273,6 +274,10 @@ SampleSummary fill(Database &db, const SampleOptions &options)
         centreIds << codeRow(db, QStringLiteral("tblposition"), QStringLiteral("po_positionid"),
                              QStringLiteral("po_position"),
                              fmt(centres[c].city) + QStringLiteral(" Call Centre"));
+    // Each centre's expected calls, its busiest half-hour in proportion to the shifts it runs.
+    for (qint64 id : std::as_const(centreIds))
+        Demand::store(db, int(id), CentreSettings {},
+                      Demand::sampleWeek(100.0 * shiftCount / (40.0 * centreCount)));
     const auto typeId = [&](const char *name, int colour) {
         return codeRow(db, QStringLiteral("tblEmpType"), QStringLiteral("typ_emptypecode"),
                        QStringLiteral("typ_emptype"), fmt(name), {{QStringLiteral("typ_color"), colour}});

@@ -337,6 +337,7 @@ void TestAllScreens::everyResultExportsWhatItShows()
                                    "frmRosterTabbed1",
                                    "frmupcomingshift1",
                                    "frmSftPending2",
+                                   "frmcoverage",
                                    "frmreportofswitch",
                                    "frmUserReport"};
     for (const char *result : results)

@@ -112,6 +112,8 @@ void TestMainWindow::menusHaveEveryItem()
         {"frmGraphCommm", "Graph", ""},
         {"payday", "Pa&yday", ""},
         {"frmcommtype", "Communication &Output", ""},
+        {"frmdemand", "Staffin&g Demand", ""},
+        {"frmcoverage", "Co&verage", ""},
     };
     for (const auto &[command, caption, shortcut] : spots) {
         QAction *a = main.menuAction(QString::fromLatin1(command));
@@ -119,7 +121,7 @@ void TestMainWindow::menusHaveEveryItem()
         QCOMPARE(a->text(), QString::fromLatin1(caption));
         QCOMPARE(a->shortcut(), QKeySequence(QString::fromLatin1(shortcut)));
     }
-    QCOMPARE(main.findChildren<QAction *>(QRegularExpression(QStringLiteral("^mnu_frm"))).size(), 66);
+    QCOMPARE(main.findChildren<QAction *>(QRegularExpression(QStringLiteral("^mnu_frm"))).size(), 68);
     QCOMPARE(main.makerName(), QStringLiteral("Quorrin"));
 }
 

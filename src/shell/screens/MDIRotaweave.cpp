@@ -269,6 +269,8 @@ void MDIRotaweave::buildMenus()
     report->addSeparator();
     addItem(report, QStringLiteral("Graph"), QStringLiteral("frmGraphCommm"));
     report->addSeparator();
+    addItem(report, tr("Staffin&g Demand"), QStringLiteral("frmdemand"));
+    addItem(report, tr("Co&verage"), QStringLiteral("frmcoverage"));
 
     QMenu *user = bar->addMenu(QStringLiteral("Us&er"));
     addItem(user, QStringLiteral("&New User"), QStringLiteral("frmNewUser"), {}, admin);
