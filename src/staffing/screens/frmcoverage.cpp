@@ -4,7 +4,7 @@
 #include "common/HoursText.h"
 #include "common/Platform.h"
 #include "data/FormData.h"
-#include "reports/screens/ExportAction.h"
+#include "shell/widgets/ExportAction.h"
 #include "scheduling/screens/ScheduleCommands.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
