@@ -1,6 +1,7 @@
 #include "common/ExitCode.h"
 #include "common/Platform.h"
 #include "data/Database.h"
+#include "fill/FillCommand.h"
 #include "reports/GridExport.h"
 #include "sample/SampleCommand.h"
 #include "shell/StartupOptions.h"
@@ -59,6 +60,8 @@ int runWithoutWindow(const StartupOptions &options, QTextStream &in, QTextStream
             err << e.message() << '\n';
             return exitStatus(ExitCode::Failed);
         }
+    case StartupOptions::Task::FillProposal:
+        return runFillProposal(database, options.fillFrom, options.fillTo, options.fillOut, out, err);
     case StartupOptions::Task::None:
         break;
     }

@@ -67,6 +67,20 @@ const QList<OptionRow> &optionRows()
         {"today", "DATE",
          QT_TRANSLATE_NOOP("StartupOptions", "The date the sample centre is made around (YYYY-MM-DD)."),
          Task::None, Task::SampleCentre},
+        {"fill-proposal", nullptr,
+         QT_TRANSLATE_NOOP("StartupOptions",
+                           "Propose who fills the open slots of a period (--from, --to), writing the proposal "
+                           "and the unfilled slots with their reasons as CSV without changing the database, "
+                           "and exit."),
+         Task::FillProposal},
+        {"from", "DATE", QT_TRANSLATE_NOOP("StartupOptions", "The first date of the proposal (YYYY-MM-DD)."),
+         Task::None, Task::FillProposal},
+        {"to", "DATE",
+         QT_TRANSLATE_NOOP("StartupOptions", "The last date of the proposal (YYYY-MM-DD), at most five weeks on."),
+         Task::None, Task::FillProposal},
+        {"out", "FILE",
+         QT_TRANSLATE_NOOP("StartupOptions", "The CSV file the proposal is written to (default: standard output)."),
+         Task::None, Task::FillProposal},
     };
     return rows;
 }
@@ -270,6 +284,19 @@ StartupOptions StartupOptions::parse(const QStringList &arguments)
         options.sampleToday = QDate::fromString(p.parser.value(p.option("today")), Qt::ISODate);
         if (!options.sampleToday.isValid())
             return refuse(tr("--today needs a date written YYYY-MM-DD."));
+    }
+    if (options.task == Task::FillProposal) {
+        for (const char *name : {"from", "to"}) {
+            if (!p.parser.isSet(p.option(name)))
+                return refuse(tr("--fill-proposal needs %1.").arg(dashed(name)));
+        }
+        options.fillFrom = QDate::fromString(p.parser.value(p.option("from")), Qt::ISODate);
+        options.fillTo = QDate::fromString(p.parser.value(p.option("to")), Qt::ISODate);
+        if (!options.fillFrom.isValid() || !options.fillTo.isValid())
+            return refuse(tr("--from and --to need dates written YYYY-MM-DD."));
+        if (options.fillTo < options.fillFrom || options.fillFrom.daysTo(options.fillTo) >= 35)
+            return refuse(tr("--to must follow --from within five weeks (35 days)."));
+        options.fillOut = p.parser.value(p.option("out"));
     }
     return options;
 }

@@ -15,7 +15,7 @@
 struct StartupOptions
 {
     // The tasks run without a window; at most one a run.
-    enum class Task { None, InitAdmin, ResetPassword, Backup, SampleCentre };
+    enum class Task { None, InitAdmin, ResetPassword, Backup, SampleCentre, FillProposal };
     // What is printed instead of running anything.
     enum class Print { Nothing, Help, HelpAll, Version };
 
@@ -35,6 +35,10 @@ struct StartupOptions
     int sampleEmployees = 500;
     quint32 sampleSeed = 1;
     QDate sampleToday; // invalid: the real date
+    // --fill-proposal --from DATE --to DATE [--out FILE]: propose how to fill the open slots of
+    // the period, write nothing to the database, and exit.
+    QDate fillFrom, fillTo;
+    QString fillOut; // empty: standard output
     QString error; // a usage error to print; the run ends with ExitCode::Usage
 
     // Reads the arguments (the program's name first). Needs no application object, so it runs
