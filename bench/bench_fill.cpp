@@ -53,12 +53,15 @@ void runCase(Database &db, const Bench::Args &args, const char *name, const Fill
         greedy = Fill::greedy(problem);
     });
     Bench::reportMs(caseName(""), ms);
-    Bench::reportValue(caseName("_slots"), double(problem.slots.size()));
-    Bench::reportValue(caseName("_filled"), proposal.filled);
-    Bench::reportValue(caseName("_bound"), proposal.bound);
+    const auto count = [](const QString &name, qsizetype n) {
+        std::printf("%s: %lld\n", qPrintable(name), static_cast<long long>(n));
+    };
+    count(caseName("_slots"), problem.openSlots.size());
+    count(caseName("_filled"), proposal.filled);
+    count(caseName("_bound"), proposal.bound);
     std::printf("%s: %s\n", qPrintable(caseName("_proven")), proposal.proven ? "yes" : "no");
     Bench::reportMs(caseName("_greedy"), greedyMs);
-    Bench::reportValue(caseName("_greedy_filled"), greedy.filled);
+    count(caseName("_greedy_filled"), greedy.filled);
     Bench::reportValue(caseName("_max_share"), Fill::maxShare(problem, proposal) * 100.0);
     Bench::reportValue(caseName("_greedy_max_share"), Fill::maxShare(problem, greedy) * 100.0);
     Bench::reportMs(caseName("_read"), readMs);

@@ -63,11 +63,11 @@ std::optional<Communication> defaultCommunication(Database &db, const QDate &dat
     return c;
 }
 
-QList<BookedRow> bookRows(Database &db, const Problem &p, const Proposal &proposal, const QList<int> &slots,
+QList<BookedRow> bookRows(Database &db, const Problem &p, const Proposal &proposal, const QList<int> &openSlots,
                           const Communication &comm)
 {
     QList<BookedRow> rows;
-    for (int s : slots) {
+    for (int s : openSlots) {
         BookedRow row;
         row.slot = s;
         const int c = proposal.chosen[std::size_t(s)];
@@ -79,7 +79,7 @@ QList<BookedRow> bookRows(Database &db, const Problem &p, const Proposal &propos
         BookingRequest r;
         r.employeeText = who.name;
         r.employeeId = who.id;
-        r.shiftId = p.shifts[p.slots[s].shift].code;
+        r.shiftId = p.shifts[p.openSlots[s].shift].code;
         r.shiftListed = true;
         r.commTypeText = comm.typeText;
         r.commTypeId = comm.typeId;
@@ -88,8 +88,8 @@ QList<BookedRow> bookRows(Database &db, const Problem &p, const Proposal &propos
         r.outputCategory = QStringLiteral("Acceptance");
         r.commDate = comm.date;
         r.commTime = comm.time;
-        r.recurrence.from = p.slots[s].date;
-        r.recurrence.to = p.slots[s].date;
+        r.recurrence.from = p.openSlots[s].date;
+        r.recurrence.to = p.openSlots[s].date;
         r.recurrence.end = Recurrence::End::ToDate;
         Refusing refusing;
         const BookingOutcome outcome = BookingEngine(db, refusing, refusing).save(r);

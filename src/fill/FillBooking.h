@@ -38,6 +38,6 @@ struct BookedRow
 };
 
 QList<BookedRow> bookRows(Database &db, const Problem &problem, const Proposal &proposal,
-                          const QList<int> &slots, const Communication &communication);
+                          const QList<int> &openSlots, const Communication &communication);
 
 } // namespace Fill

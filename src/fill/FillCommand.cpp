@@ -43,8 +43,8 @@ QString proposalCsv(const Fill::Problem &p, const Fill::Proposal &proposal)
                             QStringLiteral("employee"), QStringLiteral("alternate_1"), QStringLiteral("alternate_2"),
                             QStringLiteral("why")});
     const auto name = [&](int c) { return c >= 0 ? p.candidates[c].name : QString(); };
-    for (int s = 0; s < p.slots.size(); ++s) {
-        const Fill::Slot &slot = p.slots[s];
+    for (int s = 0; s < p.openSlots.size(); ++s) {
+        const Fill::Slot &slot = p.openSlots[s];
         const Fill::ShiftInfo &shift = p.shifts[slot.shift];
         const int c = proposal.chosen[std::size_t(s)];
         const QStringList common = {slot.date.toString(Qt::ISODate), shift.code,

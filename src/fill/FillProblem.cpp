@@ -77,7 +77,7 @@ std::optional<int> Problem::minuteLimit(int candidate) const
 
 RuleSet Problem::failures(int slotIndex, int c) const
 {
-    const Slot &slot = slots[slotIndex];
+    const Slot &slot = openSlots[slotIndex];
     const ShiftInfo &shift = shifts[slot.shift];
     const Candidate &cand = candidates[c];
     RuleSet failed = 0;
@@ -105,7 +105,7 @@ RuleSet Problem::failures(int slotIndex, int c) const
 
 QString Problem::ruleText(Rule rule, int slotIndex) const
 {
-    const Slot &slot = slots[slotIndex];
+    const Slot &slot = openSlots[slotIndex];
     switch (rule) {
     case Rule::NotTrained:
         return tr("not trained");
@@ -290,7 +290,7 @@ Problem Problem::read(Database &db, const Filter &filter, const QDate &today)
         for (int s = 0; s < p.shifts.size(); ++s) {
             if (BookingFacts::Shift facts = p.shifts[s].facts;
                 facts.weekdays[std::size_t(d.dayOfWeek() % 7)] && !held.contains(qint64(s) * 100000 + day))
-                p.slots << Slot {s, d};
+                p.openSlots << Slot {s, d};
         }
     }
     p.prepare();
@@ -299,8 +299,8 @@ Problem Problem::read(Database &db, const Filter &filter, const QDate &today)
 
 void Problem::prepare()
 {
-    m_eligible.assign(std::size_t(slots.size()), {});
-    for (int s = 0; s < slots.size(); ++s) {
+    m_eligible.assign(std::size_t(openSlots.size()), {});
+    for (int s = 0; s < openSlots.size(); ++s) {
         for (int c = 0; c < candidates.size(); ++c) {
             if (failures(s, c) == 0)
                 m_eligible[std::size_t(s)].push_back(c);

@@ -89,7 +89,7 @@ public:
     Filter filter;
     QDate today;
     QList<ShiftInfo> shifts;
-    QList<Slot> slots; // by date, then shift code
+    QList<Slot> openSlots; // by date, then shift code
     // Best ranked first: the lower score, then the earlier full-timer date (none counts as the
     // oldest), then the lower employee id. The index is the candidate's rank.
     QList<Candidate> candidates;

@@ -28,11 +28,11 @@ struct Usage
             const int c = proposal.chosen[std::size_t(s)];
             if (c < 0)
                 continue;
-            const qint64 week = qint64(c) * 100 + p.weekOf(p.slots[s].date);
+            const qint64 week = qint64(c) * 100 + p.weekOf(p.openSlots[s].date);
             WeekLoad &load = weeks[week];
             ++load.bookings;
-            load.minutes += p.shifts[p.slots[s].shift].minutes;
-            days[qint64(c) * 100000 + (p.slots[s].date.toJulianDay() % 100000)] << s;
+            load.minutes += p.shifts[p.openSlots[s].shift].minutes;
+            days[qint64(c) * 100000 + (p.openSlots[s].date.toJulianDay() % 100000)] << s;
             weekSlots[week] << s;
         }
     }
@@ -40,7 +40,7 @@ struct Usage
 
 bool hasRoom(const Problem &p, const Usage &usage, int c, int slot)
 {
-    const Slot &s = p.slots[slot];
+    const Slot &s = p.openSlots[slot];
     if (usage.days.contains(qint64(c) * 100000 + (s.date.toJulianDay() % 100000)))
         return false;
     const int week = p.weekOf(s.date);
@@ -68,7 +68,7 @@ QString dayText(const QDate &date)
 
 QString headline(const Problem &p, const Proposal &proposal, double seconds)
 {
-    const int total = int(p.slots.size());
+    const int total = int(p.openSlots.size());
     if (proposal.proven)
         return tr("%1 of %2 slots filled (the most possible)").arg(proposal.filled).arg(total);
     QString text = tr("%1 of %2 slots filled; at most %3 could be filled")
@@ -102,14 +102,14 @@ QString whyWith(const Problem &p, const Proposal &proposal, const Usage &usage, 
     const int c = proposal.chosen[std::size_t(slot)];
     if (c < 0)
         return {};
-    const Slot &s = p.slots[slot];
+    const Slot &s = p.openSlots[slot];
     const int week = p.weekOf(s.date);
     const WeekLoad existing = p.existing(c, week);
     const WeekLoad added = usage.weeks.value(qint64(c) * 100 + week);
     // The day's place among the week's bookings: those held already count first.
     int day = existing.bookings;
     for (int other : usage.weekSlots.value(qint64(c) * 100 + week)) {
-        if (p.slots[other].date <= s.date)
+        if (p.openSlots[other].date <= s.date)
             ++day;
     }
     const std::optional<int> dayLimit = p.bookingLimit(c);
@@ -154,7 +154,7 @@ Reasons reasons(const Problem &p, int slot)
 QString usedWhere(const Problem &p, const Proposal &proposal, int candidate, int slot)
 {
     const Usage usage(p, proposal);
-    const Slot &s = p.slots[slot];
+    const Slot &s = p.openSlots[slot];
     QList<int> where = usage.days.value(qint64(candidate) * 100000 + (s.date.toJulianDay() % 100000));
     if (where.isEmpty())
         where = usage.weekSlots.value(qint64(candidate) * 100 + p.weekOf(s.date));
@@ -162,7 +162,7 @@ QString usedWhere(const Problem &p, const Proposal &proposal, int candidate, int
         return tr("not proposed");
     QStringList places;
     for (int other : std::as_const(where))
-        places << dayText(p.slots[other].date) + QStringLiteral(", ") + p.shifts[p.slots[other].shift].code;
+        places << dayText(p.openSlots[other].date) + QStringLiteral(", ") + p.shifts[p.openSlots[other].shift].code;
     return tr("proposed for %1").arg(places.join(QStringLiteral("; ")));
 }
 
@@ -205,11 +205,11 @@ Table proposalTable(const Problem &p, const Proposal &proposal, QList<int> *rowS
                   tr("Alternate 2"), tr("Why")},
                  {1300, 900, 700, 700, 2600, 2600, 2600, 5200});
     const Usage usage(p, proposal);
-    for (int s = 0; s < p.slots.size(); ++s) {
+    for (int s = 0; s < p.openSlots.size(); ++s) {
         const int c = proposal.chosen[std::size_t(s)];
         if (c < 0)
             continue;
-        const Slot &slot = p.slots[s];
+        const Slot &slot = p.openSlots[s];
         const ShiftInfo &shift = p.shifts[slot.shift];
         const std::array<int, 2> alt = alternatesWith(p, proposal, usage, s);
         const int row = t.appendRow();
@@ -236,10 +236,10 @@ Table unfilledTable(const Problem &p, const Proposal &proposal, QList<int> *rowS
 {
     Table t;
     t.setColumns({tr("Date"), tr("Shift"), tr("Start"), tr("End"), tr("Reasons")}, {1300, 900, 700, 700, 9000});
-    for (int s = 0; s < p.slots.size(); ++s) {
+    for (int s = 0; s < p.openSlots.size(); ++s) {
         if (proposal.chosen[std::size_t(s)] >= 0)
             continue;
-        const Slot &slot = p.slots[s];
+        const Slot &slot = p.openSlots[s];
         const ShiftInfo &shift = p.shifts[slot.shift];
         const int row = t.appendRow();
         t.setText(row, 0, DateText::shortDate(slot.date));

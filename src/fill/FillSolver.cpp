@@ -60,15 +60,15 @@ Model build(const Problem &p)
     Model m;
     std::map<std::pair<int, qint64>, std::vector<int>> byDay; // (candidate, day)
     std::map<std::pair<int, int>, std::vector<int>> byWeek; // (candidate, week)
-    for (int s = 0; s < p.slots.size(); ++s) {
+    for (int s = 0; s < p.openSlots.size(); ++s) {
         std::vector<int> columns;
         for (int c : p.eligible(s)) {
             const int column = m.mip.addColumn(0, 1, true);
             m.slotOf.push_back(s);
             m.candidateOf.push_back(c);
             columns.push_back(column);
-            byDay[{c, p.slots[s].date.toJulianDay()}].push_back(column);
-            byWeek[{c, p.weekOf(p.slots[s].date)}].push_back(column);
+            byDay[{c, p.openSlots[s].date.toJulianDay()}].push_back(column);
+            byWeek[{c, p.weekOf(p.openSlots[s].date)}].push_back(column);
         }
         if (!columns.empty())
             m.mip.addRow(columns, std::vector<double>(columns.size(), 1.0), -MipModel::infinity(), 1);
@@ -91,7 +91,7 @@ Model build(const Problem &p)
         const int limit = p.minuteLimit(c).value_or(0);
         std::vector<double> lengths;
         for (int column : columns)
-            lengths.push_back(p.shifts[p.slots[m.slotOf[std::size_t(column)]].shift].minutes);
+            lengths.push_back(p.shifts[p.openSlots[m.slotOf[std::size_t(column)]].shift].minutes);
         if (limit > 0) {
             // existing + proposed minutes = Σ pieces, each piece at most its width: the hours
             // limit itself and the fairness curve in one row.
@@ -127,7 +127,7 @@ std::vector<double> valuesOf(const Problem &p, const Model &m, const std::vector
     ProposedLoad load(p);
     for (int s = 0; s < int(chosen.size()); ++s) {
         if (const int c = chosen[std::size_t(s)]; c >= 0)
-            load.at(c, p.weekOf(p.slots[s].date)).minutes += p.shifts[p.slots[s].shift].minutes;
+            load.at(c, p.weekOf(p.openSlots[s].date)).minutes += p.shifts[p.openSlots[s].shift].minutes;
     }
     for (const Model::Week &w : m.weeks) {
         if (w.firstPiece < 0)
@@ -144,7 +144,7 @@ std::vector<double> valuesOf(const Problem &p, const Model &m, const std::vector
 
 std::vector<int> chosenFrom(const Problem &p, const Model &m, const std::vector<double> &values)
 {
-    std::vector<int> chosen(std::size_t(p.slots.size()), -1);
+    std::vector<int> chosen(std::size_t(p.openSlots.size()), -1);
     for (int col = 0; col < m.choices; ++col) {
         if (values[std::size_t(col)] > 0.5)
             chosen[std::size_t(m.slotOf[std::size_t(col)])] = m.candidateOf[std::size_t(col)];
@@ -195,7 +195,7 @@ Proposal propose(const Problem &p, const SolveOptions &options)
         }
         out.proven = r.status == MipResult::Status::Optimal;
         out.bound = out.proven ? out.filled
-                               : std::clamp(int(std::floor(r.bound + 1e-6)), out.filled, int(p.slots.size()));
+                               : std::clamp(int(std::floor(r.bound + 1e-6)), out.filled, int(p.openSlots.size()));
         if (!out.proven)
             out.bound = std::max(out.bound, out.filled);
     }
@@ -276,11 +276,11 @@ Proposal propose(const Problem &p, const SolveOptions &options)
 Proposal greedy(const Problem &p)
 {
     Proposal out;
-    out.chosen.assign(std::size_t(p.slots.size()), -1);
+    out.chosen.assign(std::size_t(p.openSlots.size()), -1);
     ProposedLoad load(p);
     QSet<qint64> busy; // candidate * 100000 + day of the period
-    for (int s = 0; s < p.slots.size(); ++s) {
-        const Slot &slot = p.slots[s];
+    for (int s = 0; s < p.openSlots.size(); ++s) {
+        const Slot &slot = p.openSlots[s];
         const int week = p.weekOf(slot.date);
         const int minutes = p.shifts[slot.shift].minutes;
         const qint64 day = p.filter.from.daysTo(slot.date);
@@ -303,7 +303,7 @@ Proposal greedy(const Problem &p)
         }
     }
     out.filled = countFilled(out.chosen);
-    out.bound = int(p.slots.size());
+    out.bound = int(p.openSlots.size());
     return out;
 }
 
@@ -312,9 +312,9 @@ double maxShare(const Problem &p, const Proposal &proposal)
     ProposedLoad load(p);
     for (int s = 0; s < int(proposal.chosen.size()); ++s) {
         if (const int c = proposal.chosen[std::size_t(s)]; c >= 0) {
-            WeekLoad &l = load.at(c, p.weekOf(p.slots[s].date));
+            WeekLoad &l = load.at(c, p.weekOf(p.openSlots[s].date));
             ++l.bookings;
-            l.minutes += p.shifts[p.slots[s].shift].minutes;
+            l.minutes += p.shifts[p.openSlots[s].shift].minutes;
         }
     }
     double most = 0;

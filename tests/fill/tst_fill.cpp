@@ -45,9 +45,9 @@ struct Fixture : BookingFixture
     static QStringList lines(const Fill::Problem &p, const Fill::Proposal &proposal)
     {
         QStringList out;
-        for (int s = 0; s < p.slots.size(); ++s) {
+        for (int s = 0; s < p.openSlots.size(); ++s) {
             const int c = proposal.chosen[std::size_t(s)];
-            out << p.slots[s].date.toString(Qt::ISODate) + u' ' + p.shifts[p.slots[s].shift].code + u' '
+            out << p.openSlots[s].date.toString(Qt::ISODate) + u' ' + p.shifts[p.openSlots[s].shift].code + u' '
                     + (c >= 0 ? QString::number(p.candidates[c].id) : QStringLiteral("-"));
         }
         return out;
@@ -67,12 +67,12 @@ struct Fixture : BookingFixture
 
 QList<int> filledSlots(const Fill::Proposal &proposal)
 {
-    QList<int> slots;
+    QList<int> openSlots;
     for (int s = 0; s < int(proposal.chosen.size()); ++s) {
         if (proposal.chosen[std::size_t(s)] >= 0)
-            slots << s;
+            openSlots << s;
     }
-    return slots;
+    return openSlots;
 }
 
 } // namespace
@@ -113,7 +113,7 @@ private slots:
         f.train(bob, QStringLiteral("A"));
 
         const Fill::Problem p = f.read(monday, monday.addDays(1));
-        QCOMPARE(p.slots.size(), 2);
+        QCOMPARE(p.openSlots.size(), 2);
         const Fill::Proposal g = Fill::greedy(p);
         QCOMPARE(g.filled, 1);
         const Fill::Proposal best = Fill::propose(p);
@@ -148,14 +148,14 @@ private slots:
         const Fill::Proposal proposal = Fill::propose(p);
         int firstWeek = 0, secondWeek = 0;
         for (int s : filledSlots(proposal))
-            (p.slots[s].date < sunday.addDays(7) ? firstWeek : secondWeek) += 1;
+            (p.openSlots[s].date < sunday.addDays(7) ? firstWeek : secondWeek) += 1;
         QCOMPARE(firstWeek, 1);
         QCOMPARE(secondWeek, 2);
         QVERIFY(proposal.proven);
         // Booked in any order, every one passes.
-        QList<int> slots = filledSlots(proposal);
-        std::reverse(slots.begin(), slots.end());
-        const QList<Fill::BookedRow> rows = Fill::bookRows(*f.db, p, proposal, slots, f.communication());
+        QList<int> openSlots = filledSlots(proposal);
+        std::reverse(openSlots.begin(), openSlots.end());
+        const QList<Fill::BookedRow> rows = Fill::bookRows(*f.db, p, proposal, openSlots, f.communication());
         for (const Fill::BookedRow &row : rows)
             QVERIFY2(row.booked, qPrintable(row.told));
     }
@@ -180,25 +180,25 @@ private slots:
         const std::optional<Fill::Communication> comm =
             Fill::defaultCommunication(*f.db, options.today, QTime(9, 0));
         QVERIFY(comm);
-        QList<int> slots = filledSlots(proposal);
-        for (int s : slots) {
+        QList<int> openSlots = filledSlots(proposal);
+        for (int s : openSlots) {
             const Fill::Candidate &c = p.candidates[proposal.chosen[std::size_t(s)]];
-            BookingRequest r = f.request(c.id, p.shifts[p.slots[s].shift].code, comm->outputId, p.slots[s].date);
+            BookingRequest r = f.request(c.id, p.shifts[p.openSlots[s].shift].code, comm->outputId, p.openSlots[s].date);
             r.commTypeId = comm->typeId;
             const BookingOutcome outcome = f.check(r);
             QCOMPARE(outcome.written, 1);
             QCOMPARE(outcome.collected, QStringLiteral("\nRecord Saved"));
         }
         std::mt19937 shuffle(7);
-        std::shuffle(slots.begin(), slots.end(), shuffle);
+        std::shuffle(openSlots.begin(), openSlots.end(), shuffle);
         const int before = f.bookings(1);
-        const QList<Fill::BookedRow> rows = Fill::bookRows(*f.db, p, proposal, slots, *comm);
+        const QList<Fill::BookedRow> rows = Fill::bookRows(*f.db, p, proposal, openSlots, *comm);
         for (const Fill::BookedRow &row : rows)
             QVERIFY2(row.booked, qPrintable(row.told));
-        QCOMPARE(f.bookings(1), before + int(slots.size()));
+        QCOMPARE(f.bookings(1), before + int(openSlots.size()));
         // The same input gives the same proposal, row for row.
         const Fill::Problem again = Fill::Problem::read(*f.db, filter, options.today);
-        QVERIFY(again.slots.size() < p.slots.size());
+        QVERIFY(again.openSlots.size() < p.openSlots.size());
         const Fill::Problem first = Fill::Problem::read(*f.db, filter, options.today);
         QCOMPARE(Fixture::lines(first, Fill::propose(first)), Fixture::lines(again, Fill::propose(again)));
     }
@@ -313,7 +313,7 @@ private slots:
 
         const Fill::Problem p = f.read(sunday, sunday);
         const Fill::Proposal proposal = Fill::propose(p);
-        QCOMPARE(p.slots.size(), 2); // C is held
+        QCOMPARE(p.openSlots.size(), 2); // C is held
         QCOMPARE(proposal.filled, 1);
         QVERIFY(proposal.proven);
         const Table unfilled = Fill::unfilledTable(p, proposal);

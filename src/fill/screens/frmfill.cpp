@@ -236,12 +236,12 @@ void frmfill::toggleTick()
 
 QList<int> frmfill::tickedSlots() const
 {
-    QList<int> slots;
+    QList<int> openSlots;
     for (int r = 1; r <= m_rowSlots.size() && r < M->rows(); ++r) {
         if (M->text(r, 0) == ticked())
-            slots << m_rowSlots[r - 1];
+            openSlots << m_rowSlots[r - 1];
     }
-    return slots;
+    return openSlots;
 }
 
 void frmfill::startCallList()
@@ -271,7 +271,7 @@ void frmfill::openCall()
 {
     const int slot = m_calls[m_call];
     const Fill::Candidate &who = m_problem.candidates[m_proposal.chosen[std::size_t(slot)]];
-    const Fill::Slot &s = m_problem.slots[slot];
+    const Fill::Slot &s = m_problem.openSlots[slot];
     lblCall->setText(tr("Call %1 of %2: %3, %4 %5")
                          .arg(m_call + 1)
                          .arg(m_calls.size())
@@ -288,7 +288,7 @@ void frmfill::openCall()
 
 bool frmfill::slotTakenNow(int slot)
 {
-    const Fill::Slot &s = m_problem.slots[slot];
+    const Fill::Slot &s = m_problem.openSlots[slot];
     return db().exists(QStringLiteral("SELECT sc_ID FROM tblSchedule WHERE sc_ShiftID = ? AND sc_Dt = ? AND "
                                       "sc_status = 1"),
                        {m_problem.shifts[s.shift].code, s.date});
@@ -307,8 +307,8 @@ void frmfill::activated()
 
 void frmfill::bookTicked()
 {
-    const QList<int> slots = tickedSlots();
-    if (slots.isEmpty()) {
+    const QList<int> openSlots = tickedSlots();
+    if (openSlots.isEmpty()) {
         prompter().information(tr("Tick the rows to book first."));
         return;
     }
@@ -324,7 +324,7 @@ void frmfill::bookTicked()
     const QDateTime now = clock().now();
     comm.date = now.date();
     comm.time = QTime(now.time().hour(), now.time().minute());
-    const QList<Fill::BookedRow> rows = Fill::bookRows(db(), m_problem, m_proposal, slots, comm);
+    const QList<Fill::BookedRow> rows = Fill::bookRows(db(), m_problem, m_proposal, openSlots, comm);
     int booked = 0;
     QStringList skipped;
     for (const Fill::BookedRow &row : rows) {
@@ -334,7 +334,7 @@ void frmfill::bookTicked()
             M->setText(gridRow, 0, tr("Booked"));
         } else {
             M->setText(gridRow, 0, tr("Skipped"));
-            const Fill::Slot &s = m_problem.slots[row.slot];
+            const Fill::Slot &s = m_problem.openSlots[row.slot];
             skipped << Fill::dayText(s.date) + QStringLiteral(", ") + m_problem.shifts[s.shift].code + QStringLiteral(": ")
                     + row.told.trimmed();
         }
