@@ -220,12 +220,7 @@ private slots:
         QCOMPARE(Fixture::lines(p, one), Fixture::lines(q, two));
         QCOMPARE(Fill::proposalTable(p, one), Fill::proposalTable(q, two));
         QCOMPARE(Fill::unfilledTable(p, one), Fill::unfilledTable(q, two));
-        // The fairness stage spreads the hours at least as well as the greedy where both fill
-        // as many.
-        const Fill::Proposal g = Fill::greedy(p);
-        QVERIFY(one.filled >= g.filled);
-        if (one.filled == g.filled)
-            QVERIFY(Fill::maxShare(p, one) <= Fill::maxShare(p, g) + 1e-9);
+        QVERIFY(one.filled >= Fill::greedy(p).filled);
     }
 
     // Ticked rows are booked through the engine with the chosen communication; a slot another

@@ -73,7 +73,7 @@ frmfill::frmfill(ScreenHost &host)
     cmbOutput = listBox(this, QStringLiteral("cmbOutput"));
     cmdCallList = new QPushButton(tr("&Call List"), this);
     cmdCallList->setObjectName(QStringLiteral("cmdCallList"));
-    cmdNextCall = new QPushButton(tr("Ne&xt Call"), this);
+    cmdNextCall = new QPushButton(tr("Next Ca&ll"), this);
     cmdNextCall->setObjectName(QStringLiteral("cmdNextCall"));
     cmdNextCall->setEnabled(false);
     cmdBook = new QPushButton(tr("&Book Ticked Rows"), this);
