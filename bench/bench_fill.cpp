@@ -67,8 +67,9 @@ void runCase(Database &db, const Bench::Args &args, const char *name, const Fill
     Bench::reportMs(caseName("_read"), readMs);
     Bench::reportMs(caseName("_read_raw"), rawMs);
     for (const Fill::StageReport &stage : proposal.stages)
-        std::printf("  stage %s: objective %.3f bound %.3f%s%s\n", qPrintable(stage.name), stage.objective,
-                    stage.bound, stage.stoppedByNodes ? " (node limit)" : "",
+        std::printf("  stage %s: %.0f ms, %d columns, %d rows, objective %.3f bound %.3f%s%s\n",
+                    qPrintable(stage.name), stage.ms, stage.columns, stage.rows, stage.objective, stage.bound,
+                    stage.stoppedByNodes ? " (node limit)" : "",
                     stage.stoppedByTime ? " (time limit)" : "");
     std::fflush(stdout);
 }

@@ -116,7 +116,7 @@ Model build(const Problem &p)
     return m;
 }
 
-// The model's values for a proposal (the start handed to the solver).
+// The model's values for a proposal, the fairness pieces filled cheapest first.
 std::vector<double> valuesOf(const Problem &p, const Model &m, const std::vector<int> &chosen)
 {
     std::vector<double> values(std::size_t(m.mip.columns()), 0.0);
@@ -157,9 +157,19 @@ int countFilled(const std::vector<int> &chosen)
     return int(std::count_if(chosen.begin(), chosen.end(), [](int c) { return c >= 0; }));
 }
 
-StageReport report(const QString &name, const MipResult &r)
+StageReport report(const QString &name, const MipResult &r, const MipModel &model, qint64 ms)
 {
-    return {name, r.status, r.objective, r.bound, r.stoppedByTime, r.stoppedByNodes};
+    return {name, r.status, r.objective, r.bound, r.stoppedByTime, r.stoppedByNodes, double(ms), model.columns(),
+            model.rows()};
+}
+
+// The most slots any proposal could fill: those with a candidate at all.
+int slotsWithCandidates(const Problem &p)
+{
+    int n = 0;
+    for (int s = 0; s < p.openSlots.size(); ++s)
+        n += p.eligible(s).empty() ? 0 : 1;
+    return n;
 }
 
 } // namespace
@@ -179,25 +189,30 @@ Proposal propose(const Problem &p, const SolveOptions &options)
     for (int col = 0; col < m.choices; ++col)
         allChoices[std::size_t(col)] = col;
 
-    // (1) As many slots filled as possible, proven.
-    m.mip.clearObjective();
-    for (int col = 0; col < m.choices; ++col)
-        m.mip.setObjective(col, 1);
-    m.mip.setMaximise(true);
-    {
-        const MipResult r = MipSolver::solve(m.mip, {-1, secondsLeft()}, &current);
-        out.stages << report(tr("slots filled"), r);
+    // (1) As many slots filled as possible, proven. When the greedy already fills every slot
+    // someone may take, nothing can fill more and the solver is not asked.
+    if (out.filled == slotsWithCandidates(p)) {
+        out.proven = true;
+        out.bound = out.filled;
+    } else {
+        m.mip.clearObjective();
+        for (int col = 0; col < m.choices; ++col)
+            m.mip.setObjective(col, 1);
+        m.mip.setMaximise(true);
+        QElapsedTimer stageTimer;
+        stageTimer.start();
+        const MipResult r = MipSolver::solve(m.mip, {-1, secondsLeft()});
+        out.stages << report(tr("slots filled"), r, m.mip, stageTimer.elapsed());
         out.stoppedByTime = r.stoppedByTime;
         if (r.hasSolution() && std::llround(r.objective) >= out.filled) {
-            current = r.values;
-            out.chosen = chosenFrom(p, m, current);
+            out.chosen = chosenFrom(p, m, r.values);
             out.filled = countFilled(out.chosen);
+            // The fairness pieces as the next stage counts them, the cheaper ones first.
+            current = valuesOf(p, m, out.chosen);
         }
         out.proven = r.status == MipResult::Status::Optimal;
         out.bound = out.proven ? out.filled
                                : std::clamp(int(std::floor(r.bound + 1e-6)), out.filled, int(p.openSlots.size()));
-        if (!out.proven)
-            out.bound = std::max(out.bound, out.filled);
     }
     const auto keep = [&](const std::vector<int> &columns, const std::vector<double> &coefficients, double lower,
                           double upper) { m.mip.addRow(columns, coefficients, lower, upper); };
@@ -215,16 +230,27 @@ Proposal propose(const Problem &p, const SolveOptions &options)
         for (std::size_t i = 0; i < columns.size(); ++i)
             m.mip.setObjective(columns[i], coefficients[i]);
         m.mip.setMaximise(maximise);
-        const MipResult r = MipSolver::solve(m.mip, {options.nodesPerStage, secondsLeft()}, &current);
-        out.stages << report(name, r);
+        const auto value = [&](const std::vector<double> &values) {
+            double v = 0;
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                v += coefficients[i] * values[std::size_t(columns[i])];
+            return v;
+        };
+        QElapsedTimer stageTimer;
+        stageTimer.start();
+        const MipResult r = MipSolver::solve(m.mip, {options.nodesPerStage, secondsLeft(), options.gapPerStage});
+        out.stages << report(name, r, m.mip, stageTimer.elapsed());
         out.stoppedByTime = out.stoppedByTime || r.stoppedByTime;
-        if (!r.hasSolution())
-            return;
-        current = r.values;
-        out.chosen = chosenFrom(p, m, current);
-        double reached = 0;
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            reached += coefficients[i] * current[std::size_t(columns[i])];
+        // A search stopped by its node limit may end worse than the proposal it set out to
+        // improve; the better of the two is kept.
+        if (r.hasSolution() && r.values.size() == current.size()) {
+            const double found = value(r.values), before = value(current);
+            if (maximise ? found > before : found < before) {
+                current = r.values;
+                out.chosen = chosenFrom(p, m, current);
+            }
+        }
+        const double reached = value(current);
         const double slack = 1e-7 * std::max(1.0, std::abs(reached));
         if (maximise)
             keep(columns, coefficients, reached - slack, MipModel::infinity());
@@ -248,7 +274,10 @@ Proposal propose(const Problem &p, const SolveOptions &options)
     }
 
     // (2) The fairest spread: Σ over employee weeks of the pieces weighed by their slopes, in
-    // percent of the weekly maximum.
+    // percent of the weekly maximum; (3) the ranking breaks its ties, weighed so lightly that
+    // every choice of the whole period together moves the sum by less than half a percent of one
+    // employee's week. One search: a separate ranking stage over a period's every
+    // choice costs minutes and rarely finds a better proposal within its node limit.
     {
         std::vector<int> columns;
         std::vector<double> coefficients;
@@ -260,14 +289,13 @@ Proposal propose(const Problem &p, const SolveOptions &options)
                 coefficients.push_back(pieceSlopes[std::size_t(k)] * 100.0 / w.limit);
             }
         }
-        stage(tr("fair spread"), columns, coefficients, false);
-    }
-    // (3) The ranking: the better ranked candidates where the spread allows either.
-    {
-        std::vector<double> coefficients;
-        for (int col = 0; col < m.choices; ++col)
-            coefficients.push_back(double(m.candidateOf[std::size_t(col)]));
-        stage(tr("ranking"), allChoices, coefficients, false);
+        const double tieBreak =
+            0.5 / (double(std::max<qsizetype>(1, p.candidates.size())) * double(std::max(1, out.filled)));
+        for (int col = 0; col < m.choices; ++col) {
+            columns.push_back(col);
+            coefficients.push_back(tieBreak * double(m.candidateOf[std::size_t(col)]));
+        }
+        stage(tr("fair spread, then ranking"), columns, coefficients, false);
     }
     out.filled = countFilled(out.chosen);
     return out;

@@ -15,7 +15,10 @@ struct SolveOptions
     double seconds = 60;
     // The search of each stage after the first stops after this many nodes, so a run repeats
     // exactly; the first stage (slots filled) always runs to its proven optimum.
-    int nodesPerStage = 400;
+    int nodesPerStage = 100;
+    // ... or once within this fraction of the stage's bound: the fairness stage starts
+    // near its bound, and the last tenth of a percent costs most of the search.
+    double gapPerStage = 0.001;
 
     // A stage run right after the slots filled are fixed: it maximises Σ weight(slot) over the
     // slots the proposal fills (a weight per slot, 0 for most), and its optimum is kept by the
@@ -36,6 +39,8 @@ struct StageReport
     double bound = 0;
     bool stoppedByTime = false;
     bool stoppedByNodes = false;
+    double ms = 0; // how long the solver took
+    int columns = 0, rows = 0; // the model's size
 };
 
 struct Proposal
@@ -51,7 +56,8 @@ struct Proposal
 
 // The proposal: (1) as many slots filled as possible, proven; then each SlotStage; then (2) the
 // fairest spread of the weekly hours (Σ f(share) over employee weeks, f convex with slopes 1, 2,
-// 4 and 8 on the shares 0–50, 50–75, 75–90 and 90–100 %); then (3) the best ranked candidates.
+// 4 and 8 on the shares 0–50, 50–75, 75–90 and 90–100 %), with (3) the best ranked candidates
+// as its tie-break.
 Proposal propose(const Problem &problem, const SolveOptions &options = {});
 
 // The baseline: slot by slot (date, then shift), the best ranked candidate with room left.

@@ -66,7 +66,7 @@ void load(Cbc_Model *cbc, const MipModel &m, const std::vector<double> &lower, c
 
 } // namespace
 
-MipResult MipSolver::solve(const MipModel &m, const MipLimits &limits, const std::vector<double> *start)
+MipResult MipSolver::solve(const MipModel &m, const MipLimits &limits)
 {
     MipResult result;
     if (m.columns() == 0) {
@@ -89,17 +89,10 @@ MipResult MipSolver::solve(const MipModel &m, const MipLimits &limits, const std
         Cbc_setMaximumNodes(cbc.get(), limits.nodes);
     if (limits.seconds >= 0)
         Cbc_setMaximumSeconds(cbc.get(), std::max(0.01, limits.seconds));
-    // Objectives here are sums of whole numbers or finely weighed; a relative gap would stop the
-    // search short of the optimum.
+    // Objectives here are sums of whole numbers or finely weighed: without a gap of the caller's
+    // the search runs to the optimum.
     Cbc_setAllowableGap(cbc.get(), 1e-7);
-    Cbc_setAllowableFractionGap(cbc.get(), 0);
-    std::vector<int> startColumns;
-    if (start && start->size() == std::size_t(m.columns())) {
-        startColumns.resize(start->size());
-        for (int c = 0; c < m.columns(); ++c)
-            startColumns[std::size_t(c)] = c;
-        Cbc_setMIPStartI(cbc.get(), m.columns(), startColumns.data(), start->data());
-    }
+    Cbc_setAllowableFractionGap(cbc.get(), std::max(0.0, limits.gap));
     Cbc_solve(cbc.get());
 
     result.stoppedByTime = Cbc_isSecondsLimitReached(cbc.get()) != 0;

@@ -37,6 +37,9 @@ struct MipLimits
 {
     int nodes = -1; // -1: none
     double seconds = -1; // -1: none
+    // The search ends once the best solution is within this fraction of the bound (0: proven
+    // optimal). The node count, not the clock, decides what is reached, so a run repeats.
+    double gap = 0;
 };
 
 struct MipResult
@@ -56,13 +59,13 @@ struct MipResult
     bool hasSolution() const { return status == Status::Optimal || status == Status::Stopped; }
 };
 
-// Solves one model on one thread. A start (one value per column) is handed to the solver as a
-// known solution to begin from. With the same model, start and node limit the answer is the
-// same every time; only a time limit that stops the search makes it depend on the machine.
+// Solves one model on one thread. With the same model and node limit the answer is the same
+// every time; only a time limit that stops the search makes it depend on the machine. No known
+// solution is handed over: CBC 2.10 maps a start by column names and fails on it once its
+// preprocessing has removed columns, so the caller keeps its own best solution instead.
 class MipSolver
 {
 public:
-    static MipResult solve(const MipModel &model, const MipLimits &limits,
-                           const std::vector<double> *start = nullptr);
+    static MipResult solve(const MipModel &model, const MipLimits &limits);
     static QString version();
 };
