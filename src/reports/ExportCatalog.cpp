@@ -91,7 +91,7 @@ QList<ExportEntry> buildEntries()
                 "Employee's Pending Shifts on "),
             ExportLayout::SelectedTab),
         withLayout(common("frmSftPending2", "M", ""), ExportLayout::PendingList),
-        withSubtitle(common("frmfill", "M M2", "Fill Proposal")),
+        withSubtitle(common("frmfill", "M", "Fill Proposal")),
         common("frmreportofswitch", "MSHFlexGrid1", "Switch/Swap Report"),
         common("frmRemReport1", "ReminderGrid", "List of Reminder"),
         common("frmUserReport", "MSHflexreport1", "List of User"),

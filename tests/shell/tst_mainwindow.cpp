@@ -119,7 +119,7 @@ void TestMainWindow::menusHaveEveryItem()
         QCOMPARE(a->text(), QString::fromLatin1(caption));
         QCOMPARE(a->shortcut(), QKeySequence(QString::fromLatin1(shortcut)));
     }
-    QCOMPARE(main.findChildren<QAction *>(QRegularExpression(QStringLiteral("^mnu_frm"))).size(), 66);
+    QCOMPARE(main.findChildren<QAction *>(QRegularExpression(QStringLiteral("^mnu_frm"))).size(), 67);
     QCOMPARE(main.makerName(), QStringLiteral("Quorrin"));
 }
 
