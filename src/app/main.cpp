@@ -2,6 +2,7 @@
 #include "common/Platform.h"
 #include "data/Database.h"
 #include "export/GridExport.h"
+#include "fill/FillCommand.h"
 #include "reports/HeadlessReports.h"
 #include "sample/SampleCommand.h"
 #include "shell/StartupOptions.h"
@@ -75,6 +76,8 @@ int runWithoutWindow(const StartupOptions &options, QTextStream &in, QTextStream
     case StartupOptions::Task::Calendar:
         return HeadlessReports::runCalendar(database, options.employees, options.from, options.to, options.outPath,
                                             out, err);
+    case StartupOptions::Task::FillProposal:
+        return runFillProposal(database, options.from, options.to, options.outPath, out, err);
     case StartupOptions::Task::None:
         break;
     }

@@ -92,6 +92,7 @@ QList<ExportEntry> buildEntries()
             ExportLayout::SelectedTab),
         withLayout(common("frmSftPending2", "M", ""), ExportLayout::PendingList),
         withSubtitle(common("frmcoverage", "M", "Coverage")),
+        withSubtitle(common("frmfill", "M", "Fill Proposal")),
         common("frmreportofswitch", "MSHFlexGrid1", "Switch/Swap Report"),
         common("frmRemReport1", "ReminderGrid", "List of Reminder"),
         common("frmUserReport", "MSHflexreport1", "List of User"),

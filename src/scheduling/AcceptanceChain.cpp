@@ -51,9 +51,7 @@ BookingRun::Next BookingRun::accept(const QDate &date)
 
 BookingRun::Next BookingRun::notAvailableBetweenDates(const QDate &date)
 {
-    const BookingFacts::Employee &e = m_facts->employee();
-    if (!e.notAvailableBetween || !e.notAvailableFrom.isValid() || !e.notAvailableTo.isValid()
-        || date < e.notAvailableFrom || date > e.notAvailableTo)
+    if (!BookingFacts::inNotAvailableWindow(m_facts->employee(), date))
         return Next::Go;
     const Next next = askInFamily(AnswerFamily::NotAvailable,
                                   name() + QStringLiteral(" is not available on ") + DateText::shortDate(date)
@@ -81,8 +79,7 @@ QString BookingRun::hoursText(int hours, int minutes)
 
 bool BookingRun::daysOverLimit(const QDate &date) const
 {
-    const double limit = m_facts->employee().consecutiveDays;
-    return limit < 7 && m_facts->bookedDaysInWeek(date) > limit;
+    return BookingFacts::daysOverLimit(m_facts->employee(), m_facts->bookedDaysInWeek(date));
 }
 
 std::optional<std::pair<int, int>> BookingRun::hoursOverLimit(const QDate &date) const
@@ -91,11 +88,9 @@ std::optional<std::pair<int, int>> BookingRun::hoursOverLimit(const QDate &date)
     if (!sums)
         return std::nullopt;
     // Only the hours already booked count, not the shift being booked.
-    const int hours = sums->hours + sums->minutes / 60;
-    const int minutes = sums->minutes % 60;
-    if (hours <= m_facts->employee().maxHoursPerWeek)
+    if (!BookingFacts::hoursOverLimit(m_facts->employee(), *sums))
         return std::nullopt;
-    return std::pair {hours, minutes};
+    return std::pair {sums->hours + sums->minutes / 60, sums->minutes % 60};
 }
 
 BookingRun::Next BookingRun::daysBookedInWeek(const QDate &date)
@@ -143,27 +138,14 @@ BookingRun::Next BookingRun::timeOfDay()
 {
     if (m_timeOfDayPassed)
         return Next::Go;
-    const BookingFacts::Employee &e = m_facts->employee();
-    const QTime start = m_facts->shift().start;
     Next next = Next::Go;
-    if (e.found && !e.fullAvail && m_facts->shift().found && start.isValid()) {
-        // Starts between 03:00 and 04:00, or between 11:59 and 12:00, belong to no period.
-        if (start >= QTime(4, 0) && start <= QTime(11, 59)) {
-            if (!e.morning)
-                next = askInFamily(
-                    AnswerFamily::Morning,
-                    name() + QStringLiteral(" is not available for MORNING shift. Do you want to proceed??"));
-        } else if (start >= QTime(12, 0) && start <= QTime(20, 59)) {
-            if (!e.noon)
-                next = askInFamily(
-                    AnswerFamily::Noon,
-                    name() + QStringLiteral(" is not available for NOON shift. Do you want to proceed??"));
-        } else if (start <= QTime(3, 0) || start >= QTime(21, 0)) {
-            if (!e.night)
-                next = askInFamily(
-                    AnswerFamily::Night,
-                    name() + QStringLiteral(" is not available for NIGHT shift. Do you want to proceed??"));
-        }
+    if (const std::optional<AnswerFamily> barred =
+            BookingFacts::timeOfDayBarred(m_facts->employee(), m_facts->shift())) {
+        const QString period = *barred == AnswerFamily::Morning ? QStringLiteral("MORNING")
+            : *barred == AnswerFamily::Noon                     ? QStringLiteral("NOON")
+                                                                : QStringLiteral("NIGHT");
+        next = askInFamily(*barred, name() + QStringLiteral(" is not available for ") + period
+                                        + QStringLiteral(" shift. Do you want to proceed??"));
     }
     if (next == Next::Go)
         m_timeOfDayPassed = true;
@@ -172,7 +154,7 @@ BookingRun::Next BookingRun::timeOfDay()
 
 BookingRun::Next BookingRun::availableOnWeekday(const QDate &date)
 {
-    if (m_facts->employee().weekdays[std::size_t(RecurrenceWalk::weekdayIndex(date))])
+    if (BookingFacts::availableOnWeekday(m_facts->employee(), date))
         return Next::Go;
     return askInFamily(AnswerFamily::EmployeeDay,
                        name() + QStringLiteral(" is not available on ") + dayInCapitals(date)

@@ -377,4 +377,22 @@ Result search(Database &db, Prompter &prompter, const Request &r)
     return result;
 }
 
+QHash<int, double> totalShiftScores(Database &db, QDate from, QDate to)
+{
+    const EmployeeConditions active;
+    const QHash<QString, ShiftFacts> facts = readShiftFacts(db);
+    QHash<int, double> scores;
+    countBookings(db, QStringLiteral("s.sc_Dt >= ? AND s.sc_Dt <= ?"), {from, to}, active,
+                  [&](int id, const QString &code, int count) {
+                      if (facts.contains(code))
+                          scores[id] += facts.value(code).score * count;
+                  });
+    Query q = db.query(QStringLiteral("SELECT e.emp_empid, e.emp_openingsft FROM tblemployee e") + active.where
+                           + QStringLiteral(" AND e.emp_openingsft IS NOT NULL"),
+                       active.values);
+    while (q.next())
+        scores[q.integer(0)] += q.number(1);
+    return scores;
+}
+
 } // namespace Availability

@@ -3,6 +3,7 @@
 #include "common/Table.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QTime>
@@ -65,5 +66,10 @@ QString timeClass(QTime start);
 Table emptyTable(Ranking ranking, const QString &employeeTypeText);
 
 Result search(Database &db, Prompter &prompter, const Request &request);
+
+// The "Total Shifts" score of every active employee over from … to, as the ranking counts it:
+// each booking in the range weighed by its shift's score, plus the employee's opening score.
+// Employees without either are left out (their score is 0).
+QHash<int, double> totalShiftScores(Database &db, QDate from, QDate to);
 
 } // namespace Availability

@@ -31,54 +31,123 @@ BookingFacts::BookingFacts(Database &db, int employeeId, const QString &shiftId,
                     {m_employeeId, m_shiftId});
 }
 
+QString BookingFacts::employeeColumns()
+{
+    return QStringLiteral(
+        "emp_ConsecutiveDays, emp_MaxHourPerWeek, typ_emptype, emp_av_2dtstatus, emp_av_startdt, "
+        "emp_av_enddt, emp_av_fullavail, emp_av_morning, emp_av_noon, emp_av_night, emp_av_sun, "
+        "emp_av_mon, emp_av_tue, emp_av_wed, emp_av_thr, emp_av_fri, emp_av_sat");
+}
+
+BookingFacts::Employee BookingFacts::readEmployee(const Query &q, int first)
+{
+    Employee e;
+    e.found = true;
+    e.consecutiveDays = q.number(first);
+    e.maxHoursPerWeek = q.number(first + 1);
+    e.type = q.text(first + 2);
+    e.notAvailableBetween = q.integer(first + 3) == 1;
+    e.notAvailableFrom = q.date(first + 4);
+    e.notAvailableTo = q.date(first + 5);
+    e.fullAvail = q.integer(first + 6) != 0;
+    e.morning = q.integer(first + 7) != 0;
+    e.noon = q.integer(first + 8) != 0;
+    e.night = q.integer(first + 9) != 0;
+    for (int w = 0; w < 7; ++w)
+        e.weekdays[std::size_t(w)] = q.integer(first + 10 + w) == 1;
+    return e;
+}
+
+QString BookingFacts::shiftColumns()
+{
+    return QStringLiteral("sft_shiftid, sft_starttime, sft_totalhours, sft_sun, sft_mon, sft_tue, "
+                          "sft_wed, sft_thu, sft_fri, sft_sat");
+}
+
+BookingFacts::Shift BookingFacts::readShift(const Query &q, int first)
+{
+    Shift shift;
+    shift.found = true;
+    shift.start = q.time(first + 1);
+    for (int w = 0; w < 7; ++w)
+        shift.weekdays[std::size_t(w)] = q.integer(first + 3 + w) != 0;
+    return shift;
+}
+
+std::optional<BookingFacts::WeekHours> BookingFacts::readLength(const Query &q, int first)
+{
+    if (q.isNull(first + 2))
+        return std::nullopt;
+    const QTime length = q.time(first + 2);
+    return WeekHours {length.hour(), length.minute()};
+}
+
+QString BookingFacts::leaveCategory()
+{
+    return QStringLiteral("Leave");
+}
+
+bool BookingFacts::inNotAvailableWindow(const Employee &e, const QDate &date)
+{
+    return e.notAvailableBetween && e.notAvailableFrom.isValid() && e.notAvailableTo.isValid()
+        && date >= e.notAvailableFrom && date <= e.notAvailableTo;
+}
+
+std::optional<AnswerFamily> BookingFacts::timeOfDayBarred(const Employee &e, const Shift &shift)
+{
+    const QTime start = shift.start;
+    if (!e.found || e.fullAvail || !shift.found || !start.isValid())
+        return std::nullopt;
+    // Starts between 03:00 and 04:00, or between 11:59 and 12:00, belong to no period.
+    if (start >= QTime(4, 0) && start <= QTime(11, 59))
+        return e.morning ? std::nullopt : std::optional(AnswerFamily::Morning);
+    if (start >= QTime(12, 0) && start <= QTime(20, 59))
+        return e.noon ? std::nullopt : std::optional(AnswerFamily::Noon);
+    if (start <= QTime(3, 0) || start >= QTime(21, 0))
+        return e.night ? std::nullopt : std::optional(AnswerFamily::Night);
+    return std::nullopt;
+}
+
+bool BookingFacts::availableOnWeekday(const Employee &e, const QDate &date)
+{
+    return e.weekdays[std::size_t(RecurrenceWalk::weekdayIndex(date))];
+}
+
+bool BookingFacts::daysOverLimit(const Employee &e, int bookedInWeek)
+{
+    return e.consecutiveDays < 7 && bookedInWeek > e.consecutiveDays;
+}
+
+bool BookingFacts::hoursOverLimit(const Employee &e, const WeekHours &booked)
+{
+    // Whole hours: the minutes past the last full hour do not count.
+    return booked.hours + booked.minutes / 60 > e.maxHoursPerWeek;
+}
+
 void BookingFacts::loadEmployee()
 {
-    Query q = m_db.query(
-        QStringLiteral(
-            "SELECT emp_ConsecutiveDays, emp_MaxHourPerWeek, typ_emptype, emp_av_2dtstatus, emp_av_startdt, "
-            "emp_av_enddt, emp_av_fullavail, emp_av_morning, emp_av_noon, emp_av_night, emp_av_sun, "
-            "emp_av_mon, emp_av_tue, emp_av_wed, emp_av_thr, emp_av_fri, emp_av_sat "
-            "FROM tblemployee LEFT JOIN tblEmpType ON emp_emptype = typ_emptypecode WHERE emp_empid = ?"),
-        {m_employeeId});
-    if (!q.next())
-        return;
-    Employee &e = m_employee;
-    e.found = true;
-    e.consecutiveDays = q.number(0);
-    e.maxHoursPerWeek = q.number(1);
-    e.type = q.text(2);
-    e.notAvailableBetween = q.integer(3) == 1;
-    e.notAvailableFrom = q.date(4);
-    e.notAvailableTo = q.date(5);
-    e.fullAvail = q.integer(6) != 0;
-    e.morning = q.integer(7) != 0;
-    e.noon = q.integer(8) != 0;
-    e.night = q.integer(9) != 0;
-    for (int w = 0; w < 7; ++w)
-        e.weekdays[std::size_t(w)] = q.integer(10 + w) == 1;
+    Query q = m_db.query(QStringLiteral("SELECT ") + employeeColumns()
+                             + QStringLiteral(" FROM tblemployee LEFT JOIN tblEmpType ON emp_emptype = "
+                                              "typ_emptypecode WHERE emp_empid = ?"),
+                         {m_employeeId});
+    if (q.next())
+        m_employee = readEmployee(q, 0);
 }
 
 void BookingFacts::loadShifts()
 {
     // Every shift's length, for the hours booked in a week; the chosen shift's own row.
-    Query q = m_db.query(
-        QStringLiteral("SELECT sft_shiftid, sft_starttime, sft_totalhours, sft_sun, sft_mon, sft_tue, "
-                       "sft_wed, sft_thu, sft_fri, sft_sat FROM tblshift"));
+    Query q = m_db.query(QStringLiteral("SELECT ") + shiftColumns() + QStringLiteral(" FROM tblshift"));
     const QString chosen = key(m_shiftId);
     while (q.next()) {
         const QString code = key(q.text(0));
-        if (!q.isNull(2)) {
-            const QTime length = q.time(2);
+        if (const std::optional<WeekHours> length = readLength(q, 0)) {
             WeekHours &sum = m_lengths[code];
-            sum.hours += length.hour();
-            sum.minutes += length.minute();
+            sum.hours += length->hours;
+            sum.minutes += length->minutes;
         }
-        if (code == chosen && !m_shift.found) {
-            m_shift.found = true;
-            m_shift.start = q.time(1);
-            for (int w = 0; w < 7; ++w)
-                m_shift.weekdays[std::size_t(w)] = q.integer(3 + w) != 0;
-        }
+        if (code == chosen && !m_shift.found)
+            m_shift = readShift(q, 0);
     }
 }
 
@@ -143,7 +212,7 @@ void BookingFacts::loadRange(const QDate &from, const QDate &to)
         QStringLiteral(
             "SELECT ca_id, ca_Dt, comm_type FROM tblcall, tblcommoutput WHERE ca_EmpID = ? AND "
             "ca_output = comm_id AND comm_category = ? AND ca_Dt >= ? AND ca_Dt <= ? ORDER BY ca_id"),
-        {m_employeeId, QStringLiteral("Leave"), from, to});
+        {m_employeeId, leaveCategory(), from, to});
     while (leaves.next())
         m_leaves[leaves.date(1)].append({leaves.value(0).toLongLong(), leaves.text(2)});
 }

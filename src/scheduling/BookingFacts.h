@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scheduling/BookingQuestions.h"
+
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -10,6 +12,7 @@
 #include <optional>
 
 class Database;
+class Query;
 
 // What the booking checks read about the employee and the shift, loaded for a whole range
 // of dates in a few queries instead of a handful of queries per date. The bookings the run
@@ -50,6 +53,31 @@ public:
     enum class Needs { Nothing, Holders, Everything };
 
     BookingFacts(Database &db, int employeeId, const QString &shiftId, Needs needs);
+
+    // The readers and rules behind the checks, for anyone who reads the same facts for many
+    // employees and shifts at once: the employee columns (a SELECT list over tblemployee
+    // LEFT JOIN tblEmpType) and the row read from them, starting at column first.
+    static QString employeeColumns();
+    static Employee readEmployee(const Query &q, int first);
+    // sft_shiftid, sft_starttime, sft_totalhours and the weekday flags of tblshift.
+    static QString shiftColumns();
+    static Shift readShift(const Query &q, int first);
+    // The length of a shift row read from shiftColumns(); nothing when the shift has none.
+    static std::optional<WeekHours> readLength(const Query &q, int first);
+    // Minutes of summed hour and minute parts.
+    static int minutes(const WeekHours &hours) { return hours.hours * 60 + hours.minutes; }
+    // The output category whose communications are leave.
+    static QString leaveCategory();
+    // Within the employee's not-available-between-two-dates window.
+    static bool inNotAvailableWindow(const Employee &e, const QDate &date);
+    // The time of day the employee is not available for (Morning, Noon or Night), if the shift
+    // starts in one.
+    static std::optional<AnswerFamily> timeOfDayBarred(const Employee &e, const Shift &shift);
+    static bool availableOnWeekday(const Employee &e, const QDate &date);
+    // The weekly limits as the checks ask them: the days (bookings) already in the week cross
+    // the employee's consecutive days, the hours already booked cross the maximum hours.
+    static bool daysOverLimit(const Employee &e, int bookedInWeek);
+    static bool hoursOverLimit(const Employee &e, const WeekHours &booked);
 
     // Loads the range-bound facts for first … last in one pass. coverDate() extends them to a
     // later date, a month or the first range's length at a time.

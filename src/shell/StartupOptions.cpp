@@ -70,6 +70,12 @@ const QList<OptionRow> &optionRows()
         {"today", "DATE",
          QT_TRANSLATE_NOOP("StartupOptions", "The date the sample centre is made around (YYYY-MM-DD)."),
          Task::None, {Task::SampleCentre}},
+        {"fill-proposal", nullptr,
+         QT_TRANSLATE_NOOP("StartupOptions",
+                           "Propose who fills the open slots of a period (--from, --to), writing the proposal "
+                           "and the unfilled slots with their reasons as CSV without changing the database, "
+                           "and exit."),
+         Task::FillProposal},
         {"report", "NAME",
          QT_TRANSLATE_NOOP("StartupOptions",
                            "Write the report NAME to the file --out names (.xlsx, .csv or .pdf) as its screen "
@@ -84,9 +90,9 @@ const QList<OptionRow> &optionRows()
                            "export, and exit."),
          Task::Calendar},
         {"from", "DATE", QT_TRANSLATE_NOOP("StartupOptions", "The first day of the period (YYYY-MM-DD)."),
-         Task::None, {Task::Report, Task::Calendar}},
+         Task::None, {Task::Report, Task::Calendar, Task::FillProposal}},
         {"to", "DATE", QT_TRANSLATE_NOOP("StartupOptions", "The last day of the period (YYYY-MM-DD)."), Task::None,
-         {Task::Report, Task::Calendar}},
+         {Task::Report, Task::Calendar, Task::FillProposal}},
         {"employee", "ID",
          QT_TRANSLATE_NOOP("StartupOptions",
                            "An employee by id; for a report, a second one gives the range of ids between them."),
@@ -95,8 +101,11 @@ const QList<OptionRow> &optionRows()
          {Task::Report}},
         {"call-centre", "X", QT_TRANSLATE_NOOP("StartupOptions", "A call centre, by name or id."), Task::None,
          {Task::Report}},
-        {"out", "FILE", QT_TRANSLATE_NOOP("StartupOptions", "The file a report or calendar is written to."),
-         Task::None, {Task::Report, Task::Calendar}},
+        {"out", "FILE",
+         QT_TRANSLATE_NOOP("StartupOptions",
+                           "The file a report, calendar or fill proposal is written to (a proposal without it "
+                           "goes to standard output)."),
+         Task::None, {Task::Report, Task::Calendar, Task::FillProposal}},
     };
     return rows;
 }
@@ -334,6 +343,12 @@ StartupOptions StartupOptions::parse(const QStringList &arguments)
             if (options.employees.isEmpty() || !options.from.isValid() || !options.to.isValid())
                 return refuse(tr("--calendar needs --employee ID, --from DATE and --to DATE."));
         }
+    }
+    if (options.task == Task::FillProposal) {
+        if (!options.from.isValid() || !options.to.isValid())
+            return refuse(tr("--fill-proposal needs --from DATE and --to DATE."));
+        if (options.to < options.from || options.from.daysTo(options.to) >= 35)
+            return refuse(tr("--to must follow --from within five weeks (35 days)."));
     }
     return options;
 }

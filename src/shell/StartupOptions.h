@@ -15,7 +15,7 @@
 struct StartupOptions
 {
     // The tasks run without a window; at most one a run.
-    enum class Task { None, InitAdmin, ResetPassword, Backup, SampleCentre, Report, Calendar };
+    enum class Task { None, InitAdmin, ResetPassword, Backup, SampleCentre, Report, Calendar, FillProposal };
     // What is printed instead of running anything.
     enum class Print { Nothing, Help, HelpAll, Version, ReportList };
 
@@ -43,6 +43,8 @@ struct StartupOptions
     QString department;
     QString callCentre;
     QString outPath;
+    // --fill-proposal --from D --to D [--out FILE]: the proposal for the open slots of the period
+    // as CSV (to standard output without --out), the database left unchanged.
     QString error; // a usage error to print; the run ends with ExitCode::Usage
 
     // Reads the arguments (the program's name first). Needs no application object, so it runs

@@ -121,7 +121,7 @@ void TestMainWindow::menusHaveEveryItem()
         QCOMPARE(a->text(), QString::fromLatin1(caption));
         QCOMPARE(a->shortcut(), QKeySequence(QString::fromLatin1(shortcut)));
     }
-    QCOMPARE(main.findChildren<QAction *>(QRegularExpression(QStringLiteral("^mnu_frm"))).size(), 68);
+    QCOMPARE(main.findChildren<QAction *>(QRegularExpression(QStringLiteral("^mnu_frm"))).size(), 69);
     QCOMPARE(main.makerName(), QStringLiteral("Quorrin"));
 }
 

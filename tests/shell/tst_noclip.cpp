@@ -141,7 +141,7 @@ void TestNoClip::toolbarAndMenusCarryPictures()
     MDIRotaweave main(t.services(), Session {QStringLiteral("someone"), QStringLiteral("Admin"), 1, 1},
                       ScreenRegistry::withAllScreens());
     const auto tools = main.findChildren<QToolButton *>(QRegularExpression(QStringLiteral("^cmdTool_")));
-    QCOMPARE(tools.size(), 20);
+    QCOMPARE(tools.size(), 21);
     for (const QToolButton *tool : tools) {
         QVERIFY2(!tool->icon().pixmap(24).isNull(), qPrintable(tool->text()));
         QCOMPARE(tool->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);

@@ -59,6 +59,7 @@ QIcon menuIcon(const QString &command, const QString &caption)
         {"frmempavail", nullptr, "availability"},
         {"frmSftPending1", nullptr, "pending"},
         {"frmupcomingshift", nullptr, "pending"},
+        {"frmfill", nullptr, "fill"},
         {"frmcurrentemp", "user-available", "working"},
         {"frmTimeCard", nullptr, "timecard"},
         {"frmswitch", nullptr, "switch"},
@@ -244,6 +245,7 @@ void MDIRotaweave::buildMenus()
     addItem(report, QStringLiteral("&Pending Shifts"), QStringLiteral("frmSftPending1"),
             QKeySequence(QStringLiteral("Ctrl+G")));
     addItem(report, QStringLiteral("&Upcoming Pending Shift"), QStringLiteral("frmupcomingshift"));
+    addItem(report, QStringLiteral("&Fill Open Slots"), QStringLiteral("frmfill"));
     addItem(report, QStringLiteral("&Current  Employees"), QStringLiteral("frmcurrentemp"),
             QKeySequence(QStringLiteral("Ctrl+K")));
     addItem(report, QStringLiteral("C&ommunication Report"), QStringLiteral("frmCommReport"),
@@ -329,6 +331,7 @@ void MDIRotaweave::buildToolbar()
         {13, "Pending", "Pending Shift", QStringLiteral("frmSftPending1"), {}, nullptr, "pending"},
         {19, "P TWK", "Pending Shift(This Week)", Commands::pendingWeekFrom, 0, nullptr, "pendingthisweek"},
         {18, "P NWK", "Pending Shift(Next Week)", Commands::pendingWeekFrom, 7, nullptr, "pendingnextweek"},
+        {20, "Fill", "Fill Open Slots", QStringLiteral("frmfill"), {}, nullptr, "fill"},
         {17, "Switch", "Switch", Commands::switchFromSchedule, {}, nullptr, "switch"},
         {16, "TimeCard", "Time Card", QStringLiteral("frmTimeCard"), {}, nullptr, "timecard"},
         {15, "Late", "Late", Commands::lateFromRoster, {}, "appointment-missed", "late"},

@@ -93,7 +93,7 @@ private:
     QMdiArea *m_mdi;
     QHash<QString, QAction *> m_actions;
     QList<QAction *> m_adminActions;
-    std::array<QToolButton *, 20> m_tools {};
+    std::array<QToolButton *, 21> m_tools {};
     QTimer *Timer1;
     QTimer *Timer2;
     QTimer *Timer5;
