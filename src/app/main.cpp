@@ -36,6 +36,10 @@ int runWithoutWindow(const StartupOptions &options, QTextStream &in, QTextStream
         err << options.error << '\n';
         return exitStatus(ExitCode::Usage);
     }
+    if (options.print == StartupOptions::Print::ReportList) {
+        out << HeadlessReports::listText();
+        return exitStatus(ExitCode::Success);
+    }
     if (options.print != StartupOptions::Print::Nothing) {
         out << options.printedText();
         return exitStatus(ExitCode::Success);

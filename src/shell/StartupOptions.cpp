@@ -2,7 +2,6 @@
 
 #include "common/Platform.h"
 #include "data/Database.h"
-#include "reports/HeadlessReports.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -334,8 +333,8 @@ StartupOptions StartupOptions::parse(const QStringList &arguments)
     if (options.task == Task::Report || options.task == Task::Calendar) {
         if (options.outPath.isEmpty())
             return refuse(tr("%1 needs --out FILE.").arg(options.task == Task::Report ? u"--report"_s : u"--calendar"_s));
-        HeadlessReports::Format format;
-        if (options.task == Task::Report && !HeadlessReports::formatOf(options.outPath, &format))
+        const QString suffix = QFileInfo(options.outPath).suffix().toLower();
+        if (options.task == Task::Report && suffix != u"xlsx"_s && suffix != u"csv"_s && suffix != u"pdf"_s)
             return refuse(tr("--out must name a .xlsx, .csv or .pdf file."));
         if (options.task == Task::Calendar) {
             if (!options.outPath.endsWith(QLatin1String(".ics"), Qt::CaseInsensitive))
@@ -365,7 +364,7 @@ QString StartupOptions::printedText() const
     case Print::HelpAll:
         return Parser().parser.helpText() + qtOptionsHelp();
     case Print::ReportList:
-        return HeadlessReports::listText();
+        return {}; // the program's start-up code lists the reports
     }
     return {};
 }

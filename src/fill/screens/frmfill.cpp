@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "fill/FillBooking.h"
 #include "fill/FillReport.h"
+#include "scheduling/ScheduleCommands.h"
 #include "shell/widgets/ExportAction.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/ScreenHost.h"
@@ -277,7 +278,7 @@ void frmfill::openCall()
                          .arg(m_calls.size())
                          .arg(who.name, Fill::dayText(s.date), m_problem.shifts[s.shift].code));
     cmdNextCall->setEnabled(true);
-    host().runCommand(QStringLiteral("frmcallmain.fillBooking"),
+    host().runCommand(ScheduleCommands::fillBooking,
                       QVariantMap {{QStringLiteral("employeeId"), who.id},
                                    {QStringLiteral("shift"), m_problem.shifts[s.shift].code},
                                    {QStringLiteral("from"), s.date},

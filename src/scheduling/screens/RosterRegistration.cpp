@@ -1,6 +1,6 @@
 #include "common/Platform.h"
 #include "scheduling/screens/RosterScreens.h"
-#include "scheduling/screens/ScheduleCommands.h"
+#include "scheduling/ScheduleCommands.h"
 #include "scheduling/screens/WeeklyRosterScreens.h"
 #include "scheduling/screens/frmSftPending1.h"
 #include "scheduling/screens/frmSftPending2.h"

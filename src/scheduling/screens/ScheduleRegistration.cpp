@@ -1,4 +1,4 @@
-#include "scheduling/screens/ScheduleCommands.h"
+#include "scheduling/ScheduleCommands.h"
 #include "scheduling/screens/frmSchMain.h"
 #include "scheduling/screens/frmcallmain.h"
 #include "scheduling/screens/frmreportofswitch.h"

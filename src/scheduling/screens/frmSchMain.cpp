@@ -5,7 +5,7 @@
 #include "reports/BookingCalendar.h"
 #include "shell/widgets/ExportAction.h"
 #include "scheduling/ScheduleEdits.h"
-#include "scheduling/screens/ScheduleCommands.h"
+#include "scheduling/ScheduleCommands.h"
 #include "scheduling/screens/frmcallmain.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"

@@ -3,7 +3,7 @@
 #include "common/Platform.h"
 #include "data/FormData.h"
 #include "shell/widgets/ExportAction.h"
-#include "scheduling/screens/ScheduleCommands.h"
+#include "scheduling/ScheduleCommands.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
