@@ -16,21 +16,26 @@
 
 namespace {
 
-// The same rows in one bound query, read and dropped.
+// The same rows by the fastest plain SQL: the active employees, and the period's held bookings
+// and leave communications each by one range scan of its date index, every column read.
 int rawRows(Database &db, const QDate &from, const QDate &to)
 {
-    Query q = db.query(
-        QStringLiteral("SELECT e.emp_empid, e.emp_emplastname, e.emp_empfirstname, x.shift, x.day, x.colour "
-                       "FROM tblemployee e LEFT JOIN ("
-                       "SELECT s.sc_EmpID AS emp, s.sc_ShiftID AS shift, s.sc_Dt AS day, NULL AS colour "
-                       "FROM tblSchedule s WHERE s.sc_Dt >= ? AND s.sc_Dt <= ? AND s.sc_status = 1 "
-                       "UNION ALL SELECT c.ca_EmpID, o.comm_type, c.ca_Dt, o.comm_color FROM tblcall c "
-                       "JOIN tblcommoutput o ON o.comm_id = c.ca_output WHERE c.ca_Dt >= ? AND c.ca_Dt <= ? "
-                       "AND o.comm_category = ?) x ON x.emp = e.emp_empid WHERE e.emp_Active = 1"),
-        {from, to, from, to, QStringLiteral("Leave")});
-    int rows = 0;
-    while (q.next())
-        rows += q.text(3).isEmpty() ? 0 : 1;
+    int rows = Bench::drain(
+        db.query(QStringLiteral("SELECT e.emp_empid, e.emp_emplastname, e.emp_empfirstname, t.typ_color "
+                                "FROM tblemployee e JOIN tblEmpType t ON e.emp_emptype = t.typ_emptypecode "
+                                "WHERE e.emp_Active = ?"),
+                 {1}),
+        4);
+    rows += Bench::drain(db.query(QStringLiteral("SELECT sc_EmpID, sc_ShiftID, sc_Dt FROM tblSchedule "
+                                                 "WHERE sc_Dt >= ? AND sc_Dt <= ? AND sc_status = 1"),
+                                  {from, to}),
+                         3);
+    rows += Bench::drain(
+        db.query(QStringLiteral("SELECT c.ca_EmpID, o.comm_type, c.ca_Dt, o.comm_color FROM tblcall c "
+                                "JOIN tblcommoutput o ON o.comm_id = c.ca_output WHERE c.ca_Dt >= ? AND "
+                                "c.ca_Dt <= ? AND o.comm_category = ?"),
+                 {from, to, QStringLiteral("Leave")}),
+        4);
     return rows;
 }
 
@@ -51,12 +56,12 @@ int main(int argc, char **argv)
     request.to = QDate(2026, 10, 31);
     SilentPrompter prompter;
     Grid grid;
-    const double scheduleMs = Bench::bestOf(5, [&] {
+    const double scheduleMs = Bench::bestOf(15, [&] {
         Schedule::Result result = Schedule::search(*db, prompter, request);
         grid.setTable(std::move(result.grid));
     });
     int rows = 0;
-    const double rawMs = Bench::bestOf(5, [&] { rows = rawRows(*db, request.from, request.to); });
+    const double rawMs = Bench::bestOf(15, [&] { rows = rawRows(*db, request.from, request.to); });
     Bench::reportMs(Bench::caseName("schedule_500x31", args), scheduleMs);
     Bench::reportMs(Bench::caseName("schedule_500x31", args) + QStringLiteral("_raw"), rawMs);
     Bench::reportValue(Bench::caseName("schedule_peak_mb", args), Bench::peakMb());
