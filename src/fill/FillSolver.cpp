@@ -172,6 +172,62 @@ int slotsWithCandidates(const Problem &p)
     return n;
 }
 
+// The candidates worth weighing for each slot's fairness: slot by slot (date, then shift), those
+// with room left whose week would be the lightest share of its maximum after taking the slot (the
+// better ranked first among equals), as many as asked; the first of them takes the slot in this
+// fair greedy, so the next slots look further down the list. A candidate without an hours limit
+// counts as empty. The same problem always gives the same lists.
+std::vector<std::vector<int>> fairShortlists(const Problem &p, int perSlot)
+{
+    std::vector<std::vector<int>> out(std::size_t(p.openSlots.size()));
+    ProposedLoad load(p);
+    QSet<qint64> busy; // candidate * 100000 + day of the period
+    struct Option
+    {
+        double share;
+        int candidate;
+    };
+    std::vector<Option> options;
+    for (int s = 0; s < p.openSlots.size(); ++s) {
+        const Slot &slot = p.openSlots[s];
+        const int week = p.weekOf(slot.date);
+        const int minutes = p.shifts[slot.shift].minutes;
+        const qint64 day = p.filter.from.daysTo(slot.date);
+        options.clear();
+        for (int c : p.eligible(s)) {
+            if (busy.contains(qint64(c) * 100000 + day))
+                continue;
+            const WeekLoad existing = p.existing(c, week);
+            const WeekLoad &added = load.at(c, week);
+            if (const std::optional<int> limit = p.bookingLimit(c);
+                limit && existing.bookings + added.bookings + 1 > *limit)
+                continue;
+            double share = 0;
+            if (const std::optional<int> limit = p.minuteLimit(c)) {
+                const int after = existing.minutes + added.minutes + minutes;
+                if (after > *limit)
+                    continue;
+                share = *limit > 0 ? double(after) / *limit : 0;
+            }
+            options.push_back({share, c});
+        }
+        // eligible() is best ranked first, so a stable sort keeps the ranking among equals.
+        std::stable_sort(options.begin(), options.end(),
+                         [](const Option &a, const Option &b) { return a.share < b.share; });
+        const std::size_t n = std::min(options.size(), std::size_t(perSlot));
+        for (std::size_t i = 0; i < n; ++i)
+            out[std::size_t(s)].push_back(options[i].candidate);
+        if (n > 0) {
+            const int c = options.front().candidate;
+            WeekLoad &added = load.at(c, week);
+            ++added.bookings;
+            added.minutes += minutes;
+            busy.insert(qint64(c) * 100000 + day);
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 Proposal propose(const Problem &p, const SolveOptions &options)
@@ -271,6 +327,18 @@ Proposal propose(const Problem &p, const SolveOptions &options)
             }
         }
         stage(extra.name, columns, coefficients, true);
+    }
+
+    // Fairness weighs a shortlist per slot: the proposal's own choice stays, so every optimum
+    // reached so far stays within reach.
+    if (options.fairnessCandidates > 0) {
+        const std::vector<std::vector<int>> shortlists = fairShortlists(p, options.fairnessCandidates);
+        for (int col = 0; col < m.choices; ++col) {
+            const int s = m.slotOf[std::size_t(col)], c = m.candidateOf[std::size_t(col)];
+            const std::vector<int> &list = shortlists[std::size_t(s)];
+            if (out.chosen[std::size_t(s)] != c && std::find(list.begin(), list.end(), c) == list.end())
+                m.mip.setColumnBounds(col, 0, 0);
+        }
     }
 
     // (2) The fairest spread: Σ over employee weeks of the pieces weighed by their slopes, in
