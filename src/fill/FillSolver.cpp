@@ -326,6 +326,38 @@ Proposal propose(const Problem &p, const SolveOptions &options)
                 coefficients.push_back(w);
             }
         }
+        // A cap: a column y ≤ cap and y ≤ Σ share × choice, worth weight each.
+        std::map<std::pair<int, int>, std::vector<int>> columnsOf; // (slot, candidate)
+        if (!extra.caps.empty()) {
+            for (int col = 0; col < m.choices; ++col) {
+                columnsOf[{m.slotOf[std::size_t(col)], m.candidateOf[std::size_t(col)]}].push_back(col);
+                columnsOf[{m.slotOf[std::size_t(col)], -1}].push_back(col);
+            }
+        }
+        for (const SolveOptions::SlotStage::Cap &cap : extra.caps) {
+            std::vector<int> row;
+            std::vector<double> rowCoefficients;
+            double reached = 0;
+            for (const SolveOptions::SlotStage::Part &part : cap.parts) {
+                const auto it = columnsOf.find({part.slot, part.candidate});
+                if (it == columnsOf.end())
+                    continue;
+                for (int col : it->second) {
+                    row.push_back(col);
+                    rowCoefficients.push_back(-part.share);
+                    reached += part.share * current[std::size_t(col)];
+                }
+            }
+            if (row.empty() || cap.cap <= 0 || cap.weight == 0)
+                continue;
+            const int y = m.mip.addColumn(0, cap.cap, false);
+            current.push_back(std::min(cap.cap, std::max(0.0, reached)));
+            row.push_back(y);
+            rowCoefficients.push_back(1.0);
+            m.mip.addRow(row, rowCoefficients, -MipModel::infinity(), 0);
+            columns.push_back(y);
+            coefficients.push_back(cap.weight);
+        }
         stage(extra.name, columns, coefficients, true);
     }
 

@@ -32,6 +32,21 @@ struct SolveOptions
     {
         QString name;
         std::vector<double> weights; // by slot
+        // Besides the weights: each cap adds weight × min(cap, Σ share over its parts the
+        // proposal fills), a part being a slot taken by a given candidate (or by anyone: -1).
+        struct Part
+        {
+            int slot = 0;
+            int candidate = -1;
+            double share = 0;
+        };
+        struct Cap
+        {
+            double cap = 0;
+            double weight = 1;
+            std::vector<Part> parts;
+        };
+        std::vector<Cap> caps;
     };
     QList<SlotStage> afterFilled;
 };
