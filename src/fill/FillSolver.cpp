@@ -184,6 +184,7 @@ std::vector<std::vector<int>> fairShortlists(const Problem &p, int perSlot)
     QSet<qint64> busy; // candidate * 100000 + day of the period
     struct Option
     {
+        bool full;
         double share;
         int candidate;
     };
@@ -195,29 +196,30 @@ std::vector<std::vector<int>> fairShortlists(const Problem &p, int perSlot)
         const qint64 day = p.filter.from.daysTo(slot.date);
         options.clear();
         for (int c : p.eligible(s)) {
-            if (busy.contains(qint64(c) * 100000 + day))
-                continue;
+            // One the fair greedy has already given that day or a full week still counts, after
+            // those with room: the greedy's choices are only a guide.
+            bool full = busy.contains(qint64(c) * 100000 + day);
             const WeekLoad existing = p.existing(c, week);
             const WeekLoad &added = load.at(c, week);
             if (const std::optional<int> limit = p.bookingLimit(c);
                 limit && existing.bookings + added.bookings + 1 > *limit)
-                continue;
+                full = true;
             double share = 0;
             if (const std::optional<int> limit = p.minuteLimit(c)) {
                 const int after = existing.minutes + added.minutes + minutes;
-                if (after > *limit)
-                    continue;
+                full = full || after > *limit;
                 share = *limit > 0 ? double(after) / *limit : 0;
             }
-            options.push_back({share, c});
+            options.push_back({full, share, c});
         }
         // eligible() is best ranked first, so a stable sort keeps the ranking among equals.
-        std::stable_sort(options.begin(), options.end(),
-                         [](const Option &a, const Option &b) { return a.share < b.share; });
+        std::stable_sort(options.begin(), options.end(), [](const Option &a, const Option &b) {
+            return a.full != b.full ? b.full : a.share < b.share;
+        });
         const std::size_t n = std::min(options.size(), std::size_t(perSlot));
         for (std::size_t i = 0; i < n; ++i)
             out[std::size_t(s)].push_back(options[i].candidate);
-        if (n > 0) {
+        if (n > 0 && !options.front().full) {
             const int c = options.front().candidate;
             WeekLoad &added = load.at(c, week);
             ++added.bookings;
