@@ -172,6 +172,64 @@ int slotsWithCandidates(const Problem &p)
     return n;
 }
 
+// The candidates worth weighing for each slot's fairness: slot by slot (date, then shift), those
+// with room left whose week would be the lightest share of its maximum after taking the slot (the
+// better ranked first among equals), as many as asked; the first of them takes the slot in this
+// fair greedy, so the next slots look further down the list. A candidate without an hours limit
+// counts as empty. The same problem always gives the same lists.
+std::vector<std::vector<int>> fairShortlists(const Problem &p, int perSlot)
+{
+    std::vector<std::vector<int>> out(std::size_t(p.openSlots.size()));
+    ProposedLoad load(p);
+    QSet<qint64> busy; // candidate * 100000 + day of the period
+    struct Option
+    {
+        bool full;
+        double share;
+        int candidate;
+    };
+    std::vector<Option> options;
+    for (int s = 0; s < p.openSlots.size(); ++s) {
+        const Slot &slot = p.openSlots[s];
+        const int week = p.weekOf(slot.date);
+        const int minutes = p.shifts[slot.shift].minutes;
+        const qint64 day = p.filter.from.daysTo(slot.date);
+        options.clear();
+        for (int c : p.eligible(s)) {
+            // One the fair greedy has already given that day or a full week still counts, after
+            // those with room: the greedy's choices are only a guide.
+            bool full = busy.contains(qint64(c) * 100000 + day);
+            const WeekLoad existing = p.existing(c, week);
+            const WeekLoad &added = load.at(c, week);
+            if (const std::optional<int> limit = p.bookingLimit(c);
+                limit && existing.bookings + added.bookings + 1 > *limit)
+                full = true;
+            double share = 0;
+            if (const std::optional<int> limit = p.minuteLimit(c)) {
+                const int after = existing.minutes + added.minutes + minutes;
+                full = full || after > *limit;
+                share = *limit > 0 ? double(after) / *limit : 0;
+            }
+            options.push_back({full, share, c});
+        }
+        // eligible() is best ranked first, so a stable sort keeps the ranking among equals.
+        std::stable_sort(options.begin(), options.end(), [](const Option &a, const Option &b) {
+            return a.full != b.full ? b.full : a.share < b.share;
+        });
+        const std::size_t n = std::min(options.size(), std::size_t(perSlot));
+        for (std::size_t i = 0; i < n; ++i)
+            out[std::size_t(s)].push_back(options[i].candidate);
+        if (n > 0 && !options.front().full) {
+            const int c = options.front().candidate;
+            WeekLoad &added = load.at(c, week);
+            ++added.bookings;
+            added.minutes += minutes;
+            busy.insert(qint64(c) * 100000 + day);
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 Proposal propose(const Problem &p, const SolveOptions &options)
@@ -270,7 +328,51 @@ Proposal propose(const Problem &p, const SolveOptions &options)
                 coefficients.push_back(w);
             }
         }
+        // A cap: a column y ≤ cap and y ≤ Σ share × choice, worth weight each.
+        std::map<std::pair<int, int>, std::vector<int>> columnsOf; // (slot, candidate)
+        if (!extra.caps.empty()) {
+            for (int col = 0; col < m.choices; ++col) {
+                columnsOf[{m.slotOf[std::size_t(col)], m.candidateOf[std::size_t(col)]}].push_back(col);
+                columnsOf[{m.slotOf[std::size_t(col)], -1}].push_back(col);
+            }
+        }
+        for (const SolveOptions::SlotStage::Cap &cap : extra.caps) {
+            std::vector<int> row;
+            std::vector<double> rowCoefficients;
+            double reached = 0;
+            for (const SolveOptions::SlotStage::Part &part : cap.parts) {
+                const auto it = columnsOf.find({part.slot, part.candidate});
+                if (it == columnsOf.end())
+                    continue;
+                for (int col : it->second) {
+                    row.push_back(col);
+                    rowCoefficients.push_back(-part.share);
+                    reached += part.share * current[std::size_t(col)];
+                }
+            }
+            if (row.empty() || cap.cap <= 0 || cap.weight == 0)
+                continue;
+            const int y = m.mip.addColumn(0, cap.cap, false);
+            current.push_back(std::min(cap.cap, std::max(0.0, reached)));
+            row.push_back(y);
+            rowCoefficients.push_back(1.0);
+            m.mip.addRow(row, rowCoefficients, -MipModel::infinity(), 0);
+            columns.push_back(y);
+            coefficients.push_back(cap.weight);
+        }
         stage(extra.name, columns, coefficients, true);
+    }
+
+    // Fairness weighs a shortlist per slot: the proposal's own choice stays, so every optimum
+    // reached so far stays within reach.
+    if (options.fairnessCandidates > 0) {
+        const std::vector<std::vector<int>> shortlists = fairShortlists(p, options.fairnessCandidates);
+        for (int col = 0; col < m.choices; ++col) {
+            const int s = m.slotOf[std::size_t(col)], c = m.candidateOf[std::size_t(col)];
+            const std::vector<int> &list = shortlists[std::size_t(s)];
+            if (out.chosen[std::size_t(s)] != c && std::find(list.begin(), list.end(), c) == list.end())
+                m.mip.setColumnBounds(col, 0, 0);
+        }
     }
 
     // (2) The fairest spread: Σ over employee weeks of the pieces weighed by their slopes, in

@@ -19,6 +19,11 @@ struct SolveOptions
     // ... or once within this fraction of the stage's bound: the fairness stage starts
     // near its bound, and the last tenth of a percent costs most of the search.
     double gapPerStage = 0.001;
+    // The fairness stage weighs, per slot, only the candidate the proposal so far has chosen and
+    // this many more: those a fair greedy finds lightest loaded (0: every candidate). The slots
+    // filled and the stages before fairness keep their optimum; the fairness stage becomes a
+    // search of a few thousand choices instead of ten thousands.
+    int fairnessCandidates = 6;
 
     // A stage run right after the slots filled are fixed: it maximises Σ weight(slot) over the
     // slots the proposal fills (a weight per slot, 0 for most), and its optimum is kept by the
@@ -27,6 +32,21 @@ struct SolveOptions
     {
         QString name;
         std::vector<double> weights; // by slot
+        // Besides the weights: each cap adds weight × min(cap, Σ share over its parts the
+        // proposal fills), a part being a slot taken by a given candidate (or by anyone: -1).
+        struct Part
+        {
+            int slot = 0;
+            int candidate = -1;
+            double share = 0;
+        };
+        struct Cap
+        {
+            double cap = 0;
+            double weight = 1;
+            std::vector<Part> parts;
+        };
+        std::vector<Cap> caps;
     };
     QList<SlotStage> afterFilled;
 };

@@ -15,6 +15,11 @@ public:
                 double upper);
     void setObjective(int column, double coefficient) { m_objective[std::size_t(column)] = coefficient; }
     void clearObjective() { m_objective.assign(m_objective.size(), 0.0); }
+    void setColumnBounds(int column, double lower, double upper)
+    {
+        m_lower[std::size_t(column)] = lower;
+        m_upper[std::size_t(column)] = upper;
+    }
     // Minimised unless told otherwise.
     void setMaximise(bool maximise) { m_maximise = maximise; }
 

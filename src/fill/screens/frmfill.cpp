@@ -4,6 +4,7 @@
 #include "common/Platform.h"
 #include "data/Database.h"
 #include "fill/FillBooking.h"
+#include "fill/FillCoverage.h"
 #include "fill/FillReport.h"
 #include "scheduling/ScheduleCommands.h"
 #include "shell/widgets/ExportAction.h"
@@ -11,6 +12,7 @@
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
@@ -59,6 +61,8 @@ frmfill::frmfill(ScreenHost &host)
     cmbCentre = listBox(this, QStringLiteral("cmbCentre"));
     cmbDepartment = listBox(this, QStringLiteral("cmbDepartment"));
     cmbShift = listBox(this, QStringLiteral("cmbShift"));
+    chkShortfall = new QCheckBox(tr("Cover the &shortfall first"), this);
+    chkShortfall->setObjectName(QStringLiteral("chkShortfall"));
     cmdPropose = new QPushButton(tr("&Propose"), this);
     cmdPropose->setObjectName(QStringLiteral("cmdPropose"));
     lblHeadline = new QLabel(this);
@@ -106,8 +110,9 @@ frmfill::frmfill(ScreenHost &host)
     criteria->addWidget(cmbDepartment, 0, 7);
     criteria->addWidget(label(tr("&Shift"), cmbShift), 0, 8);
     criteria->addWidget(cmbShift, 0, 9);
-    criteria->addWidget(cmdPropose, 0, 10);
-    criteria->setColumnStretch(11, 1);
+    criteria->addWidget(chkShortfall, 0, 10);
+    criteria->addWidget(cmdPropose, 0, 11);
+    criteria->setColumnStretch(12, 1);
 
     auto *approval = new QHBoxLayout;
     approval->addWidget(label(tr("Co&mmunication"), cmbCommType));
@@ -201,6 +206,9 @@ void frmfill::propose()
     filter.shiftId = cmbShift->currentData().toString();
     m_options.seconds = QSettings().value(QStringLiteral("fill/timeLimitSeconds"), 60.0).toDouble();
     m_problem = Fill::Problem::read(db(), filter, clock().today());
+    m_options.afterFilled.clear();
+    if (chkShortfall->isChecked())
+        m_options.afterFilled << Fill::shortfallStage(db(), m_problem);
     m_proposal = Fill::propose(m_problem, m_options);
     m_rowSlots.clear();
     m_unfilledSlots.clear();

@@ -6,6 +6,8 @@
 
 #include <QList>
 
+class QCheckBox;
+
 class Grid;
 class QComboBox;
 class QDateEdit;
@@ -40,6 +42,7 @@ public:
     QComboBox *cmbCentre;
     QComboBox *cmbDepartment;
     QComboBox *cmbShift;
+    QCheckBox *chkShortfall; // cover the centre's staffing shortfall first
     QPushButton *cmdPropose;
     QLabel *lblHeadline;
     Grid *M; // the proposal; column 0 ticks the row
