@@ -5,10 +5,12 @@
 #include "scheduling/BookingFixture.h"
 #include "data/Database.h"
 #include "fill/FillBooking.h"
+#include "fill/FillCoverage.h"
 #include "fill/FillProblem.h"
 #include "fill/FillReport.h"
 #include "fill/FillSolver.h"
 #include "sample/SampleCentre.h"
+#include "staffing/Demand.h"
 #include "support/ProgramRun.h"
 
 #include <QFile>
@@ -201,6 +203,48 @@ private slots:
         QVERIFY(again.openSlots.size() < p.openSlots.size());
         const Fill::Problem first = Fill::Problem::read(*f.db, filter, options.today);
         QCOMPARE(Fixture::lines(first, Fill::propose(first)), Fixture::lines(again, Fill::propose(again)));
+    }
+
+    // One agent, two shifts of a Monday: the shorter evening spreads the work more fairly, but
+    // the centre is short of agents in the morning only. Covering the shortfall first sends the
+    // agent where people are missing; without it fairness decides.
+    void shortfallFirstSendsTheAgentWherePeopleAreMissing()
+    {
+        Fixture f;
+        const QDate monday = sunday.addDays(1);
+        const std::array<bool, 7> mon = {false, true, false, false, false, false, false};
+        f.addShift(QStringLiteral("MORN"), QTime(9, 0), QTime(17, 0), mon);
+        f.addShift(QStringLiteral("EVE"), QTime(18, 0), QTime(22, 0), mon);
+        const int centre =
+            int(f.db->insert(QStringLiteral("tblposition"), {{QStringLiteral("po_position"), QStringLiteral("Phones")}}));
+        const int ann = f.addEmployee(QStringLiteral("Ames"), QStringLiteral("Ann"), QStringLiteral("PT"),
+                                      {{QStringLiteral("emp_positionid"), centre}});
+        f.train(ann, QStringLiteral("MORN"));
+        f.train(ann, QStringLiteral("EVE"));
+        WeekDemand week(30);
+        for (int slot = 18; slot < 34; ++slot) // Monday 09:00–17:00
+            week.set(1, slot, {100, 180});
+        Demand::store(*f.db, centre, CentreSettings {}, week);
+
+        const Fill::Problem p = f.read(monday, monday);
+        QCOMPARE(p.openSlots.size(), 2);
+        const auto takenShift = [&p](const Fill::Proposal &proposal) {
+            for (int s = 0; s < p.openSlots.size(); ++s) {
+                if (proposal.chosen[std::size_t(s)] >= 0)
+                    return p.shifts[p.openSlots[s].shift].code;
+            }
+            return QString();
+        };
+        const Fill::Proposal fair = Fill::propose(p);
+        QCOMPARE(fair.filled, 1);
+        QCOMPARE(takenShift(fair), QStringLiteral("EVE"));
+
+        Fill::SolveOptions options;
+        options.afterFilled << Fill::shortfallStage(*f.db, p);
+        const Fill::Proposal covering = Fill::propose(p, options);
+        QCOMPARE(covering.filled, 1);
+        QVERIFY(covering.proven);
+        QCOMPARE(takenShift(covering), QStringLiteral("MORN"));
     }
 
     void sameInputSameProposal()
