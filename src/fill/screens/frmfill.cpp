@@ -61,7 +61,7 @@ frmfill::frmfill(ScreenHost &host)
     cmbCentre = listBox(this, QStringLiteral("cmbCentre"));
     cmbDepartment = listBox(this, QStringLiteral("cmbDepartment"));
     cmbShift = listBox(this, QStringLiteral("cmbShift"));
-    chkShortfall = new QCheckBox(tr("Cover the &shortfall first"), this);
+    chkShortfall = new QCheckBox(tr("Cover the s&hortfall first"), this);
     chkShortfall->setObjectName(QStringLiteral("chkShortfall"));
     cmdPropose = new QPushButton(tr("&Propose"), this);
     cmdPropose->setObjectName(QStringLiteral("cmdPropose"));
