@@ -7,9 +7,11 @@
 #include "staffing/Demand.h"
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTime>
 #include <QVector>
 #include <algorithm>
+#include <optional>
 #include <array>
 #include <vector>
 
@@ -248,6 +250,24 @@ SampleSummary fill(Database &db, const SampleOptions &options)
     const int days = int(from.daysTo(to)) + 1;
     const QDate leavePlannedTo = std::min(to, today.addDays(90));
     Dice dice(options.seed);
+
+    // The fill is one transaction of hundreds of thousands of rows: with SQLite's small page cache
+    // its pages spill into the write-ahead log and are read back again and again. A cache of
+    // 256 MiB for the fill keeps it linear; the connection's own size comes back afterwards.
+    std::optional<QVariant> cacheSize;
+    if (db.dialect().engine() == SqlDialect::Engine::Sqlite) {
+        cacheSize = db.scalar(QStringLiteral("PRAGMA cache_size"));
+        db.execute(QStringLiteral("PRAGMA cache_size = -262144"));
+    }
+    const auto restoreCache = qScopeGuard([&] {
+        if (!cacheSize || cacheSize->isNull())
+            return;
+        try {
+            db.execute(QStringLiteral("PRAGMA cache_size = %1").arg(cacheSize->toLongLong()));
+        } catch (const DbError &) {
+            // A connection that cannot take the setting back keeps the larger cache: no harm.
+        }
+    });
 
     Transaction tx(db);
     if (db.exists(QStringLiteral("SELECT emp_empid FROM tblemployee"))
