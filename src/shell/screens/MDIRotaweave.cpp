@@ -103,7 +103,7 @@ MDIRotaweave::MDIRotaweave(AppServices services, Session session, ScreenRegistry
 {
     loadToolIcons();
     setObjectName(QStringLiteral("MDIRotaweave"));
-    setWindowTitle(QStringLiteral("Rotaweave"));
+    setWindowTitle(tr("Rotaweave"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -501,7 +501,7 @@ void MDIRotaweave::bringForward(QWidget *window)
 
 void MDIRotaweave::exitWithConfirmation()
 {
-    if (m_services.prompter.confirm(QStringLiteral("Do you want to Exit?? ")))
+    if (m_services.prompter.confirm(tr("Do you want to Exit?? ")))
         close();
 }
 
@@ -609,18 +609,18 @@ void MDIRotaweave::showAbout()
 {
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("frmAbout"));
-    dialog.setWindowTitle(QStringLiteral("About"));
+    dialog.setWindowTitle(tr("About"));
     auto *layout = new QVBoxLayout(&dialog);
-    auto *title = new QLabel(QStringLiteral("Rotaweave"), &dialog);
+    auto *title = new QLabel(tr("Rotaweave"), &dialog);
     QFont big = title->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
     big.setBold(true);
     title->setFont(big);
     layout->addWidget(title);
     layout->addWidget(
-        new QLabel(QStringLiteral("Version %1").arg(QCoreApplication::applicationVersion()), &dialog));
+        new QLabel(tr("Version %1").arg(QCoreApplication::applicationVersion()), &dialog));
     layout->addSpacing(12);
-    layout->addWidget(new QLabel(QStringLiteral("System Powered By:"), &dialog));
+    layout->addWidget(new QLabel(tr("System Powered By:"), &dialog));
     auto *maker = new QLabel(m_makerName, &dialog);
     maker->setObjectName(QStringLiteral("lblmaker"));
     layout->addWidget(maker);
@@ -636,10 +636,10 @@ void MDIRotaweave::showAbout()
     licence->setWordWrap(true);
     layout->addWidget(licence);
     auto *buttons = new QHBoxLayout;
-    auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    auto *ok = new QPushButton(tr("OK"), &dialog);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
-    auto *info = new QPushButton(QStringLiteral("&System Info..."), &dialog);
+    auto *info = new QPushButton(tr("&System Info..."), &dialog);
     info->setObjectName(QStringLiteral("cmdSysInfo"));
     auto *aboutQt = new QPushButton(tr("About &Qt"), &dialog);
     aboutQt->setObjectName(QStringLiteral("cmdAboutQt"));
