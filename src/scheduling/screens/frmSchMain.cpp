@@ -68,9 +68,9 @@ frmSchMain::frmSchMain(ScreenHost &host)
 
     mnuEdit = new QMenu(QStringLiteral("&Edit"), this);
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuAdd = mnuEdit->addAction(QStringLiteral("&Add"));
+    mnuAdd = mnuEdit->addAction(tr("&Add"));
     mnuAdd->setObjectName(QStringLiteral("mnuAdd"));
-    mnuDelete = mnuEdit->addAction(QStringLiteral("&Delete"));
+    mnuDelete = mnuEdit->addAction(tr("&Delete"));
     mnuDelete->setObjectName(QStringLiteral("mnuDelete"));
 
     auto *layout = new QVBoxLayout(this);
