@@ -76,7 +76,7 @@ bool frmRemNew::eventFilter(QObject *watched, QEvent *event)
     // "&" typed into the memo is written out as " and" at its end.
     if (watched == txtRemMemo && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->text() == QLatin1String("&")) {
-        txtRemMemo->setText(txtRemMemo->text() + u" and"_s);
+        txtRemMemo->setText(txtRemMemo->text() + QStringLiteral(" and"));
         txtRemMemo->setCursorPosition(int(txtRemMemo->text().size()));
         return true;
     }
