@@ -7,6 +7,7 @@
 #include "data/CriteriaRows.h"
 #include "data/Database.h"
 #include "data/FormData.h"
+#include <QCoreApplication>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -229,13 +230,13 @@ Result searchLate(Database &db, Prompter &prompter, const LateRequest &r)
         lateTimes << t.text(row, 6);
     }
     if (!result.found()) {
-        prompter.message(u"Record not found"_s);
+        prompter.message(QCoreApplication::translate("AttendanceReports", "Record not found"));
         return result;
     }
     finish(db, result, 2);
     const int total = t.appendRow();
     result.keys << 0;
-    t.setText(total, 5, u"Total Time"_s);
+    t.setText(total, 5, QCoreApplication::translate("AttendanceReports", "Total Time"));
     t.setText(total, 6, LateEntries::totalTime(lateTimes));
     return result;
 }
@@ -286,7 +287,7 @@ Result searchTracking(Database &db, Prompter &prompter, const TrackingRequest &r
         result.keys << q.integer(0);
     }
     if (!result.found()) {
-        prompter.message(u"Record Not Found"_s);
+        prompter.message(QCoreApplication::translate("AttendanceReports", "Record Not Found"));
         return result;
     }
     finish(db, result, 3);
@@ -343,7 +344,7 @@ Result searchRecords(Database &db, Prompter &prompter, const RecordRequest &r)
         t.setText(row, 6, DateText::shortDate(q.date(7)));
         t.setText(row, 7, DateText::shortDate(q.date(8)));
         if (!q.isNull(9))
-            t.setText(row, 8, q.integer(9) == 1 ? u"Active"_s : u"Non-Active"_s);
+            t.setText(row, 8, q.integer(9) == 1 ? QCoreApplication::translate("AttendanceReports", "Active") : QCoreApplication::translate("AttendanceReports", "Non-Active"));
         t.setText(row, 9, q.text(10));
         result.keys << q.integer(0);
     }

@@ -2,6 +2,7 @@
 
 #include "common/Platform.h"
 #include "data/Database.h"
+#include <QCoreApplication>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -37,7 +38,7 @@ Outcome save(Database &db, Prompter &prompter, const Form &form)
     } else {
         id = int(db.insert(u"tblEmpDisc"_s, fields));
     }
-    prompter.message(u"Record Saved"_s);
+    prompter.message(QCoreApplication::translate("EmployeeRecords", "Record Saved"));
     return Outcome {true, id, Field::None};
 }
 

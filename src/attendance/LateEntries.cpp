@@ -7,6 +7,7 @@
 #include "data/Database.h"
 #include "data/FormData.h"
 #include "shifts/ShiftTimes.h"
+#include <QCoreApplication>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -109,7 +110,7 @@ Outcome save(Database &db, Prompter &prompter, const Form &form)
     }
     if (id == 0)
         return refuse(alreadyLateText(b.employeeName, b.shift));
-    prompter.information(u" Record Saved "_s);
+    prompter.information(QCoreApplication::translate("LateEntries", " Record Saved "));
     return Outcome {true, id, Field::None};
 }
 
@@ -163,17 +164,17 @@ ChangeOutcome modify(Database &db, Prompter &prompter, const Change &change)
     // An entry deleted meanwhile is not reported as modified.
     if (changed == 0)
         return ChangeOutcome {};
-    prompter.message(u"Record Modified"_s);
+    prompter.message(QCoreApplication::translate("LateEntries", "Record Modified"));
     return ChangeOutcome {true, ChangeField::None};
 }
 
 int remove(Database &db, Prompter &prompter, const QList<int> &lateIds)
 {
-    if (lateIds.isEmpty() || !prompter.confirm(u"Do you want to Delete this Record"_s))
+    if (lateIds.isEmpty() || !prompter.confirm(QCoreApplication::translate("LateEntries", "Do you want to Delete this Record")))
         return 0;
     const int deleted = AttendanceRows::deleteByIds(db, u"tbllateemp"_s, u"lt_id"_s, lateIds);
     if (deleted > 0)
-        prompter.message(u"Record Deleted"_s);
+        prompter.message(QCoreApplication::translate("LateEntries", "Record Deleted"));
     return deleted;
 }
 

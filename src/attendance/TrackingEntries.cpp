@@ -6,6 +6,7 @@
 #include "data/Database.h"
 #include "data/FormData.h"
 #include "shifts/ShiftTimes.h"
+#include <QCoreApplication>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -79,7 +80,7 @@ Outcome save(Database &db, Prompter &prompter, const Form &form)
     }
     if (lateRefusal)
         return refuse(prompter, *lateRefusal, Field::None);
-    prompter.message(u"Record Saved"_s);
+    prompter.message(QCoreApplication::translate("TrackingEntries", "Record Saved"));
     return Outcome {true, id, Field::None};
 }
 

@@ -3,12 +3,13 @@
 #include "common/DatePeriod.h"
 #include "common/Platform.h"
 #include "data/SqlDialect.h"
+#include <QCoreApplication>
 
 bool Criteria::refuseEmpty(const QString &column, const QString &value)
 {
     if (!value.isEmpty())
         return false;
-    m_prompter.message(QStringLiteral("Please Fill ") + column);
+    m_prompter.message(QCoreApplication::translate("Criteria", "Please Fill ") + column);
     m_error = true;
     return true;
 }

@@ -81,14 +81,9 @@ std::function<void(const QString &, const QString &)> interleaveHandler;
 // cache, which fills again with what is in use.
 constexpr qsizetype maxPreparedStatements = 400;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Database", text);
-}
-
 QString lostText()
 {
-    return tr("The connection to the database server was lost. Rotaweave will reconnect when it answers.");
+    return QCoreApplication::translate("Database", "The connection to the database server was lost. Rotaweave will reconnect when it answers.");
 }
 
 bool statementChecksOn()
@@ -309,7 +304,7 @@ void Database::fail(const QSqlError &error, const QString &sql)
         const int primary = code.toInt(&numeric) & 0xff;
         if (numeric && (primary == 10 || primary == 14)) {
             m_lost = true;
-            throw DbError(tr("The database file could not be read or written (%1). Rotaweave will open "
+            throw DbError(QCoreApplication::translate("Database", "The database file could not be read or written (%1). Rotaweave will open "
                              "it again with the next action.")
                               .arg(error.text()),
                           DbError::Kind::ConnectionLost);
@@ -319,7 +314,7 @@ void Database::fail(const QSqlError &error, const QString &sql)
         // closes the session.
         if (code == QLatin1String("25P03") || error.text().contains(QLatin1String("idle-in-transaction"))) {
             m_lost = true;
-            throw DbError(tr("The database ended this change because it waited too long; nothing of it "
+            throw DbError(QCoreApplication::translate("Database", "The database ended this change because it waited too long; nothing of it "
                              "was saved."),
                           DbError::Kind::TimedOut);
         }
@@ -332,9 +327,9 @@ void Database::fail(const QSqlError &error, const QString &sql)
         m_lost = true;
         QString text = lostText();
         if (m_committing)
-            text += u' ' + tr("The change may have been saved; look before making it again.");
+            text += u' ' + QCoreApplication::translate("Database", "The change may have been saved; look before making it again.");
         else if (m_depth > 0)
-            text += u' ' + tr("Nothing of this change was saved.");
+            text += u' ' + QCoreApplication::translate("Database", "Nothing of this change was saved.");
         throw DbError(text, DbError::Kind::ConnectionLost);
     }
     throw DbError(QStringLiteral("The database reported an error: %1").arg(error.text()));
@@ -347,7 +342,7 @@ void Database::reconnectIfLost()
     // A transaction begun on the lost connection is gone with it: its remaining statements must
     // not run on a new connection, outside it.
     if (m_depth > 0)
-        throw DbError(lostText() + u' ' + tr("Nothing of this change was saved."),
+        throw DbError(lostText() + u' ' + QCoreApplication::translate("Database", "Nothing of this change was saved."),
                       DbError::Kind::ConnectionLost);
     m_statements.clear();
     m_open->openId = 0;
@@ -393,7 +388,7 @@ std::shared_ptr<QSqlQuery> Database::prepare(const QString &sql, const QVariantL
 {
     for (const QVariant &v : values) {
         if (v.typeId() == QMetaType::QString && !isStorableText(v.toString()))
-            throw DbError(tr("The text contains a character that cannot be stored."));
+            throw DbError(QCoreApplication::translate("Database", "The text contains a character that cannot be stored."));
     }
     reconnectIfLost();
     checkNothingOpen(sql);

@@ -1,6 +1,7 @@
 #include "employees/Person.h"
 
 #include "common/Platform.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -81,7 +82,7 @@ int save(Database &db, const Columns &c, const PersonDetails &p, Fields more)
 bool confirmAndDelete(Database &db, Prompter &prompter, const Columns &c, int id,
                       const std::function<std::optional<QString>(Database &, int)> &refusal)
 {
-    if (!prompter.confirm(QStringLiteral("Do you want to Delete this Record")))
+    if (!prompter.confirm(QCoreApplication::translate("Person", "Do you want to Delete this Record")))
         return false;
     Transaction tx(db);
     if (const auto refused = refusal(db, id)) {
@@ -92,7 +93,7 @@ bool confirmAndDelete(Database &db, Prompter &prompter, const Columns &c, int id
     }
     db.execute(QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(name(c.table), name(c.id)), {id});
     tx.commit();
-    prompter.message(QStringLiteral("Record Deleted"));
+    prompter.message(QCoreApplication::translate("Person", "Record Deleted"));
     return true;
 }
 

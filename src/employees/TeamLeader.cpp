@@ -5,6 +5,7 @@
 #include "data/Criteria.h"
 #include "data/Database.h"
 #include "data/FormData.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -93,7 +94,7 @@ std::variant<Statement, Stop> build(const TeamLeaderSearchRequest &r, Database &
         if (r.city.id)
             c.addClause(QStringLiteral("c.ci_cityid=?"), {*r.city.id});
         else
-            prompter.message(QStringLiteral("Please Insert city"));
+            prompter.message(QCoreApplication::translate("TeamLeader", "Please Insert city"));
     }
     like(r.telHome, "t.tl_telhome");
     like(r.telCell, "t.tl_telcell");

@@ -14,11 +14,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Fill", text);
-}
-
 QString csvField(const QString &text)
 {
     if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
@@ -75,7 +70,7 @@ int runFillProposal(const DatabaseAddress &database, const QDate &from, const QD
     }
     // Reading only: a file that is not there is not made.
     if (!database.isPostgres() && !QFileInfo::exists(database.path)) {
-        errors << tr("There is no database at %1.").arg(database.path) << '\n';
+        errors << QCoreApplication::translate("Fill", "There is no database at %1.").arg(database.path) << '\n';
         return exitStatus(ExitCode::Failed);
     }
     try {
@@ -95,7 +90,7 @@ int runFillProposal(const DatabaseAddress &database, const QDate &from, const QD
         }
         QSaveFile file(outPath);
         if (!file.open(QIODevice::WriteOnly) || file.write(csv.toUtf8()) < 0 || !file.commit()) {
-            errors << tr("The file %1 could not be written: %2").arg(outPath, file.errorString()) << '\n';
+            errors << QCoreApplication::translate("Fill", "The file %1 could not be written: %2").arg(outPath, file.errorString()) << '\n';
             return exitStatus(ExitCode::Failed);
         }
         output << line << '\n';

@@ -4,6 +4,7 @@
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Inputs.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -116,7 +117,7 @@ void CriteriaForm::addTo(QGridLayout &grid, int firstRow) const
         grid.addWidget(check(row.check), line, 0);
         if (row.to) {
             grid.addWidget(control(row.name), line, 1);
-            grid.addWidget(new QLabel(u"To"_s, m_screen), line, 2);
+            grid.addWidget(new QLabel(QCoreApplication::translate("CriteriaForm", "To"), m_screen), line, 2);
             grid.addWidget(control(row.to), line++, 3);
         } else {
             grid.addWidget(control(row.name), line++, 1, 1, 3);

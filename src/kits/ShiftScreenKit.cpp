@@ -1,5 +1,6 @@
 #include "kits/ShiftScreenKit.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 
@@ -43,7 +44,7 @@ void CriteriaRows::range(QCheckBox *check, QWidget *from, QWidget *to)
 {
     m_grid->addWidget(check, m_row, 0);
     m_grid->addWidget(from, m_row, 1);
-    m_grid->addWidget(new QLabel(u"To"_s, m_screen), m_row, 2);
+    m_grid->addWidget(new QLabel(QCoreApplication::translate("ShiftScreenKit", "To"), m_screen), m_row, 2);
     m_grid->addWidget(to, m_row++, 3);
 }
 

@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/NameCheck.h"
 #include "refdata/EntrySteps.h"
+#include <QCoreApplication>
 
 namespace CodeLists {
 namespace {
@@ -335,7 +336,7 @@ int checkSelection(Prompter &prompter, const Items &items, const QString &typed)
 {
     const int index = items.indexOf(typed);
     if (index < 0)
-        prompter.information(QStringLiteral("Sorry, Selected item not available"));
+        prompter.information(QCoreApplication::translate("CodeLists", "Sorry, Selected item not available"));
     return index;
 }
 
@@ -377,7 +378,7 @@ SaveResult add(Database &db, Prompter &prompter, const CodeListInfo &list, const
                const QDate &date, int colour)
 {
     if (isBlank(list, name, date)) {
-        prompter.information(QStringLiteral("Please fill details"));
+        prompter.information(QCoreApplication::translate("CodeLists", "Please fill details"));
         return SaveResult::Blank;
     }
     if (isTaken(db, list, name, date, std::nullopt)) {
@@ -394,7 +395,7 @@ SaveResult rename(Database &db, Prompter &prompter, const CodeListInfo &list, qi
     // The built-in types keep their names whatever the box says; only their colour changes.
     const QString name = isLockedName(list, oldName) ? oldName : newName;
     if (isBlank(list, name, date)) {
-        prompter.message(QStringLiteral("Please fill New Name"));
+        prompter.message(QCoreApplication::translate("CodeLists", "Please fill New Name"));
         return SaveResult::Blank;
     }
     // Employee types leave the item itself out, so a type can keep its name while its colour
@@ -405,7 +406,7 @@ SaveResult rename(Database &db, Prompter &prompter, const CodeListInfo &list, qi
         return SaveResult::Exists;
     }
     db.update(list.table, rowFields(list, name, date, colour), list.idColumn + QStringLiteral(" = ?"), {id});
-    prompter.message(QStringLiteral("Record Modified"));
+    prompter.message(QCoreApplication::translate("CodeLists", "Record Modified"));
     return SaveResult::Saved;
 }
 

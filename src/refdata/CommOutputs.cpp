@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "data/NameCheck.h"
 #include "refdata/EntrySteps.h"
+#include <QCoreApplication>
 
 namespace CommOutputs {
 namespace {
@@ -49,7 +50,7 @@ AddResult add(Database &db, Prompter &prompter, const QString &output, const QSt
     if (EntrySteps::refuseBlank(prompter, output, QStringLiteral("Please fill Communication Type")))
         return AddResult::NoName;
     if (NameCheck::exists(db, QStringLiteral("tblcommoutput"), QStringLiteral("comm_type"), output)) {
-        prompter.information(QStringLiteral("Sorry, Communication Type already exist"));
+        prompter.information(QCoreApplication::translate("CommOutputs", "Sorry, Communication Type already exist"));
         return AddResult::Exists;
     }
     EntrySteps::insertRow(db, prompter, QStringLiteral("tblcommoutput"),
@@ -67,11 +68,11 @@ ModifyResult modify(Database &db, Prompter &prompter, const std::optional<Loaded
         return ModifyResult::BadCategory;
     }
     if (!loaded) {
-        prompter.information(QStringLiteral("Please Selected any item From grid "));
+        prompter.information(QCoreApplication::translate("CommOutputs", "Please Selected any item From grid "));
         return ModifyResult::NotLoaded;
     }
     if (output.isEmpty() || category.isEmpty()) {
-        prompter.message(QStringLiteral("Please fill the details "));
+        prompter.message(QCoreApplication::translate("CommOutputs", "Please fill the details "));
         return ModifyResult::Blank;
     }
     db.update(QStringLiteral("tblcommoutput"),
@@ -79,14 +80,14 @@ ModifyResult modify(Database &db, Prompter &prompter, const std::optional<Loaded
                {QStringLiteral("comm_category"), category},
                {QStringLiteral("comm_color"), colour}},
               QStringLiteral("comm_id = ?"), {loaded->id});
-    prompter.message(QStringLiteral("Record Updated"));
+    prompter.message(QCoreApplication::translate("CommOutputs", "Record Updated"));
     return ModifyResult::Updated;
 }
 
 DeleteResult remove(Database &db, Prompter &prompter, const std::optional<LoadedEntry> &loaded)
 {
     if (!loaded) {
-        prompter.message(QStringLiteral("Please select Communication Type"));
+        prompter.message(QCoreApplication::translate("CommOutputs", "Please select Communication Type"));
         return DeleteResult::NotLoaded;
     }
     if (EntrySteps::refuseIfHeld(

@@ -2,6 +2,7 @@
 
 #include "common/Platform.h"
 #include "data/Database.h"
+#include <QCoreApplication>
 
 namespace EntrySteps {
 
@@ -27,18 +28,18 @@ bool refuseIfHeld(Database &db, Prompter &prompter, const QString &table, const 
 void insertRow(Database &db, Prompter &prompter, const QString &table, const Fields &fields)
 {
     db.insert(table, fields);
-    prompter.message(QStringLiteral("Record Saved"));
+    prompter.message(QCoreApplication::translate("EntrySteps", "Record Saved"));
 }
 
 bool confirmDelete(Prompter &prompter)
 {
-    return prompter.confirm(QStringLiteral("Do you Want to Delete"));
+    return prompter.confirm(QCoreApplication::translate("EntrySteps", "Do you Want to Delete"));
 }
 
 void deleteRow(Database &db, Prompter &prompter, const QString &table, const QString &idColumn, qint64 id)
 {
     db.execute(QStringLiteral("delete from %1 where %2 = ?").arg(table, idColumn), {id});
-    prompter.message(QStringLiteral("Record Deleted"));
+    prompter.message(QCoreApplication::translate("EntrySteps", "Record Deleted"));
 }
 
 } // namespace EntrySteps

@@ -3,6 +3,7 @@
 #include "common/Platform.h"
 #include "data/Database.h"
 #include "refdata/EntrySteps.h"
+#include <QCoreApplication>
 
 namespace Holidays {
 
@@ -17,13 +18,13 @@ Table list(Database &db, const QString &typed)
 AddResult add(Database &db, Prompter &prompter, const QDate &date, const QString &name)
 {
     if (!date.isValid()) {
-        prompter.information(QStringLiteral("Please fill the Holiday date"));
+        prompter.information(QCoreApplication::translate("Holidays", "Please fill the Holiday date"));
         return AddResult::NoDate;
     }
     if (EntrySteps::refuseBlank(prompter, name, QStringLiteral("Please fill Description")))
         return AddResult::NoName;
     if (db.exists(QStringLiteral("select ho_ID from tblHoliday where ho_Dt = ?"), {date})) {
-        prompter.information(QStringLiteral("Sorry, Holiday date is  already exist"));
+        prompter.information(QCoreApplication::translate("Holidays", "Sorry, Holiday date is  already exist"));
         return AddResult::DateExists;
     }
     EntrySteps::insertRow(db, prompter, QStringLiteral("tblHoliday"),
@@ -35,7 +36,7 @@ ModifyResult modify(Database &db, Prompter &prompter, const std::optional<Loaded
                     const QDate &date, const QString &name)
 {
     if (name.isEmpty()) {
-        prompter.message(QStringLiteral("Please fill the Details"));
+        prompter.message(QCoreApplication::translate("Holidays", "Please fill the Details"));
         return ModifyResult::NoName;
     }
     if (!loaded || !date.isValid())
@@ -45,7 +46,7 @@ ModifyResult modify(Database &db, Prompter &prompter, const std::optional<Loaded
                                   QStringLiteral("ho_ID = ?"), {loaded->id});
     if (changed == 0)
         return ModifyResult::NotLoaded;
-    prompter.message(QStringLiteral("Record Update"));
+    prompter.message(QCoreApplication::translate("Holidays", "Record Update"));
     return ModifyResult::Updated;
 }
 
@@ -53,7 +54,7 @@ DeleteResult remove(Database &db, Prompter &prompter, const std::optional<Loaded
                     const QString &name)
 {
     if (name.trimmed().isEmpty() || !loaded) {
-        prompter.message(QStringLiteral("Please select Holiday"));
+        prompter.message(QCoreApplication::translate("Holidays", "Please select Holiday"));
         return DeleteResult::NotLoaded;
     }
     if (!EntrySteps::confirmDelete(prompter))

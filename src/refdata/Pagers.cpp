@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "data/NameCheck.h"
 #include "refdata/EntrySteps.h"
+#include <QCoreApplication>
 
 namespace Pagers {
 namespace {
@@ -45,7 +46,7 @@ ModifyResult modify(Database &db, Prompter &prompter, const std::optional<Loaded
                     const QString &identifier, const QString &number)
 {
     if (identifier.isEmpty() || number.isEmpty()) {
-        prompter.message(QStringLiteral("Please Fill Details"));
+        prompter.message(QCoreApplication::translate("Pagers", "Please Fill Details"));
         return ModifyResult::Blank;
     }
     const bool changed = identifier.trimmed() != (loaded ? loaded->name.trimmed() : QString());
@@ -60,10 +61,10 @@ ModifyResult modify(Database &db, Prompter &prompter, const std::optional<Loaded
         : 0;
     if (rows == 0) {
         if (changed)
-            prompter.message(QStringLiteral("Record not found"));
+            prompter.message(QCoreApplication::translate("Pagers", "Record not found"));
         return ModifyResult::NotFound;
     }
-    prompter.message(QStringLiteral("Record Updated"));
+    prompter.message(QCoreApplication::translate("Pagers", "Record Updated"));
     return ModifyResult::Updated;
 }
 
@@ -72,7 +73,7 @@ DeleteResult remove(Database &db, Prompter &prompter, const std::optional<Loaded
     if (!EntrySteps::confirmDelete(prompter))
         return DeleteResult::Cancelled;
     if (!loaded || loaded->name.trimmed().isEmpty()) {
-        prompter.message(QStringLiteral("Please select the Pager"));
+        prompter.message(QCoreApplication::translate("Pagers", "Please select the Pager"));
         return DeleteResult::NotLoaded;
     }
     if (EntrySteps::refuseIfHeld(

@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "data/NameCheck.h"
 #include "refdata/EntrySteps.h"
+#include <QCoreApplication>
 
 namespace TrackingCodes {
 namespace {
@@ -45,7 +46,7 @@ ModifyResult modify(Database &db, Prompter &prompter, const std::optional<Loaded
                     const QString &code, const QString &description)
 {
     if (code.isEmpty() || description.isEmpty() || !loaded) {
-        prompter.message(QStringLiteral("Please Fill Details"));
+        prompter.message(QCoreApplication::translate("TrackingCodes", "Please Fill Details"));
         return ModifyResult::Blank;
     }
     if (code.trimmed() != loaded->name.trimmed() && codeExists(db, code)) {
@@ -55,7 +56,7 @@ ModifyResult modify(Database &db, Prompter &prompter, const std::optional<Loaded
     db.update(QStringLiteral("tblAbsentCode"),
               {{QStringLiteral("abco_AbCode"), code}, {QStringLiteral("abco_AbDescription"), description}},
               QStringLiteral("abco_ID = ?"), {loaded->id});
-    prompter.message(QStringLiteral("Record Update"));
+    prompter.message(QCoreApplication::translate("TrackingCodes", "Record Update"));
     return ModifyResult::Updated;
 }
 
@@ -72,7 +73,7 @@ DeleteResult remove(Database &db, Prompter &prompter, const std::optional<Loaded
             return DeleteResult::InUse;
     }
     if (!loaded || loaded->name.trimmed().isEmpty()) {
-        prompter.message(QStringLiteral("Please select the Absent Code"));
+        prompter.message(QCoreApplication::translate("TrackingCodes", "Please select the Absent Code"));
         return DeleteResult::NotLoaded;
     }
     if (!EntrySteps::confirmDelete(prompter))

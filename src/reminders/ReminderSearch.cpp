@@ -6,6 +6,7 @@
 #include "data/Database.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace ReminderSearch {
 QStringList statusTexts()
@@ -21,14 +22,14 @@ std::optional<Result> search(Database &db, Prompter &prompter, const QString &us
     where.addPeriod(request, QStringLiteral("Rem_DT"));
     if (request.byMemo) {
         if (request.memo.isEmpty()) {
-            prompter.message(QStringLiteral("Please fill the Memo"));
+            prompter.message(QCoreApplication::translate("ReminderSearch", "Please fill the Memo"));
             return std::nullopt;
         }
         where.addLike(QStringLiteral("Rem_Memo"), request.memo);
     }
     if (request.byStatus) {
         if (request.status.isEmpty()) {
-            prompter.message(QStringLiteral("Please select the Status"));
+            prompter.message(QCoreApplication::translate("ReminderSearch", "Please select the Status"));
             request.byStatus = false;
         } else {
             where.addClause(QStringLiteral("Rem_Status = ?"),
@@ -41,7 +42,7 @@ std::optional<Result> search(Database &db, Prompter &prompter, const QString &us
                             {QTime(request.time1.hour(), request.time1.minute()),
                              QTime(request.time2.hour(), request.time2.minute())});
         } else {
-            prompter.message(QStringLiteral("Please Insert the Time"));
+            prompter.message(QCoreApplication::translate("ReminderSearch", "Please Insert the Time"));
             request.byTime = false;
         }
     }

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <algorithm>
 #include <utility>
+#include <QCoreApplication>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -225,8 +226,8 @@ ChartResult activityChart(Database &db, Prompter &prompter, const ChartRequest &
     // The numbers' sums and averages; the employee ids are not added up.
     const int totalRow = t.appendRow();
     const int averageRow = t.appendRow();
-    t.setText(totalRow, 0, u"Total"_s);
-    t.setText(averageRow, 0, u"Average"_s);
+    t.setText(totalRow, 0, QCoreApplication::translate("ActivityCharts", "Total"));
+    t.setText(averageRow, 0, QCoreApplication::translate("ActivityCharts", "Average"));
     for (int c = 2; c < t.cols(); ++c) {
         double sum = 0;
         for (int row = 1; row < totalRow; ++row)

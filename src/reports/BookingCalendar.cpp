@@ -419,10 +419,10 @@ bool saveChosen(Database &db, const QList<int> &employeeIds, QDate from, QDate t
         return false;
     QString error;
     if (!exportCalendar(db, employeeIds, from, to, stamp, path, &error)) {
-        prompter.critical(QStringLiteral("The calendar could not be written: ") + error);
+        prompter.critical(QCoreApplication::translate("BookingCalendar", "The calendar could not be written: ") + error);
         return false;
     }
-    prompter.information(QStringLiteral("The calendar was saved as ") + QDir::toNativeSeparators(path));
+    prompter.information(QCoreApplication::translate("BookingCalendar", "The calendar was saved as ") + QDir::toNativeSeparators(path));
     return true;
 }
 
@@ -439,10 +439,10 @@ bool saveChosen(const QList<Booking> &bookings, const QDateTime &stamp, const QS
         return false;
     QString error;
     if (!writeFile(bookings, stamp, path, &error)) {
-        prompter.critical(QStringLiteral("The calendar could not be written: ") + error);
+        prompter.critical(QCoreApplication::translate("BookingCalendar", "The calendar could not be written: ") + error);
         return false;
     }
-    prompter.information(QStringLiteral("The calendar was saved as ") + QDir::toNativeSeparators(path));
+    prompter.information(QCoreApplication::translate("BookingCalendar", "The calendar was saved as ") + QDir::toNativeSeparators(path));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "data/Database.h"
 #include "data/FormData.h"
 #include "reports/ReportCells.h"
+#include <QCoreApplication>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -122,7 +123,7 @@ Result search(Database &db, Prompter &prompter, const Request &r)
         return result;
     t.appendRow();
     const int total = t.appendRow();
-    t.setText(total, 7, u"Total Time"_s);
+    t.setText(total, 7, QCoreApplication::translate("BookingReports", "Total Time"));
     t.setText(total, 8, HoursText::total(minutes));
     t.appendRow();
     result.table = t;
@@ -168,7 +169,7 @@ Table search(Database &db, const Request &r)
         return t;
     t.appendRow();
     const int total = t.appendRow();
-    t.setText(total, 4, u"Total"_s);
+    t.setText(total, 4, QCoreApplication::translate("BookingReports", "Total"));
     t.setText(total, 5, HoursText::total(minutes));
     return t;
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <QCoreApplication>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -70,7 +71,7 @@ bool addCriteria(Search &s, const CallSearch &c)
     Criteria &where = s.criteria();
     if (c.byEmployeeId) {
         if (c.employeeIdFrom.trimmed().isEmpty() || c.employeeIdTo.trimmed().isEmpty())
-            return s.refuse(Field::EmployeeId, u"Please Fill EmpID."_s);
+            return s.refuse(Field::EmployeeId, QCoreApplication::translate("CommunicationReports", "Please Fill EmpID."));
         where.addClause(u"e.emp_empid >= ? AND e.emp_empid <= ?"_s,
                         {FormData::leadingNumber(c.employeeIdFrom), FormData::leadingNumber(c.employeeIdTo)});
     }
@@ -81,7 +82,7 @@ bool addCriteria(Search &s, const CallSearch &c)
         return false;
     if (c.byDate) {
         if (!c.dateFrom.isValid() || !c.dateTo.isValid())
-            return s.refuse(Field::None, u"Please fill Date"_s);
+            return s.refuse(Field::None, QCoreApplication::translate("CommunicationReports", "Please fill Date"));
         where.addClause(u"c.ca_Dt >= ? AND c.ca_Dt <= ?"_s, {c.dateFrom, c.dateTo});
     }
     if (c.byTime && c.timeFrom.isValid() && c.timeTo.isValid())
@@ -172,7 +173,7 @@ CallResult search(Database &db, Prompter &prompter, const CallSearch &criteria)
         t.setText(row, CallId, q.text(0));
     }
     if (result.table.rows() == 1) {
-        prompter.information(u"No Record Found"_s);
+        prompter.information(QCoreApplication::translate("CommunicationReports", "No Record Found"));
         return result;
     }
     result.table.appendRow();
@@ -201,7 +202,7 @@ bool modifyAllowed(const Table &table, int row, int rowSel)
 int deleteRows(Database &db, Prompter &prompter, const Table &table, const QList<int> &rows,
                const QDateTime &now)
 {
-    if (!prompter.confirm(u"Do you want to delete this Record?"_s))
+    if (!prompter.confirm(QCoreApplication::translate("CommunicationReports", "Do you want to delete this Record?")))
         return 0;
     QList<qint64> ids;
     for (int row : rows) {
@@ -258,7 +259,7 @@ int deleteRows(Database &db, Prompter &prompter, const Table &table, const QList
     }
     tx.commit();
     if (deleted > 0)
-        prompter.message(u"Record(s) Deleted"_s);
+        prompter.message(QCoreApplication::translate("CommunicationReports", "Record(s) Deleted"));
     return deleted;
 }
 

@@ -5,6 +5,7 @@
 #include "data/Criteria.h"
 #include "data/Database.h"
 #include "data/SqlDialect.h"
+#include <QCoreApplication>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -14,7 +15,7 @@ Result search(Database &db, Prompter &prompter, Days days, const Request &reques
 {
     Result result;
     if (request.isIncomplete()) {
-        prompter.message(u"Please fill completely"_s);
+        prompter.message(QCoreApplication::translate("DayWorkReports", "Please fill completely"));
         result.refused = true;
         return result;
     }
@@ -56,13 +57,13 @@ Result search(Database &db, Prompter &prompter, Days days, const Request &reques
         if (holidays)
             t.setText(row, 1, q.text(1));
         else
-            t.setText(row, 1, date.dayOfWeek() == Qt::Sunday ? u"Sunday"_s : u"Saturday"_s);
+            t.setText(row, 1, date.dayOfWeek() == Qt::Sunday ? QCoreApplication::translate("DayWorkReports", "Sunday") : QCoreApplication::translate("DayWorkReports", "Saturday"));
         t.setText(row, 2, q.text(2) + u' ' + q.text(3));
         for (int c = 3; c < 7; ++c)
             t.setText(row, c, q.text(c + 1));
     }
     if (t.rows() == 1) {
-        prompter.message(u"Record Not Found"_s);
+        prompter.message(QCoreApplication::translate("DayWorkReports", "Record Not Found"));
         result.table = Table();
     }
     return result;

@@ -7,6 +7,7 @@
 #include "data/Database.h"
 #include "data/FormData.h"
 #include "reports/ReportCells.h"
+#include <QCoreApplication>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -57,7 +58,7 @@ Result search(Database &db, Prompter &prompter, const Request &request)
     where.addClause(u"sc.sc_status = 1 AND sc.sc_overtime = 1"_s);
     if (request.byDepartment) {
         if (request.departmentIds.isEmpty()) {
-            prompter.message(u"Please select atleast one department"_s, PromptIcon::Information);
+            prompter.message(QCoreApplication::translate("Overtime", "Please select atleast one department"), PromptIcon::Information);
             return refused(Focus::Departments);
         }
         QVariantList ids;
@@ -66,7 +67,7 @@ Result search(Database &db, Prompter &prompter, const Request &request)
     }
     if (request.byTeamLeader) {
         if (request.teamLeaderIds.isEmpty()) {
-            prompter.message(u"Please Select atleast one Team Leader"_s, PromptIcon::Information);
+            prompter.message(QCoreApplication::translate("Overtime", "Please Select atleast one Team Leader"), PromptIcon::Information);
             return refused(Focus::TeamLeaders);
         }
         QVariantList ids;
@@ -119,13 +120,13 @@ Result search(Database &db, Prompter &prompter, const Request &request)
         minutes += HoursText::minutes(q.time(8));
     }
     if (t.rows() == 1) {
-        prompter.message(u"Record Not Found"_s);
+        prompter.message(QCoreApplication::translate("Overtime", "Record Not Found"));
         result.table = Table();
         return result;
     }
     t.appendRow();
     const int total = t.appendRow();
-    t.setText(total, 6, u"Total Time"_s);
+    t.setText(total, 6, QCoreApplication::translate("Overtime", "Total Time"));
     t.setText(total, 7, HoursText::total(minutes));
     return result;
 }

@@ -5,6 +5,7 @@
 #include "common/Platform.h"
 #include "data/Criteria.h"
 #include "data/Database.h"
+#include <QCoreApplication>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -90,7 +91,7 @@ void shiftSection(Database &db, Prompter &prompter, const Request &r, int id, Ta
         return;
     t.appendRow();
     const int total = t.appendRow();
-    t.setText(total, 5, u"Total Time"_s);
+    t.setText(total, 5, QCoreApplication::translate("Performance", "Total Time"));
     t.setText(total, 6, shiftTotal(totals));
     t.appendRow();
 }
@@ -136,7 +137,7 @@ void trackingSection(Database &db, Prompter &prompter, const Request &r, int id,
         return;
     t.appendRow();
     const int total = t.appendRow();
-    t.setText(total, 2, u"Total Hours"_s);
+    t.setText(total, 2, QCoreApplication::translate("Performance", "Total Hours"));
     // A day or more of hours keeps counting the hours ("27:30").
     t.setText(total, 3, HoursText::clock(minutes));
     t.appendRow();
@@ -165,7 +166,7 @@ void communicationSection(Database &db, const Request &r, int id, Table &t)
         sum += q.integer(1);
     }
     const int total = t.appendRow();
-    t.setText(total, 0, u"Total"_s);
+    t.setText(total, 0, QCoreApplication::translate("Performance", "Total"));
     t.setText(total, 1, QString::number(sum));
 }
 
@@ -187,13 +188,13 @@ Result search(Database &db, Prompter &prompter, const Request &request)
 {
     Result result;
     if (request.name.trimmed().isEmpty() && request.employeeId <= 0) {
-        prompter.information(u"Please fill Employee Name"_s);
+        prompter.information(QCoreApplication::translate("Performance", "Please fill Employee Name"));
         result.refused = true;
         return result;
     }
     const int id = resolveEmployee(db, request);
     if (id == 0) {
-        prompter.message(u"Please Select Employee Name"_s);
+        prompter.message(QCoreApplication::translate("Performance", "Please Select Employee Name"));
         result.refused = true;
         return result;
     }

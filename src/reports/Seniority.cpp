@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <QCoreApplication>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -59,7 +60,7 @@ Result fullTime(Database &db, Prompter &prompter, const FullTimeRequest &r)
         where.addLike(u"emp_postalcode"_s, r.postalCode);
     if (r.byCallCenter) {
         if (r.callCenterId.isNull())
-            prompter.message(u"Please select the Call Center"_s);
+            prompter.message(QCoreApplication::translate("Seniority", "Please select the Call Center"));
         else
             where.addClause(u"e.emp_positionid = ?"_s, {r.callCenterId});
     }
@@ -67,13 +68,13 @@ Result fullTime(Database &db, Prompter &prompter, const FullTimeRequest &r)
         where.addEquals(u"emp_address"_s, r.address);
     if (r.byCity) {
         if (r.city.isEmpty())
-            prompter.message(u"Please select the City"_s);
+            prompter.message(QCoreApplication::translate("Seniority", "Please select the City"));
         else
             where.addClause(u"ci.ci_city = ?"_s, {r.city});
     }
     if (r.byTeamLeader) {
         if (r.teamLeaderId.isNull())
-            prompter.message(u"Please select the Team leader"_s);
+            prompter.message(QCoreApplication::translate("Seniority", "Please select the Team leader"));
         else
             where.addClause(u"e.emp_teamleaderid = ?"_s, {r.teamLeaderId});
     }
@@ -126,7 +127,7 @@ Result fullTime(Database &db, Prompter &prompter, const FullTimeRequest &r)
         t.setText(row, 5, DateText::shortDate(q.date(4)));
     }
     if (t.rows() == 1) {
-        prompter.message(u"No Record"_s);
+        prompter.message(QCoreApplication::translate("Seniority", "No Record"));
         result.table = Table();
         return result;
     }
@@ -141,7 +142,7 @@ Table partTime(Database &db, Prompter &prompter, bool byCallCenter, const QVaria
     where.addClause(u"e.emp_active = 1 AND (t.typ_emptype IS NULL OR t.typ_emptype <> ?)"_s, {u"FT"_s});
     if (byCallCenter) {
         if (callCenterId.isNull())
-            prompter.message(u"Please select the Call Center"_s);
+            prompter.message(QCoreApplication::translate("Seniority", "Please select the Call Center"));
         else
             where.addClause(u"e.emp_positionid = ?"_s, {callCenterId});
     }

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <QCoreApplication>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -140,7 +141,7 @@ Result search(Database &db, Prompter &prompter, const Request &request)
         t.setText(row, totalColumn + 4, employees.text(5));
     }
     if (rowOf.isEmpty()) {
-        prompter.message(u"Record Not Found"_s);
+        prompter.message(QCoreApplication::translate("TimeCard", "Record Not Found"));
         return result;
     }
 

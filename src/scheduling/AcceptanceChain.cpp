@@ -4,6 +4,7 @@
 #include "common/Platform.h"
 #include "data/Database.h"
 #include "scheduling/BookingRun.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -57,7 +58,7 @@ BookingRun::Next BookingRun::notAvailableBetweenDates(const QDate &date)
                                   name() + QStringLiteral(" is not available on ") + DateText::shortDate(date)
                                       + QStringLiteral(". Do you want to continue??"));
     if (next == Next::Skip && m_outcome.flags.isSet(AnswerFamily::NotAvailable, FamilyAnswer::NoToAll)) {
-        m_prompter.critical(QStringLiteral("Can't proceed ahead, Employee Not Available"));
+        m_prompter.critical(QCoreApplication::translate("AcceptanceChain", "Can't proceed ahead, Employee Not Available"));
         return Next::EndRun;
     }
     return next;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace Availability {
 
@@ -96,13 +97,13 @@ bool buildConditions(Prompter &prompter, const Request &r, EmployeeConditions &c
                                  "AND t.tr_shiftid = ?)"),
                   {r.shiftId});
         else if (r.trained != QLatin1String("No")) {
-            prompter.message(QStringLiteral("Please Select Trained??"), PromptIcon::Information);
+            prompter.message(QCoreApplication::translate("Availability", "Please Select Trained??"), PromptIcon::Information);
             return false;
         }
     }
     if (r.byEmployeeType) {
         if (r.employeeTypeText.trimmed().isEmpty()) {
-            prompter.message(QStringLiteral("Please Select Employee Type"), PromptIcon::Information);
+            prompter.message(QCoreApplication::translate("Availability", "Please Select Employee Type"), PromptIcon::Information);
             return false;
         }
         if (r.employeeTypeText == ptAndOthers)
@@ -114,14 +115,14 @@ bool buildConditions(Prompter &prompter, const Request &r, EmployeeConditions &c
     }
     if (r.byCallCenter) {
         if (!r.callCenterId.isValid() || r.callCenterId.toString().isEmpty()) {
-            prompter.message(QStringLiteral("Please Select Employee Call Center"), PromptIcon::Information);
+            prompter.message(QCoreApplication::translate("Availability", "Please Select Employee Call Center"), PromptIcon::Information);
             return false;
         }
         c.add(QStringLiteral("e.emp_positionid = ?"), {r.callCenterId});
     }
     if (r.byTeamLeader) {
         if (!r.teamLeaderId.isValid() || r.teamLeaderId.toString().isEmpty()) {
-            prompter.message(QStringLiteral("Please select the team leader"), PromptIcon::Information);
+            prompter.message(QCoreApplication::translate("Availability", "Please select the team leader"), PromptIcon::Information);
             return false;
         }
         c.add(QStringLiteral("e.emp_teamleaderid = ?"), {r.teamLeaderId});
@@ -264,20 +265,20 @@ Result search(Database &db, Prompter &prompter, const Request &r)
     result.table = emptyTable(r.ranking, r.employeeTypeText);
     const QString shift = r.shiftId.trimmed();
     if (shift.isEmpty()) {
-        prompter.message(QStringLiteral("Please fill ShiftID"));
+        prompter.message(QCoreApplication::translate("Availability", "Please fill ShiftID"));
         result.stopped = true;
         return result;
     }
     // A period that ends before it starts is refused as the schedule refuses it, before anyone
     // booked or away in between could be listed as free.
     if (r.from.isValid() && r.to.isValid() && r.to < r.from) {
-        prompter.information(QStringLiteral("From Date should be greater than or equal to To Date"));
+        prompter.information(QCoreApplication::translate("Availability", "From Date should be greater than or equal to To Date"));
         result.stopped = true;
         return result;
     }
     Query s = db.query(QStringLiteral("SELECT sft_starttime FROM tblshift WHERE sft_shiftid = ?"), {shift});
     if (!s.next()) {
-        prompter.message(QStringLiteral("Sorry, Selected Shift is not available"), PromptIcon::Information);
+        prompter.message(QCoreApplication::translate("Availability", "Sorry, Selected Shift is not available"), PromptIcon::Information);
         result.stopped = true;
         result.focus = Focus::Shift;
         return result;
@@ -293,7 +294,7 @@ Result search(Database &db, Prompter &prompter, const Request &r)
     result.replacesGrid = true;
     QList<Candidate> candidates = readCandidates(db, request, conditions);
     if (candidates.isEmpty()) {
-        prompter.message(QStringLiteral("Sorry,No record found"));
+        prompter.message(QCoreApplication::translate("Availability", "Sorry,No record found"));
         result.stopped = true;
         return result;
     }
@@ -305,7 +306,7 @@ Result search(Database &db, Prompter &prompter, const Request &r)
     const bool wantsScore = r.ranking != Ranking::Seniority;
     const bool wantsHours = r.ranking != Ranking::TotalShifts && !fullTime;
     if (wantsScore && r.scoreFrom > r.scoreTo) {
-        prompter.message(QStringLiteral("Please Select proper date"));
+        prompter.message(QCoreApplication::translate("Availability", "Please Select proper date"));
         result.stopped = true;
         return result;
     }

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <algorithm>
 #include <vector>
+#include <QCoreApplication>
 
 namespace PendingShifts {
 
@@ -155,7 +156,7 @@ std::optional<Grid> search(Database &db, Prompter &prompter, const Filter &filte
     addIdList(criteria, filter.byDepartment, QStringLiteral("sft_departmentid"), filter.departmentIds);
     if (filter.byShift) {
         if (filter.shiftId.isEmpty()) {
-            prompter.message(QStringLiteral("Please Insert Shift ID."));
+            prompter.message(QCoreApplication::translate("PendingShifts", "Please Insert Shift ID."));
             return std::nullopt;
         }
         criteria.addEquals(QStringLiteral("sft_shiftid"), filter.shiftId);

@@ -8,6 +8,7 @@
 
 #include <QSet>
 #include <array>
+#include <QCoreApplication>
 
 namespace Roster {
 
@@ -132,14 +133,14 @@ Bookings readBookings(Database &db, Prompter &prompter, const Filter &filter, st
         const int to = filter.employeeIdTo.trimmed().toInt(&toOk);
         if (filter.employeeIdFrom.trimmed().isEmpty() || filter.employeeIdTo.trimmed().isEmpty() || !fromOk
             || !toOk) {
-            prompter.message(QStringLiteral("Please Fill EmpID."));
+            prompter.message(QCoreApplication::translate("Roster", "Please Fill EmpID."));
             out.stopped = true;
             return out;
         }
         criteria.addClause(QStringLiteral("e.emp_empid >= ? AND e.emp_empid <= ?"), {from, to});
     }
     if (filter.byShift && filter.shiftId.isEmpty() && weekly) {
-        prompter.message(QStringLiteral("Please select  Shift ID"));
+        prompter.message(QCoreApplication::translate("Roster", "Please select  Shift ID"));
         out.stopped = true;
         return out;
     }

@@ -5,6 +5,7 @@
 #include "data/Database.h"
 
 #include <QHash>
+#include <QCoreApplication>
 
 namespace Schedule {
 namespace {
@@ -41,7 +42,7 @@ std::optional<EmployeeFilter> employeeFilter(Database &db, Prompter &prompter, c
     f.where = QStringLiteral("e.emp_Active = 1");
     if (r.byCallCenter) {
         if (r.callCenterId.isNull()) {
-            prompter.information(QStringLiteral("Please fill Call Center"));
+            prompter.information(QCoreApplication::translate("Schedule", "Please fill Call Center"));
             return std::nullopt;
         }
         f.where += QStringLiteral(" AND e.emp_positionid = ?");
@@ -49,7 +50,7 @@ std::optional<EmployeeFilter> employeeFilter(Database &db, Prompter &prompter, c
     }
     if (r.byEmployeeType) {
         if (r.employeeTypeCode.isNull()) {
-            prompter.information(QStringLiteral("Please fill Employee Type"));
+            prompter.information(QCoreApplication::translate("Schedule", "Please fill Employee Type"));
             return std::nullopt;
         }
         f.where += QStringLiteral(" AND t.typ_emptypecode = ?");
@@ -57,7 +58,7 @@ std::optional<EmployeeFilter> employeeFilter(Database &db, Prompter &prompter, c
     }
     if (r.byFirstName) {
         if (r.firstName.isEmpty()) {
-            prompter.message(QStringLiteral("Please fill Employee First Name"));
+            prompter.message(QCoreApplication::translate("Schedule", "Please fill Employee First Name"));
             return std::nullopt;
         }
         f.where += QStringLiteral(" AND ") + db.dialect().likeClause(QStringLiteral("e.emp_empfirstname"));
@@ -65,7 +66,7 @@ std::optional<EmployeeFilter> employeeFilter(Database &db, Prompter &prompter, c
     }
     if (r.byLastName) {
         if (r.lastName.isEmpty()) {
-            prompter.message(QStringLiteral("Please fill Employee last Name"));
+            prompter.message(QCoreApplication::translate("Schedule", "Please fill Employee last Name"));
             return std::nullopt;
         }
         f.where += QStringLiteral(" AND ") + db.dialect().likeClause(QStringLiteral("e.emp_emplastname"));
@@ -148,7 +149,7 @@ Result search(Database &db, Prompter &prompter, const Request &r)
 {
     // The period is checked before it is remembered: a refused search keeps the last good one.
     if (r.to < r.from) {
-        prompter.information(QStringLiteral("From Date should be greater than or equal to To Date"));
+        prompter.information(QCoreApplication::translate("Schedule", "From Date should be greater than or equal to To Date"));
         return {};
     }
     rememberPeriod(db, r.from, r.to);
@@ -159,7 +160,7 @@ Result searchAgain(Database &db, Prompter &prompter, const Request &r)
 {
     Result result;
     if (r.to < r.from) {
-        prompter.information(QStringLiteral("From Date should be greater than or equal to To Date"));
+        prompter.information(QCoreApplication::translate("Schedule", "From Date should be greater than or equal to To Date"));
         return result;
     }
     const std::optional<EmployeeFilter> filter = employeeFilter(db, prompter, r);
@@ -183,7 +184,7 @@ Result searchAgain(Database &db, Prompter &prompter, const Request &r)
         people.append(
             {employees.integer(0), employees.text(1) + u' ' + employees.text(2), employees.value(3)});
     if (people.isEmpty()) {
-        prompter.information(QStringLiteral("Sorry No record found"));
+        prompter.information(QCoreApplication::translate("Schedule", "Sorry No record found"));
         return result;
     }
 
@@ -191,9 +192,9 @@ Result searchAgain(Database &db, Prompter &prompter, const Request &r)
     const int totalColumn = firstDateColumn + days;
     Table &grid = result.grid;
     grid.resize(firstEmployeeRow + int(people.size()), totalColumn + 1);
-    grid.setText(0, idColumn, QStringLiteral("EmpID"));
-    grid.setText(0, nameColumn, QStringLiteral("Name"));
-    grid.setText(0, totalColumn, QStringLiteral("Total Shifts"));
+    grid.setText(0, idColumn, QCoreApplication::translate("Schedule", "EmpID"));
+    grid.setText(0, nameColumn, QCoreApplication::translate("Schedule", "Name"));
+    grid.setText(0, totalColumn, QCoreApplication::translate("Schedule", "Total Shifts"));
     grid.setColWidth(idColumn, 700);
     grid.setColWidth(nameColumn, 2000);
     grid.setColWidth(totalColumn, 1200);

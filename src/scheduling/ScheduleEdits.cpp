@@ -2,6 +2,7 @@
 
 #include "common/Platform.h"
 #include "data/Database.h"
+#include <QCoreApplication>
 
 namespace ScheduleEdits {
 namespace {
@@ -23,14 +24,14 @@ std::optional<AcceptCodes> acceptCodes(Database &db, Prompter &prompter)
                                  "AND comm_type = ? ORDER BY comm_id"),
                   {acceptance, QStringLiteral("Accept")});
     if (accept.isNull()) {
-        prompter.critical(QStringLiteral("No record for ACCEPT, in communication output."));
+        prompter.critical(QCoreApplication::translate("ScheduleEdits", "No record for ACCEPT, in communication output."));
         return std::nullopt;
     }
     const QVariant outgoing = db.scalar(
         QStringLiteral("SELECT com_id FROM tblcommunication WHERE com_commtype = ? ORDER BY com_id"),
         {QStringLiteral("Outgoing Call")});
     if (outgoing.isNull()) {
-        prompter.information(QStringLiteral("No Record for Outgoing Call, in communication type."));
+        prompter.information(QCoreApplication::translate("ScheduleEdits", "No Record for Outgoing Call, in communication type."));
         return std::nullopt;
     }
     return AcceptCodes {accept.toInt(), outgoing.toInt()};
@@ -79,7 +80,7 @@ Restore restoreBookingAfterLeave(Database &db, const AcceptCodes &codes, int emp
 DeleteOutcome deleteCell(Database &db, Prompter &prompter, const QDateTime &now, int employeeId,
                          const QString &cellText, const QDate &date)
 {
-    if (!prompter.confirm(QStringLiteral("Do you want to delete this Record?")))
+    if (!prompter.confirm(QCoreApplication::translate("ScheduleEdits", "Do you want to delete this Record?")))
         return DeleteOutcome::Cancelled;
     const std::optional<AcceptCodes> codes = acceptCodes(db, prompter);
     if (!codes)
@@ -134,7 +135,7 @@ DeleteOutcome deleteCell(Database &db, Prompter &prompter, const QDateTime &now,
     if (removed == 0)
         return DeleteOutcome::NothingFound;
     tx.commit();
-    prompter.message(QStringLiteral("Record Deleted"));
+    prompter.message(QCoreApplication::translate("ScheduleEdits", "Record Deleted"));
     return DeleteOutcome::Deleted;
 }
 

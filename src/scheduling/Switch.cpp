@@ -2,6 +2,7 @@
 
 #include "common/Platform.h"
 #include "data/Database.h"
+#include <QCoreApplication>
 
 namespace Switch {
 namespace {
@@ -246,29 +247,29 @@ QString Decision::kind() const
 std::optional<Refusal> validate(Prompter &prompter, const Form &f)
 {
     if (f.requestingEmployee && f.acceptingEmployee && *f.requestingEmployee == *f.acceptingEmployee) {
-        prompter.message(QStringLiteral("You have selected same employee"));
+        prompter.message(QCoreApplication::translate("Switch", "You have selected same employee"));
         return Refusal {};
     }
     if (f.requestingShiftsSelected != 1) {
-        prompter.message(QStringLiteral("Plese select proper shift"));
+        prompter.message(QCoreApplication::translate("Switch", "Plese select proper shift"));
         return Refusal {};
     }
     if (f.teamLeader.isEmpty() || !f.teamLeaderListed) {
-        prompter.message(QStringLiteral("Select proper TeamLeader name"));
+        prompter.message(QCoreApplication::translate("Switch", "Select proper TeamLeader name"));
         return Refusal {Field::TeamLeader};
     }
     if (f.output.isEmpty()) {
-        prompter.message(QStringLiteral("Please select proper output"));
+        prompter.message(QCoreApplication::translate("Switch", "Please select proper output"));
         return Refusal {Field::Output};
     }
     if (f.acceptingShiftsSelected != 1) {
-        prompter.message(QStringLiteral("Plese select proper shift"));
+        prompter.message(QCoreApplication::translate("Switch", "Plese select proper shift"));
         return Refusal {};
     }
     // A name that is not in the list names nobody.
     if (f.requestingName.trimmed().isEmpty() || f.acceptingName.trimmed().isEmpty() || !f.requestingEmployee
         || !f.acceptingEmployee) {
-        prompter.information(QStringLiteral("Please fill Employee Name"));
+        prompter.information(QCoreApplication::translate("Switch", "Please fill Employee Name"));
         return Refusal {};
     }
     return std::nullopt;

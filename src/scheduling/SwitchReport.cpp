@@ -4,6 +4,7 @@
 #include "common/Platform.h"
 #include "data/Criteria.h"
 #include "data/Database.h"
+#include <QCoreApplication>
 
 namespace SwitchReport {
 namespace {
@@ -14,13 +15,13 @@ bool addSide(Criteria &where, Prompter &prompter, const SqlDialect &dialect, con
 {
     if (side.byFirstName) {
         if (side.firstName.isEmpty())
-            return prompter.message(QStringLiteral("Select proper Name")), false;
+            return prompter.message(QCoreApplication::translate("SwitchReport", "Select proper Name")), false;
         where.addClause(dialect.likeClause(alias + QStringLiteral(".emp_empfirstname")),
                         {SqlDialect::likePrefix(side.firstName)});
     }
     if (side.byLastName) {
         if (side.lastName.isEmpty())
-            return prompter.message(QStringLiteral("Select proper Name")), false;
+            return prompter.message(QCoreApplication::translate("SwitchReport", "Select proper Name")), false;
         where.addClause(dialect.likeClause(alias + QStringLiteral(".emp_emplastname")),
                         {SqlDialect::likePrefix(side.lastName)});
     }
@@ -31,7 +32,7 @@ bool addSide(Criteria &where, Prompter &prompter, const SqlDialect &dialect, con
     }
     if (side.byDepartment) {
         if (side.departmentId.isNull())
-            return prompter.message(QStringLiteral("Please Fill ")), false;
+            return prompter.message(QCoreApplication::translate("SwitchReport", "Please Fill ")), false;
         where.addClause(QStringLiteral("s.sw_dept") + number + QStringLiteral(" = ?"), {side.departmentId});
     }
     return true;
@@ -48,7 +49,7 @@ Result search(Database &db, Prompter &prompter, const Request &r)
 {
     Result result;
     if (r.isIncomplete()) {
-        prompter.message(QStringLiteral("Please select proper Date"));
+        prompter.message(QCoreApplication::translate("SwitchReport", "Please select proper Date"));
         return result;
     }
     Criteria where(prompter, db.dialect());
@@ -64,7 +65,7 @@ Result search(Database &db, Prompter &prompter, const Request &r)
         if (!ticked)
             return true;
         if (value.isNull() || value.toString().isEmpty())
-            return prompter.message(QStringLiteral("Please Fill ")), false;
+            return prompter.message(QCoreApplication::translate("SwitchReport", "Please Fill ")), false;
         where.addClause(condition, {value});
         return true;
     };
@@ -118,11 +119,11 @@ Result search(Database &db, Prompter &prompter, const Request &r)
         grid.setText(row, TeamLeaderCol, q.text(13));
     }
     if (grid.rows() == 1) {
-        prompter.message(QStringLiteral("No record"));
+        prompter.message(QCoreApplication::translate("SwitchReport", "No record"));
         return result;
     }
     if (employeeMissing)
-        prompter.message(QStringLiteral("No record"));
+        prompter.message(QCoreApplication::translate("SwitchReport", "No record"));
     grid.appendRow();
     result.found = true;
     return result;

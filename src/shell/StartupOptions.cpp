@@ -16,7 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("StartupOptions", text);
 }
@@ -182,9 +182,9 @@ struct Parser
         : help(parser.addHelpOption())
         , version(parser.addVersionOption())
     {
-        parser.setApplicationDescription(tr("Rotaweave, shift scheduling for call centres"));
+        parser.setApplicationDescription(QCoreApplication::translate("StartupOptions", "Rotaweave, shift scheduling for call centres"));
         for (const OptionRow &row : optionRows()) {
-            QCommandLineOption option(QLatin1String(row.name), tr(row.description));
+            QCommandLineOption option(QLatin1String(row.name), translated(row.description));
             if (row.valueName)
                 option.setValueName(QLatin1String(row.valueName));
             options << option;
@@ -203,12 +203,12 @@ struct Parser
 
 QString qtOptionsHelp()
 {
-    QString text = tr("\nQt options (read when the program opens its window):\n");
+    QString text = QCoreApplication::translate("StartupOptions", "\nQt options (read when the program opens its window):\n");
     for (const QtOptionRow &row : qtOptionRows()) {
         QString left = QStringLiteral("  -") + QLatin1String(row.name);
         if (row.valueName)
             left += u' ' + QLatin1String(row.valueName);
-        text += left.leftJustified(30) + u' ' + tr(row.description) + u'\n';
+        text += left.leftJustified(30) + u' ' + translated(row.description) + u'\n';
     }
     return text;
 }
@@ -238,7 +238,7 @@ StartupOptions StartupOptions::parse(const QStringList &arguments)
             continue;
         }
         if (qt->valueName && !valueAttached && ++i >= arguments.size())
-            return refuse(tr("Missing value after '%1'.").arg(arguments.at(i - 1)));
+            return refuse(QCoreApplication::translate("StartupOptions", "Missing value after '%1'.").arg(arguments.at(i - 1)));
     }
 
     Parser p;
@@ -257,7 +257,7 @@ StartupOptions StartupOptions::parse(const QStringList &arguments)
         return options;
     }
     if (!p.parser.positionalArguments().isEmpty())
-        return refuse(tr("Unexpected argument '%1': every value follows its option (see --help).")
+        return refuse(QCoreApplication::translate("StartupOptions", "Unexpected argument '%1': every value follows its option (see --help).")
                           .arg(p.parser.positionalArguments().constFirst()));
 
     QStringList tasks;
@@ -268,7 +268,7 @@ StartupOptions StartupOptions::parse(const QStringList &arguments)
         // An empty value is a script's unset variable, not a choice: never the default database,
         // never a backup to nowhere.
         if (row.valueName && p.parser.value(option).trimmed().isEmpty())
-            return refuse(tr("%1 needs a value; it was given an empty one.").arg(dashed(row.name)));
+            return refuse(QCoreApplication::translate("StartupOptions", "%1 needs a value; it was given an empty one.").arg(dashed(row.name)));
         if (row.task != Task::None) {
             options.task = row.task;
             tasks << dashed(row.name);
@@ -276,7 +276,7 @@ StartupOptions StartupOptions::parse(const QStringList &arguments)
     }
     if (tasks.size() > 1)
         return refuse(
-            tr("%1 cannot run together; give one of them.").arg(tasks.join(QStringLiteral(" and "))));
+            QCoreApplication::translate("StartupOptions", "%1 cannot run together; give one of them.").arg(tasks.join(QStringLiteral(" and "))));
     for (const OptionRow &row : optionRows()) {
         if (!row.belongsTo.isEmpty() && !row.belongsTo.contains(options.task) && p.parser.isSet(p.option(row.name))) {
             QStringList owners;
@@ -284,12 +284,12 @@ StartupOptions StartupOptions::parse(const QStringList &arguments)
                 if (o.task != Task::None && row.belongsTo.contains(o.task))
                     owners << dashed(o.name);
             }
-            return refuse(tr("%1 only goes with %2.").arg(dashed(row.name), owners.join(tr(" or "))));
+            return refuse(QCoreApplication::translate("StartupOptions", "%1 only goes with %2.").arg(dashed(row.name), owners.join(QCoreApplication::translate("StartupOptions", " or "))));
         }
     }
     if (p.parser.isSet(p.option("list-reports"))) {
         if (options.task != Task::None)
-            return refuse(tr("--list-reports runs by itself."));
+            return refuse(QCoreApplication::translate("StartupOptions", "--list-reports runs by itself."));
         options.print = Print::ReportList;
         return options;
     }
@@ -305,17 +305,17 @@ StartupOptions StartupOptions::parse(const QStringList &arguments)
     if (p.parser.isSet(p.option("employees"))) {
         options.sampleEmployees = p.parser.value(p.option("employees")).toInt(&ok);
         if (!ok || options.sampleEmployees < 1 || options.sampleEmployees > 100000)
-            return refuse(tr("--employees needs a number from 1 to 100000."));
+            return refuse(QCoreApplication::translate("StartupOptions", "--employees needs a number from 1 to 100000."));
     }
     if (p.parser.isSet(p.option("seed"))) {
         options.sampleSeed = p.parser.value(p.option("seed")).toUInt(&ok);
         if (!ok)
-            return refuse(tr("--seed needs a whole number."));
+            return refuse(QCoreApplication::translate("StartupOptions", "--seed needs a whole number."));
     }
     if (p.parser.isSet(p.option("today"))) {
         options.sampleToday = QDate::fromString(p.parser.value(p.option("today")), Qt::ISODate);
         if (!options.sampleToday.isValid())
-            return refuse(tr("--today needs a date written YYYY-MM-DD."));
+            return refuse(QCoreApplication::translate("StartupOptions", "--today needs a date written YYYY-MM-DD."));
     }
     options.reportName = p.parser.value(p.option("report"));
     options.employees = p.parser.values(p.option("employee"));
@@ -327,27 +327,27 @@ StartupOptions StartupOptions::parse(const QStringList &arguments)
             continue;
         const QDate date = QDate::fromString(p.parser.value(p.option(name)), Qt::ISODate);
         if (!date.isValid())
-            return refuse(tr("%1 needs a date written YYYY-MM-DD.").arg(dashed(name)));
+            return refuse(QCoreApplication::translate("StartupOptions", "%1 needs a date written YYYY-MM-DD.").arg(dashed(name)));
         (qstrcmp(name, "from") == 0 ? options.from : options.to) = date;
     }
     if (options.task == Task::Report || options.task == Task::Calendar) {
         if (options.outPath.isEmpty())
-            return refuse(tr("%1 needs --out FILE.").arg(options.task == Task::Report ? u"--report"_s : u"--calendar"_s));
+            return refuse(QCoreApplication::translate("StartupOptions", "%1 needs --out FILE.").arg(options.task == Task::Report ? u"--report"_s : u"--calendar"_s));
         const QString suffix = QFileInfo(options.outPath).suffix().toLower();
         if (options.task == Task::Report && suffix != u"xlsx"_s && suffix != u"csv"_s && suffix != u"pdf"_s)
-            return refuse(tr("--out must name a .xlsx, .csv or .pdf file."));
+            return refuse(QCoreApplication::translate("StartupOptions", "--out must name a .xlsx, .csv or .pdf file."));
         if (options.task == Task::Calendar) {
             if (!options.outPath.endsWith(QLatin1String(".ics"), Qt::CaseInsensitive))
-                return refuse(tr("--out must name a .ics file."));
+                return refuse(QCoreApplication::translate("StartupOptions", "--out must name a .ics file."));
             if (options.employees.isEmpty() || !options.from.isValid() || !options.to.isValid())
-                return refuse(tr("--calendar needs --employee ID, --from DATE and --to DATE."));
+                return refuse(QCoreApplication::translate("StartupOptions", "--calendar needs --employee ID, --from DATE and --to DATE."));
         }
     }
     if (options.task == Task::FillProposal) {
         if (!options.from.isValid() || !options.to.isValid())
-            return refuse(tr("--fill-proposal needs --from DATE and --to DATE."));
+            return refuse(QCoreApplication::translate("StartupOptions", "--fill-proposal needs --from DATE and --to DATE."));
         if (options.to < options.from || options.from.daysTo(options.to) >= 35)
-            return refuse(tr("--to must follow --from within five weeks (35 days)."));
+            return refuse(QCoreApplication::translate("StartupOptions", "--to must follow --from within five weeks (35 days)."));
     }
     return options;
 }

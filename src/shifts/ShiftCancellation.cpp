@@ -8,6 +8,7 @@
 #include "shifts/ShiftTimes.h"
 
 #include <QSet>
+#include <QCoreApplication>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -44,7 +45,7 @@ DatePeriod datePeriod(const SearchRequest &request)
 int save(Database &db, Prompter &prompter, const QDate &from, const QDate &to, const QStringList &shifts)
 {
     if (to < from) {
-        prompter.information(u"FROM DATE should be less than or equal to TO DATE"_s);
+        prompter.information(QCoreApplication::translate("ShiftCancellation", "FROM DATE should be less than or equal to TO DATE"));
         return -1;
     }
     QSet<QString> taken;
@@ -60,7 +61,7 @@ int save(Database &db, Prompter &prompter, const QDate &from, const QDate &to, c
         for (const QString &shift : shifts) {
             const QString key = pairKey(shift, date);
             if (taken.contains(key)) {
-                prompter.information(u"ShiftID "_s + shift + u" already Cancelled for Date :: "_s
+                prompter.information(QCoreApplication::translate("ShiftCancellation", "ShiftID ") + shift + QCoreApplication::translate("ShiftCancellation", " already Cancelled for Date :: ")
                                      + DateText::shortDate(date));
                 continue;
             }
@@ -74,7 +75,7 @@ int save(Database &db, Prompter &prompter, const QDate &from, const QDate &to, c
     for (const auto &[shift, date] : toAdd)
         db.insert(u"tblSftCancel"_s, {{u"can_shiftid"_s, shift}, {u"can_date"_s, date}});
     tx.commit();
-    prompter.message(u"Record Saved"_s);
+    prompter.message(QCoreApplication::translate("ShiftCancellation", "Record Saved"));
     return int(toAdd.size());
 }
 
@@ -88,13 +89,13 @@ std::optional<SearchResult> search(Database &db, Prompter &prompter, const Searc
 
     if (request.byShift) {
         if (request.shiftId.isEmpty())
-            prompter.message(u"Please select the Shift"_s);
+            prompter.message(QCoreApplication::translate("ShiftCancellation", "Please select the Shift"));
         else
             where.addClause(u"c.can_shiftid = ?"_s, {request.shiftId});
     }
     if (request.byDepartment) {
         if (request.departmentId.isNull()) {
-            prompter.message(u"Please select the Department"_s);
+            prompter.message(QCoreApplication::translate("ShiftCancellation", "Please select the Department"));
         } else {
             tables += u", tbldepartment d"_s;
             where.addClause(u"s.sft_departmentid = d.dpt_departmentid AND d.dpt_departmentid = ?"_s,
@@ -103,7 +104,7 @@ std::optional<SearchResult> search(Database &db, Prompter &prompter, const Searc
     }
     if (request.byTeamLeader) {
         if (request.teamLeaderId.isNull()) {
-            prompter.message(u"Please select the Team Leader"_s);
+            prompter.message(QCoreApplication::translate("ShiftCancellation", "Please select the Team Leader"));
         } else {
             tables += u", tblteamleader tl"_s;
             where.addClause(u"s.sft_departmentid = tl.tl_Departmentid AND tl.tl_id = ?"_s,
@@ -112,7 +113,7 @@ std::optional<SearchResult> search(Database &db, Prompter &prompter, const Searc
     }
     if (request.byTime) {
         if (!request.timeFrom.isValid() || !request.timeTo.isValid()) {
-            prompter.message(u"Please Insert the Time"_s);
+            prompter.message(QCoreApplication::translate("ShiftCancellation", "Please Insert the Time"));
         } else {
             // Compared to the minute, as the boxes show them.
             const QTime first(request.timeFrom.hour(), request.timeFrom.minute());
@@ -149,12 +150,12 @@ std::optional<SearchResult> search(Database &db, Prompter &prompter, const Searc
         totals << total;
     }
     if (n == 0) {
-        prompter.message(u"No Record"_s);
+        prompter.message(QCoreApplication::translate("ShiftCancellation", "No Record"));
         return std::nullopt;
     }
     table.appendRow();
     result.totalRow = table.appendRow();
-    table.setText(result.totalRow, 5, u"Total Time"_s);
+    table.setText(result.totalRow, 5, QCoreApplication::translate("ShiftCancellation", "Total Time"));
     table.setText(result.totalRow, 6, ShiftTimes::sumHoursMinutes(totals));
     return result;
 }
@@ -165,10 +166,10 @@ bool remove(Database &db, Prompter &prompter, const QString &idText)
     const qint64 id = idText.trimmed().toLongLong(&ok);
     if (!ok)
         return false;
-    if (!prompter.confirm(u"Are you want to Delete?"_s))
+    if (!prompter.confirm(QCoreApplication::translate("ShiftCancellation", "Are you want to Delete?")))
         return false;
     db.execute(u"DELETE FROM tblSftCancel WHERE can_id = ?"_s, {id});
-    prompter.message(u"Record Deleted"_s);
+    prompter.message(QCoreApplication::translate("ShiftCancellation", "Record Deleted"));
     return true;
 }
 

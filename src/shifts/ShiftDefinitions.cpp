@@ -5,6 +5,7 @@
 #include "shifts/ShiftTimes.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -94,7 +95,7 @@ SaveOutcome save(Database &db, Prompter &prompter, const ShiftForm &form, Mode m
         // The shift was deleted meanwhile: there is nothing left to change.
         return SaveOutcome {false, Field::None};
     }
-    prompter.message(u"Record Saved"_s);
+    prompter.message(QCoreApplication::translate("ShiftDefinitions", "Record Saved"));
     return SaveOutcome {true, Field::None};
 }
 
@@ -129,7 +130,7 @@ bool remove(Database &db, Prompter &prompter, const QString &shiftId)
 {
     if (shiftId.isEmpty())
         return false;
-    if (!prompter.confirm(u"Do you want to Delete this Record"_s))
+    if (!prompter.confirm(QCoreApplication::translate("ShiftDefinitions", "Do you want to Delete this Record")))
         return false;
     static const std::pair<const char *, const char *> dependants[] = {
         {"SELECT tr_ShiftID FROM tblTrained WHERE tr_ShiftID = ?",
@@ -148,7 +149,7 @@ bool remove(Database &db, Prompter &prompter, const QString &shiftId)
         }
     }
     db.execute(u"DELETE FROM tblshift WHERE sft_shiftid = ?"_s, {shiftId});
-    prompter.message(u"Record Deleted"_s);
+    prompter.message(QCoreApplication::translate("ShiftDefinitions", "Record Deleted"));
     return true;
 }
 

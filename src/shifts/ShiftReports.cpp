@@ -5,6 +5,7 @@
 #include "data/Criteria.h"
 #include "data/Database.h"
 #include "data/FormData.h"
+#include <QCoreApplication>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -166,12 +167,12 @@ std::optional<Table> bookingSheet(Database &db, Prompter &prompter, const Bookin
         table.setText(row, 9, q.text(10));
     }
     if (n == 0) {
-        prompter.message(u"No Record"_s);
+        prompter.message(QCoreApplication::translate("ShiftReports", "No Record"));
         return std::nullopt;
     }
     table.appendRow();
     const int total = table.appendRow();
-    table.setText(total, 1, u"Total Shift"_s);
+    table.setText(total, 1, QCoreApplication::translate("ShiftReports", "Total Shift"));
     table.setText(total, 2, QString::number(n));
     FormData::colourRowsByEmployeeType(db, table, 9);
     return table;

@@ -7,6 +7,7 @@
 #include "data/FormData.h"
 
 #include <QSet>
+#include <QCoreApplication>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -17,7 +18,7 @@ namespace {
 Field checkEmployee(Prompter &prompter, const QString &text)
 {
     if (text.trimmed().isEmpty()) {
-        prompter.information(u"Please fill Employee Name"_s);
+        prompter.information(QCoreApplication::translate("Training", "Please fill Employee Name"));
         return Field::Employee;
     }
     return Field::None;
@@ -26,7 +27,7 @@ Field checkEmployee(Prompter &prompter, const QString &text)
 Field checkEmployeeListed(Prompter &prompter, const QVariant &id)
 {
     if (id.isNull()) {
-        prompter.information(u"Sorry, Selected item not available"_s);
+        prompter.information(QCoreApplication::translate("Training", "Sorry, Selected item not available"));
         return Field::Employee;
     }
     return Field::None;
@@ -42,11 +43,11 @@ Field checkChange(Prompter &prompter, const ChangeRequest &request, bool needDat
     if (Field f = checkEmployee(prompter, request.employeeText); f != Field::None)
         return f;
     if (request.shift.trimmed().isEmpty()) {
-        prompter.information(u"Please fill ShiftID "_s);
+        prompter.information(QCoreApplication::translate("Training", "Please fill ShiftID "));
         return Field::Shift;
     }
     if (needDate && !request.date.isValid()) {
-        prompter.information(u"Please fill Date "_s);
+        prompter.information(QCoreApplication::translate("Training", "Please fill Date "));
         return Field::Date;
     }
     return checkEmployeeListed(prompter, request.employeeId);
@@ -72,7 +73,7 @@ SaveOutcome save(Database &db, Prompter &prompter, const SaveRequest &request)
     if (Field f = checkEmployee(prompter, request.employeeText); f != Field::None)
         return stop(f);
     if (request.currentShift.trimmed().isEmpty()) {
-        prompter.information(u"Please fill ShiftID "_s);
+        prompter.information(QCoreApplication::translate("Training", "Please fill ShiftID "));
         return stop(Field::Shift);
     }
     if (Field f = checkEmployeeListed(prompter, request.employeeId); f != Field::None)
@@ -87,15 +88,15 @@ SaveOutcome save(Database &db, Prompter &prompter, const SaveRequest &request)
     QStringList toAdd;
     for (const QString &shift : request.shifts) {
         if (trained.contains(shift.toLower())) {
-            prompter.information(u"Employee :: "_s + request.employeeText
-                                 + u" already trained for ShiftID :: "_s + shift);
+            prompter.information(QCoreApplication::translate("Training", "Employee :: ") + request.employeeText
+                                 + QCoreApplication::translate("Training", " already trained for ShiftID :: ") + shift);
             continue;
         }
         trained.insert(shift.toLower());
         toAdd << shift;
     }
     if (toAdd.isEmpty()) {
-        prompter.information(u"Please Select atleast one Shiftid"_s);
+        prompter.information(QCoreApplication::translate("Training", "Please Select atleast one Shiftid"));
         return stop(Field::Shift);
     }
     Transaction tx(db);
@@ -104,7 +105,7 @@ SaveOutcome save(Database &db, Prompter &prompter, const SaveRequest &request)
             u"tblTrained"_s,
             {{u"tr_EmpID"_s, request.employeeId}, {u"tr_ShiftID"_s, shift}, {u"tr_Dt"_s, request.date}});
     tx.commit();
-    prompter.message(u"Record Saved"_s);
+    prompter.message(QCoreApplication::translate("Training", "Record Saved"));
     return SaveOutcome {int(toAdd.size()), Field::None};
 }
 
@@ -132,7 +133,7 @@ SaveOutcome modify(Database &db, Prompter &prompter, const ChangeRequest &reques
                                   u"tr_EmpID = ? AND tr_ShiftID = ?"_s, {request.employeeId, request.shift});
     if (changed == 0)
         return stop(Field::None);
-    prompter.message(u"Record Modified"_s);
+    prompter.message(QCoreApplication::translate("Training", "Record Modified"));
     return SaveOutcome {changed, Field::None};
 }
 
@@ -140,11 +141,11 @@ SaveOutcome remove(Database &db, Prompter &prompter, const ChangeRequest &reques
 {
     if (Field f = checkChange(prompter, request, false); f != Field::None)
         return stop(f);
-    if (!prompter.confirm(u"Do you want to Delete the Employee's Shift :: "_s + request.shift))
+    if (!prompter.confirm(QCoreApplication::translate("Training", "Do you want to Delete the Employee's Shift :: ") + request.shift))
         return stop(Field::None);
     const int deleted = db.execute(u"DELETE FROM tblTrained WHERE tr_EmpID = ? AND tr_ShiftID = ?"_s,
                                    {request.employeeId, request.shift});
-    prompter.message(u"Record Deleted"_s);
+    prompter.message(QCoreApplication::translate("Training", "Record Deleted"));
     return SaveOutcome {deleted, Field::None};
 }
 
@@ -163,7 +164,7 @@ bool removeById(Database &db, Prompter &prompter, const QString &idText)
     const qint64 id = idText.trimmed().toLongLong(&ok);
     if (!ok)
         return false;
-    if (!prompter.confirm(u"Do you want to delete"_s))
+    if (!prompter.confirm(QCoreApplication::translate("Training", "Do you want to delete")))
         return false;
     db.execute(u"DELETE FROM tblTrained WHERE tr_ID = ?"_s, {id});
     return true;

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/NameCheck.h"
 #include "users/Passwords.h"
+#include <QCoreApplication>
 
 namespace UserAccounts {
 namespace {
@@ -196,7 +197,7 @@ Outcome deleteUser(Database &db, Prompter &prompter, const QString &userName)
     // Nobody chosen: nothing to ask about or delete.
     if (userName.isEmpty())
         return Outcome {};
-    if (!prompter.confirm(QStringLiteral("Are you want to Delete the User")))
+    if (!prompter.confirm(QCoreApplication::translate("UserAccounts", "Are you want to Delete the User")))
         return Outcome {};
     // Counted again with the delete: another workstation may have removed an Admin meanwhile.
     Transaction tx(db);

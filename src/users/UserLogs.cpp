@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <QCoreApplication>
 
 namespace UserLogs {
 
@@ -134,7 +135,7 @@ Result search(Database &db, Prompter &prompter, Search &request)
         }
         if (request.withFailedLogins)
             table.setText(r, 9,
-                          row.failedId == 0 ? QStringLiteral("Session") : QStringLiteral("Failed login"));
+                          row.failedId == 0 ? QCoreApplication::translate("UserLogs", "Session") : QCoreApplication::translate("UserLogs", "Failed login"));
         result.failedLoginIds << row.failedId;
     }
     table.appendRow();

@@ -82,7 +82,7 @@ int AttendanceEntryScreen::modifiedId() const
 void AttendanceEntryScreen::setModifiedId(int id)
 {
     Label1->setText(id > 0 ? QString::number(id) : QString());
-    cmdsave->setText(id > 0 ? u"&Modify"_s : u"&Save"_s);
+    cmdsave->setText(id > 0 ? tr("&Modify") : tr("&Save"));
 }
 
 void AttendanceEntryScreen::showEmployee(int employeeId, const QString &name)

@@ -24,7 +24,7 @@ using AttendanceReports::Focus;
 frmreportoflate::frmreportoflate(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(u"Report of Late Employee"_s);
+    setWindowTitle(tr("Report of Late Employee"));
     employee = std::make_unique<EmployeeCriteriaControls>(this, EmployeeCriteriaControls::Captions {});
     using C = CriteriaForm;
     own = &employee->addOwnRows(

@@ -47,7 +47,7 @@ QComboBox *reasonBox(QWidget *screen, ScreenHost &host)
 frmLateEmp::frmLateEmp(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(u"Employee Late"_s);
+    setWindowTitle(tr("Employee Late"));
     setEscPrompt(u"Do you want to EXIT?????"_s);
     DTPicker1 = named(new DatePicker(this), "DTPicker1");
     DTPicker1->setValue(clock().today());
@@ -65,11 +65,11 @@ frmLateEmp::frmLateEmp(ScreenHost &host)
     dateRow->addWidget(cmdSearch);
     dateRow->addStretch();
     auto *form = new QFormLayout;
-    form->addRow(u"Date"_s, dateRow);
+    form->addRow(tr("Date"), dateRow);
     auto *inputs = new QFormLayout;
-    inputs->addRow(u"Late By"_s, MEStart);
-    inputs->addRow(u"Reason"_s, cmbreason);
-    inputs->addRow(u"Remark"_s, txtremark);
+    inputs->addRow(tr("Late By"), MEStart);
+    inputs->addRow(tr("Reason"), cmbreason);
+    inputs->addRow(tr("Remark"), txtremark);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m1, 1);
@@ -101,7 +101,7 @@ void frmLateEmp::search()
     // Always the list of this date: rows of an earlier date must not stay to be chosen.
     m1->setTable(std::move(day.table));
     if (m_bookings.isEmpty()) {
-        prompter().message(u"No Record"_s);
+        prompter().message(tr("No Record"));
         return;
     }
     m1->setCurrent(1, 0);
@@ -154,7 +154,7 @@ void frmLateEmp::save()
 frmmodifylateemp::frmmodifylateemp(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(u"Modify Employee late Record"_s);
+    setWindowTitle(tr("Modify Employee late Record"));
     setEscClosesWithoutAsking();
     auto readOnly = [this](const char *name) {
         auto *box = named(new QLineEdit(this), name);
@@ -176,14 +176,14 @@ frmmodifylateemp::frmmodifylateemp(ScreenHost &host)
     cmdexit = button(this, "cmdexit", u"E&xit"_s);
 
     auto *form = new QFormLayout;
-    form->addRow(u"Employee ID"_s, txtempid);
-    form->addRow(u"Last  Name"_s, txtlname);
-    form->addRow(u"First  Name"_s, txtfname);
-    form->addRow(u"Date"_s, dtpdt);
-    form->addRow(u"ShiftID"_s, cmbshiftid);
-    form->addRow(u" Time"_s, time);
-    form->addRow(u"Reason"_s, cmbreason);
-    form->addRow(u"Remark"_s, txtremark);
+    form->addRow(tr("Employee ID"), txtempid);
+    form->addRow(tr("Last  Name"), txtlname);
+    form->addRow(tr("First  Name"), txtfname);
+    form->addRow(tr("Date"), dtpdt);
+    form->addRow(tr("ShiftID"), cmbshiftid);
+    form->addRow(tr(" Time"), time);
+    form->addRow(tr("Reason"), cmbreason);
+    form->addRow(tr("Remark"), txtremark);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttonRow({cmdmodify, cmdexit}));

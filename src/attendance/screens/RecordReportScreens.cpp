@@ -21,7 +21,7 @@ using namespace ShiftScreenKit;
 frmreportofdesipline::frmreportofdesipline(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(u"Search For Employee's Record"_s);
+    setWindowTitle(tr("Search For Employee's Record"));
     setEnterSendsTab(false);
     EmployeeCriteriaControls::Captions captions;
     captions.province = u"P&rovince"_s;

@@ -21,7 +21,7 @@ using namespace ShiftScreenKit;
 frmreportofabsent::frmreportofabsent(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(u"Tracking Report"_s);
+    setWindowTitle(tr("Tracking Report"));
     employee = std::make_unique<EmployeeCriteriaControls>(this, EmployeeCriteriaControls::Captions {});
     using C = CriteriaForm;
     own = &employee->addOwnRows({C::dateRange("chkTrackingDate", u"Tr&acking Date "_s, "dtp1", "dtp2"),
@@ -110,6 +110,6 @@ void frmreportgridofabsent::deleteSelected()
     // Deleted at once, without a question; told only when an entry went.
     if (TrackingEntries::remove(db(), selectedRecords()) == 0)
         return;
-    prompter().message(u"Record Deleted"_s);
+    prompter().message(tr("Record Deleted"));
     refresh();
 }

@@ -34,11 +34,11 @@ frmempabsencemain::frmempabsencemain(ScreenHost &host)
                    "Label7");
 
     auto *form = new QFormLayout;
-    form->addRow(u"Employee  Name"_s, cmbemptype);
-    form->addRow(u"Tracking Date"_s, DTPdate);
-    form->addRow(u"Tracking Description"_s, cmbabsentdescription);
-    form->addRow(u"Hour"_s, txthour);
-    form->addRow(u"Comments"_s, txtcomments);
+    form->addRow(tr("Employee  Name"), cmbemptype);
+    form->addRow(tr("Tracking Date"), DTPdate);
+    form->addRow(tr("Tracking Description"), cmbabsentdescription);
+    form->addRow(tr("Hour"), txthour);
+    form->addRow(tr("Comments"), txtcomments);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(Label7);

@@ -30,12 +30,12 @@ frmempdiscmain::frmempdiscmain(ScreenHost &host)
               "Label7");
 
     auto *form = new QFormLayout;
-    form->addRow(u"Employee  Name"_s, cmbemptype);
-    form->addRow(u"Date"_s, DTPdate);
-    form->addRow(u"Reason"_s, cmbreason);
-    form->addRow(u" Type "_s, cmbdisciplinetype);
-    form->addRow(u"Action Date"_s, DTPactiondate);
-    form->addRow(u"Comments"_s, txtcomments);
+    form->addRow(tr("Employee  Name"), cmbemptype);
+    form->addRow(tr("Date"), DTPdate);
+    form->addRow(tr("Reason"), cmbreason);
+    form->addRow(tr(" Type "), cmbdisciplinetype);
+    form->addRow(tr("Action Date"), DTPactiondate);
+    form->addRow(tr("Comments"), txtcomments);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(Label7);

@@ -62,7 +62,7 @@ void EmployeeForm::build()
     cmbGender = m_personal.cmbGender;
 
     // Job details
-    auto *job = new QGroupBox(QStringLiteral("Job Details"), this);
+    auto *job = new QGroupBox(tr("Job Details"), this);
     auto *jf = new QFormLayout(job);
     cmbEmpType = EntryWidgets::codeList(this, "cmbEmpType");
     cmbempleader = EntryWidgets::codeList(this, "cmbempleader");
@@ -80,34 +80,34 @@ void EmployeeForm::build()
     chkActive = EntryWidgets::checkBox(this, "chkActive", QStringLiteral("&Active"));
     chkProbation = EntryWidgets::checkBox(this, "chkProbation", QStringLiteral("Passed &Probation"));
     chkAttendance = EntryWidgets::checkBox(this, "chkAttendance", QStringLiteral("Pe&Rfect Attendance"));
-    jf->addRow(QStringLiteral("Employee Type*"), cmbEmpType);
-    jf->addRow(QStringLiteral("Team Leader*"), cmbempleader);
-    jf->addRow(QStringLiteral("Call Center*"), cmbempposition);
-    jf->addRow(QStringLiteral("Hire Date"), DtpHire);
-    jf->addRow(QStringLiteral("Termination Date"), DtpTermination);
-    jf->addRow(QStringLiteral("Full Timer Date"), dtpftdate);
-    jf->addRow(QStringLiteral("Consecutive Working Days*"), txtCons);
-    jf->addRow(QStringLiteral("Max. Hours Per Week*"), txtMaxHours);
-    jf->addRow(QStringLiteral("Opening Hours"), txtopeninghrs);
-    jf->addRow(QStringLiteral("Opening Shifts"), txtopeningsht);
-    jf->addRow(QStringLiteral("Employee Number*"), txtempno);
-    jf->addRow(QStringLiteral("Sick Code*"), txtsickcode);
-    jf->addRow(QStringLiteral("Department Code*"), txtdeptcode);
+    jf->addRow(tr("Employee Type*"), cmbEmpType);
+    jf->addRow(tr("Team Leader*"), cmbempleader);
+    jf->addRow(tr("Call Center*"), cmbempposition);
+    jf->addRow(tr("Hire Date"), DtpHire);
+    jf->addRow(tr("Termination Date"), DtpTermination);
+    jf->addRow(tr("Full Timer Date"), dtpftdate);
+    jf->addRow(tr("Consecutive Working Days*"), txtCons);
+    jf->addRow(tr("Max. Hours Per Week*"), txtMaxHours);
+    jf->addRow(tr("Opening Hours"), txtopeninghrs);
+    jf->addRow(tr("Opening Shifts"), txtopeningsht);
+    jf->addRow(tr("Employee Number*"), txtempno);
+    jf->addRow(tr("Sick Code*"), txtsickcode);
+    jf->addRow(tr("Department Code*"), txtdeptcode);
     jf->addRow(chkActive);
     jf->addRow(chkProbation);
     jf->addRow(chkAttendance);
 
     // Availability
-    auto *dates = new QGroupBox(QStringLiteral("Avail-Dates"), this);
+    auto *dates = new QGroupBox(tr("Avail-Dates"), this);
     auto *df = new QFormLayout(dates);
     chkavaildt = EntryWidgets::checkBox(this, "chkavaildt", QStringLiteral("Avail Between Two Dates Only"));
     dtpdt1 = EntryWidgets::datePicker(this, "dtpdt1", true);
     dtpdt2 = EntryWidgets::datePicker(this, "dtpdt2", true);
     df->addRow(chkavaildt);
-    df->addRow(QStringLiteral("Start Date"), dtpdt1);
-    df->addRow(QStringLiteral("End Date"), dtpdt2);
+    df->addRow(tr("Start Date"), dtpdt1);
+    df->addRow(tr("End Date"), dtpdt2);
 
-    auto *shifts = new QGroupBox(QStringLiteral("Avail-Shifts"), this);
+    auto *shifts = new QGroupBox(tr("Avail-Shifts"), this);
     auto *sl = new QVBoxLayout(shifts);
     chkfullavail = EntryWidgets::checkBox(this, "chkfullavail", QStringLiteral("Full-Available"));
     chkmorn = EntryWidgets::checkBox(this, "chkmorn",
@@ -122,7 +122,7 @@ void EmployeeForm::build()
     for (QCheckBox *box : {chkfullavail, chkmorn, chknoon, chknight})
         sl->addWidget(box);
 
-    auto *others = new QGroupBox(QStringLiteral("Avail-Others"), this);
+    auto *others = new QGroupBox(tr("Avail-Others"), this);
     auto *of = new QFormLayout(others);
     chkworking = EntryWidgets::checkBox(this, "chkworking", QStringLiteral("Working At Other Loc"));
     txtrest = EntryWidgets::lineEdit(this, "txtrest");
@@ -131,10 +131,10 @@ void EmployeeForm::build()
     txtmemo->setTabChangesFocus(true);
     txtmemo->setMaximumHeight(60);
     of->addRow(chkworking);
-    of->addRow(QStringLiteral("Restriction"), txtrest);
-    of->addRow(QStringLiteral("Memo"), txtmemo);
+    of->addRow(tr("Restriction"), txtrest);
+    of->addRow(tr("Memo"), txtmemo);
 
-    auto *days = new QGroupBox(QStringLiteral("Avail-Days"), this);
+    auto *days = new QGroupBox(tr("Avail-Days"), this);
     auto *dl = new QVBoxLayout(days);
     static const char *const dayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                             "Thursday", "Friday", "Saturday"};

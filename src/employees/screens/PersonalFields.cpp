@@ -4,6 +4,7 @@
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Inputs.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -12,7 +13,7 @@
 PersonalFields PersonalFields::create(QWidget *screen, ScreenHost &host, const char *addressName)
 {
     PersonalFields f;
-    f.group = new QGroupBox(QStringLiteral("Personal Information"), screen);
+    f.group = new QGroupBox(QCoreApplication::translate("PersonalFields", "Personal Information"), screen);
     f.form = new QFormLayout(f.group);
     f.txtfn = EntryWidgets::lineEdit(screen, "txtfn");
     f.txtln = EntryWidgets::lineEdit(screen, "txtln");
@@ -24,16 +25,16 @@ PersonalFields PersonalFields::create(QWidget *screen, ScreenHost &host, const c
     f.MaskEdBox2 = EntryWidgets::masked(screen, "MaskEdBox2", MaskedEdit::Kind::Phone);
     f.DTPDOB = EntryWidgets::datePicker(screen, "DTPDOB", false);
     f.cmbGender = EntryWidgets::codeList(screen, "cmbGender");
-    f.form->addRow(QStringLiteral("First Name*"), f.txtfn);
-    f.form->addRow(QStringLiteral("Last Name*"), f.txtln);
-    f.form->addRow(QStringLiteral("Address"), f.address);
-    f.form->addRow(QStringLiteral("City*"), f.cmbcity);
-    f.form->addRow(QStringLiteral("Province*"), f.cmbProvince);
-    f.form->addRow(QStringLiteral("Postal Code"), f.MaskEdBox3);
-    f.form->addRow(QStringLiteral("Home Phone"), f.MaskEdBox1);
-    f.form->addRow(QStringLiteral("Cell Phone"), f.MaskEdBox2);
-    f.form->addRow(QStringLiteral("Birth Date*"), f.DTPDOB);
-    f.form->addRow(QStringLiteral("Gender*"), f.cmbGender);
+    f.form->addRow(QCoreApplication::translate("PersonalFields", "First Name*"), f.txtfn);
+    f.form->addRow(QCoreApplication::translate("PersonalFields", "Last Name*"), f.txtln);
+    f.form->addRow(QCoreApplication::translate("PersonalFields", "Address"), f.address);
+    f.form->addRow(QCoreApplication::translate("PersonalFields", "City*"), f.cmbcity);
+    f.form->addRow(QCoreApplication::translate("PersonalFields", "Province*"), f.cmbProvince);
+    f.form->addRow(QCoreApplication::translate("PersonalFields", "Postal Code"), f.MaskEdBox3);
+    f.form->addRow(QCoreApplication::translate("PersonalFields", "Home Phone"), f.MaskEdBox1);
+    f.form->addRow(QCoreApplication::translate("PersonalFields", "Cell Phone"), f.MaskEdBox2);
+    f.form->addRow(QCoreApplication::translate("PersonalFields", "Birth Date*"), f.DTPDOB);
+    f.form->addRow(QCoreApplication::translate("PersonalFields", "Gender*"), f.cmbGender);
 
     f.cmbGender->addItems({QStringLiteral("Male"), QStringLiteral("Female")});
     f.cmbGender->setCurrentIndex(-1);

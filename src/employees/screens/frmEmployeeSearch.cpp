@@ -41,7 +41,7 @@ EmployeeSearchRequest::Id id(const QCheckBox *box, const QComboBox *combo)
 frmEmployeeSearch::frmEmployeeSearch(ScreenHost &host)
     : Screen(host, Screen::Kind::Search)
 {
-    setWindowTitle(QStringLiteral("Search Empolyees"));
+    setWindowTitle(tr("Search Empolyees"));
     auto *outer = new QVBoxLayout(this);
     auto *criteria = new QGridLayout;
     outer->addLayout(criteria);
@@ -54,7 +54,7 @@ frmEmployeeSearch::frmEmployeeSearch(ScreenHost &host)
         bool first = true;
         for (QWidget *input : inputs) {
             if (!first && qobject_cast<DatePicker *>(input))
-                cell->addWidget(new QLabel(QStringLiteral("To"), this));
+                cell->addWidget(new QLabel(tr("To"), this));
             cell->addWidget(input);
             first = false;
         }
@@ -141,7 +141,7 @@ frmEmployeeSearch::frmEmployeeSearch(ScreenHost &host)
     days->addStretch();
     outer->addLayout(days);
 
-    auto *order = new QGroupBox(QStringLiteral("Order by"), this);
+    auto *order = new QGroupBox(tr("Order by"), this);
     auto *orderLayout = new QGridLayout(order);
     auto *orderGroup = new QButtonGroup(this);
     static const char *const orderCaptions[16] = {"Employee ID",      "First Name",

@@ -18,14 +18,14 @@ namespace {
 frmModifyEmp::frmModifyEmp(ScreenHost &host)
     : EmployeeForm(host, Variant::ModifyEmployee)
 {
-    setWindowTitle(QStringLiteral("Modify Employee"));
+    setWindowTitle(tr("Modify Employee"));
     cmbemp = new QComboBox(this);
     cmbemp->setObjectName(QStringLiteral("cmbemp"));
     cmbemp->setEditable(true);
     cmbemp->setInsertPolicy(QComboBox::NoInsert);
     cmbemp->setMinimumContentsLength(30);
     auto *row = new QFormLayout;
-    row->addRow(QStringLiteral("Employee"), cmbemp);
+    row->addRow(tr("Employee"), cmbemp);
     topLayout()->addLayout(row);
     FormHelpers::AutoCompleteTwoColumns(cmbemp->lineEdit(), db(), QStringLiteral("emp_emplastname"),
                                         QStringLiteral("emp_empfirstname"), QStringLiteral("tblemployee"));
@@ -71,7 +71,7 @@ void frmModifyEmp::pick(int employeeId)
 void frmModifyEmp::save()
 {
     if (m_employeeId == 0) {
-        prompter().message(QStringLiteral("Please select an employee first."));
+        prompter().message(tr("Please select an employee first."));
         cmbemp->setFocus();
         return;
     }
@@ -82,14 +82,14 @@ void frmModifyEmp::save()
     }
     if (!guarded([&] { Employees::save(db(), employee); }))
         return;
-    prompter().message(QStringLiteral("Record Modified"));
+    prompter().message(tr("Record Modified"));
     startAgain();
 }
 
 void frmModifyEmp::remove()
 {
     if (m_employeeId == 0) {
-        prompter().message(QStringLiteral("Please select an employee first."));
+        prompter().message(tr("Please select an employee first."));
         cmbemp->setFocus();
         return;
     }

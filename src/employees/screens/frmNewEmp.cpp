@@ -9,7 +9,7 @@
 frmNewEmp::frmNewEmp(ScreenHost &host)
     : EmployeeForm(host, Variant::NewEmployee)
 {
-    setWindowTitle(QStringLiteral("New Employee"));
+    setWindowTitle(tr("New Employee"));
     setEscPrompt(QStringLiteral("Do You want to exit"));
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -23,7 +23,7 @@ void frmNewEmp::startEmpty()
 {
     applyDefaults();
     Label1->clear();
-    cmdsave->setText(QStringLiteral("&Save"));
+    cmdsave->setText(tr("&Save"));
     txtfn->setFocus();
 }
 
@@ -37,7 +37,7 @@ bool frmNewEmp::modify(int employeeId)
         fillCodeLists();
         showRecord(*employee);
         Label1->setText(QString::number(employeeId));
-        cmdsave->setText(QStringLiteral("&Modify"));
+        cmdsave->setText(tr("&Modify"));
         found = true;
     });
     return found;
@@ -53,7 +53,7 @@ void frmNewEmp::save()
     const bool modifying = isModifyMode();
     if (!guarded([&] { Employees::save(db(), employee); }))
         return;
-    prompter().message(QStringLiteral("Record Saved "));
+    prompter().message(tr("Record Saved "));
     // A new employee leaves the screen empty for the next one; a change closes it.
     if (modifying)
         closeScreen();

@@ -20,7 +20,7 @@
 frmNewTL::frmNewTL(ScreenHost &host)
     : Screen(host, Screen::Kind::Entry)
 {
-    setWindowTitle(QStringLiteral("New Team Leader"));
+    setWindowTitle(tr("New Team Leader"));
     setEscPrompt(QStringLiteral("Do You want to exit"));
     auto *outer = new QVBoxLayout(this);
     m_personal = PersonalFields::create(this, host, "txtaddress");
@@ -71,7 +71,7 @@ void frmNewTL::startEmpty()
     m_personal.clear(clock().today());
     chkActive->setChecked(true);
     Label1->clear();
-    cmdsave->setText(QStringLiteral("&Save"));
+    cmdsave->setText(tr("&Save"));
     fillLists();
     txtfn->setFocus();
 }
@@ -88,7 +88,7 @@ bool frmNewTL::modify(int leaderId)
         m_personal.show(*leader);
         chkActive->setChecked(leader->active);
         Label1->setText(QString::number(leaderId));
-        cmdsave->setText(QStringLiteral("&Modify"));
+        cmdsave->setText(tr("&Modify"));
         found = true;
     });
     return found;
@@ -115,7 +115,7 @@ void frmNewTL::save()
     const bool modifying = isModifyMode();
     if (!guarded([&] { TeamLeaders::save(db(), leader); }))
         return;
-    prompter().message(QStringLiteral("Record Saved"));
+    prompter().message(tr("Record Saved"));
     if (modifying)
         closeScreen();
     else

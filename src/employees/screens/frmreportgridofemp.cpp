@@ -63,7 +63,7 @@ void frmreportgridofemp::letter()
 {
     const int row = MSHFlexGrid1->row();
     if (row < 1 || row >= MSHFlexGrid1->rows() || MSHFlexGrid1->text(row, 0).isEmpty()) {
-        prompter().message(QStringLiteral("Please select proper Employee"));
+        prompter().message(tr("Please select proper Employee"));
         return;
     }
     const QStringList block = EmployeeSearch::addressBlock(MSHFlexGrid1->toTable(), row);
@@ -78,7 +78,7 @@ void frmreportgridofemp::letter()
     }
     if (!services().opener.open(path))
         prompter().message(
-            QStringLiteral("The address was written into \"%1\", but no program could open it.")
+            tr("The address was written into \"%1\", but no program could open it.")
                 .arg(QFileInfo(path).fileName()),
             PromptIcon::Exclamation);
 }
@@ -100,13 +100,13 @@ void frmreportgridofemp::calendar()
         ids << MSHFlexGrid1->text(row, 1).toInt();
     }
     if (ids.isEmpty()) {
-        prompter().message(QStringLiteral("Please select proper Employee"));
+        prompter().message(tr("Please select proper Employee"));
         return;
     }
     const QDate from = clock().now().date();
     const QDate to = from.addYears(1).addDays(-1);
     if (BookingCalendar::calendar(db(), ids, from, to).events.isEmpty()) {
-        prompter().information(QStringLiteral("The selected employees hold no shift in the coming year."));
+        prompter().information(tr("The selected employees hold no shift in the coming year."));
         return;
     }
     BookingCalendar::saveChosen(db(), ids, from, to, clock().now().toUTC(),

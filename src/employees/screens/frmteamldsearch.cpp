@@ -26,9 +26,9 @@ TeamLeaderSearchRequest::Id chosen(const QCheckBox *box, const QComboBox *combo)
 frmteamldsearch::frmteamldsearch(ScreenHost &host)
     : Screen(host, Screen::Kind::Search)
 {
-    setWindowTitle(QStringLiteral("Team Leader Report"));
+    setWindowTitle(tr("Team Leader Report"));
     auto *outer = new QVBoxLayout(this);
-    auto *title = new QLabel(QStringLiteral("Team Leader Report"), this);
+    auto *title = new QLabel(tr("Team Leader Report"), this);
     title->setObjectName(QStringLiteral("lbltitle"));
     outer->addWidget(title);
     auto *grid = new QGridLayout;
@@ -40,7 +40,7 @@ frmteamldsearch::frmteamldsearch(ScreenHost &host)
         bool first = true;
         for (QWidget *input : inputs) {
             if (!first)
-                cell->addWidget(new QLabel(QStringLiteral("To"), this));
+                cell->addWidget(new QLabel(tr("To"), this));
             cell->addWidget(input);
             first = false;
         }

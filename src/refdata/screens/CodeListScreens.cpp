@@ -196,7 +196,7 @@ void CodeListDialog::saveAndClose(const std::function<CodeLists::SaveResult(cons
 frmnew::frmnew(ScreenHost &host)
     : CodeListDialog(host, QStringLiteral("New City"))
 {
-    lblname = new QLabel(QStringLiteral("City Name"), this);
+    lblname = new QLabel(tr("City Name"), this);
     lblname->setObjectName(QStringLiteral("lblname"));
     txtname = new QLineEdit(this);
     txtname->setObjectName(QStringLiteral("txtname"));
@@ -241,12 +241,12 @@ void frmnew::save()
 frmmodify::frmmodify(ScreenHost &host)
     : CodeListDialog(host, QStringLiteral("Modify City"))
 {
-    lbloldname = new QLabel(QStringLiteral("Old City Name"), this);
+    lbloldname = new QLabel(tr("Old City Name"), this);
     lbloldname->setObjectName(QStringLiteral("lbloldname"));
     txtOldName = new QLineEdit(this);
     txtOldName->setObjectName(QStringLiteral("txtOldName"));
     txtOldName->setEnabled(false);
-    lblnewname = new QLabel(QStringLiteral("New City Name"), this);
+    lblnewname = new QLabel(tr("New City Name"), this);
     lblnewname->setObjectName(QStringLiteral("lblnewname"));
     txtNewName = new QLineEdit(this);
     txtNewName->setObjectName(QStringLiteral("txtNewName"));

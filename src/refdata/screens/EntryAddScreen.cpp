@@ -16,8 +16,8 @@ EntryAddScreen::EntryAddScreen(ScreenHost &host, Screen::Kind kind, const QStrin
 
 void EntryAddScreen::finishScreen(const RefdataWidgets::FieldRows &fields)
 {
-    cmdsave = named(new QPushButton(QStringLiteral("&Save"), this), QStringLiteral("cmdsave"));
-    cmdExit = named(new QPushButton(QStringLiteral("E&xit"), this), QStringLiteral("cmdExit"));
+    cmdsave = named(new QPushButton(tr("&Save"), this), QStringLiteral("cmdsave"));
+    cmdExit = named(new QPushButton(tr("E&xit"), this), QStringLiteral("cmdExit"));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(RefdataWidgets::fieldForm(fields));
     layout->addLayout(RefdataWidgets::buttonRow({cmdsave, cmdExit}));

@@ -34,8 +34,8 @@ ReferenceResultScreen::ReferenceResultScreen(ScreenHost &host, const QString &ca
     big.setPointSizeF(big.pointSizeF() * 1.3);
     Label1->setFont(big);
     MSHflexreport1 = named(new Grid(this), QStringLiteral("MSHflexreport1"));
-    exportButton = named(new QPushButton(QStringLiteral("&Export"), this), exportName);
-    cmdexit = named(new QPushButton(QStringLiteral("E&xit"), this), QStringLiteral("cmdexit"));
+    exportButton = named(new QPushButton(tr("&Export"), this), exportName);
+    cmdexit = named(new QPushButton(tr("E&xit"), this), QStringLiteral("cmdexit"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(MSHflexreport1);
@@ -79,21 +79,21 @@ frmreportgridofAbCode::frmreportgridofAbCode(ScreenHost &host)
 frmreportofholiday::frmreportofholiday(ScreenHost &host)
     : Screen(host, Screen::Kind::Search)
 {
-    setWindowTitle(QStringLiteral("Holiday Report"));
-    chkdate = named(new QCheckBox(QStringLiteral("&Holiday Date"), this), QStringLiteral("chkdate"));
+    setWindowTitle(tr("Holiday Report"));
+    chkdate = named(new QCheckBox(tr("&Holiday Date"), this), QStringLiteral("chkdate"));
     DTPhd1 = named(new DatePicker(this, true), QStringLiteral("DTPhd1"));
     DTPhd2 = named(new DatePicker(this, true), QStringLiteral("DTPhd2"));
     chkdescription =
-        named(new QCheckBox(QStringLiteral("&Description"), this), QStringLiteral("chkdescription"));
+        named(new QCheckBox(tr("&Description"), this), QStringLiteral("chkdescription"));
     cmbholidescp = named(new QComboBox(this), QStringLiteral("cmbholidescp"));
     cmbholidescp->setEditable(true);
-    cmdsearch = named(new QPushButton(QStringLiteral("&Search"), this), QStringLiteral("cmdsearch"));
-    cmdexit = named(new QPushButton(QStringLiteral("E&xit"), this), QStringLiteral("cmdexit"));
+    cmdsearch = named(new QPushButton(tr("&Search"), this), QStringLiteral("cmdsearch"));
+    cmdexit = named(new QPushButton(tr("E&xit"), this), QStringLiteral("cmdexit"));
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(chkdate, 0, 0);
     layout->addWidget(DTPhd1, 0, 1);
-    layout->addWidget(new QLabel(QStringLiteral("To"), this), 0, 2);
+    layout->addWidget(new QLabel(tr("To"), this), 0, 2);
     layout->addWidget(DTPhd2, 0, 3);
     layout->addWidget(chkdescription, 1, 0);
     layout->addWidget(cmbholidescp, 1, 1, 1, 3);
@@ -133,8 +133,8 @@ PairReportScreen::PairReportScreen(ScreenHost &host, const Setup &setup)
     secondBox = named(new QComboBox(this), setup.secondBox);
     firstBox->setEditable(!setup.dropDownLists);
     secondBox->setEditable(!setup.dropDownLists);
-    cmdsearch = named(new QPushButton(QStringLiteral("&Search"), this), QStringLiteral("cmdsearch"));
-    cmdexit = named(new QPushButton(QStringLiteral("E&xit"), this), QStringLiteral("cmdexit"));
+    cmdsearch = named(new QPushButton(tr("&Search"), this), QStringLiteral("cmdsearch"));
+    cmdexit = named(new QPushButton(tr("E&xit"), this), QStringLiteral("cmdexit"));
     auto *layout = new QGridLayout(this);
     layout->addWidget(firstCheck, 0, 0);
     layout->addWidget(firstBox, 0, 1);

@@ -59,11 +59,11 @@ TypeAheadScreen::TypeAheadScreen(ScreenHost &host, const TypeAheadListInfo &info
 
 void TypeAheadScreen::finishScreen(const RefdataWidgets::FieldRows &fields)
 {
-    cmdnew = named(new QPushButton(QStringLiteral("&New"), this), QStringLiteral("cmdnew"));
-    cmdmodify = named(new QPushButton(QStringLiteral("&Modify"), this), QStringLiteral("cmdmodify"));
-    cmddelete = named(new QPushButton(QStringLiteral("&Delete"), this), QStringLiteral("cmddelete"));
-    cmdReport = named(new QPushButton(QStringLiteral("&Report"), this), QStringLiteral("cmdReport"));
-    cmdexit = named(new QPushButton(QStringLiteral("E&xit"), this), QStringLiteral("cmdexit"));
+    cmdnew = named(new QPushButton(tr("&New"), this), QStringLiteral("cmdnew"));
+    cmdmodify = named(new QPushButton(tr("&Modify"), this), QStringLiteral("cmdmodify"));
+    cmddelete = named(new QPushButton(tr("&Delete"), this), QStringLiteral("cmddelete"));
+    cmdReport = named(new QPushButton(tr("&Report"), this), QStringLiteral("cmdReport"));
+    cmdexit = named(new QPushButton(tr("E&xit"), this), QStringLiteral("cmdexit"));
 
     auto *layout = new QVBoxLayout(this);
     auto *search = new QFormLayout;

@@ -23,7 +23,7 @@ const QString modifyCaption = QStringLiteral("&Modify");
 frmRemNew::frmRemNew(ScreenHost &host)
     : Screen(host, Kind::Entry)
 {
-    setWindowTitle(QStringLiteral("Reminder ( Mannual Reminder )   "));
+    setWindowTitle(tr("Reminder ( Mannual Reminder )   "));
     DTPDate = new DatePicker(this, true);
     DTPDate->setObjectName(QStringLiteral("DTPDate"));
     DTPTime = new QTimeEdit(this);
@@ -36,18 +36,18 @@ frmRemNew::frmRemNew(ScreenHost &host)
     ReminderGrid->setObjectName(QStringLiteral("ReminderGrid"));
     cmdSave = new QPushButton(saveCaption, this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdAddNew = new QPushButton(QStringLiteral("&Add New"), this);
+    cmdAddNew = new QPushButton(tr("&Add New"), this);
     cmdAddNew->setObjectName(QStringLiteral("cmdAddNew"));
-    cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdExit = new QPushButton(tr("E&xit"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     Label4 = new QLabel(this);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->hide();
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Date"), DTPDate);
-    form->addRow(QStringLiteral("Time"), DTPTime);
-    form->addRow(QStringLiteral("Reminder Memo"), txtRemMemo);
+    form->addRow(tr("Date"), DTPDate);
+    form->addRow(tr("Time"), DTPTime);
+    form->addRow(tr("Reminder Memo"), txtRemMemo);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdSave);
@@ -55,7 +55,7 @@ frmRemNew::frmRemNew(ScreenHost &host)
     buttons->addWidget(cmdExit);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(new QLabel(QStringLiteral("List of ForthComming Reminder "), this));
+    layout->addWidget(new QLabel(tr("List of ForthComming Reminder "), this));
     layout->addWidget(ReminderGrid);
     layout->addLayout(buttons);
     resize(560, 420);
@@ -126,7 +126,7 @@ void frmRemNew::save()
             prompter().message(*refused);
             return;
         }
-        prompter().message(QStringLiteral("Reminder Saved"));
+        prompter().message(tr("Reminder Saved"));
         reload();
         if (modifying)
             cmdSave->setEnabled(false);

@@ -34,29 +34,29 @@ frmRemReport::frmRemReport(ScreenHost &host)
               QStringLiteral(" &Month"), QStringLiteral(" &Year"), QStringLiteral(" &Complete")},
              monthNames(), yearsOffered(), clock().today())
 {
-    setWindowTitle(QStringLiteral("Report Of Reminder"));
+    setWindowTitle(tr("Report Of Reminder"));
     period.select(DatePeriod::Kind::ParticularDate);
-    chkMemo = new QCheckBox(QStringLiteral("&Reminder Memo"), this);
+    chkMemo = new QCheckBox(tr("&Reminder Memo"), this);
     chkMemo->setObjectName(QStringLiteral("chkMemo"));
     txtRemMemo = new QLineEdit(this);
     txtRemMemo->setObjectName(QStringLiteral("txtRemMemo"));
     txtRemMemo->installEventFilter(this);
-    chkStatus = new QCheckBox(QStringLiteral("S&tatus"), this);
+    chkStatus = new QCheckBox(tr("S&tatus"), this);
     chkStatus->setObjectName(QStringLiteral("chkStatus"));
     chkStatus->setChecked(true);
     cmbstatus = new QComboBox(this);
     cmbstatus->setObjectName(QStringLiteral("cmbstatus"));
     cmbstatus->addItems(ReminderSearch::statusTexts());
     cmbstatus->setCurrentIndex(0);
-    chkTime = new QCheckBox(QStringLiteral("&Time"), this);
+    chkTime = new QCheckBox(tr("&Time"), this);
     chkTime->setObjectName(QStringLiteral("chkTime"));
     time1 = new MaskedEdit(MaskedEdit::Kind::Time, this);
     time1->setObjectName(QStringLiteral("time1"));
     time2 = new MaskedEdit(MaskedEdit::Kind::Time, this);
     time2->setObjectName(QStringLiteral("time2"));
-    cmdSearch = new QPushButton(QStringLiteral("&Search"), this);
+    cmdSearch = new QPushButton(tr("&Search"), this);
     cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
-    cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdExit = new QPushButton(tr("E&xit"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
 
     auto *grid = new QGridLayout;
@@ -67,7 +67,7 @@ frmRemReport::frmRemReport(ScreenHost &host)
     grid->addWidget(cmbstatus, 6, 1);
     grid->addWidget(chkTime, 7, 0);
     grid->addWidget(time1, 7, 1);
-    grid->addWidget(new QLabel(QStringLiteral("to"), this), 7, 2);
+    grid->addWidget(new QLabel(tr("to"), this), 7, 2);
     grid->addWidget(time2, 7, 3);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -129,7 +129,7 @@ void frmRemReport::search()
         if (!result)
             return;
         if (result->reminders == 0) {
-            prompter().message(QStringLiteral("No Record"));
+            prompter().message(tr("No Record"));
             return;
         }
         host().show<frmRemReport1>()->showResult(r, result->table);

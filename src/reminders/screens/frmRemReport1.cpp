@@ -16,18 +16,18 @@
 frmRemReport1::frmRemReport1(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(QStringLiteral("Report of Reminder"));
+    setWindowTitle(tr("Report of Reminder"));
     setOpensMaximised(true);
     lblTitle = ScreenParts::TitleLabel(QStringLiteral("List of Reminder "), this);
     ReminderGrid = new Grid(this);
     ReminderGrid->setObjectName(QStringLiteral("ReminderGrid"));
-    cmdModify = new QPushButton(QStringLiteral("&Modify"), this);
+    cmdModify = new QPushButton(tr("&Modify"), this);
     cmdModify->setObjectName(QStringLiteral("cmdModify"));
-    cmdDelete = new QPushButton(QStringLiteral("&Delete"), this);
+    cmdDelete = new QPushButton(tr("&Delete"), this);
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
-    cmdexport = new QPushButton(QStringLiteral("&Export"), this);
+    cmdexport = new QPushButton(tr("&Export"), this);
     cmdexport->setObjectName(QStringLiteral("cmdexport"));
-    cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdExit = new QPushButton(tr("E&xit"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdModify->setEnabled(session().isAdmin());
     cmdDelete->setEnabled(session().isAdmin());
@@ -84,13 +84,13 @@ void frmRemReport1::modify()
 
 void frmRemReport1::deleteSelected()
 {
-    if (prompter().confirm(QStringLiteral("Are you want to Delete?"))) {
+    if (prompter().confirm(tr("Are you want to Delete?"))) {
         // The rows from the current one to the end of the selection, whichever way it was made.
         const QList<int> ids = ReminderSearch::idsInRows(ReminderGrid->toTable(), ReminderSearch::idColumn,
                                                          ReminderGrid->row(), ReminderGrid->rowSel());
         guarded([&] {
             ReminderSearch::deleteReminders(db(), session().username, ids);
-            prompter().message(QStringLiteral("Records Deleted"));
+            prompter().message(tr("Records Deleted"));
         });
     }
     refresh();

@@ -16,7 +16,7 @@ frmRemshow::frmRemshow(ScreenHost &host, const Reminders::Due &due)
     : Screen(host, Kind::Entry)
     , m_due(due)
 {
-    setWindowTitle(QStringLiteral("Reminder"));
+    setWindowTitle(tr("Reminder"));
     lblDate = new QLabel(DateText::shortDate(due.date), this);
     lblDate->setObjectName(QStringLiteral("lblDate"));
     lblTime = new QLabel(DateText::hhmm(due.time), this);
@@ -27,11 +27,11 @@ frmRemshow::frmRemshow(ScreenHost &host, const Reminders::Due &due)
     txtReminder->setMaximumHeight(90);
     txtSnoozeTime = new QLineEdit(QStringLiteral("5"), this);
     txtSnoozeTime->setObjectName(QStringLiteral("txtSnoozeTime"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose = new QPushButton(tr("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdSnooze = new QPushButton(QStringLiteral("&Snooze"), this);
+    cmdSnooze = new QPushButton(tr("&Snooze"), this);
     cmdSnooze->setObjectName(QStringLiteral("cmdSnooze"));
-    cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdExit = new QPushButton(tr("E&xit"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     FormHelpers::DigitsOnlyKey(txtSnoozeTime, cmdSnooze);
     Label1 = new QLabel(QString::number(due.tempId), this);
@@ -47,7 +47,7 @@ frmRemshow::frmRemshow(ScreenHost &host, const Reminders::Due &due)
     when->addWidget(lblTime);
     when->addStretch();
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Snooze Time"), txtSnoozeTime);
+    form->addRow(tr("Snooze Time"), txtSnoozeTime);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdClose);
     buttons->addWidget(cmdSnooze);
@@ -72,7 +72,7 @@ void frmRemshow::closeReminder()
 void frmRemshow::snooze()
 {
     if (txtSnoozeTime->text().isEmpty()) {
-        prompter().information(QStringLiteral("Please Fill the Snooze Time"));
+        prompter().information(tr("Please Fill the Snooze Time"));
         return;
     }
     const QDateTime until =

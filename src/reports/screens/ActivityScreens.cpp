@@ -113,7 +113,7 @@ void DetailBoxes::setAll(bool on)
 frmEmployeeActivityChart::frmEmployeeActivityChart(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(u"Employees Activity Chart"_s);
+    setWindowTitle(tr("Employees Activity Chart"));
     dtpFrom = named(new DatePicker(this), "dtpFrom");
     dtpTo = named(new DatePicker(this), "dtpTo");
     dtpFrom->setValue(clock().today());
@@ -134,9 +134,9 @@ frmEmployeeActivityChart::frmEmployeeActivityChart(ScreenHost &host)
     cmdexit = button(this, "cmdexit", u" E&xit"_s);
 
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(u"From Date"_s, this), 0, 0);
+    grid->addWidget(new QLabel(tr("From Date"), this), 0, 0);
     grid->addWidget(dtpFrom, 0, 1);
-    grid->addWidget(new QLabel(u"To Date"_s, this), 0, 2);
+    grid->addWidget(new QLabel(tr("To Date"), this), 0, 2);
     grid->addWidget(dtpTo, 0, 3);
     grid->addWidget(Chkposition, 1, 0);
     grid->addWidget(cmbpo, 1, 1, 1, 3);
@@ -228,7 +228,7 @@ frmEmployeeActivityCalendor::frmEmployeeActivityCalendor(ScreenHost &host)
     : Screen(host, Kind::Search)
     , details(this)
 {
-    setWindowTitle(u"Monthly Employee's Time Table"_s);
+    setWindowTitle(tr("Monthly Employee's Time Table"));
     cmbemp = combo(this, "cmbemp", true);
     cmbmonth = combo(this, "cmbmonth", false);
     cmbyear = combo(this, "cmbyear", true);
@@ -240,11 +240,11 @@ frmEmployeeActivityCalendor::frmEmployeeActivityCalendor(ScreenHost &host)
     fillYears(cmbyear, 2004, 2099, today.year());
 
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(u"Select Employee"_s, this), 0, 0);
+    grid->addWidget(new QLabel(tr("Select Employee"), this), 0, 0);
     grid->addWidget(cmbemp, 0, 1);
-    grid->addWidget(new QLabel(u"Select Month"_s, this), 1, 0);
+    grid->addWidget(new QLabel(tr("Select Month"), this), 1, 0);
     grid->addWidget(cmbmonth, 1, 1);
-    grid->addWidget(new QLabel(u"Select Year"_s, this), 2, 0);
+    grid->addWidget(new QLabel(tr("Select Year"), this), 2, 0);
     grid->addWidget(cmbyear, 2, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -270,7 +270,7 @@ bool frmEmployeeActivityCalendor::search()
 {
     const QString name = cmbemp->currentText();
     if (!name.isEmpty() && cmbemp->findText(name, Qt::MatchExactly) < 0) {
-        prompter().information(u"Sorry, Selected Employee not available"_s);
+        prompter().information(tr("Sorry, Selected Employee not available"));
         cmbemp->setFocus();
         return false;
     }
@@ -278,7 +278,7 @@ bool frmEmployeeActivityCalendor::search()
     const std::optional<int> year = DatePeriod::parseYear(cmbyear->currentText());
     const QVariant id = FormHelpers::SelectedId(cmbemp);
     if (name.isEmpty() || id.isNull() || cmbmonth->currentIndex() < 0 || !year) {
-        prompter().message(u"Please select proper option"_s);
+        prompter().message(tr("Please select proper option"));
         return false;
     }
     bool shown = false;
@@ -326,8 +326,8 @@ frmEmployeeActivityCalendorgrid::frmEmployeeActivityCalendorgrid(ScreenHost &hos
 void frmEmployeeActivityCalendorgrid::showCalendar(const Table &table, const QString &employee,
                                                    const QString &month)
 {
-    Label1->setText(u"Employee Name ::-"_s + employee);
-    Label2->setText(u"Month ::-"_s + month);
+    Label1->setText(tr("Employee Name ::-") + employee);
+    Label2->setText(tr("Month ::-") + month);
     showTable(table);
 }
 
@@ -343,13 +343,13 @@ frmWeeklyActivity::frmWeeklyActivity(ScreenHost &host)
     : Screen(host, Kind::Search)
     , details(this)
 {
-    setWindowTitle(u"Weekly Chart"_s);
+    setWindowTitle(tr("Weekly Chart"));
     DTPicker1 = named(new DatePicker(this), "DTPicker1");
     DTPicker1->setValue(clock().today());
     cmdsearch = button(this, "cmdsearch", u"&Search"_s);
     cmdexit = button(this, "cmdexit", u" E&xit"_s);
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(u"Select Week"_s, this));
+    top->addWidget(new QLabel(tr("Select Week"), this));
     top->addWidget(DTPicker1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -391,9 +391,9 @@ frmAbsenceChart::frmAbsenceChart(ScreenHost &host)
     fillYears(cmbyear, 2005, 2105, today.year());
     auto *criteria = new QWidget(this);
     auto *row = new QHBoxLayout(criteria);
-    row->addWidget(new QLabel(u"Month"_s, this));
+    row->addWidget(new QLabel(tr("Month"), this));
     row->addWidget(cmbmonth);
-    row->addWidget(new QLabel(u"Year"_s, this));
+    row->addWidget(new QLabel(tr("Year"), this));
     row->addWidget(cmbyear);
     row->addWidget(cmdsearch);
     row->addStretch();
@@ -405,7 +405,7 @@ void frmAbsenceChart::search()
 {
     const std::optional<int> year = DatePeriod::parseYear(cmbyear->currentText());
     if (!year || cmbmonth->currentIndex() < 0) {
-        prompter().message(u"Please select proper option"_s);
+        prompter().message(tr("Please select proper option"));
         return;
     }
     showTable(ActivityCharts::trackingChart(db(), *year, cmbmonth->currentIndex() + 1));

@@ -61,7 +61,7 @@ frmBookingReport::frmBookingReport(ScreenHost &host)
     : Screen(host, Kind::Search)
     , m_form(this, bookingRows())
 {
-    setWindowTitle(u"Booking Report"_s);
+    setWindowTitle(tr("Booking Report"));
     m_form.setDates(clock().today());
     cmdsearch = button(this, "cmdsearch", u"&Search"_s);
     cmdexit = button(this, "cmdexit", u" E&xit"_s);
@@ -143,7 +143,7 @@ void frmBookingReport::search()
 frmbookingreportgrid::frmbookingreportgrid(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(u"Booking Report"_s);
+    setWindowTitle(tr("Booking Report"));
     setOpensMaximised(true);
     MSHFlexGrid1 = named(new Grid(this), "MSHFlexGrid1");
     cmdexport = button(this, "cmdexport", u"&Export"_s);
@@ -189,7 +189,7 @@ void frmbookingreportgrid::activated()
 frmbookingdetail::frmbookingdetail(ScreenHost &host)
     : Screen(host, Kind::Entry)
 {
-    setWindowTitle(u"Booking Detail"_s);
+    setWindowTitle(tr("Booking Detail"));
     cmbemptype = combo(this, "cmbemptype", true);
     dtpFrom = named(new DatePicker(this), "dtpFrom");
     dtpTo = named(new DatePicker(this), "dtpTo");
@@ -198,11 +198,11 @@ frmbookingdetail::frmbookingdetail(ScreenHost &host)
     cmdsearch = button(this, "cmdsearch", u"&Search"_s);
     cmdexit = button(this, "cmdexit", u"E&xit"_s);
     auto *form = new QGridLayout;
-    form->addWidget(new QLabel(u"Employee  Name"_s, this), 0, 0);
+    form->addWidget(new QLabel(tr("Employee  Name"), this), 0, 0);
     form->addWidget(cmbemptype, 0, 1, 1, 3);
-    form->addWidget(new QLabel(u"From Date"_s, this), 1, 0);
+    form->addWidget(new QLabel(tr("From Date"), this), 1, 0);
     form->addWidget(dtpFrom, 1, 1);
-    form->addWidget(new QLabel(u"To Date"_s, this), 1, 2);
+    form->addWidget(new QLabel(tr("To Date"), this), 1, 2);
     form->addWidget(dtpTo, 1, 3);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ScreenParts::TitleLabel(u"Booking Detail"_s, this));
@@ -250,7 +250,7 @@ std::optional<int> frmbookingdetail::chosenEmployee()
 {
     const QString typed = cmbemptype->currentText();
     if (typed.trimmed().isEmpty()) {
-        prompter().message(u"Please fill the Employee Name"_s);
+        prompter().message(tr("Please fill the Employee Name"));
         cmbemptype->setFocus();
         return std::nullopt;
     }
@@ -258,7 +258,7 @@ std::optional<int> frmbookingdetail::chosenEmployee()
     if (index < 0 || cmbemptype->itemText(index) != typed)
         index = cmbemptype->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0) {
-        prompter().message(u"Sorry, Selected item not available"_s, PromptIcon::Information);
+        prompter().message(tr("Sorry, Selected item not available"), PromptIcon::Information);
         cmbemptype->setFocus();
         return std::nullopt;
     }
@@ -273,7 +273,7 @@ void frmbookingdetail::search()
     const BookingDetail::Request r {*employee, dtpFrom->value(), dtpTo->value()};
     const Table table = BookingDetail::search(db(), r);
     if (table.rows() <= 1) {
-        prompter().message(u"Record Not Found"_s);
+        prompter().message(tr("Record Not Found"));
         return;
     }
     host().show<frmgridofbookingdetails>()->showResult(r, cmbemptype->currentText(), table);
@@ -284,7 +284,7 @@ void frmbookingdetail::search()
 frmgridofbookingdetails::frmgridofbookingdetails(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(u"Booking Detail"_s);
+    setWindowTitle(tr("Booking Detail"));
     setOpensMaximised(true);
     txtEmpName = named(new QLineEdit(this), "txtEmpName");
     txtdate1 = named(new QLineEdit(this), "txtdate1");

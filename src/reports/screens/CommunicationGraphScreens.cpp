@@ -44,10 +44,10 @@ using CommunicationScreenParts::fillEmployees;
 frmGraphCommm::frmGraphCommm(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(u"Communication Graph"_s);
-    optempname = named(new QRadioButton(u"Employee Name"_s, this), "optempname");
+    setWindowTitle(tr("Communication Graph"));
+    optempname = named(new QRadioButton(tr("Employee Name"), this), "optempname");
     cmbempname = combo(this, "cmbempname", false);
-    opttl = named(new QRadioButton(u"Team Leader"_s, this), "opttl");
+    opttl = named(new QRadioButton(tr("Team Leader"), this), "opttl");
     ScreenParts::OptionGroup(this, {optempname, opttl});
     cmbtlname = combo(this, "cmbtlname", false);
     Chkposition = checkBox(this, "Chkposition", u"Call Ce&nter"_s);
@@ -76,7 +76,7 @@ frmGraphCommm::frmGraphCommm(ScreenHost &host)
                                                                  {Chkposition, cmbponame},
                                                                  {Chkemptype, cmbemptype},
                                                                  {chkShift, cmbshift},
-                                                                 {new QLabel(u"Year"_s, this), cmbyear}}) {
+                                                                 {new QLabel(tr("Year"), this), cmbyear}}) {
         grid->addWidget(left, r, 0);
         grid->addWidget(right, r++, 1);
     }
@@ -150,7 +150,7 @@ void frmGraphCommm::search()
 frmGraphCommm1::frmGraphCommm1(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(u"Communication Graph"_s);
+    setWindowTitle(tr("Communication Graph"));
     setOpensMaximised(true);
     M = named(new Grid(this), "M");
     cmdShow = button(this, "cmdShow", u"&Show"_s);
@@ -179,7 +179,7 @@ void frmGraphCommm1::showGraph(const CommunicationReports::GraphResult &result)
 frmGraphCommm2::frmGraphCommm2(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(u"Communication Graph"_s);
+    setWindowTitle(tr("Communication Graph"));
     setOpensMaximised(true);
     MSChart1 = named(new QChartView(this), "MSChart1");
     MSChart1->setRenderHint(QPainter::Antialiasing);
@@ -205,7 +205,7 @@ frmGraphCommm2::frmGraphCommm2(ScreenHost &host)
 void frmGraphCommm2::showGraph(const CommunicationReports::GraphResult &result)
 {
     auto *chart = new QChart;
-    chart->setTitle(u"Communication Graph"_s);
+    chart->setTitle(tr("Communication Graph"));
     chart->legend()->hide();
     auto *series = new QBarSeries(chart);
     int most = 0;

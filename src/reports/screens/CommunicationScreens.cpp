@@ -97,7 +97,7 @@ frmreportofcall::frmreportofcall(ScreenHost &host)
     : Screen(host, Kind::Search)
     , m_form(this, callRows())
 {
-    setWindowTitle(u"Communication Log Report"_s);
+    setWindowTitle(tr("Communication Log Report"));
     chkteamleader = m_form.check("chkteamleader");
     cmbteamleader = m_form.input<QComboBox>("cmbteamleader");
     chkstatus = m_form.check("chkstatus");
@@ -290,7 +290,7 @@ void frmreportgridofcall::deleteSelected()
 frmCommReport::frmCommReport(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(u"Communication Report "_s);
+    setWindowTitle(tr("Communication Report "));
     cmbemp = combo(this, "cmbemp", false);
     Command2 = button(this, "Command2", u"&Search"_s);
     Command1 = button(this, "Command1", u"E&xit"_s);
@@ -300,7 +300,7 @@ frmCommReport::frmCommReport(ScreenHost &host)
         m, [grid = m](int row, int col, const QString &) { return col == 1 && row == grid->rows() - 1; });
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(u"Employee Name"_s, this));
+    top->addWidget(new QLabel(tr("Employee Name"), this));
     top->addWidget(cmbemp, 1);
     layout->addLayout(top);
     layout->addWidget(m);
@@ -321,7 +321,7 @@ void frmCommReport::search()
 {
     const QVariant id = FormHelpers::SelectedId(cmbemp);
     if (id.isNull()) {
-        prompter().message(u"Please Select Employee Name"_s);
+        prompter().message(tr("Please Select Employee Name"));
         cmbemp->setFocus();
         return;
     }

@@ -37,7 +37,7 @@ frmOverTime::frmOverTime(ScreenHost &host)
              ReportScreens::monthNames(), ReportScreens::years(2000, 2050), clock().today())
     , employee(this, {})
 {
-    setWindowTitle(u"Report of Over Time"_s);
+    setWindowTitle(tr("Report of Over Time"));
     setEscPrompt(exitQuestion);
     period.Combo1->setObjectName(u"cmbmonth1"_s);
     period.Combo6->setObjectName(u"cmbmonth2"_s);
@@ -56,7 +56,7 @@ frmOverTime::frmOverTime(ScreenHost &host)
                                                        {"Option1_17", u"Last Name"_s},
                                                        {"Option1_5", u"ShiftID"_s},
                                                        {"Option1_6", u"Department"_s}};
-    auto *orderBox = new QGroupBox(u"Order By"_s, this);
+    auto *orderBox = new QGroupBox(tr("Order By"), this);
     auto *orderLayout = new QHBoxLayout(orderBox);
     for (std::size_t i = 0; i < orderBy.size(); ++i) {
         orderBy[i] = named(new QRadioButton(orders[i].second, orderBox), orders[i].first);
@@ -134,7 +134,7 @@ void frmOverTime::search()
 frmOverTime1::frmOverTime1(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(u"Report of Over Time"_s);
+    setWindowTitle(tr("Report of Over Time"));
     setEscPrompt(exitQuestion);
     m1 = named(new Grid(this), "m1");
     cmdexport = button(this, "cmdexport", u"&Export"_s);

@@ -41,7 +41,7 @@ QStringList years(int first, int last)
 frmEmployeeactivityReport0::frmEmployeeactivityReport0(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(u"Employee Performance  Report"_s);
+    setWindowTitle(tr("Employee Performance  Report"));
     txtEmpName = named(new QLineEdit(this), "txtEmpName");
     MSHFlexGrid1 = named(new Grid(this), "MSHFlexGrid1");
     MSHFlexGrid1->horizontalHeader()->hide();
@@ -61,7 +61,7 @@ frmEmployeeactivityReport0::frmEmployeeactivityReport0(ScreenHost &host)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ScreenParts::TitleLabel(u"Employee Performance Report"_s, this));
     auto *name = new QGridLayout;
-    name->addWidget(new QLabel(u"Employee Name"_s, this), 0, 0);
+    name->addWidget(new QLabel(tr("Employee Name"), this), 0, 0);
     name->addWidget(txtEmpName, 0, 1);
     name->addWidget(MSHFlexGrid1, 1, 1);
     layout->addLayout(name);
@@ -188,7 +188,7 @@ void frmEmployeeactivityReport0::selectMonth(int month, int year)
 frmEmployeeactivityReport::frmEmployeeactivityReport(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(u"Employee Performance Report"_s);
+    setWindowTitle(tr("Employee Performance Report"));
     SSTab1 = named(new QTabWidget(this), "SSTab1");
     MSHFlexGrid1 = named(new Grid(this), "MSHFlexGrid1");
     MSHFlexGrid2 = named(new Grid(this), "MSHFlexGrid2");
@@ -198,10 +198,10 @@ frmEmployeeactivityReport::frmEmployeeactivityReport(ScreenHost &host)
     BoldCells::apply(MSHFlexGrid5, [grid = MSHFlexGrid5](int row, int, const QString &) {
         return row == grid->rows() - 1;
     });
-    SSTab1->addTab(MSHFlexGrid1, u"&Shift"_s);
-    SSTab1->addTab(MSHFlexGrid2, u"&Record"_s);
-    SSTab1->addTab(MSHFlexGrid4, u"Tr&acking"_s);
-    SSTab1->addTab(MSHFlexGrid5, u"&Communication"_s);
+    SSTab1->addTab(MSHFlexGrid1, tr("&Shift"));
+    SSTab1->addTab(MSHFlexGrid2, tr("&Record"));
+    SSTab1->addTab(MSHFlexGrid4, tr("Tr&acking"));
+    SSTab1->addTab(MSHFlexGrid5, tr("&Communication"));
     cmdExport = button(this, "cmdExport", u"&Export"_s);
     cmdExit = button(this, "cmdExit", u"E&xit"_s);
     auto *layout = new QVBoxLayout(this);

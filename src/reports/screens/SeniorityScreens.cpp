@@ -63,7 +63,7 @@ frmseniorityreportofFT::frmseniorityreportofFT(ScreenHost &host)
     : Screen(host, Kind::Search)
     , m_form(this, fullTimeRows())
 {
-    setWindowTitle(u" Seniority Report Of FT"_s);
+    setWindowTitle(tr(" Seniority Report Of FT"));
     m_form.setDates(clock().today());
     cmdsearch = button(this, "cmdsearch", u"&Search"_s);
     cmdexit = button(this, "cmdexit", u" E&xit"_s);
@@ -144,7 +144,7 @@ void frmseniorityreportofFT::search()
 frmSeniorityreportgridofFT::frmSeniorityreportgridofFT(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(u"Seniority Report Of FT"_s);
+    setWindowTitle(tr("Seniority Report Of FT"));
     Flex1 = named(new Grid(this), "Flex1");
     cmdexport = button(this, "cmdexport", u"&Export"_s);
     cmdexit = button(this, "cmdexit", u"E&xit"_s);
@@ -167,7 +167,7 @@ void frmSeniorityreportgridofFT::showResult(const Table &table)
 frmreportofpt::frmreportofpt(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(u"Seniority Report of PT/Others"_s);
+    setWindowTitle(tr("Seniority Report of PT/Others"));
     chkpositions = checkBox(this, "chkpositions", u"Call Ce&nter"_s);
     cmbpositions = combo(this, "cmbpositions", false);
     cmdsearch = button(this, "cmdsearch", u"&Search"_s);

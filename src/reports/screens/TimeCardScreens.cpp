@@ -45,8 +45,8 @@ protected:
 frmTimeCard::frmTimeCard(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(u"Time Card"_s);
-    Option1_1 = named(new QRadioButton(u" Between 2 Dates from"_s, this), "Option1_1");
+    setWindowTitle(tr("Time Card"));
+    Option1_1 = named(new QRadioButton(tr(" Between 2 Dates from"), this), "Option1_1");
     ScreenParts::OptionGroup(this, {Option1_1});
     Option1_1->setChecked(true);
     DTP1 = named(new DatePicker(this), "DTP1");
@@ -73,7 +73,7 @@ frmTimeCard::frmTimeCard(ScreenHost &host)
     auto *period = new QHBoxLayout;
     period->addWidget(Option1_1);
     period->addWidget(DTP1);
-    period->addWidget(new QLabel(u"To"_s, this));
+    period->addWidget(new QLabel(tr("To"), this));
     period->addWidget(DTP2);
     period->addStretch();
     CriteriaRows rows(this);
@@ -149,10 +149,10 @@ void frmTimeCard::search()
 frmTimeCard1::frmTimeCard1(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(u"Time Card"_s);
+    setWindowTitle(tr("Time Card"));
     setOpensMaximised(true);
     lblTitle =
-        named(new QLabel(u"Time Card of Employee Worked on the Corresponding Days"_s, this), "lblTitle");
+        named(new QLabel(tr("Time Card of Employee Worked on the Corresponding Days"), this), "lblTitle");
     M1 = named(new Grid(this), "M1");
     m_bold = new BoldColumnDelegate(M1);
     cmdExport = button(this, "cmdExport", u"&Export"_s);

@@ -16,7 +16,7 @@ using namespace ShiftScreenKit;
 frmcurrentemp::frmcurrentemp(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(u"Currently Working Employees"_s);
+    setWindowTitle(tr("Currently Working Employees"));
     M = named(new Grid(this), "M");
     cmdexport = button(this, "cmdexport", u"&Export"_s);
     cmdExit = button(this, "cmdExit", u"E&xit"_s);

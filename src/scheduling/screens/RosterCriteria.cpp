@@ -6,6 +6,7 @@
 #include "shell/widgets/FormHelpers.h"
 #include "kits/ShiftScreenKit.h"
 
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -146,7 +147,7 @@ void RosterCriteria::addTo(QGridLayout &grid, int firstRow) const
     pair(chkpc, cmbpc, nullptr);
     pair(chkgender, cmbgender, nullptr);
     pair(chkshiftid, cmbshiftid, nullptr);
-    auto *frame = new QGroupBox(u"Order By"_s, m_screen);
+    auto *frame = new QGroupBox(QCoreApplication::translate("RosterCriteria", "Order By"), m_screen);
     frame->setObjectName(u"fraOrderBy"_s);
     auto *options = new QVBoxLayout(frame);
     for (QRadioButton *option : orderBy) {

@@ -47,7 +47,7 @@ frmrostermain::frmrostermain(ScreenHost &host)
           this, {u" Particular Date"_s, u" Between 2 Dates from"_s, u" Month"_s, u" Year"_s, u" Complete"_s},
           monthNames, rosterYears(), host.services().clock.today())
 {
-    setWindowTitle(u"Roster"_s);
+    setWindowTitle(tr("Roster"));
     periodOptions.Combo1->setObjectName(u"cmbmonth1"_s);
     periodOptions.Combo6->setObjectName(u"cmbmonth2"_s);
     periodOptions.Combo2->setObjectName(u"cmbyear"_s);
@@ -83,7 +83,7 @@ bool frmrostermain::search()
     if (result.stopped)
         return false;
     if (result.bookings.isEmpty()) {
-        prompter().message(u"Record Not Found"_s);
+        prompter().message(tr("Record Not Found"));
         // An open roster never keeps the rows of an earlier search.
         if (auto *grid = host().find<frmgridofroster>())
             grid->showRoster(result, criteria.teamLeaderCaption());
@@ -118,7 +118,7 @@ frmgridofroster::frmgridofroster(ScreenHost &host)
     : Screen(host, Kind::Search)
     , m_blink(new RosterWarningBlink(this))
 {
-    setWindowTitle(u"Roster"_s);
+    setWindowTitle(tr("Roster"));
     setEscPrompt(u"Do you want to Exit???"_s);
     Label7 = named(new QLabel(this), "Label7");
     Flex1 = named(new Grid(this), "Flex1");

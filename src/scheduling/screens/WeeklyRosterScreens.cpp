@@ -29,8 +29,8 @@ frmRosterTabbed::frmRosterTabbed(ScreenHost &host)
     : Screen(host, Kind::Search)
     , criteria(this)
 {
-    setWindowTitle(u"Weekly Roster"_s);
-    optWeek_0 = named(new QRadioButton(u"Date"_s, this), "optWeek_0");
+    setWindowTitle(tr("Weekly Roster"));
+    optWeek_0 = named(new QRadioButton(tr("Date"), this), "optWeek_0");
     ScreenParts::OptionGroup(this, {optWeek_0});
     optWeek_0->setChecked(true);
     DTP1 = named(new DatePicker(this), "DTP1");
@@ -73,7 +73,7 @@ bool frmRosterTabbed::search()
 frmRosterTabbed1::frmRosterTabbed1(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(u"Weekly Roster"_s);
+    setWindowTitle(tr("Weekly Roster"));
     setEscPrompt(u"Do you want to Exit???"_s);
     setOpensMaximised(true);
     Label7 = named(new QLabel(this), "Label7");

@@ -12,15 +12,15 @@
 frmCallInfo::frmCallInfo(ScreenHost &host)
     : Screen(host, Kind::Entry)
 {
-    setWindowTitle(QStringLiteral("Communication Information"));
+    setWindowTitle(tr("Communication Information"));
     txtInfo = new QPlainTextEdit(this);
     txtInfo->setObjectName(QStringLiteral("txtInfo"));
     txtInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave = new QPushButton(tr("&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdExit = new QPushButton(tr("E&xit"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -11,7 +11,7 @@ frmMsg::frmMsg(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmMsg"));
-    setWindowTitle(QStringLiteral("Message!!"));
+    setWindowTitle(tr("Message!!"));
     setModal(true);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -22,11 +22,11 @@ frmMsg::frmMsg(QWidget *parent)
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
-    cmd1 = new QPushButton(QStringLiteral("&Change"), this);
+    cmd1 = new QPushButton(tr("&Change"), this);
     cmd1->setObjectName(QStringLiteral("cmd1"));
-    cmd2 = new QPushButton(QStringLiteral("&Overtime"), this);
+    cmd2 = new QPushButton(tr("&Overtime"), this);
     cmd2->setObjectName(QStringLiteral("cmd2"));
-    cmdexit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdexit = new QPushButton(tr("E&xit"), this);
     cmdexit->setObjectName(QStringLiteral("cmdexit"));
     const auto answer = [this](int value) {
         msg2 = value;

@@ -33,7 +33,7 @@ const Qt::Key shortcutKeys[] = {Qt::Key_V, Qt::Key_W, Qt::Key_F, Qt::Key_O, Qt::
 frmSchMain::frmSchMain(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(QStringLiteral("Schedule "));
+    setWindowTitle(tr("Schedule "));
     setOpensMaximised(true);
     setEscClosesWithoutAsking();
     M = new Grid(this);
@@ -41,16 +41,16 @@ frmSchMain::frmSchMain(ScreenHost &host)
     M->setContextMenuPolicy(Qt::CustomContextMenu);
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    cmdexport = new QPushButton(QStringLiteral("&Export"), this);
+    cmdexport = new QPushButton(tr("&Export"), this);
     cmdexport->setObjectName(QStringLiteral("cmdexport"));
-    cmdexit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdexit = new QPushButton(tr("E&xit"), this);
     cmdexit->setObjectName(QStringLiteral("cmdexit"));
-    cmdCalendar = new QPushButton(QStringLiteral("Ca&lendar"), this);
+    cmdCalendar = new QPushButton(tr("Ca&lendar"), this);
     cmdCalendar->setObjectName(QStringLiteral("cmdCalendar"));
     cmdCalendar->setToolTip(
-        QStringLiteral("The selected employees' shifts of the period as a calendar file (.ics)"));
+        tr("The selected employees' shifts of the period as a calendar file (.ics)"));
 
-    Frame1 = new QGroupBox(QStringLiteral("SHORTCUTS"), this);
+    Frame1 = new QGroupBox(tr("SHORTCUTS"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto *shortcuts = new QGridLayout(Frame1);
     const char *const captions[] = {"A&vailability", "&Working", "Pending Shi&fts",
@@ -64,13 +64,13 @@ frmSchMain::frmSchMain(ScreenHost &host)
         cmdShortcut[std::size_t(i)] = b;
         connect(b, &QPushButton::clicked, this, [this, i] { runShortcut(i); });
     }
-    shortcuts->addWidget(new QLabel(QStringLiteral("Press Ctrl key with shortcut key"), Frame1), 1, 0, 1, 6);
+    shortcuts->addWidget(new QLabel(tr("Press Ctrl key with shortcut key"), Frame1), 1, 0, 1, 6);
 
     mnuEdit = new QMenu(QStringLiteral("&Edit"), this);
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuAdd = mnuEdit->addAction(QStringLiteral("&Add"));
+    mnuAdd = mnuEdit->addAction(tr("&Add"));
     mnuAdd->setObjectName(QStringLiteral("mnuAdd"));
-    mnuDelete = mnuEdit->addAction(QStringLiteral("&Delete"));
+    mnuDelete = mnuEdit->addAction(tr("&Delete"));
     mnuDelete->setObjectName(QStringLiteral("mnuDelete"));
 
     auto *layout = new QVBoxLayout(this);
@@ -85,7 +85,7 @@ frmSchMain::frmSchMain(ScreenHost &host)
     connect(M, &Grid::cellDoubleClicked, this, [this] { addBooking(); });
     connect(M, &Grid::cellClicked, this, [this] {
         if (selectionReachesTotal())
-            prompter().information(QStringLiteral("You have selected Total Shift Column also "));
+            prompter().information(tr("You have selected Total Shift Column also "));
     });
     connect(M, &QWidget::customContextMenuRequested, this, &frmSchMain::showEditMenu);
     connect(mnuAdd, &QAction::triggered, this, &frmSchMain::addBooking);
@@ -291,7 +291,7 @@ void frmSchMain::showEditMenu(const QPoint &position)
     if (!index.isValid())
         return;
     if (selectionReachesTotal()) {
-        prompter().information(QStringLiteral("You have selected Total Shift Column also "));
+        prompter().information(tr("You have selected Total Shift Column also "));
         return;
     }
     const int row = index.row() + 1;
@@ -351,12 +351,12 @@ void frmSchMain::saveCalendar()
         ids << M->text(row, Schedule::idColumn).toInt();
     }
     if (ids.isEmpty() || !fromdt.isValid() || !todt.isValid()) {
-        prompter().information(QStringLiteral("Select the employees whose shifts the calendar holds."));
+        prompter().information(tr("Select the employees whose shifts the calendar holds."));
         return;
     }
     // A calendar that only cancels bookings gone since the last export is still worth saving.
     if (BookingCalendar::calendar(db(), ids, fromdt, todt).events.isEmpty()) {
-        prompter().information(QStringLiteral("The selected employees hold no shift in this period."));
+        prompter().information(tr("The selected employees hold no shift in this period."));
         return;
     }
     BookingCalendar::saveChosen(db(), ids, fromdt, todt, clock().now().toUTC(),

@@ -22,32 +22,32 @@
 frmSftPending1::frmSftPending1(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(QStringLiteral("Pending Shift"));
+    setWindowTitle(tr("Pending Shift"));
     setEscPrompt(QStringLiteral("Do You Exit "));
     dtp1 = named(new DatePicker(this), "dtp1");
-    optWeek = named(new QRadioButton(QStringLiteral("Weekly"), this), "optWeek");
-    OptMonth = named(new QRadioButton(QStringLiteral("Monthly"), this), "OptMonth");
-    chkTeamLeader = named(new QCheckBox(QStringLiteral("Tea&m Leader"), this), "chkTeamLeader");
+    optWeek = named(new QRadioButton(tr("Weekly"), this), "optWeek");
+    OptMonth = named(new QRadioButton(tr("Monthly"), this), "OptMonth");
+    chkTeamLeader = named(new QCheckBox(tr("Tea&m Leader"), this), "chkTeamLeader");
     lstteamleader = IdLists::create(this, "lstteamleader");
-    cmdTlSelectAll = named(new QPushButton(QStringLiteral("Select &all"), this), "cmdTlSelectAll");
-    cmdTlClearAll = named(new QPushButton(QStringLiteral("&Clear all"), this), "cmdTlClearAll");
-    chkDepartment = named(new QCheckBox(QStringLiteral("Depar&tment"), this), "chkDepartment");
+    cmdTlSelectAll = named(new QPushButton(tr("Select &all"), this), "cmdTlSelectAll");
+    cmdTlClearAll = named(new QPushButton(tr("&Clear all"), this), "cmdTlClearAll");
+    chkDepartment = named(new QCheckBox(tr("Depar&tment"), this), "chkDepartment");
     lstdept = IdLists::create(this, "lstdept");
-    cmdDeptSelectAll = named(new QPushButton(QStringLiteral("Select &all"), this), "cmdDeptSelectAll");
-    cmdDeptClearAll = named(new QPushButton(QStringLiteral("&Clear all"), this), "cmdDeptClearAll");
-    chkShiftId = named(new QCheckBox(QStringLiteral("S&hift ID"), this), "chkShiftId");
+    cmdDeptSelectAll = named(new QPushButton(tr("Select &all"), this), "cmdDeptSelectAll");
+    cmdDeptClearAll = named(new QPushButton(tr("&Clear all"), this), "cmdDeptClearAll");
+    chkShiftId = named(new QCheckBox(tr("S&hift ID"), this), "chkShiftId");
     cmbShiftId = named(new QComboBox(this), "cmbShiftId");
     cmbShiftId->setEditable(true);
-    chkDescription = named(new QCheckBox(QStringLiteral("&Description"), this), "chkDescription");
+    chkDescription = named(new QCheckBox(tr("&Description"), this), "chkDescription");
     cmbdescription = named(new QComboBox(this), "cmbdescription");
     cmbdescription->setEditable(true);
-    cmdsearch = named(new QPushButton(QStringLiteral("&Search"), this), "cmdsearch");
-    cmdexit = named(new QPushButton(QStringLiteral(" E&xit"), this), "cmdexit");
+    cmdsearch = named(new QPushButton(tr("&Search"), this), "cmdsearch");
+    cmdexit = named(new QPushButton(tr(" E&xit"), this), "cmdexit");
     ScreenParts::OptionGroup(this, {optWeek, OptMonth});
     optWeek->setChecked(true);
 
     auto *form = new QGridLayout;
-    form->addWidget(new QLabel(QStringLiteral("Date"), this), 0, 0);
+    form->addWidget(new QLabel(tr("Date"), this), 0, 0);
     form->addWidget(dtp1, 0, 1);
     form->addWidget(optWeek, 0, 2);
     form->addWidget(OptMonth, 0, 3);

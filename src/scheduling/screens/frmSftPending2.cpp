@@ -20,14 +20,14 @@ constexpr int firstShiftRow = 2;
 frmSftPending2::frmSftPending2(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(QStringLiteral("Pending Shifts"));
+    setWindowTitle(tr("Pending Shifts"));
     setEscClosesWithoutAsking();
     setOpensMaximised(true);
     M = new Grid(this);
     M->setObjectName(QStringLiteral("M"));
-    cmdexport = new QPushButton(QStringLiteral("&Export"), this);
+    cmdexport = new QPushButton(tr("&Export"), this);
     cmdexport->setObjectName(QStringLiteral("cmdexport"));
-    cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdExit = new QPushButton(tr("E&xit"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     const char *captions[] = {"&Comm Log", "A&Vaiblity", "&Working"};
     auto *shortcuts = new QHBoxLayout;

@@ -72,7 +72,7 @@ void blink(QTimer *timer, QLabel *label)
 frmcallmain::frmcallmain(ScreenHost &host)
     : Screen(host, Kind::Entry)
 {
-    setWindowTitle(QStringLiteral("Communication Log"));
+    setWindowTitle(tr("Communication Log"));
     setEscPrompt(QStringLiteral("Do you want to EXIT?????"));
     buildForm();
     connectControls();
@@ -102,8 +102,8 @@ void frmcallmain::buildForm()
     txtPosition = readOnly(QStringLiteral("txtPosition"), this);
     txthours = readOnly(QStringLiteral("txthours"), this);
     txtCons = readOnly(QStringLiteral("txtCons"), this);
-    lblpresent = named(new QLabel(QStringLiteral("Present"), this), QStringLiteral("lblpresent"));
-    lblTrained = named(new QLabel(QStringLiteral("Trained"), this), QStringLiteral("lblTrained"));
+    lblpresent = named(new QLabel(tr("Present"), this), QStringLiteral("lblpresent"));
+    lblTrained = named(new QLabel(tr("Trained"), this), QStringLiteral("lblTrained"));
     for (QLabel *l : {lblpresent, lblTrained}) {
         QFont f = l->font();
         f.setBold(true);
@@ -138,18 +138,18 @@ void frmcallmain::buildForm()
     signs->addStretch();
     person->addLayout(signs, row, 2, 1, 2);
 
-    cmdChk = named(new QPushButton(QStringLiteral("&Check"), this), QStringLiteral("cmdChk"));
-    cmdsave = named(new QPushButton(QStringLiteral("&Save"), this), QStringLiteral("cmdsave"));
-    cmdadd = named(new QPushButton(QStringLiteral("&Add New"), this), QStringLiteral("cmdadd"));
-    cmdexit = named(new QPushButton(QStringLiteral("E&xit"), this), QStringLiteral("cmdexit"));
+    cmdChk = named(new QPushButton(tr("&Check"), this), QStringLiteral("cmdChk"));
+    cmdsave = named(new QPushButton(tr("&Save"), this), QStringLiteral("cmdsave"));
+    cmdadd = named(new QPushButton(tr("&Add New"), this), QStringLiteral("cmdadd"));
+    cmdexit = named(new QPushButton(tr("E&xit"), this), QStringLiteral("cmdexit"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton *b : {cmdChk, cmdsave, cmdadd, cmdexit})
         buttons->addWidget(b);
 
-    Frame1 = named(new QGroupBox(QStringLiteral("Shortcuts"), this), QStringLiteral("Frame1"));
+    Frame1 = named(new QGroupBox(tr("Shortcuts"), this), QStringLiteral("Frame1"));
     auto *shortcuts = new QGridLayout(Frame1);
-    shortcuts->addWidget(new QLabel(QStringLiteral("Press Ctrl key "), Frame1), 0, 0, 1, 7);
+    shortcuts->addWidget(new QLabel(tr("Press Ctrl key "), Frame1), 0, 0, 1, 7);
     const char *const captions[] = {"C&omm Search",    "Schedule", "&Roster",     "A&vailability",
                                     "Pending Shi&fts", "&Working", "&Performance"};
     for (int i = 0; i < 7; ++i) {
@@ -192,27 +192,27 @@ QWidget *frmcallmain::buildRecurrence()
     grid->setContentsMargins(0, 0, 0, 0);
 
     dtpfrom = named(new DatePicker(box), QStringLiteral("dtpfrom"));
-    Opttodate = named(new QRadioButton(QStringLiteral("To Date"), box), QStringLiteral("Opttodate"));
+    Opttodate = named(new QRadioButton(tr("To Date"), box), QStringLiteral("Opttodate"));
     dtpto = named(new DatePicker(box), QStringLiteral("dtpto"));
-    Optenddate = named(new QRadioButton(QStringLiteral("End after "), box), QStringLiteral("Optenddate"));
+    Optenddate = named(new QRadioButton(tr("End after "), box), QStringLiteral("Optenddate"));
     txtretimes = numberBox(QStringLiteral("txtretimes"), box);
     auto *ends = new QButtonGroup(box);
     ends->addButton(Opttodate);
     ends->addButton(Optenddate);
-    grid->addWidget(new QLabel(QStringLiteral("From Date"), box), 0, 0);
+    grid->addWidget(new QLabel(tr("From Date"), box), 0, 0);
     grid->addWidget(dtpfrom, 0, 1);
     grid->addWidget(Opttodate, 1, 0);
     grid->addWidget(dtpto, 1, 1);
     grid->addWidget(Optenddate, 2, 0);
     auto *times = new QHBoxLayout;
     times->addWidget(txtretimes);
-    times->addWidget(new QLabel(QStringLiteral("Occurance"), box));
+    times->addWidget(new QLabel(tr("Occurance"), box));
     times->addStretch();
     grid->addLayout(times, 2, 1);
 
-    Optdailyr = named(new QRadioButton(QStringLiteral("&Daily"), box), QStringLiteral("Optdailyr"));
-    optweekly = named(new QRadioButton(QStringLiteral("W&eekly"), box), QStringLiteral("optweekly"));
-    optmothly = named(new QRadioButton(QStringLiteral("&Monthly"), box), QStringLiteral("optmothly"));
+    Optdailyr = named(new QRadioButton(tr("&Daily"), box), QStringLiteral("Optdailyr"));
+    optweekly = named(new QRadioButton(tr("W&eekly"), box), QStringLiteral("optweekly"));
+    optmothly = named(new QRadioButton(tr("&Monthly"), box), QStringLiteral("optmothly"));
     auto *patterns = new QButtonGroup(box);
     auto *choice = new QVBoxLayout;
     for (QRadioButton *b : {Optdailyr, optweekly, optmothly}) {
@@ -225,23 +225,23 @@ QWidget *frmcallmain::buildRecurrence()
                               QStringLiteral("Tuesday"),  QStringLiteral("Wednesday"),
                               QStringLiteral("Thursday"), QStringLiteral("Friday"),
                               QStringLiteral("Saturday")};
-    FraDaily = named(new QGroupBox(QStringLiteral("Daily"), box), QStringLiteral("FraDaily"));
+    FraDaily = named(new QGroupBox(tr("Daily"), box), QStringLiteral("FraDaily"));
     auto *daily = new QGridLayout(FraDaily);
-    optevery = named(new QRadioButton(QStringLiteral("Recur every"), FraDaily), QStringLiteral("optevery"));
+    optevery = named(new QRadioButton(tr("Recur every"), FraDaily), QStringLiteral("optevery"));
     txtdailydays = numberBox(QStringLiteral("txtdailydays"), FraDaily);
     Optselected =
-        named(new QRadioButton(QStringLiteral("Selected days"), FraDaily), QStringLiteral("Optselected"));
+        named(new QRadioButton(tr("Selected days"), FraDaily), QStringLiteral("Optselected"));
     ScreenParts::OptionGroup(FraDaily, {optevery, Optselected});
     daily->addWidget(optevery, 0, 0);
     daily->addWidget(txtdailydays, 0, 1);
-    daily->addWidget(new QLabel(QStringLiteral("Days"), FraDaily), 0, 2);
+    daily->addWidget(new QLabel(tr("Days"), FraDaily), 0, 2);
     daily->addWidget(Optselected, 1, 0);
-    Fraweek = named(new QGroupBox(QStringLiteral("Weekly"), box), QStringLiteral("Fraweek"));
+    Fraweek = named(new QGroupBox(tr("Weekly"), box), QStringLiteral("Fraweek"));
     auto *weekly = new QGridLayout(Fraweek);
     txtweek = numberBox(QStringLiteral("txtweek"), Fraweek);
-    weekly->addWidget(new QLabel(QStringLiteral("Recur every"), Fraweek), 0, 0);
+    weekly->addWidget(new QLabel(tr("Recur every"), Fraweek), 0, 0);
     weekly->addWidget(txtweek, 0, 1);
-    weekly->addWidget(new QLabel(QStringLiteral("week(s)"), Fraweek), 0, 2);
+    weekly->addWidget(new QLabel(tr("week(s)"), Fraweek), 0, 2);
     for (int i = 0; i < 14; ++i) {
         QGroupBox *frame = i < 7 ? FraDaily : Fraweek;
         auto *c = named(new QCheckBox(days[i % 7], frame), QStringLiteral("chkDay_%1").arg(i));
@@ -249,12 +249,12 @@ QWidget *frmcallmain::buildRecurrence()
         static_cast<QGridLayout *>(frame->layout())->addWidget(c, 2 + (i % 7) / 4, (i % 7) % 4);
     }
 
-    FraMonthly = named(new QGroupBox(QStringLiteral("Monthly"), box), QStringLiteral("FraMonthly"));
+    FraMonthly = named(new QGroupBox(tr("Monthly"), box), QStringLiteral("FraMonthly"));
     auto *monthly = new QGridLayout(FraMonthly);
-    Optday = named(new QRadioButton(QStringLiteral("Day"), FraMonthly), QStringLiteral("Optday"));
+    Optday = named(new QRadioButton(tr("Day"), FraMonthly), QStringLiteral("Optday"));
     txtmonthday = numberBox(QStringLiteral("txtmonthday"), FraMonthly);
     txtmonth = numberBox(QStringLiteral("txtmonth"), FraMonthly);
-    optsel = named(new QRadioButton(QStringLiteral("The"), FraMonthly), QStringLiteral("optsel"));
+    optsel = named(new QRadioButton(tr("The"), FraMonthly), QStringLiteral("optsel"));
     ScreenParts::OptionGroup(FraMonthly, {Optday, optsel});
     CmbDay = named(new QComboBox(FraMonthly), QStringLiteral("CmbDay"));
     CmbDay->addItems({QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third"),
@@ -264,15 +264,15 @@ QWidget *frmcallmain::buildRecurrence()
     txtmonth1 = numberBox(QStringLiteral("txtmonth1"), FraMonthly);
     monthly->addWidget(Optday, 0, 0);
     monthly->addWidget(txtmonthday, 0, 1);
-    monthly->addWidget(new QLabel(QStringLiteral(" of every"), FraMonthly), 0, 2);
+    monthly->addWidget(new QLabel(tr(" of every"), FraMonthly), 0, 2);
     monthly->addWidget(txtmonth, 0, 3);
-    monthly->addWidget(new QLabel(QStringLiteral(" month"), FraMonthly), 0, 4);
+    monthly->addWidget(new QLabel(tr(" month"), FraMonthly), 0, 4);
     monthly->addWidget(optsel, 1, 0);
     monthly->addWidget(CmbDay, 1, 1);
     monthly->addWidget(cmbDay1, 1, 2);
-    monthly->addWidget(new QLabel(QStringLiteral("   of every"), FraMonthly), 1, 3);
+    monthly->addWidget(new QLabel(tr("   of every"), FraMonthly), 1, 3);
     monthly->addWidget(txtmonth1, 1, 4);
-    monthly->addWidget(new QLabel(QStringLiteral(" month"), FraMonthly), 1, 5);
+    monthly->addWidget(new QLabel(tr(" month"), FraMonthly), 1, 5);
 
     grid->addWidget(FraDaily, 0, 3, 3, 1);
     grid->addWidget(Fraweek, 0, 3, 3, 1);
@@ -327,7 +327,7 @@ void frmcallmain::setDefaults()
         box->clear();
     Label1->clear();
     m_modifyCallId.reset();
-    cmdsave->setText(QStringLiteral("&Save"));
+    cmdsave->setText(tr("&Save"));
     Opttodate->setChecked(true);
     txtretimes->setText(QStringLiteral("10"));
     Optdailyr->setChecked(true);
@@ -513,7 +513,7 @@ bool frmcallmain::cmbChk()
 {
     if (listedId(cmbemptype, cmbempcode))
         return true;
-    prompter().information(QStringLiteral("Sorry, Selected item not available"));
+    prompter().information(tr("Sorry, Selected item not available"));
     cmbemptype->setFocus();
     return false;
 }

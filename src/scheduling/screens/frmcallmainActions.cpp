@@ -274,7 +274,7 @@ bool frmcallmain::enterModifyMode(qint64 callId, const QDate &to)
     if (!call)
         return false;
     m_modifyCallId = callId;
-    cmdsave->setText(QStringLiteral("&Modify"));
+    cmdsave->setText(tr("&Modify"));
     Label1->setText(QString::number(callId));
     chooseEmployee(call->employeeId, call->employeeName);
     cmbcomm->setEditText(call->commType);

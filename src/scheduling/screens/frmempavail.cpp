@@ -73,7 +73,7 @@ private:
 frmempavail::frmempavail(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(u"Employee Availability"_s);
+    setWindowTitle(tr("Employee Availability"));
     const QDate today = host.services().clock.today();
     cmbshiftid = combo(this, "cmbshiftid", true);
     DTP1 = named(new DatePicker(this), "DTP1");
@@ -98,9 +98,9 @@ frmempavail::frmempavail(ScreenHost &host)
     chkShiftTiming = checkBox(this, "chkShiftTiming", u"Shift timing rule"_s);
     for (QCheckBox *ticked : {chkTrained, Chkemptype, chkBetDates, chkDay, chkShiftTiming})
         ticked->setChecked(true);
-    optshift = named(new QRadioButton(u"Total Shifts"_s, this), "optshift");
-    Optsnr = named(new QRadioButton(u"Seniority"_s, this), "Optsnr");
-    optboth = named(new QRadioButton(u"Both"_s, this), "optboth");
+    optshift = named(new QRadioButton(tr("Total Shifts"), this), "optshift");
+    Optsnr = named(new QRadioButton(tr("Seniority"), this), "Optsnr");
+    optboth = named(new QRadioButton(tr("Both"), this), "optboth");
     optboth->setChecked(true);
     Flex1 = named(new Grid(this), "Flex1");
     cmdsearch = button(this, "cmdsearch", u"&Search"_s);
@@ -108,17 +108,17 @@ frmempavail::frmempavail(ScreenHost &host)
     cmdexit = button(this, "cmdexit", u"E&xit"_s);
 
     auto *form = new QGridLayout;
-    form->addWidget(new QLabel(u"ShiftID"_s, this), 0, 0);
+    form->addWidget(new QLabel(tr("ShiftID"), this), 0, 0);
     form->addWidget(cmbshiftid, 0, 1);
-    form->addWidget(new QLabel(u"From Date"_s, this), 1, 0);
+    form->addWidget(new QLabel(tr("From Date"), this), 1, 0);
     form->addWidget(DTP1, 1, 1);
-    form->addWidget(new QLabel(u"To Date"_s, this), 1, 2);
+    form->addWidget(new QLabel(tr("To Date"), this), 1, 2);
     form->addWidget(DTP2, 1, 3);
-    form->addWidget(new QLabel(u"Dates for calculating shift"_s, this), 2, 0);
+    form->addWidget(new QLabel(tr("Dates for calculating shift"), this), 2, 0);
     auto *scoreRange = new QHBoxLayout;
-    scoreRange->addWidget(new QLabel(u"From"_s, this));
+    scoreRange->addWidget(new QLabel(tr("From"), this));
     scoreRange->addWidget(dtpsftfrom);
-    scoreRange->addWidget(new QLabel(u"TO"_s, this));
+    scoreRange->addWidget(new QLabel(tr("TO"), this));
     scoreRange->addWidget(dtpsftto);
     form->addLayout(scoreRange, 2, 1, 1, 3);
     form->addWidget(chkTrained, 3, 0);
@@ -238,7 +238,7 @@ void frmempavail::search()
     // Only a listed shift is ranked.
     const QString typed = cmbshiftid->currentText().trimmed();
     if (!typed.isEmpty() && cmbshiftid->findText(typed, Qt::MatchFixedString) < 0) {
-        prompter().message(u"Sorry, Selected Shift is not available"_s, PromptIcon::Information);
+        prompter().message(tr("Sorry, Selected Shift is not available"), PromptIcon::Information);
         cmbshiftid->setFocus();
         return;
     }

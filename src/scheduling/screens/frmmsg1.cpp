@@ -11,7 +11,7 @@ frmmsg1::frmmsg1(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmmsg1"));
-    setWindowTitle(QStringLiteral("Message"));
+    setWindowTitle(tr("Message"));
     setModal(true);
     lblyear = new QLabel(this);
     lblyear->setObjectName(QStringLiteral("lblyear"));

@@ -16,7 +16,7 @@
 frmreportofswitch::frmreportofswitch(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(QStringLiteral("Report of Switch"));
+    setWindowTitle(tr("Report of Switch"));
     setOpensMaximised(true);
     MSHFlexGrid1 = new Grid(this);
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
@@ -94,18 +94,18 @@ void frmreportofswitch::modify()
 
 void frmreportofswitch::deleteCurrent()
 {
-    if (!prompter().confirm(QStringLiteral("Do you want to delete")))
+    if (!prompter().confirm(tr("Do you want to delete")))
         return;
     const QString id = currentId();
     if (id.isEmpty()) {
-        prompter().message(QStringLiteral("Select proper Switchid"));
+        prompter().message(tr("Select proper Switchid"));
         return;
     }
     guarded([&] {
         if (Switch::remove(db(), id.toLongLong()) == Switch::Outcome::RemovedBookingsKept)
             prompter().information(Switch::removedBookingsKeptMessage());
         else
-            prompter().message(QStringLiteral("Record deleted"));
+            prompter().message(tr("Record deleted"));
         searchAgain();
     });
 }

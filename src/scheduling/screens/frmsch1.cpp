@@ -27,32 +27,32 @@ namespace {
 frmsch1::frmsch1(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(QStringLiteral("Schedule"));
+    setWindowTitle(tr("Schedule"));
     dtpFrom = named(new DatePicker(this), "dtpFrom");
     dtpTo = named(new DatePicker(this), "dtpTo");
-    Chkposition = named(new QCheckBox(QStringLiteral("Call Center"), this), "Chkposition");
+    Chkposition = named(new QCheckBox(tr("Call Center"), this), "Chkposition");
     cmbpo = named(new QComboBox(this), "cmbpo");
-    Chkemptype = named(new QCheckBox(QStringLiteral("Employee T&ype"), this), "Chkemptype");
+    Chkemptype = named(new QCheckBox(tr("Employee T&ype"), this), "Chkemptype");
     cmbemptype = named(new QComboBox(this), "cmbemptype");
-    chkfirstname = named(new QCheckBox(QStringLiteral("&First Name"), this), "chkfirstname");
+    chkfirstname = named(new QCheckBox(tr("&First Name"), this), "chkfirstname");
     txtfirstname = named(new QLineEdit(this), "txtfirstname");
-    chklastname = named(new QCheckBox(QStringLiteral("&Last Name"), this), "chklastname");
+    chklastname = named(new QCheckBox(tr("&Last Name"), this), "chklastname");
     txtlastname = named(new QLineEdit(this), "txtlastname");
-    chkDept = named(new QCheckBox(QStringLiteral("&Department"), this), "chkDept");
+    chkDept = named(new QCheckBox(tr("&Department"), this), "chkDept");
     lstdept = IdLists::create(this, "lstdept");
-    cmdDeptSelectAll = named(new QPushButton(QStringLiteral("S&elect all"), this), "cmdDeptSelectAll");
-    cmdDeptClearAll = named(new QPushButton(QStringLiteral("&Clear all"), this), "cmdDeptClearAll");
-    chkTl = named(new QCheckBox(QStringLiteral("&Team Leader"), this), "chkTl");
+    cmdDeptSelectAll = named(new QPushButton(tr("S&elect all"), this), "cmdDeptSelectAll");
+    cmdDeptClearAll = named(new QPushButton(tr("&Clear all"), this), "cmdDeptClearAll");
+    chkTl = named(new QCheckBox(tr("&Team Leader"), this), "chkTl");
     lstteamld = IdLists::create(this, "lstteamld");
-    cmdTlSelectAll = named(new QPushButton(QStringLiteral("Se&lect all"), this), "cmdTlSelectAll");
-    cmdTlClearAll = named(new QPushButton(QStringLiteral("Clear &all"), this), "cmdTlClearAll");
-    cmdsearch = named(new QPushButton(QStringLiteral("&Search"), this), "cmdsearch");
-    cmdexit = named(new QPushButton(QStringLiteral("E&xit"), this), "cmdexit");
+    cmdTlSelectAll = named(new QPushButton(tr("Se&lect all"), this), "cmdTlSelectAll");
+    cmdTlClearAll = named(new QPushButton(tr("Clear &all"), this), "cmdTlClearAll");
+    cmdsearch = named(new QPushButton(tr("&Search"), this), "cmdsearch");
+    cmdexit = named(new QPushButton(tr("E&xit"), this), "cmdexit");
 
     auto *form = new QGridLayout;
-    form->addWidget(new QLabel(QStringLiteral("From Date"), this), 0, 0);
+    form->addWidget(new QLabel(tr("From Date"), this), 0, 0);
     form->addWidget(dtpFrom, 0, 1);
-    form->addWidget(new QLabel(QStringLiteral("To Date"), this), 0, 2);
+    form->addWidget(new QLabel(tr("To Date"), this), 0, 2);
     form->addWidget(dtpTo, 0, 3);
     form->addWidget(Chkposition, 1, 0);
     form->addWidget(cmbpo, 1, 1);

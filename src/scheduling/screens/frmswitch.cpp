@@ -65,7 +65,7 @@ struct LockGuard
 frmswitch::frmswitch(ScreenHost &host)
     : Screen(host, Kind::Entry)
 {
-    setWindowTitle(QStringLiteral("Switch/Swap"));
+    setWindowTitle(tr("Switch/Swap"));
     setEscPrompt(QStringLiteral("Do you Want to EXIT???"));
     cmbemptype1 = nameBox(this, "cmbemptype1");
     DTPdate1 = named(new DatePicker(this), "DTPdate1");
@@ -81,9 +81,9 @@ frmswitch::frmswitch(ScreenHost &host)
     dttime->setDisplayFormat(QStringLiteral("HH:mm"));
     Label1 = named(new QLabel(this), "Label1");
     Label1->hide();
-    cmdsave = named(new QPushButton(QStringLiteral("&Save"), this), "cmdsave");
-    cmdadd = named(new QPushButton(QStringLiteral("&Add New"), this), "cmdadd");
-    cmdexit = named(new QPushButton(QStringLiteral("E&xit"), this), "cmdexit");
+    cmdsave = named(new QPushButton(tr("&Save"), this), "cmdsave");
+    cmdadd = named(new QPushButton(tr("&Add New"), this), "cmdadd");
+    cmdexit = named(new QPushButton(tr("E&xit"), this), "cmdexit");
 
     auto *form = new QGridLayout;
     const auto add = [form, this](int row, int col, const QString &caption, QWidget *input) {
@@ -153,7 +153,7 @@ void frmswitch::resetToNew()
     m_refreshLock = true;
     m_modifyId.reset();
     Label1->clear();
-    cmdsave->setText(QStringLiteral("&Save"));
+    cmdsave->setText(tr("&Save"));
     for (QComboBox *box : {cmbemptype1, cmbemptype2, cmbempleader}) {
         box->setCurrentIndex(-1);
         box->setEditText(QString());
@@ -239,7 +239,7 @@ void frmswitch::save()
         const Switch::SaveResult result = Switch::save(db(), d, m_modifyId);
         switch (result.outcome) {
         case Switch::Outcome::NotFound:
-            prompter().message(QStringLiteral("no record"));
+            prompter().message(tr("no record"));
             break;
         case Switch::Outcome::BookingsMoved:
             prompter().information(Switch::bookingsMovedMessage());
@@ -248,7 +248,7 @@ void frmswitch::save()
             prompter().information(Switch::removedBookingsKeptMessage());
             break;
         case Switch::Outcome::Saved:
-            prompter().message(QStringLiteral("Record saved"));
+            prompter().message(tr("Record saved"));
             break;
         }
     });
@@ -263,7 +263,7 @@ bool frmswitch::enterModifyMode(qint64 switchId)
     const LockGuard lock(m_refreshLock);
     m_modifyId = switchId;
     Label1->setText(QString::number(switchId));
-    cmdsave->setText(QStringLiteral("&Modify"));
+    cmdsave->setText(tr("&Modify"));
     const Switch::Decision &d = stored->decision;
     const auto fillSide = [](QComboBox *names, const QString &name, DatePicker *date, const QDate &day,
                              QListWidget *list, const QString &shift) {

@@ -52,36 +52,36 @@ frmswitchswapreport::frmswitchswapreport(ScreenHost &host)
               QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")},
              years(), clock().today())
 {
-    setWindowTitle(QStringLiteral("Switch/Swap Report"));
+    setWindowTitle(tr("Switch/Swap Report"));
     period.Combo1->setObjectName(QStringLiteral("cmbmonth1"));
     period.Combo6->setObjectName(QStringLiteral("cmbmonth2"));
     period.Combo2->setObjectName(QStringLiteral("cmbyear"));
     period.select(DatePeriod::Kind::ParticularDate);
 
-    chkfirstname1 = named(new QCheckBox(QStringLiteral("&First Name"), this), "chkfirstname1");
+    chkfirstname1 = named(new QCheckBox(tr("&First Name"), this), "chkfirstname1");
     txtfirstname1 = named(new QLineEdit(this), "txtfirstname1");
-    chklastname1 = named(new QCheckBox(QStringLiteral("&Last Name"), this), "chklastname1");
+    chklastname1 = named(new QCheckBox(tr("&Last Name"), this), "chklastname1");
     txtlastname1 = named(new QLineEdit(this), "txtlastname1");
-    chkshiftid1 = named(new QCheckBox(QStringLiteral("S&hiftID"), this), "chkshiftid1");
+    chkshiftid1 = named(new QCheckBox(tr("S&hiftID"), this), "chkshiftid1");
     cmbshiftid1 = fixedList(this, "cmbshiftid1");
-    chkdept1 = named(new QCheckBox(QStringLiteral("&Department"), this), "chkdept1");
+    chkdept1 = named(new QCheckBox(tr("&Department"), this), "chkdept1");
     cmbdept1 = fixedList(this, "cmbdept1");
-    chkfirstname2 = named(new QCheckBox(QStringLiteral("&First Name"), this), "chkfirstname2");
+    chkfirstname2 = named(new QCheckBox(tr("&First Name"), this), "chkfirstname2");
     txtfirstname2 = named(new QLineEdit(this), "txtfirstname2");
-    chklastname2 = named(new QCheckBox(QStringLiteral("&Last Name"), this), "chklastname2");
+    chklastname2 = named(new QCheckBox(tr("&Last Name"), this), "chklastname2");
     txtlastname2 = named(new QLineEdit(this), "txtlastname2");
-    chkshiftid2 = named(new QCheckBox(QStringLiteral("S&hiftID"), this), "chkshiftid2");
+    chkshiftid2 = named(new QCheckBox(tr("S&hiftID"), this), "chkshiftid2");
     cmbshiftid2 = fixedList(this, "cmbshiftid2");
-    chkdept2 = named(new QCheckBox(QStringLiteral("&Department"), this), "chkdept2");
+    chkdept2 = named(new QCheckBox(tr("&Department"), this), "chkdept2");
     cmbdept2 = fixedList(this, "cmbdept2");
-    chkAppden = named(new QCheckBox(QStringLiteral("&Approved/Denied"), this), "chkAppden");
+    chkAppden = named(new QCheckBox(tr("&Approved/Denied"), this), "chkAppden");
     cmbAppden = fixedList(this, "cmbAppden");
-    chkoutput = named(new QCheckBox(QStringLiteral("OutPut"), this), "chkoutput");
+    chkoutput = named(new QCheckBox(tr("OutPut"), this), "chkoutput");
     cmboutput = fixedList(this, "cmboutput", {QStringLiteral("Approved"), QStringLiteral("Denied")});
-    chksw = named(new QCheckBox(QStringLiteral("Switch/Swap"), this), "chksw");
+    chksw = named(new QCheckBox(tr("Switch/Swap"), this), "chksw");
     cmbsw = fixedList(this, "cmbsw", {QStringLiteral("Switch"), QStringLiteral("Swap")});
-    cmdsearch = named(new QPushButton(QStringLiteral("&Search"), this), "cmdsearch");
-    cmdexit = named(new QPushButton(QStringLiteral("E&xit"), this), "cmdexit");
+    cmdsearch = named(new QPushButton(tr("&Search"), this), "cmdsearch");
+    cmdexit = named(new QPushButton(tr("E&xit"), this), "cmdexit");
 
     auto *periodBox = new QGridLayout;
     period.addTo(*periodBox);

@@ -26,7 +26,7 @@ QPushButton *button(const QString &caption, const char *name, QWidget *parent)
 frmupcomingshift::frmupcomingshift(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(QStringLiteral("Upcoming Shifts"));
+    setWindowTitle(tr("Upcoming Shifts"));
     setEscPrompt(QStringLiteral("Do you want to Exit"));
     dtp1 = new DatePicker(this);
     dtp1->setObjectName(QStringLiteral("dtp1"));
@@ -40,11 +40,11 @@ frmupcomingshift::frmupcomingshift(ScreenHost &host)
     cmdexit = button(QStringLiteral("E&xit"), "cmdexit", this);
 
     auto *form = new QGridLayout;
-    form->addWidget(new QLabel(QStringLiteral("Date"), this), 0, 0);
+    form->addWidget(new QLabel(tr("Date"), this), 0, 0);
     form->addWidget(dtp1, 0, 1);
-    auto *deptLabel = new QLabel(QStringLiteral("&Department"), this);
+    auto *deptLabel = new QLabel(tr("&Department"), this);
     deptLabel->setBuddy(lstdept);
-    auto *tlLabel = new QLabel(QStringLiteral("Tea&m Leader"), this);
+    auto *tlLabel = new QLabel(tr("Tea&m Leader"), this);
     tlLabel->setBuddy(lstteamleader);
     form->addWidget(deptLabel, 1, 0);
     form->addWidget(lstdept, 2, 0);

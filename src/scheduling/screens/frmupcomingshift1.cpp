@@ -21,7 +21,7 @@ const char *const gridNames[] = {"MSHFlexGrid1", "MSHFlexGrid2", "MSHFlexGrid4",
 frmupcomingshift1::frmupcomingshift1(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(QStringLiteral("Upcoming Pending  Shifts"));
+    setWindowTitle(tr("Upcoming Pending  Shifts"));
     setEscPrompt(QStringLiteral("Do you want to Exit"));
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -32,11 +32,11 @@ frmupcomingshift1::frmupcomingshift1(ScreenHost &host)
         grids[std::size_t(k)] = grid;
         SSTab1->addTab(grid, QString());
     }
-    cmdexport = new QPushButton(QStringLiteral("&Export"), this);
+    cmdexport = new QPushButton(tr("&Export"), this);
     cmdexport->setObjectName(QStringLiteral("cmdexport"));
-    cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdExit = new QPushButton(tr("E&xit"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    cmdAvailability = new QPushButton(QStringLiteral("A&Vaiblity"), this);
+    cmdAvailability = new QPushButton(tr("A&Vaiblity"), this);
     cmdAvailability->setObjectName(QStringLiteral("cmdAvailability"));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(ScreenParts::ButtonRow({cmdAvailability}));

@@ -103,7 +103,7 @@ MDIRotaweave::MDIRotaweave(AppServices services, Session session, ScreenRegistry
 {
     loadToolIcons();
     setObjectName(QStringLiteral("MDIRotaweave"));
-    setWindowTitle(QStringLiteral("Rotaweave"));
+    setWindowTitle(tr("Rotaweave"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -168,134 +168,134 @@ void MDIRotaweave::buildMenus()
     QMenuBar *bar = menuBar();
     const bool admin = true;
 
-    QMenu *master = bar->addMenu(QStringLiteral("Mas&ter"));
-    QMenu *employee = master->addMenu(QStringLiteral("&Employee"));
-    addItem(employee, QStringLiteral("&New Employee"), QStringLiteral("frmNewEmp"));
-    addItem(employee, QStringLiteral("&Modify/Delete Employee"), QStringLiteral("frmModifyEmp"), {}, admin);
+    QMenu *master = bar->addMenu(tr("Mas&ter"));
+    QMenu *employee = master->addMenu(tr("&Employee"));
+    addItem(employee, tr("&New Employee"), QStringLiteral("frmNewEmp"));
+    addItem(employee, tr("&Modify/Delete Employee"), QStringLiteral("frmModifyEmp"), {}, admin);
     employee->addSeparator();
-    addItem(employee, QStringLiteral("&Search Engine"), QStringLiteral("frmEmployeeSearch"));
-    QMenu *leader = master->addMenu(QStringLiteral("Team &Leader"));
-    addItem(leader, QStringLiteral("&New Team Leader"), QStringLiteral("frmNewTL"));
+    addItem(employee, tr("&Search Engine"), QStringLiteral("frmEmployeeSearch"));
+    QMenu *leader = master->addMenu(tr("Team &Leader"));
+    addItem(leader, tr("&New Team Leader"), QStringLiteral("frmNewTL"));
     leader->addSeparator();
-    addItem(leader, QStringLiteral("&Search Engine"), QStringLiteral("frmteamldsearch"));
-    QMenu *shift = master->addMenu(QStringLiteral("&Shift"));
-    addItem(shift, QStringLiteral("&New Shift"), QStringLiteral("frmNewShift"));
-    addItem(shift, QStringLiteral("Cancel Shift"), QStringLiteral("frmSftCancel"));
+    addItem(leader, tr("&Search Engine"), QStringLiteral("frmteamldsearch"));
+    QMenu *shift = master->addMenu(tr("&Shift"));
+    addItem(shift, tr("&New Shift"), QStringLiteral("frmNewShift"));
+    addItem(shift, tr("Cancel Shift"), QStringLiteral("frmSftCancel"));
     shift->addSeparator();
-    addItem(shift, QStringLiteral("&Search Engine"), QStringLiteral("frmshiftsearch"));
-    addItem(shift, QStringLiteral("Search  Canceled Shift"), QStringLiteral("frmSftCanReport"));
-    QMenu *training = master->addMenu(QStringLiteral("&Training"));
-    addItem(training, QStringLiteral("&New Training"), QStringLiteral("frmtrainedmain"));
-    addItem(training, QStringLiteral("&Modify Trained"), QStringLiteral("frmtrainedmodify"), {}, admin);
+    addItem(shift, tr("&Search Engine"), QStringLiteral("frmshiftsearch"));
+    addItem(shift, tr("Search  Canceled Shift"), QStringLiteral("frmSftCanReport"));
+    QMenu *training = master->addMenu(tr("&Training"));
+    addItem(training, tr("&New Training"), QStringLiteral("frmtrainedmain"));
+    addItem(training, tr("&Modify Trained"), QStringLiteral("frmtrainedmodify"), {}, admin);
     training->addSeparator();
-    addItem(training, QStringLiteral("&Search Engine"), QStringLiteral("frmTrainingReport"));
-    QMenu *reminder = master->addMenu(QStringLiteral("Re&minder"));
-    addItem(reminder, QStringLiteral("&New Reminder"), QStringLiteral("frmRemNew"));
-    addItem(reminder, QStringLiteral("&Search Engine"), QStringLiteral("frmRemReport"));
+    addItem(training, tr("&Search Engine"), QStringLiteral("frmTrainingReport"));
+    QMenu *reminder = master->addMenu(tr("Re&minder"));
+    addItem(reminder, tr("&New Reminder"), QStringLiteral("frmRemNew"));
+    addItem(reminder, tr("&Search Engine"), QStringLiteral("frmRemReport"));
     master->addSeparator();
-    addItem(master, QStringLiteral("&City"), QStringLiteral("frmcitymain"));
-    addItem(master, QStringLiteral("Call Center"), QStringLiteral("frmpositionmain"));
-    addItem(master, QStringLiteral("P&rovince"), QStringLiteral("frmprovincemain"));
-    addItem(master, QStringLiteral("Emplo&yee Type"), QStringLiteral("frmemptypemain"));
-    addItem(master, QStringLiteral("&Key"), QStringLiteral("frmkeymain"));
-    addItem(master, QStringLiteral("Pa&ger"), QStringLiteral("frmmodifydelpager"));
-    addItem(master, QStringLiteral("&Department"), QStringLiteral("frmdeptmain"));
-    addItem(master, QStringLiteral("Pa&yday"), Commands::payday);
-    addItem(master, QStringLiteral("&Holiday"), QStringLiteral("frmmodifydelofholiday"));
-    addItem(master, QStringLiteral("Communication &Output"), QStringLiteral("frmcommtype"));
-    addItem(master, QStringLiteral("Communication &Type"), QStringLiteral("frmcommunicationmain"));
+    addItem(master, tr("&City"), QStringLiteral("frmcitymain"));
+    addItem(master, tr("Call Center"), QStringLiteral("frmpositionmain"));
+    addItem(master, tr("P&rovince"), QStringLiteral("frmprovincemain"));
+    addItem(master, tr("Emplo&yee Type"), QStringLiteral("frmemptypemain"));
+    addItem(master, tr("&Key"), QStringLiteral("frmkeymain"));
+    addItem(master, tr("Pa&ger"), QStringLiteral("frmmodifydelpager"));
+    addItem(master, tr("&Department"), QStringLiteral("frmdeptmain"));
+    addItem(master, tr("Pa&yday"), Commands::payday);
+    addItem(master, tr("&Holiday"), QStringLiteral("frmmodifydelofholiday"));
+    addItem(master, tr("Communication &Output"), QStringLiteral("frmcommtype"));
+    addItem(master, tr("Communication &Type"), QStringLiteral("frmcommunicationmain"));
 
-    QMenu *communication = bar->addMenu(QStringLiteral("&Communication "));
-    addItem(communication, QStringLiteral("&New"), QStringLiteral("frmcallmain"),
+    QMenu *communication = bar->addMenu(tr("&Communication "));
+    addItem(communication, tr("&New"), QStringLiteral("frmcallmain"),
             QKeySequence(QStringLiteral("Ctrl+U")));
-    addItem(communication, QStringLiteral("&Search Engine"), QStringLiteral("frmreportofcall"));
+    addItem(communication, tr("&Search Engine"), QStringLiteral("frmreportofcall"));
     communication->addSeparator();
-    addItem(communication, QStringLiteral("Switch/Swap"), QStringLiteral("frmswitch"));
-    addItem(communication, QStringLiteral("Report of Switch/Swap"), QStringLiteral("frmswitchswapreport"));
+    addItem(communication, tr("Switch/Swap"), QStringLiteral("frmswitch"));
+    addItem(communication, tr("Report of Switch/Swap"), QStringLiteral("frmswitchswapreport"));
 
-    QMenu *tracking = bar->addMenu(QStringLiteral("Tr&acking"));
-    addItem(tracking, QStringLiteral("&New Tracking"), QStringLiteral("frmempabsencemain"));
-    addItem(tracking, QStringLiteral("Tr&acking Code"), QStringLiteral("frmmodifydelAbcode"));
+    QMenu *tracking = bar->addMenu(tr("Tr&acking"));
+    addItem(tracking, tr("&New Tracking"), QStringLiteral("frmempabsencemain"));
+    addItem(tracking, tr("Tr&acking Code"), QStringLiteral("frmmodifydelAbcode"));
     tracking->addSeparator();
-    addItem(tracking, QStringLiteral("&Search Engine"), QStringLiteral("frmreportofabsent"));
+    addItem(tracking, tr("&Search Engine"), QStringLiteral("frmreportofabsent"));
 
-    QMenu *record = bar->addMenu(QStringLiteral("Rec&ord"));
-    addItem(record, QStringLiteral("&New Record"), QStringLiteral("frmempdiscmain"));
+    QMenu *record = bar->addMenu(tr("Rec&ord"));
+    addItem(record, tr("&New Record"), QStringLiteral("frmempdiscmain"));
     record->addSeparator();
-    addItem(record, QStringLiteral("Record &Code"), QStringLiteral("frmdisccodemain"));
-    addItem(record, QStringLiteral("Record &Type"), QStringLiteral("frmdisctypemain"));
+    addItem(record, tr("Record &Code"), QStringLiteral("frmdisccodemain"));
+    addItem(record, tr("Record &Type"), QStringLiteral("frmdisctypemain"));
     record->addSeparator();
-    addItem(record, QStringLiteral("&Search Engine"), QStringLiteral("frmreportofdesipline"));
+    addItem(record, tr("&Search Engine"), QStringLiteral("frmreportofdesipline"));
 
-    QMenu *late = bar->addMenu(QStringLiteral("&Late"));
-    addItem(late, QStringLiteral("&New Late"), QStringLiteral("frmLateEmp"));
-    addItem(late, QStringLiteral("Late &Reason"), QStringLiteral("frmreasonmain"));
+    QMenu *late = bar->addMenu(tr("&Late"));
+    addItem(late, tr("&New Late"), QStringLiteral("frmLateEmp"));
+    addItem(late, tr("Late &Reason"), QStringLiteral("frmreasonmain"));
     late->addSeparator();
-    addItem(late, QStringLiteral("&Search Engine"), QStringLiteral("frmreportoflate"));
+    addItem(late, tr("&Search Engine"), QStringLiteral("frmreportoflate"));
 
-    QMenu *report = bar->addMenu(QStringLiteral("&Report"));
-    addItem(report, QStringLiteral("&Schedule"), QStringLiteral("frmsch1"),
+    QMenu *report = bar->addMenu(tr("&Report"));
+    addItem(report, tr("&Schedule"), QStringLiteral("frmsch1"),
             QKeySequence(QStringLiteral("Ctrl+L")));
-    addItem(report, QStringLiteral("&Time Card"), QStringLiteral("frmTimeCard"));
-    addItem(report, QStringLiteral("&Roster"), QStringLiteral("frmrostermain"),
+    addItem(report, tr("&Time Card"), QStringLiteral("frmTimeCard"));
+    addItem(report, tr("&Roster"), QStringLiteral("frmrostermain"),
             QKeySequence(QStringLiteral("Ctrl+S")));
-    addItem(report, QStringLiteral("Week&ly Roster"), QStringLiteral("frmRosterTabbed"));
-    addItem(report, QStringLiteral("&Availibility"), QStringLiteral("frmempavail"),
+    addItem(report, tr("Week&ly Roster"), QStringLiteral("frmRosterTabbed"));
+    addItem(report, tr("&Availibility"), QStringLiteral("frmempavail"),
             QKeySequence(QStringLiteral("Ctrl+Y")));
-    addItem(report, QStringLiteral("&Pending Shifts"), QStringLiteral("frmSftPending1"),
+    addItem(report, tr("&Pending Shifts"), QStringLiteral("frmSftPending1"),
             QKeySequence(QStringLiteral("Ctrl+G")));
-    addItem(report, QStringLiteral("&Upcoming Pending Shift"), QStringLiteral("frmupcomingshift"));
-    addItem(report, QStringLiteral("&Fill Open Slots"), QStringLiteral("frmfill"));
-    addItem(report, QStringLiteral("&Current  Employees"), QStringLiteral("frmcurrentemp"),
+    addItem(report, tr("&Upcoming Pending Shift"), QStringLiteral("frmupcomingshift"));
+    addItem(report, tr("&Fill Open Slots"), QStringLiteral("frmfill"));
+    addItem(report, tr("&Current  Employees"), QStringLiteral("frmcurrentemp"),
             QKeySequence(QStringLiteral("Ctrl+K")));
-    addItem(report, QStringLiteral("C&ommunication Report"), QStringLiteral("frmCommReport"),
+    addItem(report, tr("C&ommunication Report"), QStringLiteral("frmCommReport"),
             QKeySequence(QStringLiteral("Ctrl+M")));
     report->addSeparator();
-    addItem(report, QStringLiteral("&Employee Activity Report"), QStringLiteral("frmEmployeeActivityChart"));
-    addItem(report, QStringLiteral("Employee Perfor&mance Report"),
+    addItem(report, tr("&Employee Activity Report"), QStringLiteral("frmEmployeeActivityChart"));
+    addItem(report, tr("Employee Perfor&mance Report"),
             QStringLiteral("frmEmployeeactivityReport0"));
-    addItem(report, QStringLiteral("Employee Booking &Detail"), QStringLiteral("frmbookingdetail"));
-    addItem(report, QStringLiteral("&Booking Report"), QStringLiteral("frmBookingReport"));
+    addItem(report, tr("Employee Booking &Detail"), QStringLiteral("frmbookingdetail"));
+    addItem(report, tr("&Booking Report"), QStringLiteral("frmBookingReport"));
     report->addSeparator();
-    addItem(report, QStringLiteral("&Weekly Chart"), QStringLiteral("frmWeeklyActivity"));
-    addItem(report, QStringLiteral("Mo&nthly Employee Chart"), QStringLiteral("frmEmployeeActivityCalendor"));
-    addItem(report, QStringLiteral("Tr&acking Chart"), QStringLiteral("frmAbsenceChart"));
-    addItem(report, QStringLiteral("&Holiday Working Report"), QStringLiteral("frmempholidays"));
-    addItem(report, QStringLiteral("Wee&kend Working Report"), QStringLiteral("frmempweekends"));
-    addItem(report, QStringLiteral("Sen&iority (PT/Others)"), QStringLiteral("frmreportofpt"));
-    addItem(report, QStringLiteral("Seniority Report Of &FT"), QStringLiteral("frmseniorityreportofFT"),
+    addItem(report, tr("&Weekly Chart"), QStringLiteral("frmWeeklyActivity"));
+    addItem(report, tr("Mo&nthly Employee Chart"), QStringLiteral("frmEmployeeActivityCalendor"));
+    addItem(report, tr("Tr&acking Chart"), QStringLiteral("frmAbsenceChart"));
+    addItem(report, tr("&Holiday Working Report"), QStringLiteral("frmempholidays"));
+    addItem(report, tr("Wee&kend Working Report"), QStringLiteral("frmempweekends"));
+    addItem(report, tr("Sen&iority (PT/Others)"), QStringLiteral("frmreportofpt"));
+    addItem(report, tr("Seniority Report Of &FT"), QStringLiteral("frmseniorityreportofFT"),
             QKeySequence(QStringLiteral("Ctrl+F")));
-    addItem(report, QStringLiteral("Shift Report"), QStringLiteral("frmSpecificShiftReport"),
+    addItem(report, tr("Shift Report"), QStringLiteral("frmSpecificShiftReport"),
             QKeySequence(QStringLiteral("Ctrl+H")));
-    addItem(report, QStringLiteral("OverTime Report"), QStringLiteral("frmOverTime"));
+    addItem(report, tr("OverTime Report"), QStringLiteral("frmOverTime"));
     report->addSeparator();
-    addItem(report, QStringLiteral("Graph"), QStringLiteral("frmGraphCommm"));
+    addItem(report, tr("Graph"), QStringLiteral("frmGraphCommm"));
     report->addSeparator();
     addItem(report, tr("Staffin&g Demand"), QStringLiteral("frmdemand"));
     addItem(report, tr("Co&verage"), QStringLiteral("frmcoverage"));
 
-    QMenu *user = bar->addMenu(QStringLiteral("Us&er"));
-    addItem(user, QStringLiteral("&New User"), QStringLiteral("frmNewUser"), {}, admin);
-    addItem(user, QStringLiteral("&Modify User"), QStringLiteral("frmUserModify"));
-    addItem(user, QStringLiteral("&Delete User"), QStringLiteral("frmuserdelete"), {}, admin);
+    QMenu *user = bar->addMenu(tr("Us&er"));
+    addItem(user, tr("&New User"), QStringLiteral("frmNewUser"), {}, admin);
+    addItem(user, tr("&Modify User"), QStringLiteral("frmUserModify"));
+    addItem(user, tr("&Delete User"), QStringLiteral("frmuserdelete"), {}, admin);
     user->addSeparator();
-    addItem(user, QStringLiteral("&Report"), QStringLiteral("frmUserReport"), {}, admin);
-    addItem(user, QStringLiteral("&User Log Histroy"), QStringLiteral("frmuserlogs"), {}, admin);
+    addItem(user, tr("&Report"), QStringLiteral("frmUserReport"), {}, admin);
+    addItem(user, tr("&User Log Histroy"), QStringLiteral("frmuserlogs"), {}, admin);
 
-    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu *help = bar->addMenu(tr("&Help"));
     QAction *manual = help->addAction(tr("&User Manual"));
     manual->setObjectName(QStringLiteral("mnu_manual"));
     manual->setShortcut(QKeySequence::HelpContents);
     manual->setShortcutContext(Qt::ApplicationShortcut);
     connect(manual, &QAction::triggered, this, &MDIRotaweave::showManual);
-    QAction *support = help->addAction(QStringLiteral("Technical Support"));
+    QAction *support = help->addAction(tr("Technical Support"));
     support->setObjectName(QStringLiteral("mnu_support"));
     connect(support, &QAction::triggered, this, &MDIRotaweave::showTechnicalSupport);
-    QAction *about = help->addAction(QStringLiteral("About Rotaweave"));
+    QAction *about = help->addAction(tr("About Rotaweave"));
     about->setObjectName(QStringLiteral("mnu_about"));
     connect(about, &QAction::triggered, this, &MDIRotaweave::showAbout);
 
-    QAction *exit = bar->addAction(QStringLiteral("E&xit"));
+    QAction *exit = bar->addAction(tr("E&xit"));
     exit->setObjectName(QStringLiteral("mnu_exit"));
     // Ctrl+Q quits as in every desktop program (no screen uses the key for itself).
     exit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
@@ -501,7 +501,7 @@ void MDIRotaweave::bringForward(QWidget *window)
 
 void MDIRotaweave::exitWithConfirmation()
 {
-    if (m_services.prompter.confirm(QStringLiteral("Do you want to Exit?? ")))
+    if (m_services.prompter.confirm(tr("Do you want to Exit?? ")))
         close();
 }
 
@@ -609,18 +609,18 @@ void MDIRotaweave::showAbout()
 {
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("frmAbout"));
-    dialog.setWindowTitle(QStringLiteral("About"));
+    dialog.setWindowTitle(tr("About"));
     auto *layout = new QVBoxLayout(&dialog);
-    auto *title = new QLabel(QStringLiteral("Rotaweave"), &dialog);
+    auto *title = new QLabel(tr("Rotaweave"), &dialog);
     QFont big = title->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
     big.setBold(true);
     title->setFont(big);
     layout->addWidget(title);
     layout->addWidget(
-        new QLabel(QStringLiteral("Version %1").arg(QCoreApplication::applicationVersion()), &dialog));
+        new QLabel(tr("Version %1").arg(QCoreApplication::applicationVersion()), &dialog));
     layout->addSpacing(12);
-    layout->addWidget(new QLabel(QStringLiteral("System Powered By:"), &dialog));
+    layout->addWidget(new QLabel(tr("System Powered By:"), &dialog));
     auto *maker = new QLabel(m_makerName, &dialog);
     maker->setObjectName(QStringLiteral("lblmaker"));
     layout->addWidget(maker);
@@ -636,10 +636,10 @@ void MDIRotaweave::showAbout()
     licence->setWordWrap(true);
     layout->addWidget(licence);
     auto *buttons = new QHBoxLayout;
-    auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    auto *ok = new QPushButton(tr("OK"), &dialog);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
-    auto *info = new QPushButton(QStringLiteral("&System Info..."), &dialog);
+    auto *info = new QPushButton(tr("&System Info..."), &dialog);
     info->setObjectName(QStringLiteral("cmdSysInfo"));
     auto *aboutQt = new QPushButton(tr("About &Qt"), &dialog);
     aboutQt->setObjectName(QStringLiteral("cmdAboutQt"));
@@ -653,7 +653,7 @@ void MDIRotaweave::showAbout()
     // No system-information program is common to every desktop: show what Qt knows instead.
     connect(info, &QPushButton::clicked, &dialog, [this] {
         m_services.prompter.message(
-            QStringLiteral("Operating system: %1\nKernel: %2 %3\nProcessor: %4\nQt: %5\n"
+            tr("Operating system: %1\nKernel: %2 %3\nProcessor: %4\nQt: %5\n"
                            "Database: %6")
                 .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(), QSysInfo::kernelVersion(),
                      QSysInfo::currentCpuArchitecture(), QString::fromLatin1(qVersion()),
@@ -666,7 +666,7 @@ void MDIRotaweave::showAbout()
 void MDIRotaweave::showTechnicalSupport()
 {
     m_services.prompter.message(
-        QStringLiteral("Rotaweave technical support is provided by %1.\n\nPlease contact your %1 support "
+        tr("Rotaweave technical support is provided by %1.\n\nPlease contact your %1 support "
                        "representative and quote the version shown in Help, About Rotaweave.")
             .arg(m_makerName),
         PromptIcon::Information);

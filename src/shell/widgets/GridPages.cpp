@@ -19,11 +19,6 @@ namespace {
 constexpr qreal largestPoints = 9;
 constexpr qreal smallestPoints = 7;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("GridPages", text);
-}
-
 QFont bodyFont(qreal points)
 {
     QFont font(QStringLiteral("Sans Serif"));
@@ -353,7 +348,7 @@ int GridPages::paint(QPagedPaintDevice &device) const
         painter.setFont(bodyFont(largestPoints));
         painter.setPen(Qt::black);
         painter.drawText(QRectF(0, layout.footerTop, layout.area.width(), layout.area.height() - layout.footerTop),
-                         Qt::AlignCenter, tr("Page %1 of %2").arg(p + 1).arg(total));
+                         Qt::AlignCenter, QCoreApplication::translate("GridPages", "Page %1 of %2").arg(p + 1).arg(total));
     }
     painter.end();
     return total;
@@ -365,7 +360,7 @@ bool GridPages::writePdf(const QString &path, QString *error) const
     const QFileInfo target(path);
     if (!target.absoluteDir().exists()) {
         if (error)
-            *error = tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(target.absolutePath()));
+            *error = QCoreApplication::translate("GridPages", "The folder %1 does not exist.").arg(QDir::toNativeSeparators(target.absolutePath()));
         return false;
     }
     QSaveFile file(path);
@@ -388,7 +383,7 @@ bool GridPages::writePdf(const QString &path, QString *error) const
     }
     if (pages == 0 || !file.commit()) {
         if (error)
-            *error = pages == 0 ? tr("The pages could not be painted.") : file.errorString();
+            *error = pages == 0 ? QCoreApplication::translate("GridPages", "The pages could not be painted.") : file.errorString();
         file.cancelWriting();
         return false;
     }

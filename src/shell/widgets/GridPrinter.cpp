@@ -5,6 +5,7 @@
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Screen.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <algorithm>
 #include <QBoxLayout>
@@ -53,8 +54,8 @@ void GridPrinter::preview(QWidget *parent, Prompter *prompter) const
     printer.setPageOrientation(orientation());
     printer.setDocName(headings().value(0));
     QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(headings().isEmpty() ? QStringLiteral("Print Preview")
-                                               : QStringLiteral("Print Preview - ") + headings().first());
+    dialog.setWindowTitle(headings().isEmpty() ? QCoreApplication::translate("GridPrinter", "Print Preview")
+                                               : QCoreApplication::translate("GridPrinter", "Print Preview - ") + headings().first());
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [this](QPrinter *target) { print(*target); });
     if (auto *toolbar = dialog.findChild<QToolBar *>()) {
@@ -70,7 +71,7 @@ void GridPrinter::preview(QWidget *parent, Prompter *prompter) const
             if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
                 path += QStringLiteral(".pdf");
             if (!printToPdf(path) && prompter)
-                prompter->critical(QStringLiteral("The file %1 could not be written.").arg(path));
+                prompter->critical(QCoreApplication::translate("GridPrinter", "The file %1 could not be written.").arg(path));
         });
     }
     dialog.exec();
@@ -238,7 +239,7 @@ void GridPrinter::attachTo(Screen &screen)
     for (QPushButton *exportButton : std::as_const(exports)) {
         auto *print = new QPushButton(caption, exportButton->parentWidget());
         print->setObjectName(QStringLiteral("cmdPrint"));
-        print->setToolTip(QStringLiteral("Print preview (Ctrl+P)"));
+        print->setToolTip(QCoreApplication::translate("GridPrinter", "Print preview (Ctrl+P)"));
         if (!insertAfter(exportButton->parentWidget()->layout(), exportButton, print)) {
             // A button placed by hand: the Print button goes just right of it.
             print->setGeometry(exportButton->geometry().translated(exportButton->width() + 6, 0));

@@ -3,6 +3,7 @@
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenParts.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
@@ -55,7 +56,7 @@ void PeriodOptions::addTo(QGridLayout &grid, int firstRow) const
     grid.addWidget(DTPicker1, firstRow, 1);
     grid.addWidget(Option1[1], firstRow + 1, 0);
     grid.addWidget(DTPicker2, firstRow + 1, 1);
-    grid.addWidget(new QLabel(QStringLiteral("  to"), m_screen), firstRow + 1, 2);
+    grid.addWidget(new QLabel(QCoreApplication::translate("PeriodOptions", "  to"), m_screen), firstRow + 1, 2);
     grid.addWidget(DTPicker3, firstRow + 1, 3);
     grid.addWidget(Option1[2], firstRow + 2, 0);
     grid.addWidget(Combo1, firstRow + 2, 1);

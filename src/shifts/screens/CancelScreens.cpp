@@ -37,7 +37,7 @@ QStringList years()
 frmSftCancel::frmSftCancel(ScreenHost &host)
     : Screen(host, Kind::Entry)
 {
-    setWindowTitle(u"Cancel Shift"_s);
+    setWindowTitle(tr("Cancel Shift"));
     DTPicker1 = named(new DatePicker(this), "DTPicker1");
     DTPicker2 = named(new DatePicker(this), "DTPicker2");
     DTPicker1->setValue(clock().today());
@@ -50,11 +50,11 @@ frmSftCancel::frmSftCancel(ScreenHost &host)
     cmdExit = button(this, "cmdExit", u"E&xit"_s);
 
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(u"From Date"_s, this), 0, 0);
+    grid->addWidget(new QLabel(tr("From Date"), this), 0, 0);
     grid->addWidget(DTPicker1, 0, 1);
-    grid->addWidget(new QLabel(u"To Date"_s, this), 1, 0);
+    grid->addWidget(new QLabel(tr("To Date"), this), 1, 0);
     grid->addWidget(DTPicker2, 1, 1);
-    grid->addWidget(new QLabel(u"Shift"_s, this), 2, 0, Qt::AlignTop);
+    grid->addWidget(new QLabel(tr("Shift"), this), 2, 0, Qt::AlignTop);
     grid->addWidget(lstShiftID, 2, 1);
     auto *side = new QVBoxLayout;
     side->addWidget(cmdSelect);
@@ -101,7 +101,7 @@ void frmSftCancel::save()
 frmSftCanReport::frmSftCanReport(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(u"Report of Cancel Shift"_s);
+    setWindowTitle(tr("Report of Cancel Shift"));
     const char *const captions[] = {" &Particular Date", " &Between 2 Dates from", " &Month", " &Year",
                                     " &Complete"};
     auto *group = new QButtonGroup(this);
@@ -146,14 +146,14 @@ frmSftCanReport::frmSftCanReport(ScreenHost &host)
     grid->addWidget(DTPicker1, 0, 1);
     grid->addWidget(Option1[1], 1, 0);
     grid->addWidget(DTPicker2, 1, 1);
-    grid->addWidget(new QLabel(u"  to"_s, this), 1, 2);
+    grid->addWidget(new QLabel(tr("  to"), this), 1, 2);
     grid->addWidget(DTPicker3, 1, 3);
     grid->addWidget(Option1[2], 2, 0);
     grid->addWidget(Combo1, 2, 1);
     grid->addWidget(Combo6, 2, 3);
     grid->addWidget(Option1[3], 3, 0);
     grid->addWidget(Combo2, 3, 1);
-    grid->addWidget(new QLabel(u" year"_s, this), 3, 2);
+    grid->addWidget(new QLabel(tr(" year"), this), 3, 2);
     grid->addWidget(Option1[4], 4, 0);
     grid->addWidget(chkShiftID, 5, 0);
     grid->addWidget(cmbShiftID, 5, 1);
@@ -163,7 +163,7 @@ frmSftCanReport::frmSftCanReport(ScreenHost &host)
     grid->addWidget(cmbtl, 7, 1);
     grid->addWidget(chkTime, 8, 0);
     grid->addWidget(time1, 8, 1);
-    grid->addWidget(new QLabel(u"  to"_s, this), 8, 2);
+    grid->addWidget(new QLabel(tr("  to"), this), 8, 2);
     grid->addWidget(time2, 8, 3);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);

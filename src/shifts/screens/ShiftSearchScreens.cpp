@@ -30,7 +30,7 @@ const char *const dayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thu
 frmshiftsearch::frmshiftsearch(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(u"Shifts Report"_s);
+    setWindowTitle(tr("Shifts Report"));
     chkshiftID = checkBox(this, "chkshiftID", u"S&hift ID"_s);
     cmbShiftId = combo(this, "cmbShiftId", false);
     chkdescription = checkBox(this, "chkdescription", u"&Description"_s);
@@ -172,7 +172,7 @@ void frmreportgridofshift::deleteShift()
 frmSpecificShiftReport::frmSpecificShiftReport(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(u" Shift Report"_s);
+    setWindowTitle(tr(" Shift Report"));
     chksftid = checkBox(this, "chksftid", u"S&hift ID"_s);
     cmbshiftid = combo(this, "cmbshiftid", true);
     chkfirstname = checkBox(this, "chkfirstname", u"&First Name"_s);

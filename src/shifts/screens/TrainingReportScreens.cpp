@@ -72,7 +72,7 @@ frmTrainingReport::frmTrainingReport(ScreenHost &host)
     : Screen(host, Kind::Search)
     , m_form(this, trainingRows())
 {
-    setWindowTitle(u"Training Report"_s);
+    setWindowTitle(tr("Training Report"));
     m_form.setDates(clock().today());
     cmdsearch = button(this, "cmdsearch", u"&Search"_s);
     cmdexit = button(this, "cmdexit", u" E&xit"_s);

@@ -72,7 +72,7 @@ bool isEnter(const QKeyEvent *key)
 frmtrainedmain::frmtrainedmain(ScreenHost &host)
     : Screen(host, Kind::Entry)
 {
-    setWindowTitle(u"Training"_s);
+    setWindowTitle(tr("Training"));
     setEscPrompt(u"Do you Want to EXIT???"_s);
     cmbemptype = combo(this, "cmbemptype", true);
     lstShiftID = named(new QListWidget(this), "lstShiftID");
@@ -84,9 +84,9 @@ frmtrainedmain::frmtrainedmain(ScreenHost &host)
     cmdexit = button(this, "cmdexit", u"E&xit"_s);
 
     auto *form = new QFormLayout;
-    form->addRow(u"Employee  Name"_s, cmbemptype);
-    form->addRow(u"ShiftID"_s, lstShiftID);
-    form->addRow(u"Date"_s, DTPdate);
+    form->addRow(tr("Employee  Name"), cmbemptype);
+    form->addRow(tr("ShiftID"), lstShiftID);
+    form->addRow(tr("Date"), DTPdate);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttonRow({cmdsave, cmdadd, cmdexit}));
@@ -137,7 +137,7 @@ void frmtrainedmain::save()
 frmtrainedmodify::frmtrainedmodify(ScreenHost &host)
     : Screen(host, Kind::Entry)
 {
-    setWindowTitle(u"Modify Training"_s);
+    setWindowTitle(tr("Modify Training"));
     setEscPrompt(u"Do you want to EXIT???"_s);
     cmbemptype = combo(this, "cmbemptype", true);
     cmdSearch = button(this, "cmdSearch", u"Sea&rch"_s);
@@ -152,9 +152,9 @@ frmtrainedmodify::frmtrainedmodify(ScreenHost &host)
     employeeRow->addWidget(cmbemptype, 1);
     employeeRow->addWidget(cmdSearch);
     auto *form = new QFormLayout;
-    form->addRow(u"Employee  Name"_s, employeeRow);
-    form->addRow(u"ShiftID"_s, cmbshiftid);
-    form->addRow(u"Date"_s, DTPdate);
+    form->addRow(tr("Employee  Name"), employeeRow);
+    form->addRow(tr("ShiftID"), cmbshiftid);
+    form->addRow(tr("Date"), DTPdate);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttonRow({cmdmodify, cmddelete, cmdexit}));

@@ -29,7 +29,7 @@ const QString modifyCaption = u"&Modify"_s;
 frmNewShift::frmNewShift(ScreenHost &host)
     : Screen(host, Kind::Entry)
 {
-    setWindowTitle(u"New Shift"_s);
+    setWindowTitle(tr("New Shift"));
     setEscPrompt(u"Do you want to EXIT???"_s);
 
     txtShiftID = named(new QLineEdit(this), "txtShiftID");
@@ -50,17 +50,17 @@ frmNewShift::frmNewShift(ScreenHost &host)
     txtscore->setFocusPolicy(Qt::NoFocus);
 
     auto *form = new QFormLayout;
-    form->addRow(u"Shift ID*"_s, txtShiftID);
-    form->addRow(u"Description*"_s, txtDesc);
-    form->addRow(u"Department*"_s, cmbDept);
-    form->addRow(u"Key*"_s, cmbKey);
-    form->addRow(u"Pager*"_s, cmbPager);
-    form->addRow(u"Team Leader*"_s, cmbempleader);
-    form->addRow(u"Start Time*"_s, MEStart);
-    form->addRow(u"End Time*"_s, MEEnd);
-    form->addRow(u"Total Time*"_s, METotal);
-    form->addRow(u"Time Card Hour*"_s, METimeCard);
-    form->addRow(u"Score"_s, txtscore);
+    form->addRow(tr("Shift ID*"), txtShiftID);
+    form->addRow(tr("Description*"), txtDesc);
+    form->addRow(tr("Department*"), cmbDept);
+    form->addRow(tr("Key*"), cmbKey);
+    form->addRow(tr("Pager*"), cmbPager);
+    form->addRow(tr("Team Leader*"), cmbempleader);
+    form->addRow(tr("Start Time*"), MEStart);
+    form->addRow(tr("End Time*"), MEEnd);
+    form->addRow(tr("Total Time*"), METotal);
+    form->addRow(tr("Time Card Hour*"), METimeCard);
+    form->addRow(tr("Score"), txtscore);
 
     auto *days = new QHBoxLayout;
     for (int i = 0; i < 7; ++i) {
@@ -79,7 +79,7 @@ frmNewShift::frmNewShift(ScreenHost &host)
     buttons->addWidget(cmdexit);
 
     Label7 = named(
-        new QLabel(u"Press CTRL+N to add new record and F5 to Refresh at Department, Key & Pager."_s, this),
+        new QLabel(tr("Press CTRL+N to add new record and F5 to Refresh at Department, Key & Pager."), this),
         "Label7");
 
     auto *layout = new QVBoxLayout(this);
@@ -118,7 +118,7 @@ void frmNewShift::fillLists()
 
 void frmNewShift::startOver()
 {
-    cmdsave->setText(u"&Save"_s);
+    cmdsave->setText(tr("&Save"));
     txtShiftID->setEnabled(true);
     txtShiftID->clear();
     txtDesc->clear();

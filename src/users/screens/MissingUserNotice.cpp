@@ -9,6 +9,6 @@ void MissingUserNotice::check(Database &db, Prompter &prompter, const QString &u
         m_told = false;
     } else if (!m_told) {
         m_told = true;
-        prompter.message(QStringLiteral("Access Denied"));
+        prompter.message(QCoreApplication::translate("MissingUserNotice", "Access Denied"));
     }
 }

@@ -14,7 +14,7 @@
 frmNewUser::frmNewUser(ScreenHost &host)
     : Screen(host, Kind::Entry)
 {
-    setWindowTitle(QStringLiteral("New User"));
+    setWindowTitle(tr("New User"));
     txtusername = new QLineEdit(this);
     txtusername->setObjectName(QStringLiteral("txtusername"));
     txtpassword = new QLineEdit(this);
@@ -28,16 +28,16 @@ frmNewUser::frmNewUser(ScreenHost &host)
     cmbusertype->setEditable(true);
     cmbusertype->addItems({QStringLiteral("Admin"), QStringLiteral("Scheduler")});
     cmbusertype->setCurrentIndex(-1);
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave = new QPushButton(tr("&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdexit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdexit = new QPushButton(tr("E&xit"), this);
     cmdexit->setObjectName(QStringLiteral("cmdexit"));
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("User Name"), txtusername);
-    form->addRow(QStringLiteral("Password"), txtpassword);
-    form->addRow(QStringLiteral("Re-Type Pw"), txtretypepw);
-    form->addRow(QStringLiteral("User Type"), cmbusertype);
+    form->addRow(tr("User Name"), txtusername);
+    form->addRow(tr("Password"), txtpassword);
+    form->addRow(tr("Re-Type Pw"), txtretypepw);
+    form->addRow(tr("User Type"), cmbusertype);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdSave);

@@ -26,7 +26,7 @@ QLineEdit *passwordBox(const char *name, QWidget *parent)
 frmUserModify::frmUserModify(ScreenHost &host)
     : Screen(host, Kind::Entry)
 {
-    setWindowTitle(QStringLiteral("Modify User"));
+    setWindowTitle(tr("Modify User"));
     cmbusername = new QComboBox(this);
     cmbusername->setObjectName(QStringLiteral("cmbusername"));
     cmbusername->setEditable(true);
@@ -36,17 +36,17 @@ frmUserModify::frmUserModify(ScreenHost &host)
     cmbusertype = new QComboBox(this);
     cmbusertype->setObjectName(QStringLiteral("cmbusertype"));
     cmbusertype->setEditable(true);
-    cmdModify = new QPushButton(QStringLiteral("&Modify"), this);
+    cmdModify = new QPushButton(tr("&Modify"), this);
     cmdModify->setObjectName(QStringLiteral("cmdModify"));
-    cmdexit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdexit = new QPushButton(tr("E&xit"), this);
     cmdexit->setObjectName(QStringLiteral("cmdexit"));
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("User Name"), cmbusername);
-    form->addRow(QStringLiteral("Old Password"), txtoldpassword);
-    form->addRow(QStringLiteral("New Password"), txtnewpassword);
-    form->addRow(QStringLiteral("Re-Type PW"), txtretypepw);
-    form->addRow(QStringLiteral("User Type"), cmbusertype);
+    form->addRow(tr("User Name"), cmbusername);
+    form->addRow(tr("Old Password"), txtoldpassword);
+    form->addRow(tr("New Password"), txtnewpassword);
+    form->addRow(tr("Re-Type PW"), txtretypepw);
+    form->addRow(tr("User Type"), cmbusertype);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdModify);

@@ -12,13 +12,13 @@
 frmUserReport::frmUserReport(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(QStringLiteral("User Report"));
+    setWindowTitle(tr("User Report"));
     lblTitle = ScreenParts::TitleLabel(QStringLiteral("User Report"), this);
     MSHflexreport1 = new Grid(this);
     MSHflexreport1->setObjectName(QStringLiteral("MSHflexreport1"));
-    cmdexport = new QPushButton(QStringLiteral("&Export"), this);
+    cmdexport = new QPushButton(tr("&Export"), this);
     cmdexport->setObjectName(QStringLiteral("cmdexport"));
-    cmdexit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdexit = new QPushButton(tr("E&xit"), this);
     cmdexit->setObjectName(QStringLiteral("cmdexit"));
 
     auto *layout = new QVBoxLayout(this);

@@ -42,7 +42,7 @@ frmsplash::frmsplash(int showForMs, QWidget *parent)
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("frmsplash"));
-    setWindowTitle(QStringLiteral("Welcome to Rotaweave"));
+    setWindowTitle(tr("Welcome to Rotaweave"));
     setFixedSize(Colours::twipsToPixels(7200), Colours::twipsToPixels(4200));
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
@@ -72,7 +72,7 @@ frmlogin::frmlogin(LoginService &login, Prompter &prompter, QWidget *parent)
     , m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmlogin"));
-    setWindowTitle(QStringLiteral("Login Screen"));
+    setWindowTitle(tr("Login Screen"));
     setFixedSize(Colours::twipsToPixels(4230) + 40, Colours::twipsToPixels(3120) + 20);
     setStyleSheet(QStringLiteral("frmlogin { background-color: %1; }")
                       .arg(Colours::fromStored(Colours::darkRed).name()));
@@ -91,13 +91,13 @@ frmlogin::frmlogin(LoginService &login, Prompter &prompter, QWidget *parent)
     txtpassword = new QLineEdit(this);
     txtpassword->setObjectName(QStringLiteral("txtpassword"));
     txtpassword->setEchoMode(QLineEdit::Password);
-    cmdlogin = new QPushButton(QStringLiteral("&Login"), this);
+    cmdlogin = new QPushButton(tr("&Login"), this);
     cmdlogin->setObjectName(QStringLiteral("cmdlogin"));
-    cmdexit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdexit = new QPushButton(tr("E&xit"), this);
     cmdexit->setObjectName(QStringLiteral("cmdexit"));
 
     lbldatabase = whiteOnRed(QString(), "lbldatabase", this);
-    cmddatabase = new QPushButton(QStringLiteral("&Database..."), this);
+    cmddatabase = new QPushButton(tr("&Database..."), this);
     cmddatabase->setObjectName(QStringLiteral("cmddatabase"));
     cmddatabase->hide();
 
@@ -151,16 +151,16 @@ frmdatabase::frmdatabase(const QString &current, FileChooser &fileChooser, Promp
     , m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmdatabase"));
-    setWindowTitle(QStringLiteral("Choose the Database"));
+    setWindowTitle(tr("Choose the Database"));
     const bool onServer = DatabaseAddress::looksLikePostgres(current);
     optfile =
-        new QRadioButton(QStringLiteral("A database &file (on this computer or a shared folder)"), this);
+        new QRadioButton(tr("A database &file (on this computer or a shared folder)"), this);
     optfile->setObjectName(QStringLiteral("optfile"));
     txtfile = new QLineEdit(onServer ? QString() : QDir::toNativeSeparators(current), this);
     txtfile->setObjectName(QStringLiteral("txtfile"));
-    cmdbrowse = new QPushButton(QStringLiteral("&Browse..."), this);
+    cmdbrowse = new QPushButton(tr("&Browse..."), this);
     cmdbrowse->setObjectName(QStringLiteral("cmdbrowse"));
-    optserver = new QRadioButton(QStringLiteral("A shared &PostgreSQL database"), this);
+    optserver = new QRadioButton(tr("A shared &PostgreSQL database"), this);
     optserver->setObjectName(QStringLiteral("optserver"));
     auto *where = new QButtonGroup(this);
     where->addButton(optfile);
@@ -212,7 +212,7 @@ void frmdatabase::accept()
     const QString text = optfile->isChecked() ? QDir::fromNativeSeparators(txtfile->text().trimmed())
                                               : txtserver->text().trimmed();
     if (optserver->isChecked() && !DatabaseAddress::looksLikePostgres(text)) {
-        m_prompter.message(QStringLiteral("Write the address as postgresql://user@host:port/dbname."));
+        m_prompter.message(tr("Write the address as postgresql://user@host:port/dbname."));
         return;
     }
     QString error;
@@ -256,7 +256,7 @@ frmfirstadmin::frmfirstadmin(Database &db, Prompter &prompter, QWidget *parent)
     , m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmfirstadmin"));
-    setWindowTitle(QStringLiteral("Create the first Admin"));
+    setWindowTitle(tr("Create the first Admin"));
     auto *intro = new QLabel(QStringLiteral("This database has no users yet. Create the first Admin account; "
                                             "user name and password need at least 5 characters."),
                              this);
@@ -269,17 +269,17 @@ frmfirstadmin::frmfirstadmin(Database &db, Prompter &prompter, QWidget *parent)
     txtretypepw = new QLineEdit(this);
     txtretypepw->setObjectName(QStringLiteral("txtretypepw"));
     txtretypepw->setEchoMode(QLineEdit::Password);
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave = new QPushButton(tr("&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdSave->setDefault(true);
-    cmdexit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdexit = new QPushButton(tr("E&xit"), this);
     cmdexit->setObjectName(QStringLiteral("cmdexit"));
     cmdexit->setAutoDefault(false);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("User Name"), txtusername);
-    form->addRow(QStringLiteral("Password"), txtpassword);
-    form->addRow(QStringLiteral("Re-Type Pw"), txtretypepw);
+    form->addRow(tr("User Name"), txtusername);
+    form->addRow(tr("Password"), txtpassword);
+    form->addRow(tr("Re-Type Pw"), txtretypepw);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdSave);
@@ -303,7 +303,7 @@ void frmfirstadmin::save()
             return;
         }
         m_created = txtusername->text().trimmed();
-        m_prompter.message(QStringLiteral("Record Saved"));
+        m_prompter.message(tr("Record Saved"));
         accept();
     } catch (const DbError &e) {
         m_prompter.critical(e.message());

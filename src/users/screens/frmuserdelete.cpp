@@ -17,7 +17,7 @@
 frmuserdelete::frmuserdelete(ScreenHost &host)
     : Screen(host, Kind::Entry)
 {
-    setWindowTitle(QStringLiteral("Delete User"));
+    setWindowTitle(tr("Delete User"));
     lstUser = new QListWidget(this);
     lstUser->setObjectName(QStringLiteral("lstUser"));
     txtusername = new QLineEdit(this);
@@ -26,14 +26,14 @@ frmuserdelete::frmuserdelete(ScreenHost &host)
     cmbusertype = new QLineEdit(this);
     cmbusertype->setObjectName(QStringLiteral("cmbusertype"));
     cmbusertype->setReadOnly(true);
-    cmdDelete = new QPushButton(QStringLiteral("&Delete"), this);
+    cmdDelete = new QPushButton(tr("&Delete"), this);
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
-    cmdexit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdexit = new QPushButton(tr("E&xit"), this);
     cmdexit->setObjectName(QStringLiteral("cmdexit"));
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("User Name"), txtusername);
-    form->addRow(QStringLiteral("User Type"), cmbusertype);
+    form->addRow(tr("User Name"), txtusername);
+    form->addRow(tr("User Type"), cmbusertype);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdDelete);
@@ -64,7 +64,7 @@ void frmuserdelete::fillUsers()
 void frmuserdelete::activated()
 {
     if (!session().isAdmin()) {
-        prompter().message(QStringLiteral("Access Denied"));
+        prompter().message(tr("Access Denied"));
         // Closed once the activation has finished, not in the middle of it.
         QTimer::singleShot(0, this, &Screen::closeScreen);
         return;
@@ -87,7 +87,7 @@ void frmuserdelete::showChosenUser()
 void frmuserdelete::deleteUser()
 {
     if (!session().isAdmin()) {
-        prompter().message(QStringLiteral("Access Denied"));
+        prompter().message(tr("Access Denied"));
         return;
     }
     const QString name = txtusername->text();

@@ -33,13 +33,13 @@ frmuserlogs::frmuserlogs(ScreenHost &host)
               QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")},
              yearsOffered(), clock().today())
 {
-    setWindowTitle(QStringLiteral("User Logs"));
-    chkusername = new QCheckBox(QStringLiteral("User &Name"), this);
+    setWindowTitle(tr("User Logs"));
+    chkusername = new QCheckBox(tr("User &Name"), this);
     chkusername->setObjectName(QStringLiteral("chkusername"));
     cmbusername = new QComboBox(this);
     cmbusername->setObjectName(QStringLiteral("cmbusername"));
     cmbusername->setEditable(true);
-    chkusertype = new QCheckBox(QStringLiteral("User&Type"), this);
+    chkusertype = new QCheckBox(tr("User&Type"), this);
     chkusertype->setObjectName(QStringLiteral("chkusertype"));
     cmbusertype = new QComboBox(this);
     cmbusertype->setObjectName(QStringLiteral("cmbusertype"));
@@ -51,11 +51,11 @@ frmuserlogs::frmuserlogs(ScreenHost &host)
     });
     cmbusername->setCurrentIndex(-1);
     cmbusertype->setCurrentIndex(-1);
-    chkfailedlogins = new QCheckBox(QStringLiteral("Include &failed logins"), this);
+    chkfailedlogins = new QCheckBox(tr("Include &failed logins"), this);
     chkfailedlogins->setObjectName(QStringLiteral("chkfailedlogins"));
-    cmdsearch = new QPushButton(QStringLiteral("&Search"), this);
+    cmdsearch = new QPushButton(tr("&Search"), this);
     cmdsearch->setObjectName(QStringLiteral("cmdsearch"));
-    cmdexit = new QPushButton(QStringLiteral(" E&xit"), this);
+    cmdexit = new QPushButton(tr(" E&xit"), this);
     cmdexit->setObjectName(QStringLiteral("cmdexit"));
     period.select(DatePeriod::Kind::Year);
 

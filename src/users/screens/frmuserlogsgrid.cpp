@@ -12,16 +12,16 @@
 frmuserlogsgrid::frmuserlogsgrid(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
-    setWindowTitle(QStringLiteral("User Logs Report "));
+    setWindowTitle(tr("User Logs Report "));
     setOpensMaximised(true);
     lblTitle = ScreenParts::TitleLabel(QStringLiteral("User Logs Report "), this);
     MSHflexreport1 = new Grid(this);
     MSHflexreport1->setObjectName(QStringLiteral("MSHflexreport1"));
-    cmdDelete = new QPushButton(QStringLiteral("&Delete"), this);
+    cmdDelete = new QPushButton(tr("&Delete"), this);
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
-    cmdexport = new QPushButton(QStringLiteral("&Export"), this);
+    cmdexport = new QPushButton(tr("&Export"), this);
     cmdexport->setObjectName(QStringLiteral("cmdexport"));
-    cmdexit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdexit = new QPushButton(tr("E&xit"), this);
     cmdexit->setObjectName(QStringLiteral("cmdexit"));
 
     auto *layout = new QVBoxLayout(this);
@@ -69,11 +69,11 @@ void frmuserlogsgrid::deleteSelected()
     const QList<int> failed = UserLogs::failedLoginsInRows(m_failedLoginIds, row, rowSel);
     if (ids.isEmpty() && failed.isEmpty())
         return;
-    if (!prompter().confirm(QStringLiteral("Do you want to Delete Selected Records")))
+    if (!prompter().confirm(tr("Do you want to Delete Selected Records")))
         return;
     guarded([&] {
         UserLogs::deleteRows(db(), ids, failed);
-        prompter().message(QStringLiteral("Records Deleted"));
+        prompter().message(tr("Records Deleted"));
     });
     refresh();
 }
