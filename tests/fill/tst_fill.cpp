@@ -22,6 +22,7 @@
 namespace {
 
 const QDate sunday(2026, 12, 6); // a Sunday
+const QDate sampleToday(2027, 1, 15); // the day a sample centre of the tests is made around
 const std::array<bool, 7> sundayOnly = {true, false, false, false, false, false, false};
 
 struct Fixture : BookingFixture
@@ -35,6 +36,19 @@ struct Fixture : BookingFixture
             return;
         accept = addOutput(QStringLiteral("Accept"), QStringLiteral("Acceptance"));
         leave = addOutput(QStringLiteral("Vacation"), QStringLiteral("Leave"));
+    }
+    // Fills a sample centre of 60 employees made around sampleToday; returns the filter of the
+    // given days from the Sunday after.
+    Fill::Filter fillSample(int days)
+    {
+        SampleOptions options;
+        options.employees = 60;
+        options.today = sampleToday;
+        SampleCentre::fill(*db, options);
+        Fill::Filter filter;
+        filter.from = Fill::nextSunday(sampleToday);
+        filter.to = filter.from.addDays(days - 1);
+        return filter;
     }
     Fill::Problem read(QDate from, QDate to)
     {
@@ -167,20 +181,14 @@ private slots:
     void everyProposedBookingPassesTheChecks()
     {
         Fixture f(false);
-        SampleOptions options;
-        options.employees = 60;
-        options.today = QDate(2027, 1, 15);
-        SampleCentre::fill(*f.db, options);
-        Fill::Filter filter;
-        filter.from = Fill::nextSunday(options.today);
-        filter.to = filter.from.addDays(6);
-        const Fill::Problem p = Fill::Problem::read(*f.db, filter, options.today);
+        const Fill::Filter filter = f.fillSample(7);
+        const Fill::Problem p = Fill::Problem::read(*f.db, filter, sampleToday);
         const Fill::Proposal proposal = Fill::propose(p);
         QVERIFY(proposal.proven);
         QVERIFY(proposal.filled > 0);
         QVERIFY(proposal.filled >= Fill::greedy(p).filled);
         const std::optional<Fill::Communication> comm =
-            Fill::defaultCommunication(*f.db, options.today, QTime(9, 0));
+            Fill::defaultCommunication(*f.db, sampleToday, QTime(9, 0));
         QVERIFY(comm);
         QList<int> openSlots = filledSlots(proposal);
         for (int s : openSlots) {
@@ -199,9 +207,9 @@ private slots:
             QVERIFY2(row.booked, qPrintable(row.told));
         QCOMPARE(f.bookings(1), before + int(openSlots.size()));
         // The same input gives the same proposal, row for row.
-        const Fill::Problem again = Fill::Problem::read(*f.db, filter, options.today);
+        const Fill::Problem again = Fill::Problem::read(*f.db, filter, sampleToday);
         QVERIFY(again.openSlots.size() < p.openSlots.size());
-        const Fill::Problem first = Fill::Problem::read(*f.db, filter, options.today);
+        const Fill::Problem first = Fill::Problem::read(*f.db, filter, sampleToday);
         QCOMPARE(Fixture::lines(first, Fill::propose(first)), Fixture::lines(again, Fill::propose(again)));
     }
 
@@ -250,16 +258,10 @@ private slots:
     void sameInputSameProposal()
     {
         Fixture f(false);
-        SampleOptions options;
-        options.employees = 60;
-        options.today = QDate(2027, 1, 15);
-        SampleCentre::fill(*f.db, options);
-        Fill::Filter filter;
-        filter.from = Fill::nextSunday(options.today);
-        filter.to = filter.from.addDays(13);
-        const Fill::Problem p = Fill::Problem::read(*f.db, filter, options.today);
+        const Fill::Filter filter = f.fillSample(14);
+        const Fill::Problem p = Fill::Problem::read(*f.db, filter, sampleToday);
         const Fill::Proposal one = Fill::propose(p);
-        const Fill::Problem q = Fill::Problem::read(*f.db, filter, options.today);
+        const Fill::Problem q = Fill::Problem::read(*f.db, filter, sampleToday);
         const Fill::Proposal two = Fill::propose(q);
         QCOMPARE(Fixture::lines(p, one), Fixture::lines(q, two));
         QCOMPARE(Fill::proposalTable(p, one), Fill::proposalTable(q, two));
