@@ -5,6 +5,7 @@
 #include "BenchSupport.h"
 #include "common/SilentPrompter.h"
 #include "data/Database.h"
+#include "data/RowStream.h"
 #include "reports/BookingReports.h"
 #include "export/GridExport.h"
 #include "reports/Overtime.h"
@@ -106,6 +107,22 @@ int main(int argc, char **argv)
     report("booking_report_3y", bookingMs, bookingRawMs);
     ok = ok && bookingRaw > 0 && bookingRows == bookingRaw + 4;
 
+    // What a scheduler waits for on the screens: from Search to the first screenful of rows, read
+    // on a connection of the stream's own (wall time, the connection's opening included).
+    const auto firstRows = [&](const char *name, const std::function<std::unique_ptr<RowReport>()> &make) {
+        int shown = 0;
+        const double ms = Bench::bestOf(3, [&] {
+            RowStream stream(db->address(), make());
+            stream.waitForFirstRows();
+            const QList<Table> parts = stream.takeParts();
+            shown = parts.isEmpty() ? 0 : parts.first().rows();
+        });
+        Bench::reportMs(Bench::caseName(name, args), ms);
+        return shown >= RowStream::firstPartRows;
+    };
+    ok = firstRows("booking_report_3y_first", [&] { return BookingReport::plan(*db, prompter, bookings).report; })
+        && ok;
+
     // The shift report (sign-in sheet) of every held booking of the three years: its time, the
     // memory its grid holds, and the export of that grid.
     int sheetRows = 0;
@@ -127,6 +144,7 @@ int main(int argc, char **argv)
     });
     report("shift_report_3y", sheetMs, sheetRawMs);
     ok = ok && sheetRaw > 0 && sheetRows == sheetRaw + 3;
+    ok = firstRows("shift_report_3y_first", [&] { return ShiftReports::bookingSheetReport(*db, prompter, {}); }) && ok;
 
     const double before = Bench::heapInUseMb();
     std::optional<Table> sheet = ShiftReports::bookingSheet(*db, prompter, {});

@@ -18,6 +18,7 @@ namespace AttendanceReports {
 // The employee criteria the three reports share; only ticked ones count.
 struct EmployeeCriteria
 {
+    bool operator==(const EmployeeCriteria &) const = default;
     bool byEmployeeId = false;
     QString employeeIdFrom, employeeIdTo;
     bool byFirstName = false;
@@ -73,6 +74,7 @@ struct Result
 
 struct LateRequest
 {
+    bool operator==(const LateRequest &) const = default;
     EmployeeCriteria employee;
     bool byDate = false;
     QDate dateFrom, dateTo;
@@ -91,6 +93,7 @@ Result searchLate(Database &db, Prompter &prompter, const LateRequest &request);
 
 struct TrackingRequest
 {
+    bool operator==(const TrackingRequest &) const = default;
     EmployeeCriteria employee;
     bool byDate = false;
     QDate dateFrom, dateTo;
@@ -105,6 +108,7 @@ Result searchTracking(Database &db, Prompter &prompter, const TrackingRequest &r
 
 struct RecordRequest
 {
+    bool operator==(const RecordRequest &) const = default;
     EmployeeCriteria employee;
     bool byDate = false;
     QDate dateFrom, dateTo;

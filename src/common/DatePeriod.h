@@ -29,6 +29,7 @@ struct DateRange
 
 struct DatePeriod
 {
+    bool operator==(const DatePeriod &) const = default;
     // In the order of the screens' period option buttons, 0 to 4.
     enum class Kind { ParticularDate, Between, Month, Year, Complete };
 

@@ -74,6 +74,69 @@ quint32 Table::textNumber(int col, const QString &text)
     return last;
 }
 
+quint32 Table::anyTextNumber(const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    auto it = m_textNumbers.constFind(text);
+    if (it == m_textNumbers.cend()) {
+        it = m_textNumbers.insert(text, quint32(m_texts.size()));
+        m_texts.append(text);
+    }
+    return *it;
+}
+
+Table::TextId Table::keep(const QString &text)
+{
+    return anyTextNumber(text);
+}
+
+void Table::setTextId(int row, int col, TextId text)
+{
+    if (inRange(row, col) && text < quint32(m_texts.size()))
+        m_cells[index(row, col)] = text;
+}
+
+void Table::appendRows(const Table &other)
+{
+    if (other.m_rows == 0)
+        return;
+    if (m_cols == 0)
+        resize(m_rows, other.m_cols);
+    const int cols = qMin(m_cols, other.m_cols);
+    // Each of other's texts is looked up once, however many cells show it.
+    constexpr quint32 unmapped = ~quint32(0);
+    QList<quint32> texts(other.m_texts.size(), unmapped);
+    texts[0] = 0;
+    QList<int> colours(other.m_palette.size(), -1);
+    const int first = m_rows;
+    resize(m_rows + other.m_rows, m_cols);
+    for (int r = 0; r < other.m_rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const quint32 theirs = other.m_cells[other.index(r, c)];
+            quint32 &ours = texts[theirs];
+            if (ours == unmapped)
+                ours = anyTextNumber(other.m_texts[theirs]);
+            m_cells[index(first + r, c)] = ours;
+        }
+    }
+    if (other.m_colours.isEmpty())
+        return;
+    for (int r = 0; r < other.m_rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const quint16 theirs = other.m_colours[other.index(r, c)];
+            if (theirs == 0 && !other.m_palette[0])
+                continue;
+            int &ours = colours[theirs];
+            if (ours < 0)
+                ours = colourNumber(other.m_palette[theirs]);
+            if (m_colours.isEmpty())
+                m_colours.resize(m_cells.size(), 0);
+            m_colours[index(first + r, c)] = quint16(ours);
+        }
+    }
+}
+
 quint16 Table::colourNumber(std::optional<int> colour)
 {
     const qsizetype found = m_palette.indexOf(colour);

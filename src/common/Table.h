@@ -32,6 +32,15 @@ public:
 
     QString text(int row, int col) const;
     void setText(int row, int col, const QString &text);
+    // A text kept once, to be put into many cells without being looked up again: a builder
+    // keeps each shift's and employee's texts once for years of bookings. The number is this
+    // table's own.
+    using TextId = quint32;
+    TextId keep(const QString &text);
+    void setTextId(int row, int col, TextId text);
+    // Adds the rows of other (the same columns) below this table's last row, texts and colours
+    // as they are there: a report read in parts becomes one table.
+    void appendRows(const Table &other);
     // Sets row 0 and the column count at once.
     void setHeader(const QStringList &titles);
     QStringList rowTexts(int row) const;
@@ -59,6 +68,7 @@ private:
     int index(int row, int col) const { return row * m_cols + col; }
     bool inRange(int row, int col) const { return row >= 0 && row < m_rows && col >= 0 && col < m_cols; }
     quint32 textNumber(int col, const QString &text);
+    quint32 anyTextNumber(const QString &text);
     quint16 colourNumber(std::optional<int> colour);
 
     int m_rows = 0;

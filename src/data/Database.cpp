@@ -7,11 +7,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QTemporaryFile>
 #include <QUuid>
+#include <atomic>
 #include <functional>
 #include <sys/stat.h>
 
@@ -116,6 +119,24 @@ void OpenStatement::report(const QString &openSql, const QString &newSql)
 
 namespace {
 
+std::atomic<quint64> statementCount {0};
+
+// The channel a workstation's committed change is announced on.
+const QString changeChannel = QStringLiteral("rotaweave_data");
+
+// The table a statement writes, or an empty text for a statement that only reads.
+QString writtenTable(const QString &sql)
+{
+    static const QRegularExpression write(
+        QStringLiteral("^\\s*(?:INSERT\\s+(?:OR\\s+\\w+\\s+)?INTO|REPLACE\\s+INTO|UPDATE|DELETE\\s+FROM|"
+                       "CREATE\\s+(?:UNIQUE\\s+)?(?:TABLE|INDEX)(?:\\s+IF\\s+NOT\\s+EXISTS)?|"
+                       "DROP\\s+(?:TABLE|INDEX)(?:\\s+IF\\s+EXISTS)?|ALTER\\s+TABLE|TRUNCATE(?:\\s+TABLE)?)"
+                       "\\s+\"?(\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = write.match(sql);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
 bool isSchemaChange(const QString &sql)
 {
     const QString start = sql.trimmed().left(6).toUpper();
@@ -168,7 +189,7 @@ Database::~Database()
     m_statements.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-        if (db.isOpen() && !m_lost && m_dialect->engine() == SqlDialect::Engine::Sqlite && m_depth == 0) {
+        if (db.isOpen() && !m_lost && !m_reader && m_dialect->engine() == SqlDialect::Engine::Sqlite && m_depth == 0) {
             // Keeps the planner's statistics in step with tables that grew: a quick, bounded
             // look that analyses only the tables that need it. A busy database skips it.
             QSqlQuery optimize(db);
@@ -231,6 +252,7 @@ void Database::connect()
     if (!c.open())
         throw DbError(
             QStringLiteral("The database %1 cannot be opened: %2").arg(m_location, c.lastError().text()));
+    listenForChanges();
 }
 
 std::unique_ptr<Database> Database::openSqlite(const QString &path, bool createFolder)
@@ -262,6 +284,17 @@ std::unique_ptr<Database> Database::openPostgres(const DatabaseAddress &address)
     if (!db->exists(QStringLiteral("SELECT 1 FROM pg_extension WHERE extname = 'citext'")))
         db->execute(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));
     Schema::upgrade(*db);
+    return db;
+}
+
+std::unique_ptr<Database> Database::openForReading(const DatabaseAddress &address)
+{
+    const bool postgres = address.isPostgres();
+    std::unique_ptr<Database> db(new Database(
+        postgres ? SqlDialect::Engine::Postgres : SqlDialect::Engine::Sqlite, address));
+    db->m_reader = true;
+    QSqlDatabase::addDatabase(db->m_dialect->qtDriver(), db->m_connectionName);
+    db->connect();
     return db;
 }
 
@@ -355,6 +388,8 @@ void Database::reconnectIfLost()
     }
     m_lost = false;
     ++m_reconnections;
+    // What others changed while the line was down was never announced to this session.
+    ++m_otherChanges;
 }
 
 void Database::checkNothingOpen(const QString &sql)
@@ -391,6 +426,8 @@ std::shared_ptr<QSqlQuery> Database::prepare(const QString &sql, const QVariantL
             throw DbError(QCoreApplication::translate("Database", "The text contains a character that cannot be stored."));
     }
     reconnectIfLost();
+    if (m_depth == 0 && m_open->openId == 0)
+        announceChange(); // a write read through query() before this statement
     checkNothingOpen(sql);
     if (m_injectedWhen && m_injectedWhen(sql, values)) {
         m_injectedWhen = {};
@@ -398,6 +435,7 @@ std::shared_ptr<QSqlQuery> Database::prepare(const QString &sql, const QVariantL
     }
     // A statement without values is sent as it stands: PostgreSQL's driver prepares with SQL
     // PREPARE, which takes no DDL (CREATE, ALTER) and no transaction control.
+    ++statementCount;
     if (values.isEmpty()) {
         if (isSchemaChange(sql))
             m_statements.clear(); // a prepared statement may name the tables as they were
@@ -405,6 +443,7 @@ std::shared_ptr<QSqlQuery> Database::prepare(const QString &sql, const QVariantL
         q->setForwardOnly(true);
         if (!q->exec(sql))
             fail(q->lastError(), sql);
+        noteWrite(sql);
         return q;
     }
     std::shared_ptr<QSqlQuery> q = statementFor(sql);
@@ -415,7 +454,88 @@ std::shared_ptr<QSqlQuery> Database::prepare(const QString &sql, const QVariantL
         q->finish();
         fail(error, sql);
     }
+    noteWrite(sql);
     return q;
+}
+
+quint64 Database::statementsRun()
+{
+    return statementCount.load();
+}
+
+bool Database::isWorkingTable(const QString &table)
+{
+    static const QStringList working = {QStringLiteral("tbldt"), QStringLiteral("tblavail"),
+                                        QStringLiteral("tblRemTemp"), QStringLiteral("tblloginwait")};
+    return working.contains(table, Qt::CaseInsensitive);
+}
+
+void Database::noteWrite(const QString &sql)
+{
+    // Reads are most statements: the first word tells them apart before any pattern runs.
+    const QChar first = sql.trimmed().isEmpty() ? QChar() : sql.trimmed().at(0).toUpper();
+    if (first == u'S' || first == u'W' || first == u'P' || first.isNull())
+        return;
+    const QString table = writtenTable(sql);
+    if (table.isEmpty() || isWorkingTable(table))
+        return;
+    ++m_ownChanges;
+    // The others hear of it once it is committed: outside a transaction as soon as the statement's
+    // own result is read (a notification sent meanwhile would drop it), inside one just before its
+    // commit.
+    if (m_dialect->engine() == SqlDialect::Engine::Postgres)
+        m_announcePending = true;
+}
+
+void Database::announceChange()
+{
+    if (!m_announcePending)
+        return;
+    m_announcePending = false;
+    QSqlQuery notify(connection());
+    if (!notify.exec(QStringLiteral("SELECT pg_notify('%1', '')").arg(changeChannel)))
+        fail(notify.lastError(), notify.lastQuery());
+}
+
+void Database::listenForChanges()
+{
+    if (m_dialect->engine() != SqlDialect::Engine::Postgres || m_reader)
+        return;
+    QSqlDriver *driver = connection().driver();
+    if (!m_listener) {
+        m_listener = std::make_unique<QObject>();
+        QObject::connect(driver, &QSqlDriver::notification, m_listener.get(),
+                         [this](const QString &name, QSqlDriver::NotificationSource source, const QVariant &) {
+                             if (name == changeChannel && source != QSqlDriver::SelfSource)
+                                 ++m_otherChanges;
+                         });
+    }
+    // A failed subscription leaves only this connection's own writes counted: screens then miss
+    // other workstations' changes until their next search, as before notifications existed.
+    if (!driver->subscribeToNotification(changeChannel))
+        qWarning("Rotaweave: changes of other workstations cannot be followed: %s",
+                 qPrintable(driver->lastError().text()));
+}
+
+quint64 Database::dataVersion()
+{
+    if (m_depth == 0 && m_open->openId == 0 && !m_lost)
+        announceChange();
+    if (m_lost)
+        return m_ownChanges + ++m_otherChanges;
+    if (m_dialect->engine() == SqlDialect::Engine::Sqlite) {
+        // The file's data version moves with every commit of another connection, this
+        // connection's own ones aside.
+        QSqlQuery look(connection());
+        qint64 version = -1;
+        if (look.exec(QStringLiteral("PRAGMA data_version")) && look.next())
+            version = look.value(0).toLongLong();
+        if (version < 0 || version != m_fileVersion) {
+            m_fileVersion = version;
+            ++m_otherChanges;
+        }
+    }
+    return m_ownChanges + m_otherChanges;
 }
 
 void Database::runUnprepared(const QString &sql)
@@ -442,6 +562,8 @@ int Database::execute(const QString &sql, const QVariantList &values)
     const std::shared_ptr<QSqlQuery> q = prepare(sql, values);
     const int changed = q->numRowsAffected();
     q->finish();
+    if (m_depth == 0)
+        announceChange();
     return changed;
 }
 
@@ -450,6 +572,8 @@ QVariant Database::scalar(const QString &sql, const QVariantList &values)
     const std::shared_ptr<QSqlQuery> q = prepare(sql, values);
     const QVariant value = q->next() ? q->value(0) : QVariant();
     q->finish();
+    if (m_depth == 0)
+        announceChange();
     return value;
 }
 
@@ -668,6 +792,7 @@ void Database::commit()
     m_committing = true;
     const auto committed = qScopeGuard([this] { m_committing = false; });
     try {
+        announceChange();
         runUnprepared(QStringLiteral("COMMIT"));
     } catch (...) {
         try {
@@ -687,6 +812,7 @@ void Database::rollback()
         m_rollbackOnly = true;
         return;
     }
+    m_announcePending = false; // nothing of it happened
     // A lost connection took its transaction with it.
     if (!m_lost)
         runUnprepared(QStringLiteral("ROLLBACK"));

@@ -176,6 +176,10 @@ public:
     static std::unique_ptr<Database> openPostgres(const DatabaseAddress &address);
     // A file or a PostgreSQL database, whichever the address names.
     static std::unique_ptr<Database> open(const DatabaseAddress &address, bool createFolder = false);
+    // Another connection to a database the program already has open, for reading a long result
+    // beside the screens' own connection (in a thread of its own): no schema upgrade, no
+    // listening for other workstations' changes.
+    static std::unique_ptr<Database> openForReading(const DatabaseAddress &address);
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
@@ -236,6 +240,21 @@ public:
     // How often the connection was opened again after it was lost.
     int reconnections() const { return m_reconnections; }
 
+    // Where the data stands: a number that moves whenever a row the program shows may have
+    // changed since it was last asked, by a write of this connection or by another one (another
+    // workstation, another window's connection) as far as the engine tells: SQLite's data version
+    // of the file, PostgreSQL's notifications. A screen keeps the number read before its search
+    // with the rows, and searches again only when it moved. Writes to the working tables (the
+    // remembered period, the availability worked out for a call, the reminders due) do not count.
+    // On PostgreSQL another workstation's change arrives through the event loop.
+    quint64 dataVersion();
+    // How many statements every connection of the process ran through query(), execute() and
+    // the others: a test's measure of whether a screen went to the database (also through a
+    // connection of its own). The data version's own look does not count.
+    static quint64 statementsRun();
+    // The tables that hold a screen's working rows rather than the centre's data.
+    static bool isWorkingTable(const QString &table);
+
 private:
     Database(SqlDialect::Engine engine, const DatabaseAddress &address);
     // Opens the connection named m_connectionName and sets up the session.
@@ -250,6 +269,11 @@ private:
     void runUnprepared(const QString &sql);
     [[noreturn]] void fail(const QSqlError &error, const QString &sql);
     bool connectionAnswers();
+    // After a statement ran: a write to a table the screens show moves the data version, and on
+    // PostgreSQL tells the other workstations (at commit, when inside a transaction).
+    void noteWrite(const QString &sql);
+    void announceChange();
+    void listenForChanges();
 
     std::unique_ptr<SqlDialect> m_dialect;
     QString m_connectionName;
@@ -265,6 +289,12 @@ private:
     bool m_lost = false;
     bool m_committing = false;
     int m_reconnections = 0;
+    quint64 m_ownChanges = 0;
+    quint64 m_otherChanges = 0;
+    qint64 m_fileVersion = -1; // SQLite's data_version when last looked at
+    bool m_announcePending = false; // a write of this connection not yet announced to the others
+    std::unique_ptr<QObject> m_listener; // receives PostgreSQL's notifications
+    bool m_reader = false; // opened for reading beside another connection
     QString m_injectedCode;
     QString m_injectedText;
     StatementMatch m_injectedWhen;

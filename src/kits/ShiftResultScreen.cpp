@@ -1,11 +1,14 @@
 #include "kits/ShiftResultScreen.h"
 
 #include "common/SilentPrompter.h"
+#include "data/RowStream.h"
 #include "shell/widgets/ExportAction.h"
+#include "shell/widgets/GridFeed.h"
 #include "shell/widgets/Grid.h"
 #include "kits/ShiftScreenKit.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,6 +26,36 @@ void ShiftResultScreen::showTable(const Table &table)
 {
     m_grid->setTable(table);
     m_grid->setFocus();
+}
+
+void ShiftResultScreen::showTable(const Table &table, quint64 seen, const CriteriaValue &criteria)
+{
+    m_shown.readAt(seen, criteria);
+    showTable(table);
+}
+
+void ShiftResultScreen::showStream(std::unique_ptr<RowStream> stream)
+{
+    if (!m_feed) {
+        m_loading = named(new QLabel(this), "lblLoading");
+        if (auto *box = qobject_cast<QVBoxLayout *>(layout()))
+            box->insertWidget(box->indexOf(m_grid) + 1, m_loading);
+        m_feed = new GridFeed(*m_grid, *m_loading, this);
+        connect(m_feed, &GridFeed::finished, this, [this](const QString &failure) {
+            if (!failure.isEmpty())
+                prompter().critical(failure);
+        });
+    }
+    m_feed->start(std::move(stream));
+    m_grid->setFocus();
+}
+
+bool ShiftResultScreen::searchNeeded(const CriteriaValue &criteria)
+{
+    if (m_shown.current(db(), criteria))
+        return false;
+    m_shown.readAt(db().dataVersion(), criteria);
+    return true;
 }
 
 QString ShiftResultScreen::currentKey() const

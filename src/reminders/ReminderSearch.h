@@ -23,6 +23,7 @@ using Period = DatePeriod::Kind;
 struct Request : DatePeriod
 {
     Request() { period = Period::ParticularDate; }
+    bool operator==(const Request &) const = default;
     bool byMemo = false;
     QString memo; // the memo starts with it
     bool byStatus = false;

@@ -9,14 +9,113 @@
 #include "data/FormData.h"
 #include "reports/ReportCells.h"
 #include <QCoreApplication>
+#include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace BookingReport {
 
-Result search(Database &db, Prompter &prompter, const Request &r)
+namespace {
+
+// Held bookings with their employee and shift, by date; a total of the shifts' lengths.
+class BookingRows final : public RowReport
 {
-    Result result;
+public:
+    using RowReport::RowReport;
+
+    void prepare(Database &db) override { m_colours = FormData::employeeTypeColours(db); }
+
+    Table heading() const override
+    {
+        Table t;
+        t.setColumns({u"Sr.No."_s, u"ID"_s, u"Date"_s, u"Shift ID"_s, u"Description"_s, u"Employee Name"_s,
+                      u"Start Time"_s, u"End Time"_s, u"Total Time"_s},
+                     {700, 500, 1000, 1000, 2000, 3000, 1050, 1050, 1050});
+        for (int c = 1; c < 9; ++c)
+            t.setColAlignment(c, Qt::AlignLeft | Qt::AlignTop);
+        return t;
+    }
+
+    void addRow(Table &t, const Query &q) override
+    {
+        const int row = t.appendRow();
+        const int employee = q.integer(0);
+        auto person = m_employees.find(employee);
+        if (person == m_employees.end())
+            person = m_employees.insert(employee, {{QString::number(employee), q.text(4) + u' ' + q.text(5)}});
+        const QString shiftId = q.text(2);
+        auto shift = m_shifts.find(shiftId);
+        if (shift == m_shifts.end()) {
+            const QTime length = q.time(8);
+            shift = m_shifts.insert(shiftId,
+                                    {{shiftId, q.text(3), HoursText::timeOfDay(q.time(6)),
+                                      HoursText::timeOfDay(q.time(7)), HoursText::timeOfDay(length)},
+                                     HoursText::minutes(length)});
+        }
+        t.setText(row, 0, QString::number(rowsRead()));
+        const Texts<2>::Ids &who = person->idsFor(t, m_part);
+        t.setTextId(row, 1, who[0]);
+        t.setText(row, 2, m_dates(q.date(1)));
+        const Texts<5>::Ids &ids = shift->texts.idsFor(t, m_part);
+        t.setTextId(row, 3, ids[0]);
+        t.setTextId(row, 4, ids[1]);
+        t.setTextId(row, 5, who[1]);
+        t.setTextId(row, 6, ids[2]);
+        t.setTextId(row, 7, ids[3]);
+        t.setTextId(row, 8, ids[4]);
+        m_minutes += shift->minutes;
+        colourRowByEmployee(t, row, m_colours, employee);
+    }
+
+    void newPart() override { ++m_part; }
+
+    void finish(Table &t) override
+    {
+        t.appendRow();
+        const int total = t.appendRow();
+        t.setText(total, 7, QCoreApplication::translate("BookingReports", "Total Time"));
+        t.setText(total, 8, HoursText::total(m_minutes));
+        t.appendRow();
+    }
+
+private:
+    // Years of bookings repeat the same few shifts and employees: their texts are made once,
+    // and kept in each part of the table once.
+    template<int N> struct Texts
+    {
+        using Ids = std::array<Table::TextId, N>;
+        std::array<QString, N> texts;
+        Ids ids {};
+        int part = -1;
+        const Ids &idsFor(Table &t, int current)
+        {
+            if (part != current) {
+                for (int i = 0; i < N; ++i)
+                    ids[i] = t.keep(texts[i]);
+                part = current;
+            }
+            return ids;
+        }
+    };
+    struct Shift
+    {
+        Texts<5> texts;
+        int minutes;
+    };
+
+    QHash<int, int> m_colours;
+    QHash<int, Texts<2>> m_employees; // id, name
+    QHash<QString, Shift> m_shifts;
+    DateTexts m_dates;
+    int m_minutes = 0;
+    int m_part = 0;
+};
+
+} // namespace
+
+Plan plan(Database &db, Prompter &prompter, const Request &r)
+{
+    Plan result;
     using CriteriaRows::Test;
     using CriteriaRows::WhenEmpty;
     // A text criterion left empty is told by the shared builder; a list with nothing chosen is
@@ -62,71 +161,27 @@ Result search(Database &db, Prompter &prompter, const Request &r)
         result.focus = Focus(refused);
         return result;
     }
+    result.report = std::make_unique<BookingRows>(
+        u"SELECT e.emp_empid, sc.sc_dt, s.sft_shiftid, s.sft_description, e.emp_emplastname, "
+        "e.emp_empfirstname, s.sft_starttime, s.sft_endtime, s.sft_totalhours "
+        "FROM tblSchedule sc JOIN tblEmployee e ON e.emp_empid = sc.sc_empid "
+        "JOIN tblShift s ON s.sft_shiftid = sc.sc_shiftid"_s
+            + where.where() + u" ORDER BY sc.sc_dt, sc.sc_id"_s,
+        where.values());
+    return result;
+}
 
-    // Read before the bookings: a statement run while their rows are still being read would end
-    // that reading on PostgreSQL, which streams rows from one statement at a time.
-    const QHash<int, int> colours = FormData::employeeTypeColours(db);
-    Query q = db.query(u"SELECT e.emp_empid, sc.sc_dt, s.sft_shiftid, s.sft_description, e.emp_emplastname, "
-                       "e.emp_empfirstname, s.sft_starttime, s.sft_endtime, s.sft_totalhours "
-                       "FROM tblSchedule sc JOIN tblEmployee e ON e.emp_empid = sc.sc_empid "
-                       "JOIN tblShift s ON s.sft_shiftid = sc.sc_shiftid"_s
-                           + where.where() + u" ORDER BY sc.sc_dt, sc.sc_id"_s,
-                       where.values());
-    Table t;
-    t.setColumns({u"Sr.No."_s, u"ID"_s, u"Date"_s, u"Shift ID"_s, u"Description"_s, u"Employee Name"_s,
-                  u"Start Time"_s, u"End Time"_s, u"Total Time"_s},
-                 {700, 500, 1000, 1000, 2000, 3000, 1050, 1050, 1050});
-    for (int c = 1; c < 9; ++c)
-        t.setColAlignment(c, Qt::AlignLeft | Qt::AlignTop);
-    DateTexts dates;
-    // Years of bookings repeat the same few shifts and employees: their texts are made once.
-    struct ShiftTexts
-    {
-        QString id, description, start, end, length;
-        int minutes;
-    };
-    QHash<QString, ShiftTexts> shifts;
-    struct EmployeeTexts
-    {
-        QString id, name;
-    };
-    QHash<int, EmployeeTexts> employees;
-    int minutes = 0;
-    while (q.next()) {
-        const int row = t.appendRow();
-        const int employee = q.integer(0);
-        auto person = employees.constFind(employee);
-        if (person == employees.cend())
-            person = employees.insert(employee, {QString::number(employee), q.text(4) + u' ' + q.text(5)});
-        const QString shiftId = q.text(2);
-        auto shift = shifts.constFind(shiftId);
-        if (shift == shifts.cend()) {
-            const QTime length = q.time(8);
-            shift = shifts.insert(shiftId,
-                                  {shiftId, q.text(3), HoursText::timeOfDay(q.time(6)),
-                                   HoursText::timeOfDay(q.time(7)), HoursText::timeOfDay(length),
-                                   HoursText::minutes(length)});
-        }
-        t.setText(row, 0, QString::number(row));
-        t.setText(row, 1, person->id);
-        t.setText(row, 2, dates(q.date(1)));
-        t.setText(row, 3, shift->id);
-        t.setText(row, 4, shift->description);
-        t.setText(row, 5, person->name);
-        t.setText(row, 6, shift->start);
-        t.setText(row, 7, shift->end);
-        t.setText(row, 8, shift->length);
-        minutes += shift->minutes;
-        colourRowByEmployee(t, row, colours, employee);
-    }
-    if (t.rows() == 1)
+Result search(Database &db, Prompter &prompter, const Request &r)
+{
+    Result result;
+    Plan p = plan(db, prompter, r);
+    result.refused = p.refused;
+    result.focus = p.focus;
+    if (p.refused)
         return result;
-    t.appendRow();
-    const int total = t.appendRow();
-    t.setText(total, 7, QCoreApplication::translate("BookingReports", "Total Time"));
-    t.setText(total, 8, HoursText::total(minutes));
-    t.appendRow();
-    result.table = t;
+    Table t = p.report->buildWhole(db);
+    if (p.report->rowsRead() > 0)
+        result.table = std::move(t);
     return result;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "common/Table.h"
+#include "data/RowReport.h"
 
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <memory>
 
 class Database;
 class Prompter;
@@ -15,6 +17,7 @@ namespace BookingReport {
 
 struct Request
 {
+    bool operator==(const Request &) const = default;
     bool byEmployeeId = false;
     QString employeeIdFrom, employeeIdTo;
     bool byFirstName = false;
@@ -57,6 +60,15 @@ struct Result
     bool found() const { return table.rows() > 1; }
 };
 
+// The report to read, row by row (a screen streams it), or the refusal of its criteria.
+struct Plan
+{
+    bool refused = false;
+    Focus focus = Focus::None;
+    std::unique_ptr<RowReport> report;
+};
+Plan plan(Database &db, Prompter &prompter, const Request &request);
+
 // One query; nothing found shows no message.
 Result search(Database &db, Prompter &prompter, const Request &request);
 
@@ -68,6 +80,7 @@ namespace BookingDetail {
 
 struct Request
 {
+    bool operator==(const Request &) const = default;
     int employeeId = 0;
     QDate from, to;
 };

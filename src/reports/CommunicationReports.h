@@ -20,6 +20,7 @@ namespace CommunicationReports {
 
 struct CallSearch
 {
+    bool operator==(const CallSearch &) const = default;
     bool byEmployeeId = false;
     QString employeeIdFrom, employeeIdTo;
     bool byFirstName = false;

@@ -24,6 +24,7 @@ QList<Employee> employeesStartingWith(Database &db, const QString &typed);
 
 struct Request : DatePeriod
 {
+    bool operator==(const Request &) const = default;
     QString name; // the name box as it stands
     int employeeId = 0; // the employee chosen from the list; 0 when none
 };

@@ -146,7 +146,11 @@ Result search(Database &db, Prompter &prompter, const Request &request)
     }
 
     const QVariantList range {request.from, request.to};
-    const QString chosen = u" AND sc.sc_empid IN (SELECT e.emp_empid FROM tblEmployee e"_s + where + u')';
+    // Narrowed to some employees, only theirs are read; otherwise the range's bookings are read in
+    // one scan of the date index rather than looked up employee by employee.
+    const QString chosen = conditions.isEmpty()
+        ? QString()
+        : u" AND sc.sc_empid IN (SELECT e.emp_empid FROM tblEmployee e"_s + where + u')';
 
     // The first late entry of each employee, shift and day of the range.
     QHash<QString, QTime> lateBy;

@@ -4,6 +4,7 @@
 #include "common/Platform.h"
 #include "data/Database.h"
 
+#include <algorithm>
 #include <QHash>
 #include <QCoreApplication>
 
@@ -240,22 +241,31 @@ Result searchAgain(Database &db, Prompter &prompter, const Request &r)
     bookingValues << r.from << r.to;
     if (!departmentCondition.isEmpty())
         bookingValues += asValues(r.departmentIds);
+    // The rows come by date: each date's column is worked out once. Which cells hold a shift is
+    // noted on the way, for the totals.
+    QList<bool> held(qsizetype(people.size()) * days, false);
+    QVariant lastDate;
+    int lastColumn = -1;
     Query booked = db.query(bookings, bookingValues);
     while (booked.next()) {
         const int row = rowOf.value(booked.integer(0), -1);
-        const int col = columnOf(booked.date(2));
-        if (row >= 0 && col >= 0 && !booked.isNull(1))
-            grid.setText(row, col, booked.text(1));
+        const QVariant date = booked.value(2);
+        if (date != lastDate) {
+            lastDate = date;
+            lastColumn = columnOf(Query::toDate(date));
+        }
+        if (row < 0 || lastColumn < 0 || booked.isNull(1))
+            continue;
+        const QString shift = booked.text(1);
+        grid.setText(row, lastColumn, shift);
+        held[qsizetype(row - firstEmployeeRow) * days + (lastColumn - firstDateColumn)] =
+            !shift.trimmed().isEmpty();
     }
 
     for (int i = 0; i < people.size(); ++i) {
         const int row = firstEmployeeRow + i;
-        int held = 0;
-        for (int col = firstDateColumn; col < totalColumn; ++col) {
-            if (!grid.text(row, col).trimmed().isEmpty())
-                ++held;
-        }
-        grid.setText(row, totalColumn, QString::number(held));
+        const auto first = held.cbegin() + qsizetype(i) * days;
+        grid.setText(row, totalColumn, QString::number(std::count(first, first + days, true)));
         if (!people[i].colour.isNull())
             grid.setRowBackground(row, Query::toInteger(people[i].colour));
     }

@@ -25,6 +25,7 @@ inline constexpr int firstDateColumn = 2;
 
 struct Request
 {
+    bool operator==(const Request &) const = default;
     QDate from;
     QDate to;
     bool byCallCenter = false;

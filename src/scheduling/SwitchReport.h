@@ -14,6 +14,7 @@ namespace SwitchReport {
 
 struct Side
 {
+    bool operator==(const Side &) const = default;
     bool byFirstName = false;
     QString firstName;
     bool byLastName = false;
@@ -26,6 +27,7 @@ struct Side
 
 struct Request : DatePeriod
 {
+    bool operator==(const Request &) const = default;
     Side requester;
     Side acceptor;
     bool byTeamLeader = false;

@@ -26,6 +26,7 @@ enum class Period { ParticularDate = 0, BetweenDates = 1, Month = 2, Year = 3, C
 
 struct SearchRequest
 {
+    bool operator==(const SearchRequest &) const = default;
     Period period = Period::Complete;
     QDate date; // a particular date
     QDate from; // between two dates

@@ -6,6 +6,7 @@
 #include "data/Database.h"
 #include "data/FormData.h"
 #include <QCoreApplication>
+#include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -115,7 +116,82 @@ ShiftSearchResult searchShifts(Database &db, Prompter &prompter, const ShiftSear
     return result;
 }
 
-std::optional<Table> bookingSheet(Database &db, Prompter &prompter, const BookingSheetRequest &request)
+namespace {
+
+// Held bookings by date with their shift's key and pager, and empty sign-in and sign-out
+// columns; rows painted by the employee's type; the number of shifts below.
+class SheetRows final : public RowReport
+{
+public:
+    using RowReport::RowReport;
+
+    void prepare(Database &db) override { m_colours = FormData::employeeTypeColours(db); }
+
+    Table heading() const override
+    {
+        Table table;
+        table.setHeader({u"Date"_s, u"Description"_s, u"ShiftID"_s, u"Key"_s, u"Pager"_s, u"StartTime"_s,
+                         u"EndTime"_s, u"TotalHrs"_s, u"Name"_s, u"EmpID"_s, u"Sign-In"_s, u"Sign-Out"_s});
+        const int widths[] = {1000, 1900, 1000, 1200, 1000, 1000, 1000, 1000, 2500, 1000, 1500, 1500};
+        for (int col = 0; col < table.cols(); ++col) {
+            table.setColWidth(col, widths[col]);
+            table.setColAlignment(col, Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        return table;
+    }
+
+    void addRow(Table &table, const Query &q) override
+    {
+        const int row = table.appendRow();
+        table.setText(row, 0, m_dates(q.date(0)));
+        // Years of bookings repeat a few hundred shifts: each shift's texts are made once, and
+        // kept in each part of the table once.
+        const QString shiftId = q.text(2);
+        auto shift = m_shifts.find(shiftId);
+        if (shift == m_shifts.end()) {
+            shift = m_shifts.insert(shiftId, {{q.text(1), shiftId, q.text(3), q.text(4), DateText::hhmm(q.time(5)),
+                                               DateText::hhmm(q.time(6)), DateText::hhmm(q.time(7))}});
+        }
+        if (shift->part != m_part) {
+            for (int i = 0; i < 7; ++i)
+                shift->ids[i] = table.keep(shift->texts[i]);
+            shift->part = m_part;
+        }
+        for (int col = 1; col <= 7; ++col)
+            table.setTextId(row, col, shift->ids[col - 1]);
+        table.setText(row, 8, q.text(8) + u' ' + q.text(9));
+        const int employee = q.integer(10);
+        table.setText(row, 9, QString::number(employee));
+        if (const auto colour = m_colours.constFind(employee); colour != m_colours.cend())
+            table.setRowBackground(row, *colour);
+    }
+
+    void newPart() override { ++m_part; }
+
+    void finish(Table &table) override
+    {
+        table.appendRow();
+        const int total = table.appendRow();
+        table.setText(total, 1, QCoreApplication::translate("ShiftReports", "Total Shift"));
+        table.setText(total, 2, QString::number(rowsRead()));
+    }
+
+private:
+    struct Shift
+    {
+        std::array<QString, 7> texts; // description, id, key, pager, start, end, length
+        std::array<Table::TextId, 7> ids {};
+        int part = -1;
+    };
+    QHash<int, int> m_colours;
+    QHash<QString, Shift> m_shifts;
+    DateTexts m_dates;
+    int m_part = 0;
+};
+
+} // namespace
+
+std::unique_ptr<RowReport> bookingSheetReport(Database &db, Prompter &prompter, const BookingSheetRequest &request)
 {
     Criteria c(prompter, db.dialect());
     c.addClause(u"sc.sc_EmpID = e.emp_empid AND sc.sc_ShiftID = s.sft_shiftid AND s.sft_keyid = k.ky_keyid "
@@ -129,52 +205,25 @@ std::optional<Table> bookingSheet(Database &db, Prompter &prompter, const Bookin
     if (request.byDate)
         c.addClause(u"sc.sc_Dt >= ? AND sc.sc_Dt <= ?"_s, {request.from, request.to});
     if (c.hasError())
-        return std::nullopt;
-
-    Query q = db.query(
+        return nullptr;
+    return std::make_unique<SheetRows>(
         u"SELECT sc.sc_Dt, s.sft_description, s.sft_shiftid, k.ky_key, p.pg_PagerID, s.sft_starttime, "
         "s.sft_endtime, s.sft_totalhours, e.emp_emplastname, e.emp_empfirstname, e.emp_empid "
         "FROM tblemployee e, tblSchedule sc, tblshift s, tblPager p, tblKey k"_s
             + c.where() + u" ORDER BY sc.sc_Dt, sc.sc_ID"_s,
         c.values());
-    Table table;
-    table.setHeader({u"Date"_s, u"Description"_s, u"ShiftID"_s, u"Key"_s, u"Pager"_s, u"StartTime"_s,
-                     u"EndTime"_s, u"TotalHrs"_s, u"Name"_s, u"EmpID"_s, u"Sign-In"_s, u"Sign-Out"_s});
-    const int widths[] = {1000, 1900, 1000, 1200, 1000, 1000, 1000, 1000, 2500, 1000, 1500, 1500};
-    for (int col = 0; col < table.cols(); ++col) {
-        table.setColWidth(col, widths[col]);
-        table.setColAlignment(col, Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    // Years of bookings repeat a few hundred dates and shifts: each date's text and each
-    // shift's times are written once.
-    DateTexts dates;
-    QHash<QString, QStringList> timesOfShift;
-    int n = 0;
-    while (q.next()) {
-        const int row = table.appendRow();
-        ++n;
-        table.setText(row, 0, dates(q.date(0)));
-        for (int col = 1; col <= 4; ++col)
-            table.setText(row, col, q.text(col));
-        auto times = timesOfShift.constFind(q.text(2));
-        if (times == timesOfShift.cend()) {
-            times = timesOfShift.insert(
-                q.text(2), {DateText::hhmm(q.time(5)), DateText::hhmm(q.time(6)), DateText::hhmm(q.time(7))});
-        }
-        for (int col = 5; col <= 7; ++col)
-            table.setText(row, col, (*times)[col - 5]);
-        table.setText(row, 8, q.text(8) + u' ' + q.text(9));
-        table.setText(row, 9, q.text(10));
-    }
-    if (n == 0) {
+}
+
+std::optional<Table> bookingSheet(Database &db, Prompter &prompter, const BookingSheetRequest &request)
+{
+    const std::unique_ptr<RowReport> report = bookingSheetReport(db, prompter, request);
+    if (!report)
+        return std::nullopt;
+    Table table = report->buildWhole(db);
+    if (report->rowsRead() == 0) {
         prompter.message(QCoreApplication::translate("ShiftReports", "No Record"));
         return std::nullopt;
     }
-    table.appendRow();
-    const int total = table.appendRow();
-    table.setText(total, 1, QCoreApplication::translate("ShiftReports", "Total Shift"));
-    table.setText(total, 2, QString::number(n));
-    FormData::colourRowsByEmployeeType(db, table, 9);
     return table;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "common/Table.h"
+#include "data/RowReport.h"
 #include "shifts/ShiftDefinitions.h"
 
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <optional>
 
 class Database;
@@ -18,6 +20,7 @@ namespace ShiftReports {
 // Only ticked criteria count; ids are null when nothing is chosen in their list.
 struct ShiftSearchRequest
 {
+    bool operator==(const ShiftSearchRequest &) const = default;
     bool byShiftId = false;
     QString shiftId;
     bool byDescription = false;
@@ -62,5 +65,8 @@ struct BookingSheetRequest
 // empty row and the "Total Shift" row, rows painted by employee type. Nothing when a criterion
 // was refused or (after "No Record") nothing matched.
 std::optional<Table> bookingSheet(Database &db, Prompter &prompter, const BookingSheetRequest &request);
+// The same report to read row by row (a screen streams it); nothing when a criterion was refused.
+// Finding nothing is for the caller to tell.
+std::unique_ptr<RowReport> bookingSheetReport(Database &db, Prompter &prompter, const BookingSheetRequest &request);
 
 } // namespace ShiftReports

@@ -74,6 +74,7 @@ bool removeById(Database &db, Prompter &prompter, const QString &idText);
 // Only ticked criteria count. Number ranges are read as numbers from their texts.
 struct SearchRequest
 {
+    bool operator==(const SearchRequest &) const = default;
     bool byTrainingId = false;
     QString trainingIdFrom, trainingIdTo;
     bool byEmployeeId = false;

@@ -21,6 +21,7 @@ using Period = DatePeriod::Kind;
 struct Search : DatePeriod
 {
     Search() { period = Period::Year; }
+    bool operator==(const Search &) const = default;
     bool byName = false;
     QString userName;
     bool byType = false;

@@ -22,6 +22,8 @@ private slots:
     void statementsArePreparedOncePerConnection();
     void idleChangeIsEndedByTheServer();
     void serverRestartUnderASession();
+    void dataVersionMovesWithWritesOfShownTables();
+    void dataVersionFollowsOtherConnections();
 };
 
 namespace {
@@ -279,6 +281,77 @@ void TestConnection::serverRestartUnderASession()
     QCOMPARE(db->scalar(count).toInt(), 2);
     addRows(*db, 1);
     QCOMPARE(db->scalar(count).toInt(), 3);
+}
+
+void TestConnection::dataVersionMovesWithWritesOfShownTables()
+{
+    TestDb db;
+    addRows(*db, 1);
+    const quint64 start = db->dataVersion();
+    QCOMPARE(db->dataVersion(), start);
+
+    // Reads move nothing, nor do the working tables a search fills for itself.
+    db->scalar(QStringLiteral("SELECT count(*) FROM tblcall"));
+    db->insert(QStringLiteral("tbldt"), {{QStringLiteral("dt_from"), QDate(2026, 1, 1)},
+                                         {QStringLiteral("dt_to"), QDate(2026, 1, 31)}});
+    db->execute(QStringLiteral("DELETE FROM tbldt"));
+    QCOMPARE(db->dataVersion(), start);
+
+    // Every kind of write to a table the screens show does, inside a change or not.
+    db->execute(QStringLiteral("UPDATE tblcall SET ca_Memo = ? WHERE ca_EmpID = ?"), {QStringLiteral("x"), 1});
+    const quint64 updated = db->dataVersion();
+    QVERIFY(updated != start);
+    {
+        Transaction tx(*db);
+        addRows(*db, 1);
+        tx.commit();
+    }
+    const quint64 inserted = db->dataVersion();
+    QVERIFY(inserted != updated);
+    db->execute(QStringLiteral("  delete from tblcall WHERE ca_EmpID = ?"), {2});
+    QVERIFY(db->dataVersion() != inserted);
+}
+
+void TestConnection::dataVersionFollowsOtherConnections()
+{
+    TestDb db;
+    auto other = Database::open(db.address());
+    addRows(*db, 1);
+    const quint64 start = db->dataVersion();
+
+    // Another workstation's change that was undone is no change.
+    {
+        Transaction tx(*other);
+        addRows(*other, 1);
+        tx.rollback();
+    }
+    QTest::qWait(200); // time for a notification that should not come
+    QCOMPARE(db->dataVersion(), start);
+    // Looking costs no statement of ours.
+    const quint64 statements = Database::statementsRun();
+    db->dataVersion();
+    QCOMPARE(Database::statementsRun(), statements);
+
+    // A committed one shows, from PostgreSQL through the event loop as the program's screens see it.
+    other->execute(QStringLiteral("UPDATE tblcall SET ca_Memo = ? WHERE ca_EmpID = ?"), {QStringLiteral("theirs"), 1});
+    QTRY_VERIFY_WITH_TIMEOUT(db->dataVersion() != start, 5000);
+    const quint64 afterUpdate = db->dataVersion();
+    {
+        Transaction tx(*other);
+        addRows(*other, 2);
+        tx.commit();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(db->dataVersion() != afterUpdate, 5000);
+
+    // A working table written elsewhere moves nothing on PostgreSQL, where the writer tells; a
+    // SQLite file's data version moves with any commit, which only costs a search.
+    const quint64 settled = db->dataVersion();
+    other->insert(QStringLiteral("tbldt"), {{QStringLiteral("dt_from"), QDate(2026, 1, 1)},
+                                            {QStringLiteral("dt_to"), QDate(2026, 1, 31)}});
+    if (db.onPostgres()) {
+        QTest::qWait(200);
+        QCOMPARE(db->dataVersion(), settled);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestConnection)

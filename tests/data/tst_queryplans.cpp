@@ -1,4 +1,5 @@
-// The heavy searches of a bounded period (schedule, time card, roster, pending shifts) reach
+// The heavy searches of a bounded period (schedule, time card, roster, pending shifts, the booking
+// and shift reports of a stretch of dates) reach
 // the bookings and communications through an index bounded by the period's dates: the plan
 // SQLite makes for every statement they run shows no full scan of tblSchedule or tblcall, and
 // no index lookup of them that ignores the dates. The statements are the ones the searches
@@ -6,11 +7,13 @@
 // SQLite's own (tst_enginegrids compares the same searches' results on PostgreSQL).
 #include "common/SilentPrompter.h"
 #include "data/Database.h"
+#include "reports/BookingReports.h"
 #include "reports/TimeCard.h"
 #include "sample/SampleCentre.h"
 #include "scheduling/PendingShifts.h"
 #include "scheduling/Roster.h"
 #include "scheduling/Schedule.h"
+#include "shifts/ShiftReports.h"
 #include "support/TestSupport.h"
 
 #include <QRegularExpression>
@@ -138,7 +141,8 @@ private slots:
     {
         QTest::addColumn<QString>("search");
         QTest::addColumn<bool>("statistics");
-        for (const char *search : {"schedule", "time card", "roster", "pending shifts"}) {
+        for (const char *search :
+             {"schedule", "time card", "roster", "pending shifts", "booking report", "shift report"}) {
             QTest::addRow("%s, with statistics", search) << QString::fromLatin1(search) << true;
             QTest::addRow("%s, without statistics", search) << QString::fromLatin1(search) << false;
         }
@@ -166,6 +170,18 @@ private slots:
                 r.from = monthStart;
                 r.to = monthEnd;
                 QVERIFY(TimeCard::search(db, prompter, r).found());
+            } else if (search == QLatin1String("booking report")) {
+                BookingReport::Request r;
+                r.byDate = true;
+                r.from = monthStart;
+                r.to = monthEnd;
+                QVERIFY(BookingReport::search(db, prompter, r).found());
+            } else if (search == QLatin1String("shift report")) {
+                ShiftReports::BookingSheetRequest r;
+                r.byDate = true;
+                r.from = monthStart;
+                r.to = monthEnd;
+                QVERIFY(ShiftReports::bookingSheet(db, prompter, r));
             } else if (search == QLatin1String("roster")) {
                 DatePeriod period;
                 period.period = DatePeriod::Kind::Between;

@@ -7,6 +7,7 @@
 #include "support/TestHost.h"
 #include "support/TestSupport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +29,7 @@ private slots:
     void detailTotals_data();
     void detailTotals();
     void panelOpensDetailForThisMonth();
+    void reportSearchesAgainOnlyForNewDataOrCriteria();
 
 private:
     const QDate friday {2026, 12, 11};
@@ -307,4 +309,53 @@ void TestBookingReports::panelOpensDetailForThisMonth()
 }
 
 QTEST_MAIN(TestBookingReports)
+void TestBookingReports::reportSearchesAgainOnlyForNewDataOrCriteria()
+{
+    TestServices t;
+    Centre c(*t.db);
+    book(c);
+    ScreenRegistry registry;
+    registerHoursScreens(registry);
+    TestHost host(t.services(), TestServices::admin(), std::move(registry));
+    QVERIFY(host.runCommand(QStringLiteral("frmBookingReport")));
+    auto *criteria = host.find<frmBookingReport>();
+    criteria->cmdsearch->click();
+    auto *report = host.find<frmbookingreportgrid>();
+    QVERIFY(report);
+    // Rows are read beside the screen's connection; the export waits for all of them, as this does.
+    report->MSHFlexGrid1->completeRows();
+    const int everyone = report->MSHFlexGrid1->rows();
+
+    // Coming back with nothing changed runs nothing.
+    quint64 before = Database::statementsRun();
+    report->notifyActivated();
+    QCOMPARE(Database::statementsRun(), before);
+
+    // Criteria changed without a new search: the list follows them.
+    criteria->findChild<QCheckBox *>(QStringLiteral("chkfirstname"))->setChecked(true);
+    criteria->findChild<QLineEdit *>(QStringLiteral("txtfirstname"))->setText(QStringLiteral("Ann"));
+    report->notifyActivated();
+    report->MSHFlexGrid1->completeRows();
+    QVERIFY(Database::statementsRun() > before);
+    const int annsRows = report->MSHFlexGrid1->rows();
+    QVERIFY(annsRows < everyone);
+    before = Database::statementsRun();
+    report->notifyActivated();
+    QCOMPARE(Database::statementsRun(), before);
+
+    // A booking made on another workstation shows on the next coming back.
+    const quint64 seen = t.db->dataVersion();
+    auto other = Database::open(t.db->address());
+    other->insert(QStringLiteral("tblSchedule"), {{QStringLiteral("sc_Dt"), friday.addDays(7)},
+                                                  {QStringLiteral("sc_EmpID"), c.ann},
+                                                  {QStringLiteral("sc_ShiftID"), QStringLiteral("DAY")},
+                                                  {QStringLiteral("sc_status"), 1},
+                                                  {QStringLiteral("sc_overtime"), 0}});
+    QTRY_VERIFY_WITH_TIMEOUT(t.db->dataVersion() != seen, 5000);
+    report->notifyActivated();
+    report->MSHFlexGrid1->completeRows();
+    QCOMPARE(report->MSHFlexGrid1->rows(), annsRows + 1);
+    QVERIFY(report->lblLoading->isHidden());
+}
+
 #include "tst_bookingreports.moc"

@@ -4,6 +4,7 @@
 // to a statement run before the previous one's rows were read).
 #include "attendance/AttendanceReports.h"
 #include "attendance/LateEntries.h"
+#include "data/RowStream.h"
 #include "data/Schema.h"
 #include "employees/EmployeeSearch.h"
 #include "employees/TeamLeader.h"
@@ -78,15 +79,17 @@ QString cell(const Table &t, int row, int col)
 }
 
 // The first place the two grids differ, or an empty text.
-QString firstDifference(const Table &sqlite, const Table &postgres)
+QString firstDifference(const Table &sqlite, const Table &postgres, const QString &sqliteName = QStringLiteral("SQLite"),
+                        const QString &postgresName = QStringLiteral("PostgreSQL"))
 {
     QString sizes;
     if (sqlite.rows() != postgres.rows() || sqlite.cols() != postgres.cols())
-        sizes = QStringLiteral("SQLite %1 x %2, PostgreSQL %3 x %4; ")
+        sizes = QStringLiteral("%5 %1 x %2, %6 %3 x %4; ")
                     .arg(sqlite.rows())
                     .arg(sqlite.cols())
                     .arg(postgres.rows())
-                    .arg(postgres.cols());
+                    .arg(postgres.cols())
+                    .arg(sqliteName, postgresName);
     const int rows = std::max(sqlite.rows(), postgres.rows());
     const int cols = std::max(sqlite.cols(), postgres.cols());
     for (int r = 0; r < rows; ++r) {
@@ -96,18 +99,18 @@ QString firstDifference(const Table &sqlite, const Table &postgres)
             if (both && sqlite.text(r, c) == postgres.text(r, c)
                 && sqlite.background(r, c) == postgres.background(r, c))
                 continue;
-            QString what = QStringLiteral("%1first difference at row %2, column %3: SQLite %4, PostgreSQL %5")
+            QString what = QStringLiteral("%1first difference at row %2, column %3: %6 %4, %7 %5")
                                .arg(sizes)
                                .arg(r)
                                .arg(c)
-                               .arg(cell(sqlite, r, c), cell(postgres, r, c));
+                               .arg(cell(sqlite, r, c), cell(postgres, r, c), sqliteName, postgresName);
             if (both && sqlite.text(r, c) == postgres.text(r, c))
                 what += QStringLiteral(" (colour %1 against %2)")
                             .arg(sqlite.background(r, c).value_or(-1))
                             .arg(postgres.background(r, c).value_or(-1));
-            return what + QStringLiteral("; SQLite row: ")
+            return what + QStringLiteral("; %1 row: ").arg(sqliteName)
                 + sqlite.rowTexts(std::min(r, sqlite.rows() - 1)).join(u'|')
-                + QStringLiteral("; PostgreSQL row: ")
+                + QStringLiteral("; %1 row: ").arg(postgresName)
                 + (postgres.rows() ? postgres.rowTexts(std::min(r, postgres.rows() - 1)).join(u'|')
                                    : QString());
         }
@@ -183,6 +186,8 @@ void addUsersRemindersAndSwitches(Database &db)
 } // namespace
 
 Q_DECLARE_METATYPE(Build)
+using MakeReport = std::function<std::unique_ptr<RowReport>(Database &, Prompter &)>;
+Q_DECLARE_METATYPE(MakeReport)
 
 class TestEngineGrids : public QObject
 {
@@ -192,6 +197,8 @@ private slots:
     void sameCentreOnBoth();
     void sameGrid_data();
     void sameGrid();
+    void streamedGridIsTheWholeGrid_data();
+    void streamedGridIsTheWholeGrid();
 
 private:
     std::unique_ptr<TestDb> m_sqlite;
@@ -585,6 +592,55 @@ void TestEngineGrids::sameGrid()
     QVERIFY2(sqlite.rows() > 1,
              qPrintable(QStringLiteral("the SQLite grid is empty: ") + sqlitePrompter.texts().join(u'|')));
     const QString difference = firstDifference(sqlite, postgres);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestEngineGrids::streamedGridIsTheWholeGrid_data()
+{
+    QTest::addColumn<MakeReport>("make");
+    QTest::addColumn<bool>("postgres");
+    const QList<std::pair<const char *, MakeReport>> reports = {
+        {"booking report",
+         [](Database &db, Prompter &p) { return BookingReport::plan(db, p, {}).report; }},
+        {"booking report of a stretch",
+         [](Database &db, Prompter &p) {
+             BookingReport::Request r;
+             r.byDate = true;
+             r.from = from;
+             r.to = to;
+             return BookingReport::plan(db, p, r).report;
+         }},
+        {"shift report", [](Database &db, Prompter &p) { return ShiftReports::bookingSheetReport(db, p, {}); }},
+    };
+    for (const auto &[name, make] : reports) {
+        QTest::addRow("%s, SQLite", name) << make << false;
+        QTest::addRow("%s, PostgreSQL", name) << make << true;
+    }
+}
+
+// A report streamed in parts into a grid, as the screens show it, is the report built at once:
+// every cell, colour and total, in order.
+void TestEngineGrids::streamedGridIsTheWholeGrid()
+{
+    QFETCH(MakeReport, make);
+    QFETCH(bool, postgres);
+    TestDb &testDb = postgres ? *m_postgres : *m_sqlite;
+    ScriptedPrompter prompter;
+    const Table whole = make(*testDb, prompter)->buildWhole(*testDb);
+    QVERIFY(whole.rows() > RowStream::firstPartRows + 1);
+
+    RowStream stream(testDb.address(), make(*testDb, prompter));
+    stream.waitForFirstRows();
+    Table streamed = stream.heading();
+    QList<Table> parts = stream.takeParts();
+    QVERIFY(!parts.isEmpty());
+    QCOMPARE(parts.first().rows(), RowStream::firstPartRows);
+    stream.waitForAll();
+    parts += stream.takeParts();
+    QVERIFY(stream.failure().isEmpty());
+    for (const Table &part : std::as_const(parts))
+        streamed.appendRows(part);
+    const QString difference = firstDifference(whole, streamed, QStringLiteral("whole"), QStringLiteral("streamed"));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 

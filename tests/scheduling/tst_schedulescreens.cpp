@@ -126,6 +126,7 @@ private slots:
     void deleteFromThePopUpMenuAndSearchAgain();
     void toolbarTakesItsValuesFromTheGrid();
     void searchRunsOnceAndIsThePeriodRemembered();
+    void comingBackSearchesOnlyAfterAChange();
     void handOversFindTheCommunicationTypeWhateverItsCase();
     void bookingFromTheGridOnTheSampleCentre();
     void ctrlShortcutsOpenTheirScreensForTheCell();
@@ -268,6 +269,43 @@ void tst_ScheduleScreens::toolbarTakesItsValuesFromTheGrid()
     f.main->findChild<QToolButton *>(QStringLiteral("cmdTool_5"))->click(); // F
     QCOMPARE(log->cmbtype->currentText(), QStringLiteral("F"));
     QCOMPARE(log->dtpfrom->value(), f.clock.today());
+}
+
+void tst_ScheduleScreens::comingBackSearchesOnlyAfterAChange()
+{
+    Fixture f;
+    frmSchMain *grid = f.searchWeek();
+    auto *criteria = f.main->find<frmsch1>();
+    const int bobRow = grid->M->text(2, 0) == QString::number(f.bob) ? 2 : 3;
+
+    // Back to the grid with nothing written since: not one statement.
+    const quint64 before = Database::statementsRun();
+    f.main->bringForward(criteria);
+    f.main->bringForward(grid);
+    grid->notifyActivated();
+    QCOMPARE(Database::statementsRun(), before);
+
+    // Another workstation books: coming back searches again and shows it, once.
+    const quint64 seen = f.db->dataVersion();
+    auto other = Database::open(f.db.address());
+    other->insert(QStringLiteral("tblSchedule"), {{QStringLiteral("sc_Dt"), monday.addDays(1)},
+                                                  {QStringLiteral("sc_EmpID"), f.bob},
+                                                  {QStringLiteral("sc_ShiftID"), QStringLiteral("N1")},
+                                                  {QStringLiteral("sc_status"), 1},
+                                                  {QStringLiteral("sc_overtime"), 0}});
+    QTRY_VERIFY_WITH_TIMEOUT(f.db->dataVersion() != seen, 5000);
+    f.main->bringForward(criteria);
+    f.main->bringForward(grid);
+    QCOMPARE(grid->M->text(bobRow, 3), QStringLiteral("N1"));
+    const quint64 searched = Database::statementsRun();
+    QVERIFY(searched > before);
+    grid->notifyActivated();
+    QCOMPARE(Database::statementsRun(), searched);
+
+    // A write of this workstation counts as well.
+    f.book(f.bob, QStringLiteral("D1"), monday.addDays(2));
+    grid->notifyActivated();
+    QCOMPARE(grid->M->text(bobRow, 4), QStringLiteral("D1"));
 }
 
 void tst_ScheduleScreens::searchRunsOnceAndIsThePeriodRemembered()

@@ -24,10 +24,12 @@ class AttendanceResultScreen : public ShiftResultScreen
 public:
     // A search of the criteria screen: with the criteria as they are when it runs again, or as
     // they were when the criteria screen has been closed since.
-    using Search = std::function<AttendanceReports::Result(Prompter &)>;
-    // Shows a search's rows and keeps the search to run again each time the list becomes
-    // active or loses a row; an unchanged list keeps the user's place in it.
-    void showSearch(Search search, const AttendanceReports::Result &result);
+    using Search = RepeatableSearch<AttendanceReports::Result>;
+    // Shows a search's rows and keeps the search to run again when the list becomes active
+    // after a change of the data or the criteria, or loses a row; an unchanged list keeps the
+    // user's place in it. seen: the data version read before the search ran.
+    void showSearch(Search search, const AttendanceReports::Result &result,
+                    quint64 seen = ShownRows::unknownVersion);
     void showResult(const AttendanceReports::Result &result);
     // The record number of the current row; 0 on the heading, empty and total rows.
     int currentRecord() const;

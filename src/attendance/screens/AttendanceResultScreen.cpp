@@ -10,18 +10,19 @@ AttendanceResultScreen::AttendanceResultScreen(ScreenHost &host, const QString &
 {
 }
 
-void AttendanceResultScreen::showSearch(Search search, const AttendanceReports::Result &result)
+void AttendanceResultScreen::showSearch(Search search, const AttendanceReports::Result &result, quint64 seen)
 {
     m_search = std::move(search);
+    rowsRead(seen, m_search.criteriaNow());
     showResult(result);
     resultGrid()->setFocus();
 }
 
 void AttendanceResultScreen::searchAgain(Prompter &quiet)
 {
-    if (!m_search)
+    if (!m_search.run || !searchNeeded(m_search.criteriaNow()))
         return;
-    const AttendanceReports::Result result = m_search(quiet);
+    const AttendanceReports::Result result = m_search.run(quiet);
     if (!result.refused)
         showResult(result);
 }

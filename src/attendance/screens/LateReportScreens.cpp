@@ -70,6 +70,7 @@ AttendanceReports::LateRequest frmreportoflate::request() const
 
 void frmreportoflate::search()
 {
+    const quint64 seen = db().dataVersion();
     const AttendanceReports::Result result = AttendanceReports::searchLate(db(), prompter(), request());
     if (result.refused) {
         QWidget *box = employee->control(result.focus);
@@ -90,13 +91,11 @@ void frmreportoflate::search()
     }
     QPointer<frmreportoflate> criteria(this);
     Database *database = &db();
-    auto *list = host().show<frmgridoflate>();
-    list->showSearch(
-        [criteria, database, asSearched = request()](Prompter &quiet) {
-            return AttendanceReports::searchLate(*database, quiet,
-                                                 criteria ? criteria->request() : asSearched);
-        },
-        result);
+    auto search = repeatableSearch([criteria, asSearched = request()] { return criteria ? criteria->request() : asSearched; },
+                                   [database](Prompter &quiet, const auto &r) {
+                                       return AttendanceReports::searchLate(*database, quiet, r);
+                                   });
+    auto *list = host().showWith<frmgridoflate>([&](auto *grid) { grid->showSearch(std::move(search), result, seen); });
     list->M->setCurrent(1, 0);
 }
 

@@ -66,6 +66,7 @@ AttendanceReports::RecordRequest frmreportofdesipline::request() const
 
 void frmreportofdesipline::search()
 {
+    const quint64 seen = db().dataVersion();
     const AttendanceReports::Result result = AttendanceReports::searchRecords(db(), prompter(), request());
     if (result.refused) {
         if (result.focus == AttendanceReports::Focus::Reason)
@@ -81,12 +82,11 @@ void frmreportofdesipline::search()
         return;
     QPointer<frmreportofdesipline> criteria(this);
     Database *database = &db();
-    host().show<frmreportgridofdisc>()->showSearch(
-        [criteria, database, asSearched = request()](Prompter &quiet) {
-            return AttendanceReports::searchRecords(*database, quiet,
-                                                    criteria ? criteria->request() : asSearched);
-        },
-        result);
+    auto search = repeatableSearch([criteria, asSearched = request()] { return criteria ? criteria->request() : asSearched; },
+                                   [database](Prompter &quiet, const auto &r) {
+                                       return AttendanceReports::searchRecords(*database, quiet, r);
+                                   });
+    host().showWith<frmreportgridofdisc>([&](auto *grid) { grid->showSearch(std::move(search), result, seen); });
 }
 
 // ---- frmreportgridofdisc ----

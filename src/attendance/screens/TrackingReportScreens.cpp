@@ -59,6 +59,7 @@ AttendanceReports::TrackingRequest frmreportofabsent::request() const
 
 void frmreportofabsent::search()
 {
+    const quint64 seen = db().dataVersion();
     const AttendanceReports::Result result = AttendanceReports::searchTracking(db(), prompter(), request());
     if (result.refused) {
         if (QWidget *box = employee->control(result.focus))
@@ -73,12 +74,11 @@ void frmreportofabsent::search()
     }
     QPointer<frmreportofabsent> criteria(this);
     Database *database = &db();
-    host().show<frmreportgridofabsent>()->showSearch(
-        [criteria, database, asSearched = request()](Prompter &quiet) {
-            return AttendanceReports::searchTracking(*database, quiet,
-                                                     criteria ? criteria->request() : asSearched);
-        },
-        result);
+    auto search = repeatableSearch([criteria, asSearched = request()] { return criteria ? criteria->request() : asSearched; },
+                                   [database](Prompter &quiet, const auto &r) {
+                                       return AttendanceReports::searchTracking(*database, quiet, r);
+                                   });
+    host().showWith<frmreportgridofabsent>([&](auto *grid) { grid->showSearch(std::move(search), result, seen); });
 }
 
 // ---- frmreportgridofabsent ----

@@ -79,8 +79,9 @@ void PersonReportScreen::applyAccess()
     cmdDelete->setEnabled(session().isAdmin());
 }
 
-void PersonReportScreen::showTable(Table table)
+void PersonReportScreen::showTable(Table table, quint64 seen)
 {
+    m_shown.readAt(seen, 0);
     MSHFlexGrid1->setTable(std::move(table));
     MSHFlexGrid1->setCurrent(1, 0);
     MSHFlexGrid1->setFocus();
@@ -90,9 +91,11 @@ void PersonReportScreen::searchAgain()
 {
     guarded([&] {
         SilentPrompter silent;
+        const quint64 seen = db().dataVersion();
         std::optional<Table> table = rerunSearch(silent);
         if (!table)
             return;
+        m_shown.readAt(seen, 0);
         const int row = MSHFlexGrid1->row();
         const int col = std::max(0, MSHFlexGrid1->col());
         // After a change elsewhere the list shows what is stored now, even when that is nobody.
@@ -105,7 +108,8 @@ void PersonReportScreen::activated()
 {
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()); sub && !sub->isMaximized())
         sub->showMaximized();
-    searchAgain();
+    if (!m_shown.current(db(), 0))
+        searchAgain();
     applyAccess();
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/Table.h"
 #include "shell/widgets/Screen.h"
+#include "shell/widgets/ShownRows.h"
 
 #include <optional>
 
@@ -43,8 +44,9 @@ protected:
     // Adds one more button to that row, after the extra one (before "E&xit").
     QPushButton *addButtonBeforeExit(const char *name, const QString &caption);
 
-    // Shows a search's result with the first data row current.
-    void showTable(Table table);
+    // Shows a search's result with the first data row current; seen is the data version read
+    // before the search ran.
+    void showTable(Table table, quint64 seen);
 
     // The remembered search's report, or nothing when there is no search to run. The prompter
     // shows nothing: any message was shown when the search first ran.
@@ -67,4 +69,6 @@ private:
     EnterModifies m_enter;
     bool m_enterPressedOnGrid = false;
     QHBoxLayout *m_buttonRow = nullptr; // the row addButtonRow made
+    // The search is the one the list was opened with: only the data can make its rows old.
+    ShownRows m_shown;
 };

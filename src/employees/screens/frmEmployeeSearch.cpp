@@ -278,11 +278,11 @@ void frmEmployeeSearch::search()
                 input->setFocus();
             return;
         }
+        const quint64 seen = db().dataVersion();
         Table table = EmployeeSearch::report(db(), std::get<EmployeeSearch::Statement>(built));
         // Nothing found: nothing happens, an open report keeps its list.
         if (EmployeeSearch::employeeCount(table) == 0)
             return;
-        frmreportgridofemp *report = host().show<frmreportgridofemp>();
-        report->showResult(r, std::move(table));
+        host().showWith<frmreportgridofemp>([&](auto *report) { report->showResult(r, std::move(table), seen); });
     });
 }

@@ -25,10 +25,10 @@ frmreportgridofemp::frmreportgridofemp(ScreenHost &host)
     connect(cmdcalendar, &QPushButton::clicked, this, [this] { calendar(); });
 }
 
-void frmreportgridofemp::showResult(const EmployeeSearchRequest &request, Table table)
+void frmreportgridofemp::showResult(const EmployeeSearchRequest &request, Table table, quint64 seen)
 {
     m_request = request;
-    showTable(std::move(table));
+    showTable(std::move(table), seen);
 }
 
 std::optional<Table> frmreportgridofemp::rerunSearch(Prompter &silent)

@@ -16,7 +16,7 @@ public:
     explicit frmreportgridofemp(ScreenHost &host);
 
     // Shows a search's result and remembers the search for the next activation.
-    void showResult(const EmployeeSearchRequest &request, Table table);
+    void showResult(const EmployeeSearchRequest &request, Table table, quint64 seen = ShownRows::unknownVersion);
 
     QPushButton *cmdletter;
     QPushButton *cmdcalendar; // the chosen employees' shifts of the coming year, for a calendar program

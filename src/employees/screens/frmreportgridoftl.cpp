@@ -9,10 +9,10 @@ frmreportgridoftl::frmreportgridoftl(ScreenHost &host)
     addButtonRow(nullptr);
 }
 
-void frmreportgridoftl::showResult(const TeamLeaderSearchRequest &request, Table table)
+void frmreportgridoftl::showResult(const TeamLeaderSearchRequest &request, Table table, quint64 seen)
 {
     m_request = request;
-    showTable(std::move(table));
+    showTable(std::move(table), seen);
 }
 
 std::optional<Table> frmreportgridoftl::rerunSearch(Prompter &silent)

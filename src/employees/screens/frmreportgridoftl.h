@@ -12,7 +12,7 @@ class frmreportgridoftl : public PersonReportScreen
 public:
     explicit frmreportgridoftl(ScreenHost &host);
 
-    void showResult(const TeamLeaderSearchRequest &request, Table table);
+    void showResult(const TeamLeaderSearchRequest &request, Table table, quint64 seen = ShownRows::unknownVersion);
 
 protected:
     std::optional<Table> rerunSearch(Prompter &silent) override;

@@ -141,10 +141,10 @@ void frmteamldsearch::search()
                 input->setFocus();
             return;
         }
+        const quint64 seen = db().dataVersion();
         Table table = TeamLeaderSearch::report(db(), std::get<TeamLeaderSearch::Statement>(built));
         if (table.rows() <= 2)
             return; // nothing matches: nothing happens
-        frmreportgridoftl *report = host().show<frmreportgridoftl>();
-        report->showResult(r, std::move(table));
+        host().showWith<frmreportgridoftl>([&](auto *report) { report->showResult(r, std::move(table), seen); });
     });
 }

@@ -308,8 +308,15 @@ void frmfill::activated()
     // Back from the log: a call that booked its slot (or anyone's since) moves the list on.
     if (m_call < 0 || m_call >= m_calls.size())
         return;
+    // Nothing written since the slot was last looked at: it is still open.
+    if (m_callShown.current(db(), m_call))
+        return;
     bool taken = false;
-    guarded([&] { taken = slotTakenNow(m_calls[m_call]); });
+    guarded([&] {
+        const quint64 seen = db().dataVersion();
+        taken = slotTakenNow(m_calls[m_call]);
+        m_callShown.readAt(seen, m_call);
+    });
     if (taken)
         nextCall();
 }

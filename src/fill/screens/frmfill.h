@@ -3,6 +3,7 @@
 #include "fill/FillProblem.h"
 #include "fill/FillSolver.h"
 #include "shell/widgets/Screen.h"
+#include "shell/widgets/ShownRows.h"
 
 #include <QList>
 
@@ -74,4 +75,5 @@ private:
     QList<int> m_unfilledSlots;
     QList<int> m_calls; // the call list's slots
     int m_call = -1;
+    ShownRows m_callShown; // the call whose slot was last seen open
 };

@@ -91,7 +91,11 @@ void TypeAheadScreen::finishScreen(const RefdataWidgets::FieldRows &fields)
 
 void TypeAheadScreen::fillList()
 {
-    guarded([&] { MSHFlexGrid1->setTable(fetch(m_search->text())); });
+    guarded([&] {
+        const quint64 seen = db().dataVersion();
+        MSHFlexGrid1->setTable(fetch(m_search->text()));
+        m_listShown.readAt(seen, m_search->text());
+    });
 }
 
 void TypeAheadScreen::loadRow(int row)

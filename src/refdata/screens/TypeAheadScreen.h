@@ -3,6 +3,7 @@
 #include "refdata/EntryLists.h"
 #include "refdata/screens/RefdataWidgets.h"
 #include "shell/widgets/Screen.h"
+#include "shell/widgets/ShownRows.h"
 
 #include <optional>
 
@@ -66,7 +67,12 @@ protected:
     // is loaded, so an emptied box means nothing is.
     std::optional<LoadedEntry> loadedWhileShown(const QString &box) const;
     void restartSearch();
-    void activated() override { fillList(); }
+    // The list as read for the typed text stays while nothing was written since.
+    void activated() override
+    {
+        if (!m_listShown.current(db(), m_search->text()))
+            fillList();
+    }
 
     QLineEdit *searchBox() const { return m_search; }
     QLabel *numberLabel() const { return m_number; }
@@ -77,4 +83,5 @@ private:
     TypeAheadListInfo m_info;
     QLineEdit *m_search;
     QLabel *m_number;
+    ShownRows m_listShown;
 };

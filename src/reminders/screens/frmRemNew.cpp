@@ -95,7 +95,15 @@ void frmRemNew::reload()
         DTPDate->setValue(now.date());
         DTPTime->setTime(QTime(now.time().hour(), now.time().minute()));
     }
-    guarded([&] { ReminderGrid->setTable(Reminders::forthcoming(db(), clock(), session().username)); });
+    // The reminders from today on: read again on a new day or after a change.
+    const QDateTime today(clock().today(), QTime());
+    if (m_shown.current(db(), session().username, today))
+        return;
+    guarded([&] {
+        const quint64 seen = db().dataVersion();
+        ReminderGrid->setTable(Reminders::forthcoming(db(), clock(), session().username));
+        m_shown.readAt(seen, session().username, today);
+    });
 }
 
 void frmRemNew::addNew()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/widgets/Screen.h"
+#include "shell/widgets/ShownRows.h"
 
 #include <QDate>
 #include <QTime>
@@ -40,4 +41,6 @@ private:
     void reload();
     void addNew();
     void save();
+
+    ShownRows m_shown; // the reminders listed
 };

@@ -125,6 +125,7 @@ void frmRemReport::search()
 {
     guarded([&] {
         ReminderSearch::Request r = request();
+        const quint64 seen = db().dataVersion();
         const auto result = ReminderSearch::search(db(), prompter(), session().username, r);
         if (!result)
             return;
@@ -132,6 +133,6 @@ void frmRemReport::search()
             prompter().message(tr("No Record"));
             return;
         }
-        host().show<frmRemReport1>()->showResult(r, result->table);
+        host().showWith<frmRemReport1>([&](auto *grid) { grid->showResult(r, result->table, seen); });
     });
 }

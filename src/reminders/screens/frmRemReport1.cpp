@@ -44,16 +44,19 @@ frmRemReport1::frmRemReport1(ScreenHost &host)
     connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
 
-void frmRemReport1::showResult(const ReminderSearch::Request &request, const Table &table)
+void frmRemReport1::showResult(const ReminderSearch::Request &request, const Table &table, quint64 seen)
 {
     m_request = request;
+    m_shown.readAt(seen, request);
     m_hasRequest = true;
     ReminderGrid->setTable(table);
 }
 
 void frmRemReport1::activated()
 {
-    refresh();
+    // Rows read since the last change are still current.
+    if (m_hasRequest && !m_shown.current(db(), m_request))
+        refresh();
 }
 
 void frmRemReport1::refresh()
@@ -62,10 +65,12 @@ void frmRemReport1::refresh()
         return;
     guarded([&] {
         SilentPrompter silent;
+        const quint64 seen = db().dataVersion();
         auto result = ReminderSearch::search(db(), silent, session().username, m_request);
         if (!result)
             return;
         ScreenParts::ShowIfChanged(*ReminderGrid, std::move(result->table));
+        m_shown.readAt(seen, m_request);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "reminders/ReminderSearch.h"
 #include "shell/widgets/Screen.h"
+#include "shell/widgets/ShownRows.h"
 
 class Grid;
 class QLabel;
@@ -22,7 +23,8 @@ public:
     QPushButton *cmdExit;
 
     // Shows a result and keeps its search, which runs again on activation and after a delete.
-    void showResult(const ReminderSearch::Request &request, const Table &table);
+    void showResult(const ReminderSearch::Request &request, const Table &table,
+                    quint64 seen = ShownRows::unknownVersion);
 
 protected:
     void activated() override;
@@ -34,4 +36,5 @@ private:
 
     ReminderSearch::Request m_request;
     bool m_hasRequest = false;
+    ShownRows m_shown;
 };

@@ -119,8 +119,9 @@ BookingReport::Request frmBookingReport::request() const
 void frmBookingReport::search()
 {
     const BookingReport::Request r = request();
-    const BookingReport::Result result = BookingReport::search(db(), prompter(), r);
-    switch (result.focus) {
+    const quint64 seen = db().dataVersion();
+    BookingReport::Plan plan = BookingReport::plan(db(), prompter(), r);
+    switch (plan.focus) {
     case BookingReport::Focus::EmployeeId:
         m_form.focus("txtempID1");
         break;
@@ -133,9 +134,18 @@ void frmBookingReport::search()
     case BookingReport::Focus::None:
         break;
     }
+    if (plan.refused)
+        return;
+    // Years of bookings are read beside this screen's connection: the list opens with its first
+    // rows and the rest follows.
+    auto stream = std::make_unique<RowStream>(db().address(), std::move(plan.report));
+    stream->waitForFirstRows();
+    if (const QString failure = stream->failure(); !failure.isEmpty())
+        throw DbError(failure);
     // Nothing found: nothing happens.
-    if (result.found())
-        host().show<frmbookingreportgrid>()->showResult(r, result.table);
+    if (stream->rowsRead() == 0)
+        return;
+    host().showWith<frmbookingreportgrid>([&](auto *grid) { grid->showStream(r, std::move(stream), seen); });
 }
 
 // ---- frmbookingreportgrid ----
@@ -146,6 +156,12 @@ frmbookingreportgrid::frmbookingreportgrid(ScreenHost &host)
     setWindowTitle(tr("Booking Report"));
     setOpensMaximised(true);
     MSHFlexGrid1 = named(new Grid(this), "MSHFlexGrid1");
+    lblLoading = named(new QLabel(this), "lblLoading");
+    m_feed = new GridFeed(*MSHFlexGrid1, *lblLoading, this);
+    connect(m_feed, &GridFeed::finished, this, [this](const QString &failure) {
+        if (!failure.isEmpty())
+            prompter().critical(failure);
+    });
     cmdexport = button(this, "cmdexport", u"&Export"_s);
     cmdexit = button(this, "cmdexit", u"E&xit"_s);
     shortcuts = new EmployeeShortcutPanel(host, MSHFlexGrid1,
@@ -153,6 +169,7 @@ frmbookingreportgrid::frmbookingreportgrid(ScreenHost &host)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ScreenParts::TitleLabel(u"Booking Report"_s, this));
     layout->addWidget(MSHFlexGrid1);
+    layout->addWidget(lblLoading);
     layout->addLayout(ScreenParts::ButtonRow({cmdexport, cmdexit}));
     layout->addWidget(shortcuts);
     connect(cmdexport, &QPushButton::clicked, this,
@@ -160,10 +177,20 @@ frmbookingreportgrid::frmbookingreportgrid(ScreenHost &host)
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
 
-void frmbookingreportgrid::showResult(const BookingReport::Request &request, const Table &table)
+void frmbookingreportgrid::showResult(const BookingReport::Request &request, const Table &table, quint64 seen)
 {
     m_request = request;
+    m_shown.readAt(seen, request);
     MSHFlexGrid1->setTable(table);
+    MSHFlexGrid1->setFocus();
+}
+
+void frmbookingreportgrid::showStream(const BookingReport::Request &request, std::unique_ptr<RowStream> stream,
+                                      quint64 seen)
+{
+    m_request = request;
+    m_shown.readAt(seen, request);
+    m_feed->start(std::move(stream));
     MSHFlexGrid1->setFocus();
 }
 
@@ -174,13 +201,18 @@ void frmbookingreportgrid::activated()
     // The criteria as they stand; once the criteria screen is gone, as the search last ran.
     if (auto *criteria = host().find<frmBookingReport>())
         m_request = criteria->request();
-    if (!m_request)
+    // Rows read since the last change of the data or the criteria are still current.
+    if (!m_request || m_shown.current(db(), *m_request))
         return;
     guarded([this] {
         SilentPrompter silent;
-        const BookingReport::Result result = BookingReport::search(db(), silent, *m_request);
-        if (!result.refused)
-            ScreenParts::ShowIfChanged(*MSHFlexGrid1, result.table);
+        const quint64 seen = db().dataVersion();
+        BookingReport::Plan plan = BookingReport::plan(db(), silent, *m_request);
+        if (plan.refused)
+            return;
+        // Read again beside the screen's connection, the rows showing as they come.
+        m_feed->start(std::make_unique<RowStream>(db().address(), std::move(plan.report)));
+        m_shown.readAt(seen, *m_request);
     });
 }
 
@@ -271,12 +303,14 @@ void frmbookingdetail::search()
     if (!employee)
         return;
     const BookingDetail::Request r {*employee, dtpFrom->value(), dtpTo->value()};
+    const quint64 seen = db().dataVersion();
     const Table table = BookingDetail::search(db(), r);
     if (table.rows() <= 1) {
         prompter().message(tr("Record Not Found"));
         return;
     }
-    host().show<frmgridofbookingdetails>()->showResult(r, cmbemptype->currentText(), table);
+    host().showWith<frmgridofbookingdetails>(
+        [&](auto *grid) { grid->showResult(r, cmbemptype->currentText(), table, seen); });
 }
 
 // ---- frmgridofbookingdetails ----
@@ -315,9 +349,10 @@ frmgridofbookingdetails::frmgridofbookingdetails(ScreenHost &host)
 }
 
 void frmgridofbookingdetails::showResult(const BookingDetail::Request &request, const QString &name,
-                                         const Table &table)
+                                         const Table &table, quint64 seen)
 {
     m_request = request;
+    m_shown.readAt(seen, request);
     txtEmpName->setText(name);
     txtdate1->setText(DateText::shortDate(request.from));
     txtdate2->setText(DateText::shortDate(request.to));
@@ -330,8 +365,12 @@ void frmgridofbookingdetails::activated()
     showMaximized();
     shortcuts->refreshEnabled();
     // Searches again for the employee and dates shown, so bookings changed since show.
-    if (!m_request)
+    if (!m_request || m_shown.current(db(), *m_request))
         return;
     // Bookings gone since leave the header alone.
-    guarded([this] { ScreenParts::ShowIfChanged(*Flex1, BookingDetail::search(db(), *m_request)); });
+    guarded([this] {
+        const quint64 seen = db().dataVersion();
+        ScreenParts::ShowIfChanged(*Flex1, BookingDetail::search(db(), *m_request));
+        m_shown.readAt(seen, *m_request);
+    });
 }

@@ -2,7 +2,10 @@
 
 #include "kits/CriteriaForm.h"
 #include "reports/BookingReports.h"
+#include "data/RowStream.h"
+#include "shell/widgets/GridFeed.h"
 #include "shell/widgets/Screen.h"
+#include "shell/widgets/ShownRows.h"
 
 #include <optional>
 
@@ -30,16 +33,21 @@ private:
     CriteriaForm m_form;
 };
 
-// The booking report's rows; searches again, for the criteria as they stand, each time it
-// becomes active.
+// The booking report's rows, shown while they are read; searches again, for the criteria as
+// they stand, when it becomes active after a change of the data or the criteria.
 class frmbookingreportgrid : public Screen
 {
     Q_OBJECT
 public:
     explicit frmbookingreportgrid(ScreenHost &host);
-    void showResult(const BookingReport::Request &request, const Table &table);
+    // seen: the data version read before the search that gave table.
+    void showResult(const BookingReport::Request &request, const Table &table,
+                    quint64 seen = ShownRows::unknownVersion);
+    // The rows read so far and the rest as they come.
+    void showStream(const BookingReport::Request &request, std::unique_ptr<RowStream> stream, quint64 seen);
 
     Grid *MSHFlexGrid1;
+    QLabel *lblLoading; // "Loading… N rows" while the rows are read
     QPushButton *cmdexport;
     QPushButton *cmdexit;
     EmployeeShortcutPanel *shortcuts;
@@ -49,6 +57,8 @@ protected:
 
 private:
     std::optional<BookingReport::Request> m_request;
+    ShownRows m_shown;
+    GridFeed *m_feed;
 };
 
 // The booking detail's criteria: one employee and two dates.
@@ -77,7 +87,8 @@ class frmgridofbookingdetails : public Screen
     Q_OBJECT
 public:
     explicit frmgridofbookingdetails(ScreenHost &host);
-    void showResult(const BookingDetail::Request &request, const QString &name, const Table &table);
+    void showResult(const BookingDetail::Request &request, const QString &name, const Table &table,
+                    quint64 seen = ShownRows::unknownVersion);
 
     QLineEdit *txtEmpName;
     QLineEdit *txtdate1;
@@ -92,4 +103,5 @@ protected:
 
 private:
     std::optional<BookingDetail::Request> m_request;
+    ShownRows m_shown;
 };

@@ -183,6 +183,7 @@ QWidget *frmreportofcall::control(Field field) const
 
 void frmreportofcall::search()
 {
+    const quint64 seen = db().dataVersion();
     const CommunicationReports::CallResult result =
         CommunicationReports::search(db(), prompter(), criteria());
     if (result.refused) {
@@ -194,11 +195,11 @@ void frmreportofcall::search()
         return; // the list keeps what it showed
     QPointer<frmreportofcall> self(this);
     Database *database = &db();
-    host().show<frmreportgridofcall>()->showSearch(
-        [self, database, asSearched = criteria()](Prompter &quiet) {
-            return CommunicationReports::search(*database, quiet, self ? self->criteria() : asSearched);
-        },
-        result.table);
+    auto search = repeatableSearch([self, asSearched = criteria()] { return self ? self->criteria() : asSearched; },
+                                   [database](Prompter &quiet, const CommunicationReports::CallSearch &c) {
+                                       return CommunicationReports::search(*database, quiet, c);
+                                   });
+    host().showWith<frmreportgridofcall>([&](auto *grid) { grid->showSearch(std::move(search), result.table, seen); });
 }
 
 void frmreportofcall::searchEmployee(int employeeId, const QDate &from, const QDate &to)
@@ -232,17 +233,17 @@ frmreportgridofcall::frmreportgridofcall(ScreenHost &host)
     connect(deleteKey, &QShortcut::activated, this, [this] { guarded([this] { deleteSelected(); }); });
 }
 
-void frmreportgridofcall::showSearch(Search search, const Table &table)
+void frmreportgridofcall::showSearch(Search search, const Table &table, quint64 seen)
 {
     m_search = std::move(search);
-    showTable(table);
+    showTable(table, seen, m_search.criteriaNow());
 }
 
 void frmreportgridofcall::searchAgain(Prompter &quiet)
 {
-    if (!m_search)
+    if (!m_search.run || !searchNeeded(m_search.criteriaNow()))
         return;
-    const CommunicationReports::CallResult result = m_search(quiet);
+    const CommunicationReports::CallResult result = m_search.run(quiet);
     if (!result.refused)
         ScreenParts::ShowIfChanged(*MSHFlexGrid1, result.table);
 }
@@ -278,8 +279,8 @@ void frmreportgridofcall::deleteSelected()
         return;
     // The list shows the log as it is now; the last row gone leaves the heading alone.
     SilentPrompter quiet;
-    if (m_search) {
-        const CommunicationReports::CallResult result = m_search(quiet);
+    if (m_search.run) {
+        const CommunicationReports::CallResult result = m_search.run(quiet);
         if (!result.refused)
             MSHFlexGrid1->setTable(result.table);
     }

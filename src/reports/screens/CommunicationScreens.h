@@ -58,9 +58,10 @@ class frmreportgridofcall : public ShiftResultScreen
 {
     Q_OBJECT
 public:
-    using Search = std::function<CommunicationReports::CallResult(Prompter &)>;
+    using Search = RepeatableSearch<CommunicationReports::CallResult>;
     explicit frmreportgridofcall(ScreenHost &host);
-    void showSearch(Search search, const Table &table);
+    // seen: the data version read before the search ran.
+    void showSearch(Search search, const Table &table, quint64 seen = ShownRows::unknownVersion);
     void modify();
     void deleteSelected();
 

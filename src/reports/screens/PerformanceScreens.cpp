@@ -83,11 +83,13 @@ frmEmployeeactivityReport0::~frmEmployeeactivityReport0() = default;
 
 void frmEmployeeactivityReport0::activated()
 {
-    guarded([this] { refreshList(); });
+    if (!m_listShown.current(db(), txtEmpName->text()))
+        guarded([this] { refreshList(); });
 }
 
 void frmEmployeeactivityReport0::refreshList()
 {
+    const quint64 seen = db().dataVersion();
     Table list(1, 2);
     list.setColWidth(0, 2500);
     list.setColWidth(1, 500);
@@ -97,6 +99,7 @@ void frmEmployeeactivityReport0::refreshList()
         list.setText(row, 1, QString::number(e.id));
     }
     ScreenParts::ShowIfChanged(*MSHFlexGrid1, list);
+    m_listShown.readAt(seen, txtEmpName->text());
 }
 
 void frmEmployeeactivityReport0::takeListRow(int row)
@@ -149,17 +152,19 @@ Performance::Request frmEmployeeactivityReport0::request() const
 
 bool frmEmployeeactivityReport0::search()
 {
+    const quint64 seen = db().dataVersion();
     const Performance::Result result = Performance::search(db(), prompter(), request());
     if (result.refused)
         return false;
     Label2->setText(QString::number(result.employeeId));
     QPointer<frmEmployeeactivityReport0> self(this);
     Database *database = &db();
-    host().show<frmEmployeeactivityReport>()->showSearch(
-        [self, database, asSearched = request()](Prompter &quiet) {
-            return Performance::search(*database, quiet, self ? self->request() : asSearched);
-        },
-        result);
+    auto repeat = repeatableSearch([self, asSearched = request()] { return self ? self->request() : asSearched; },
+                                   [database](Prompter &quiet, const Performance::Request &r) {
+                                       return Performance::search(*database, quiet, r);
+                                   });
+    host().showWith<frmEmployeeactivityReport>(
+        [&](auto *report) { report->showSearch(std::move(repeat), result, seen); });
     return true;
 }
 
@@ -212,9 +217,10 @@ frmEmployeeactivityReport::frmEmployeeactivityReport(ScreenHost &host)
     connect(cmdExit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
 
-void frmEmployeeactivityReport::showSearch(Search search, const Performance::Result &result)
+void frmEmployeeactivityReport::showSearch(Search search, const Performance::Result &result, quint64 seen)
 {
     m_search = std::move(search);
+    m_shown.readAt(seen, m_search.criteriaNow());
     showResult(result);
 }
 
@@ -228,11 +234,16 @@ void frmEmployeeactivityReport::showResult(const Performance::Result &result)
 
 void frmEmployeeactivityReport::activated()
 {
-    if (!m_search)
+    if (!m_search.run)
         return;
-    guarded([this] {
+    const CriteriaValue criteria = m_search.criteriaNow();
+    if (m_shown.current(db(), criteria))
+        return;
+    guarded([&] {
         SilentPrompter quiet;
-        const Performance::Result result = m_search(quiet);
+        const quint64 seen = db().dataVersion();
+        const Performance::Result result = m_search.run(quiet);
+        m_shown.readAt(seen, criteria);
         if (!result.refused)
             showResult(result);
     });

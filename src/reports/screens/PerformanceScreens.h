@@ -2,6 +2,7 @@
 
 #include "reports/Performance.h"
 #include "shell/widgets/Screen.h"
+#include "shell/widgets/ShownRows.h"
 
 #include <functional>
 #include <memory>
@@ -45,6 +46,9 @@ public:
 protected:
     void activated() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    ShownRows m_listShown; // the list of names, as read for the typed text
 };
 
 // The report: shifts, records, tracking and communications on four tabs.
@@ -52,9 +56,11 @@ class frmEmployeeactivityReport : public Screen
 {
     Q_OBJECT
 public:
-    using Search = std::function<Performance::Result(Prompter &)>;
+    using Search = RepeatableSearch<Performance::Result>;
     explicit frmEmployeeactivityReport(ScreenHost &host);
-    void showSearch(Search search, const Performance::Result &result);
+    // seen: the data version read before the search ran.
+    void showSearch(Search search, const Performance::Result &result,
+                    quint64 seen = ShownRows::unknownVersion);
     void showResult(const Performance::Result &result);
     void exportGrids();
 
@@ -71,4 +77,5 @@ protected:
 
 private:
     Search m_search;
+    ShownRows m_shown;
 };

@@ -106,9 +106,10 @@ void frmSchMain::bringForwardQuietly()
     m_quiet = false;
 }
 
-void frmSchMain::showSchedule(const Schedule::Request &request, Schedule::Result result)
+void frmSchMain::showSchedule(const Schedule::Request &request, Schedule::Result result, quint64 seen)
 {
     m_request = request;
+    m_shown.readAt(seen, request);
     fromdt = request.from;
     todt = request.to;
     Label2->setText(result.teamLeaderCaption);
@@ -133,14 +134,16 @@ void frmSchMain::activated()
 
 void frmSchMain::searchAgain()
 {
-    if (!m_request)
+    // Nothing written since the grid was read (here or elsewhere): it is current.
+    if (!m_request || m_shown.current(db(), *m_request))
         return;
     guarded([this] {
         // The search was told once; coming back to the grid shows no box again.
         SilentPrompter silent;
+        const quint64 seen = db().dataVersion();
         Schedule::Result result = Schedule::searchAgain(db(), silent, *m_request);
         if (result.found)
-            showSchedule(*m_request, std::move(result));
+            showSchedule(*m_request, std::move(result), seen);
     });
 }
 

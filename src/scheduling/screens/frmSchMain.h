@@ -2,6 +2,7 @@
 
 #include "scheduling/Schedule.h"
 #include "shell/widgets/Screen.h"
+#include "shell/widgets/ShownRows.h"
 
 #include <QDate>
 #include <QVariantMap>
@@ -26,7 +27,9 @@ public:
     explicit frmSchMain(ScreenHost &host);
 
     // Shows a search's grid; the request is kept to search again on activation.
-    void showSchedule(const Schedule::Request &request, Schedule::Result result);
+    // seen: the data version read before the search that gave result.
+    void showSchedule(const Schedule::Request &request, Schedule::Result result,
+                      quint64 seen = ShownRows::unknownVersion);
     // Brings the grid to the front without searching again (it shows a search just made).
     void bringForwardQuietly();
 
@@ -80,5 +83,6 @@ private:
     QVariantMap employeeOfRow() const;
 
     std::optional<Schedule::Request> m_request;
+    ShownRows m_shown;
     bool m_quiet = false;
 };

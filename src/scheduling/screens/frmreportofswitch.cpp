@@ -50,9 +50,10 @@ frmreportofswitch::frmreportofswitch(ScreenHost &host)
     activated();
 }
 
-void frmreportofswitch::showResult(const SwitchReport::Request &request, Table table)
+void frmreportofswitch::showResult(const SwitchReport::Request &request, Table table, quint64 seen)
 {
     m_request = request;
+    m_shown.readAt(seen, request);
     ScreenParts::ShowIfChanged(*MSHFlexGrid1, std::move(table));
 }
 
@@ -67,12 +68,14 @@ void frmreportofswitch::activated()
 
 void frmreportofswitch::searchAgain()
 {
-    if (!m_request)
+    if (!m_request || m_shown.current(db(), *m_request))
         return;
     guarded([this] {
         SilentPrompter silent;
+        const quint64 seen = db().dataVersion();
         SwitchReport::Result result = SwitchReport::search(db(), silent, *m_request);
         ScreenParts::ShowIfChanged(*MSHFlexGrid1, result.found ? std::move(result.grid) : Table());
+        m_shown.readAt(seen, *m_request);
     });
 }
 

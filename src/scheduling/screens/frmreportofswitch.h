@@ -2,6 +2,7 @@
 
 #include "scheduling/SwitchReport.h"
 #include "shell/widgets/Screen.h"
+#include "shell/widgets/ShownRows.h"
 
 #include <optional>
 
@@ -16,7 +17,7 @@ public:
     explicit frmreportofswitch(ScreenHost &host);
 
     // Shows a search's result; the request is kept to search again.
-    void showResult(const SwitchReport::Request &request, Table table);
+    void showResult(const SwitchReport::Request &request, Table table, quint64 seen = ShownRows::unknownVersion);
 
     void modify();
     void deleteCurrent();
@@ -35,4 +36,5 @@ private:
     QString currentId() const;
 
     std::optional<SwitchReport::Request> m_request;
+    ShownRows m_shown;
 };

@@ -138,6 +138,7 @@ Schedule::Request frmsch1::request() const
 void frmsch1::search()
 {
     const Schedule::Request r = request();
+    const quint64 seen = db().dataVersion();
     Schedule::Result result = Schedule::search(db(), prompter(), r);
     if (!result.found)
         return;
@@ -146,6 +147,6 @@ void frmsch1::search()
     frmSchMain *grid = host().find<frmSchMain>();
     if (!grid)
         grid = host().show<frmSchMain>();
-    grid->showSchedule(r, std::move(result));
+    grid->showSchedule(r, std::move(result), seen);
     grid->bringForwardQuietly();
 }

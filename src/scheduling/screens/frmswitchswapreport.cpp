@@ -177,7 +177,8 @@ SwitchReport::Request frmswitchswapreport::request() const
 void frmswitchswapreport::search()
 {
     const SwitchReport::Request r = request();
+    const quint64 seen = db().dataVersion();
     SwitchReport::Result result = SwitchReport::search(db(), prompter(), r);
     if (result.found)
-        host().show<frmreportofswitch>()->showResult(r, std::move(result.grid));
+        host().showWith<frmreportofswitch>([&](auto *grid) { grid->showResult(r, std::move(result.grid), seen); });
 }

@@ -35,6 +35,8 @@ ExportResult run(Screen &screen, const ExportRequest &request)
 ExportResult exportGrid(Screen &screen, const Grid &grid, const QString &subtitle)
 {
     const QString screenName = QString::fromLatin1(screen.metaObject()->className());
+    // Every row, also of a report still being read.
+    grid.completeRows();
     return run(screen, ExportCatalog::grid(screenName, grid.toTable(), subtitle));
 }
 

@@ -66,6 +66,17 @@ void GridModel::setTable(Table table)
     endResetModel();
 }
 
+void GridModel::appendRows(const Table &part)
+{
+    if (part.rows() == 0)
+        return;
+    // Row 0 is the header: the model's rows are the table's rows below it.
+    const int first = qMax(0, m_table.rows() - 1);
+    beginInsertRows(QModelIndex(), first, first + part.rows() - 1);
+    m_table.appendRows(part);
+    endInsertRows();
+}
+
 void GridModel::resize(int rows, int cols)
 {
     beginResetModel();
@@ -298,6 +309,11 @@ void Grid::setTable(Table table)
     m_anchor = QPersistentModelIndex();
     m_model->setTable(std::move(table));
     applyColumnWidths();
+}
+
+void Grid::appendRows(const Table &part)
+{
+    m_model->appendRows(part);
 }
 
 void Grid::setBoldHeaderColumns(const QList<int> &cols)

@@ -21,6 +21,7 @@ public:
 
     const Table &table() const { return m_table; }
     void setTable(Table table);
+    void appendRows(const Table &part);
     void resize(int rows, int cols);
     void setText(int row, int col, const QString &text);
     void setBackground(int row, int col, std::optional<int> colour);
@@ -77,6 +78,16 @@ public:
 
     // Shows a whole table at once (texts, widths, alignments, colours).
     void setTable(Table table);
+    // Adds rows below the last one (a report read in parts); the columns stay as they are.
+    void appendRows(const Table &part);
+    // A grid still filling is completed before anything reads all of it (the export, the print):
+    // they call completeRows(), which runs what the filling screen set here.
+    void setCompletion(std::function<void()> complete) { m_complete = std::move(complete); }
+    void completeRows() const
+    {
+        if (m_complete)
+            m_complete();
+    }
     // The header cells of these columns in bold (the weekend days of a time card); the
     // columns stay bold through later tables until set again.
     void setBoldHeaderColumns(const QList<int> &cols);
@@ -101,4 +112,5 @@ private:
 
     GridModel *m_model;
     QPersistentModelIndex m_anchor;
+    std::function<void()> m_complete;
 };

@@ -217,6 +217,7 @@ void printFrom(Screen &screen, QPushButton *exportButton)
             std::find_if(grids.cbegin(), grids.cend(), [](const Grid *g) { return g->isVisible(); });
         if (shown == grids.cend())
             return;
+        (*shown)->completeRows();
         request =
             ExportCatalog::grid(QString::fromLatin1(screen.metaObject()->className()), (*shown)->toTable());
     }

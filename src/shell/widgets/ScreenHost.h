@@ -62,6 +62,9 @@ public:
 
     // The one open instance of a screen, created and shown when needed, brought forward.
     template<class T> T *show();
+    // As show(), with the screen filled by fill before an open one is brought forward: its
+    // activation then finds the rows it was just given (a new screen is filled once shown).
+    template<class T, class Fill> T *showWith(Fill &&fill);
     // The open instance, or nullptr.
     template<class T> T *find() const { return static_cast<T *>(openWindow(T::staticMetaObject)); }
 
@@ -102,5 +105,18 @@ template<class T> T *ScreenHost::show()
     }
     T *screen = new T(*this);
     addWindow(screen);
+    return screen;
+}
+
+template<class T, class Fill> T *ScreenHost::showWith(Fill &&fill)
+{
+    if (T *open = find<T>()) {
+        fill(open);
+        bringForward(open);
+        return open;
+    }
+    T *screen = new T(*this);
+    addWindow(screen);
+    fill(screen);
     return screen;
 }

@@ -208,10 +208,15 @@ ShiftCancellation::SearchRequest frmSftCanReport::request() const
 
 void frmSftCanReport::search()
 {
-    const auto result = ShiftCancellation::search(db(), prompter(), request());
+    const ShiftCancellation::SearchRequest r = request();
+    const quint64 seen = db().dataVersion();
+    const auto result = ShiftCancellation::search(db(), prompter(), r);
     if (!result)
         return;
-    host().show<frmSftCanReport1>()->showResult(*result);
+    host().showWith<frmSftCanReport1>([&](auto *grid) {
+        grid->rowsRead(seen, r);
+        grid->showResult(*result);
+    });
 }
 
 // ---- frmSftCanReport1 ----
@@ -239,7 +244,10 @@ void frmSftCanReport1::searchAgain(Prompter &quiet)
     auto *searchScreen = host().find<frmSftCanReport>();
     if (!searchScreen)
         return;
-    const auto result = ShiftCancellation::search(db(), quiet, searchScreen->request());
+    const ShiftCancellation::SearchRequest r = searchScreen->request();
+    if (!searchNeeded(r))
+        return;
+    const auto result = ShiftCancellation::search(db(), quiet, r);
     if (result) {
         showResult(*result);
     } else {

@@ -1,6 +1,7 @@
 #include "shifts/screens/ShiftSearchScreens.h"
 
 #include "data/Database.h"
+#include "data/RowStream.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
@@ -90,6 +91,11 @@ frmshiftsearch::frmshiftsearch(ScreenHost &host)
 
 ShiftReports::ShiftSearchResult frmshiftsearch::runSearch(Prompter &prompter)
 {
+    return ShiftReports::searchShifts(db(), prompter, request());
+}
+
+ShiftReports::ShiftSearchRequest frmshiftsearch::request() const
+{
     ShiftReports::ShiftSearchRequest r;
     r.byShiftId = chkshiftID->isChecked();
     r.shiftId = cmbShiftId->currentIndex() >= 0 ? cmbShiftId->currentText() : QString();
@@ -105,12 +111,14 @@ ShiftReports::ShiftSearchResult frmshiftsearch::runSearch(Prompter &prompter)
     r.pagerId = FormHelpers::SelectedId(cmbpager);
     for (std::size_t i = 0; i < chkDay.size(); ++i)
         r.days[i] = chkDay[i]->isChecked();
-    return ShiftReports::searchShifts(db(), prompter, r);
+    return r;
 }
 
 void frmshiftsearch::search()
 {
-    const ShiftReports::ShiftSearchResult result = runSearch(prompter());
+    const ShiftReports::ShiftSearchRequest r = request();
+    const quint64 seen = db().dataVersion();
+    const ShiftReports::ShiftSearchResult result = ShiftReports::searchShifts(db(), prompter(), r);
     if (result.refused) {
         if (result.focus == ShiftDefinitions::Field::TeamLeader)
             cmbtl->setFocus();
@@ -118,8 +126,7 @@ void frmshiftsearch::search()
     }
     if (!result.found())
         return;
-    auto *report = host().show<frmreportgridofshift>();
-    report->showTable(result.table);
+    host().showWith<frmreportgridofshift>([&](auto *report) { report->showTable(result.table, seen, r); });
 }
 
 // ---- frmreportgridofshift ----
@@ -146,7 +153,10 @@ void frmreportgridofshift::searchAgain(Prompter &quiet)
     auto *searchScreen = host().find<frmshiftsearch>();
     if (!searchScreen)
         return;
-    const ShiftReports::ShiftSearchResult result = searchScreen->runSearch(quiet);
+    const ShiftReports::ShiftSearchRequest r = searchScreen->request();
+    if (!searchNeeded(r))
+        return;
+    const ShiftReports::ShiftSearchResult result = ShiftReports::searchShifts(db(), quiet, r);
     // Nothing matching any more (the last one deleted) leaves only the heading row.
     if (!result.refused)
         MSHFlexGrid1->setTable(result.table);
@@ -224,10 +234,20 @@ void frmSpecificShiftReport::search()
     r.byDate = chkdate->isChecked();
     r.from = dtp1->value();
     r.to = dtp2->value();
-    const std::optional<Table> table = ShiftReports::bookingSheet(db(), prompter(), r);
-    if (!table)
+    std::unique_ptr<RowReport> report = ShiftReports::bookingSheetReport(db(), prompter(), r);
+    if (!report)
         return;
-    host().show<frmspecificshiftreportgrid>()->showTable(*table);
+    // Years of bookings are read beside this screen's connection: the sheet opens with its first
+    // rows and the rest follows.
+    auto stream = std::make_unique<RowStream>(db().address(), std::move(report));
+    stream->waitForFirstRows();
+    if (const QString failure = stream->failure(); !failure.isEmpty())
+        throw DbError(failure);
+    if (stream->rowsRead() == 0) {
+        prompter().message(tr("No Record"));
+        return;
+    }
+    host().show<frmspecificshiftreportgrid>()->showStream(std::move(stream));
 }
 
 // ---- frmspecificshiftreportgrid ----

@@ -21,6 +21,7 @@ public:
     explicit frmshiftsearch(ScreenHost &host);
 
     // Runs the search with the current criteria; told refusals go through prompter.
+    ShiftReports::ShiftSearchRequest request() const;
     ShiftReports::ShiftSearchResult runSearch(Prompter &prompter);
     void search();
 

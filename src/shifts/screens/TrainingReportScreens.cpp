@@ -132,10 +132,12 @@ Training::SearchRequest frmTrainingReport::request() const
 
 void frmTrainingReport::search()
 {
-    const Training::SearchResult result = Training::search(db(), prompter(), request());
+    const Training::SearchRequest r = request();
+    const quint64 seen = db().dataVersion();
+    const Training::SearchResult result = Training::search(db(), prompter(), r);
     if (result.refused || !result.found())
         return;
-    host().show<frmreportgridoftrained>()->showTable(result.table);
+    host().showWith<frmreportgridoftrained>([&](auto *grid) { grid->showTable(result.table, seen, r); });
 }
 
 void frmTrainingReport::searchEmployee(int employeeId)
@@ -182,7 +184,10 @@ void frmreportgridoftrained::searchAgain(Prompter &quiet)
     auto *searchScreen = host().find<frmTrainingReport>();
     if (!searchScreen)
         return;
-    const Training::SearchResult result = Training::search(db(), quiet, searchScreen->request());
+    const Training::SearchRequest r = searchScreen->request();
+    if (!searchNeeded(r))
+        return;
+    const Training::SearchResult result = Training::search(db(), quiet, r);
     if (!result.refused)
         MSHFlexGrid1->setTable(result.table);
 }

@@ -92,9 +92,10 @@ void frmuserlogs::search()
 {
     guarded([&] {
         UserLogs::Search s = request();
+        const quint64 seen = db().dataVersion();
         const UserLogs::Result result = UserLogs::search(db(), prompter(), s);
         if (result.sessions == 0 && result.failedLogins == 0)
             return;
-        host().show<frmuserlogsgrid>()->showResult(s, result);
+        host().showWith<frmuserlogsgrid>([&](auto *grid) { grid->showResult(s, result, seen); });
     });
 }

@@ -35,9 +35,10 @@ frmuserlogsgrid::frmuserlogsgrid(ScreenHost &host)
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
 
-void frmuserlogsgrid::showResult(const UserLogs::Search &search, const UserLogs::Result &result)
+void frmuserlogsgrid::showResult(const UserLogs::Search &search, const UserLogs::Result &result, quint64 seen)
 {
     m_search = search;
+    m_shown.readAt(seen, search);
     m_hasSearch = true;
     m_failedLoginIds = result.failedLoginIds;
     MSHflexreport1->setTable(result.table);
@@ -45,7 +46,9 @@ void frmuserlogsgrid::showResult(const UserLogs::Search &search, const UserLogs:
 
 void frmuserlogsgrid::activated()
 {
-    refresh();
+    // Rows read since the last change are still current.
+    if (m_hasSearch && !m_shown.current(db(), m_search))
+        refresh();
 }
 
 void frmuserlogsgrid::refresh()
@@ -54,9 +57,11 @@ void frmuserlogsgrid::refresh()
         return;
     guarded([&] {
         SilentPrompter silent;
+        const quint64 seen = db().dataVersion();
         const UserLogs::Result result = UserLogs::search(db(), silent, m_search);
         m_failedLoginIds = result.failedLoginIds;
         ScreenParts::ShowIfChanged(*MSHflexreport1, result.table);
+        m_shown.readAt(seen, m_search);
     });
 }
 

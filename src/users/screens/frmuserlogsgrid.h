@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/widgets/Screen.h"
+#include "shell/widgets/ShownRows.h"
 #include "users/UserLogs.h"
 
 class Grid;
@@ -21,7 +22,8 @@ public:
     QPushButton *cmdexit;
 
     // Shows a result and keeps its search, which runs again after a delete and on activation.
-    void showResult(const UserLogs::Search &search, const UserLogs::Result &result);
+    void showResult(const UserLogs::Search &search, const UserLogs::Result &result,
+                    quint64 seen = ShownRows::unknownVersion);
 
 protected:
     void activated() override;
@@ -31,6 +33,7 @@ private:
     void deleteSelected();
 
     UserLogs::Search m_search;
+    ShownRows m_shown;
     bool m_hasSearch = false;
     QList<int> m_failedLoginIds; // per grid row, beside the grid
 };
