@@ -160,6 +160,14 @@ inline void resetPeak()
         clear.write("5");
 }
 
+// After a fill in this process: its memory goes back to the system and the peak starts over, so
+// a bench's *_peak_mb is its own whether its centre was filled now or copied.
+inline void forgetFillPeak()
+{
+    malloc_trim(0);
+    resetPeak();
+}
+
 template<class F> double bestOf(int runs, F &&work)
 {
     double best = 1e12;
@@ -279,6 +287,7 @@ inline QString keptSqliteCentre(const Args &args, CentreFill &made)
         made.peakMb = peakMb();
         db->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
+    forgetFillPeak();
     if (QFileInfo(making + QStringLiteral("-wal")).size() > 0)
         qFatal("The filled centre %s kept a write-ahead log", qPrintable(making));
     for (const char *suffix : {"-wal", "-shm"})
@@ -324,6 +333,7 @@ inline QString keptPostgresCentre(const Args &args, CentreFill &made)
         made.fillMs = double(timer.nsecsElapsed()) / 1e6;
         made.peakMb = peakMb();
     }
+    forgetFillPeak();
     if (onServer(args.postgres, QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {name}))
         onServer(args.postgres, QStringLiteral("DROP DATABASE ") + making); // another run kept it meanwhile
     else

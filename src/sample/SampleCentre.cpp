@@ -274,13 +274,13 @@ SampleSummary fill(Database &db, const SampleOptions &options)
 
     // The fill is one transaction of millions of rows: with SQLite's small page cache its pages
     // spill into the write-ahead log and are read back again and again, and the indexes made at
-    // the end sort in no more memory than the cache has. A cache about the size of the file
-    // (some 180 KiB an employee, 256 MiB at least) keeps the fill linear; the connection's own
-    // size comes back afterwards.
+    // the end sort in no more memory than the cache has. A cache of about half the file (some
+    // 100 KiB an employee, from 256 to 512 MiB) keeps the fill close to linear and its peak memory
+    // under 1 GB at 5,000 employees; the connection's own size comes back afterwards.
     std::optional<QVariant> cacheSize;
     if (db.dialect().engine() == SqlDialect::Engine::Sqlite) {
         cacheSize = db.scalar(QStringLiteral("PRAGMA cache_size"));
-        const qint64 cacheKiB = std::max<qint64>(256 * 1024, qint64(employeeCount) * 180);
+        const qint64 cacheKiB = std::clamp<qint64>(qint64(employeeCount) * 100, 256 * 1024, 512 * 1024);
         db.execute(QStringLiteral("PRAGMA cache_size = %1").arg(-cacheKiB));
     }
     const auto restoreCache = qScopeGuard([&] {
