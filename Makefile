@@ -34,14 +34,16 @@ build: configure
 run: build
 	$(BUILD_DIR)/rotaweave --database $(BUILD_DIR)/rotaweave.db $(ARGS)
 
-# A sample centre of 500 employees (a few seconds to make, once); the first start asks for the
-# first Admin.
+# A sample centre of 500 employees (about 300 shifts and 270,000 held bookings; some 10 s to make,
+# once); the first start asks for the first Admin.
 demo: build
 	@test -f $(DEMO_DB) || $(BUILD_DIR)/rotaweave --database $(DEMO_DB) --sample-centre
 	$(BUILD_DIR)/rotaweave --database $(DEMO_DB)
 
 # Each bench prints "case: X ms" beside "case_raw: Y ms"; at sizes other than 500 the names end
-# in _<size>. The 5,000-employee runs take minutes each.
+# in _<size>. Each size's centre is filled once (about 70 s at 5,000 employees) and kept in
+# ~/.cache/rotaweave-bench for the next bench and the next run; the 5,000-employee runs take
+# minutes each.
 bench: configure
 	@cmake --build $(BUILD_DIR) -j$(JOBS) --target benches
 	@for size in $(BENCH_SIZES); do \

@@ -1,16 +1,23 @@
 #pragma once
 
 // What every bench shares: its size on the command line (--employees N, default 500), the
-// sample centre it runs on, the case names, timing and peak memory.
+// sample centre it runs on (made once for each size and copied), the case names, timing and
+// peak memory.
 #include "data/Database.h"
+#include "data/Schema.h"
 #include "sample/SampleCentre.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QFile>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -62,21 +69,36 @@ inline QString caseName(const char *name, const Args &args)
     return args.employees == 500 ? plain : plain + QStringLiteral("_%1").arg(args.employees);
 }
 
-// A statement for the server itself (databases made and dropped), on a connection of its own.
-inline void onServer(const DatabaseAddress &server, const QString &sql)
+// A statement for the server itself (databases made and dropped, or looked for), on a
+// connection of its own; true when it gave a row.
+inline bool onServer(const DatabaseAddress &server, const QString &sql, const QVariantList &values = {})
 {
+    bool row = false;
     {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench-server"));
+        QSqlDatabase admin =
+            QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench-server"));
         admin.setHostName(server.host);
         admin.setPort(server.port);
         admin.setUserName(server.user);
         admin.setDatabaseName(server.name);
         QSqlQuery q(admin);
-        if (!admin.open() || !q.exec(sql))
+        // Statements about databases cannot be prepared: only a look-up with values is.
+        bool done = admin.open();
+        if (done && values.isEmpty()) {
+            done = q.exec(sql);
+        } else if (done) {
+            done = q.prepare(sql);
+            for (qsizetype i = 0; done && i < values.size(); ++i)
+                q.bindValue(int(i), values.at(i));
+            done = done && q.exec();
+        }
+        if (!done)
             qFatal("%s: %s", qPrintable(sql),
                    qPrintable(admin.isOpen() ? q.lastError().text() : admin.lastError().text()));
+        row = q.isSelect() && q.next();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench-server"));
+    return row;
 }
 
 inline void reportMs(const QString &name, double ms)
@@ -138,6 +160,14 @@ inline void resetPeak()
         clear.write("5");
 }
 
+// After a fill in this process: its memory goes back to the system and the peak starts over, so
+// a bench's *_peak_mb is its own whether its centre was filled now or copied.
+inline void forgetFillPeak()
+{
+    malloc_trim(0);
+    resetPeak();
+}
+
 template<class F> double bestOf(int runs, F &&work)
 {
     double best = 1e12;
@@ -183,29 +213,178 @@ inline int drain(Query q, int columns = 1, int *filled = nullptr)
     return rows;
 }
 
-// A new SQLite file in dir (or with --postgres, a new database on that server) holding the sample
-// centre of args' size; fillMs receives its time.
-inline std::unique_ptr<Database> sampleDatabase(const QTemporaryDir &dir, const Args &args,
-                                                double *fillMs = nullptr)
+// What making the sample centre took: the fill itself, made once for each size (and kept), and
+// the copy this run started from.
+struct CentreFill
 {
-    std::unique_ptr<Database> db;
-    if (args.postgres.isPostgres()) {
-        DatabaseAddress centre = args.postgres;
-        centre.name = QStringLiteral("rotaweave_bench_%1").arg(QCoreApplication::applicationPid());
-        onServer(args.postgres, QStringLiteral("CREATE DATABASE ") + centre.name);
-        db = Database::openPostgres(centre);
-    } else {
-        db = Database::openSqlite(dir.filePath(QStringLiteral("bench.db")));
-    }
+    double fillMs = 0; // 0 when the run that made it is not known (a PostgreSQL template)
+    double peakMb = 0; // the peak memory of the process that filled it
+    bool copied = false; // true: made by an earlier run and copied
+    double copyMs = 0;
+    QString keptAs; // the kept file or template database
+};
+
+// The stamp of the rows a fill makes: the generator's version and the schema's steps. A centre
+// kept under another stamp is made again.
+inline QString centreStamp()
+{
+    QStringList parts = {QString::number(SampleCentre::generatorVersion),
+                         QString::number(Schema::currentVersion())};
+    for (const Schema::NamedStep &step : Schema::packageSteps())
+        parts << step.name;
+    return QString::fromLatin1(
+        QCryptographicHash::hash(parts.join(u'\n').toUtf8(), QCryptographicHash::Sha1).toHex().left(10));
+}
+
+// Where the filled SQLite centres are kept between runs: $XDG_CACHE_HOME/rotaweave-bench
+// (~/.cache/rotaweave-bench).
+inline QString centreFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+        + QStringLiteral("/rotaweave-bench");
+}
+
+inline SampleOptions centreOptions(const Args &args)
+{
     SampleOptions options;
     options.employees = args.employees;
     options.today = today();
-    QElapsedTimer timer;
-    timer.start();
-    SampleCentre::fill(*db, options);
-    if (fillMs)
-        *fillMs = double(timer.nsecsElapsed()) / 1e6;
+    return options;
+}
+
+// The SQLite centre of args' size, filled once into the kept file: filled under a name of its own
+// and renamed when whole (its write-ahead log folded in), so a fill that broke off is never taken.
+// Centres of the same size under another date or stamp are removed.
+inline QString keptSqliteCentre(const Args &args, CentreFill &made)
+{
+    const QString folder = centreFolder();
+    const QString prefix = QStringLiteral("centre-%1-").arg(args.employees);
+    const QString name =
+        prefix + QStringLiteral("%1-%2.db").arg(today().toString(QStringLiteral("yyyyMMdd")), centreStamp());
+    const QString kept = folder + u'/' + name;
+    made.keptAs = kept;
+    if (QFile::exists(kept)) {
+        made.copied = true;
+        QFile info(kept + QStringLiteral(".fill"));
+        if (info.open(QIODevice::ReadOnly)) {
+            const QList<QByteArray> figures = info.readAll().trimmed().split(' ');
+            made.fillMs = figures.value(0).toDouble();
+            made.peakMb = figures.value(1).toDouble();
+        }
+        return kept;
+    }
+    if (!QDir().mkpath(folder))
+        qFatal("The folder %s cannot be made", qPrintable(folder));
+    const QString making = kept + QStringLiteral(".making-%1").arg(QCoreApplication::applicationPid());
+    for (const char *suffix : {"", "-wal", "-shm"})
+        QFile::remove(making + QString::fromLatin1(suffix));
+    {
+        std::unique_ptr<Database> db = Database::openSqlite(making);
+        QElapsedTimer timer;
+        timer.start();
+        SampleCentre::fill(*db, centreOptions(args));
+        made.fillMs = double(timer.nsecsElapsed()) / 1e6;
+        made.peakMb = peakMb();
+        db->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    forgetFillPeak();
+    if (QFileInfo(making + QStringLiteral("-wal")).size() > 0)
+        qFatal("The filled centre %s kept a write-ahead log", qPrintable(making));
+    for (const char *suffix : {"-wal", "-shm"})
+        QFile::remove(making + QString::fromLatin1(suffix));
+    for (const QString &old : QDir(folder).entryList(
+             {prefix + QStringLiteral("*.db"), prefix + QStringLiteral("*.db.fill")}, QDir::Files)) {
+        if (!old.startsWith(name))
+            QFile::remove(folder + u'/' + old);
+    }
+    QSaveFile info(kept + QStringLiteral(".fill"));
+    if (info.open(QIODevice::WriteOnly)) {
+        info.write(QByteArray::number(made.fillMs, 'f', 1) + ' ' + QByteArray::number(made.peakMb, 'f', 1)
+                   + '\n');
+        info.commit();
+    }
+    if (!QFile::rename(making, kept)) // another run kept the same centre meanwhile
+        QFile::remove(making);
+    return kept;
+}
+
+// The PostgreSQL centre of args' size, filled once into a template database on that server: filled
+// under a name of its own and renamed when whole.
+inline QString keptPostgresCentre(const Args &args, CentreFill &made)
+{
+    const QString name = QStringLiteral("rotaweave_centre_%1_%2_%3")
+                             .arg(args.employees)
+                             .arg(today().toString(QStringLiteral("yyyyMMdd")), centreStamp());
+    made.keptAs = name;
+    if (onServer(args.postgres, QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {name})) {
+        made.copied = true;
+        return name;
+    }
+    const QString making = name + QStringLiteral("_making_%1").arg(QCoreApplication::applicationPid());
+    onServer(args.postgres, QStringLiteral("DROP DATABASE IF EXISTS ") + making);
+    onServer(args.postgres, QStringLiteral("CREATE DATABASE ") + making);
+    {
+        DatabaseAddress address = args.postgres;
+        address.name = making;
+        std::unique_ptr<Database> db = Database::openPostgres(address);
+        QElapsedTimer timer;
+        timer.start();
+        SampleCentre::fill(*db, centreOptions(args));
+        made.fillMs = double(timer.nsecsElapsed()) / 1e6;
+        made.peakMb = peakMb();
+    }
+    forgetFillPeak();
+    if (onServer(args.postgres, QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {name}))
+        onServer(args.postgres, QStringLiteral("DROP DATABASE ") + making); // another run kept it meanwhile
+    else
+        onServer(args.postgres, QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(making, name));
+    return name;
+}
+
+// A new SQLite file in dir (or with --postgres, a new database on that server) holding the sample
+// centre of args' size: a copy of the centre made once for that size (the SQLite file kept in
+// centreFolder(), the PostgreSQL template database on the server). fill receives what it took.
+inline std::unique_ptr<Database> sampleDatabase(const QTemporaryDir &dir, const Args &args,
+                                                CentreFill *fill = nullptr)
+{
+    CentreFill made;
+    std::unique_ptr<Database> db;
+    QElapsedTimer copy;
+    if (args.postgres.isPostgres()) {
+        const QString kept = keptPostgresCentre(args, made);
+        DatabaseAddress centre = args.postgres;
+        centre.name = QStringLiteral("rotaweave_bench_%1").arg(QCoreApplication::applicationPid());
+        copy.start();
+        onServer(args.postgres, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(centre.name, kept));
+        db = Database::openPostgres(centre);
+    } else {
+        const QString kept = keptSqliteCentre(args, made);
+        const QString path = dir.filePath(QStringLiteral("bench.db"));
+        copy.start();
+        if (!QFile::copy(kept, path))
+            qFatal("The centre %s cannot be copied to %s", qPrintable(kept), qPrintable(path));
+        db = Database::openSqlite(path);
+    }
+    made.copyMs = double(copy.nsecsElapsed()) / 1e6;
+    if (fill)
+        *fill = made;
     return db;
+}
+
+// The fill's lines: "sample_fill: X ms" (the fill, whichever run made it), its peak memory, and
+// the copy this run started from.
+inline void reportFill(const Args &args, const CentreFill &fill)
+{
+    if (fill.fillMs > 0)
+        std::printf("%s: %.1f ms%s\n", qPrintable(caseName("sample_fill", args)), fill.fillMs,
+                    fill.copied ? " (made by an earlier run)" : "");
+    else
+        std::printf("%s: made by an earlier run\n", qPrintable(caseName("sample_fill", args)));
+    if (fill.peakMb > 0)
+        std::printf("%s: %.1f\n", qPrintable(caseName("sample_fill_peak_mb", args)), fill.peakMb);
+    std::printf("%s: %.1f ms (from %s)\n", qPrintable(caseName("sample_copy", args)), fill.copyMs,
+                qPrintable(fill.keptAs));
+    std::fflush(stdout);
 }
 
 } // namespace Bench

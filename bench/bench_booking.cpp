@@ -111,9 +111,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const Bench::Args args = Bench::parse(app.arguments());
     QTemporaryDir dir;
-    double fillMs = 0;
-    std::unique_ptr<Database> db = Bench::sampleDatabase(dir, args, &fillMs);
-    Bench::reportMs(Bench::caseName("sample_fill", args), fillMs);
+    Bench::CentreFill made;
+    std::unique_ptr<Database> db = Bench::sampleDatabase(dir, args, &made);
+    Bench::reportFill(args, made);
     const int employee = addBenchEmployee(*db);
     const int output =
         db->scalar(QStringLiteral("SELECT comm_id FROM tblcommoutput WHERE comm_type = 'Accept'")).toInt();

@@ -151,22 +151,15 @@ int main(int argc, char **argv)
     const DatabaseAddress server = at > 0 && at + 1 < app.arguments().size()
         ? DatabaseAddress::parse(app.arguments().at(at + 1))
         : DatabaseAddress {};
-    const QString centreName = QStringLiteral("rotaweave_load_%1").arg(QCoreApplication::applicationPid());
+    // The centre, copied from the one kept for this size; each run works on a copy of it.
     QTemporaryDir dir;
     Ids ids;
-    if (server.isPostgres()) {
-        Bench::onServer(server, QStringLiteral("CREATE DATABASE ") + centreName);
-        DatabaseAddress centre = server;
-        centre.name = centreName;
-        auto db = Database::open(centre);
-        SampleOptions options;
-        options.employees = args.employees;
-        options.today = Bench::today();
-        SampleCentre::fill(*db, options);
-        ids = read(*db);
-    } else {
+    QString centreName;
+    {
         auto db = Bench::sampleDatabase(dir, args);
-        db->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        if (!server.isPostgres())
+            db->execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        centreName = db->address().name;
         ids = read(*db);
     }
     for (int workstations : {1, 3, 10}) {

@@ -81,9 +81,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const Bench::Args args = Bench::parse(app.arguments());
     QTemporaryDir dir;
-    double fillMs = 0;
-    std::unique_ptr<Database> db = Bench::sampleDatabase(dir, args, &fillMs);
-    Bench::reportMs(Bench::caseName("sample_fill", args), fillMs);
+    Bench::CentreFill made;
+    std::unique_ptr<Database> db = Bench::sampleDatabase(dir, args, &made);
+    Bench::reportFill(args, made);
 
     Fill::Filter week;
     week.from = Fill::nextSunday(Bench::today());

@@ -11,16 +11,10 @@
 #include <QTime>
 #include <QVector>
 #include <algorithm>
-#include <optional>
 #include <array>
+#include <bit>
+#include <optional>
 #include <vector>
-
-int SampleOptions::effectiveShifts() const
-{
-    if (shifts > 0)
-        return shifts;
-    return std::max(8, (std::max(1, employees) * 80 + 250) / 500);
-}
 
 namespace SampleCentre {
 namespace {
@@ -115,8 +109,9 @@ struct ShiftPattern
     int startHour;
     int hours;
 };
-const ShiftPattern shiftPatterns[] = {{6, 8},  {7, 8},  {8, 8},  {9, 8},  {10, 6}, {12, 4},
-                                      {12, 8}, {14, 8}, {16, 8}, {17, 6}, {18, 4}, {22, 8}};
+// Mornings and afternoons in turn, so that even a department of a few shifts has both.
+const ShiftPattern shiftPatterns[] = {{7, 8}, {14, 8}, {8, 8},  {16, 8}, {6, 8},  {12, 8},
+                                      {9, 8}, {17, 6}, {10, 6}, {22, 8}, {12, 4}, {18, 4}};
 
 struct Department
 {
@@ -156,8 +151,10 @@ struct Employee
     QDate awayTo;
     int maxDays = 5;
     int maxMinutes = 40 * 60;
+    int weekly = 5; // the shifts a week he works: five full-time, two or three part-time
     QString homeShift;
     QList<int> trained;
+    Fields row; // written once the shifts are known
 
     bool employedOn(const QDate &date) const
     {
@@ -232,6 +229,31 @@ QString fmt(const char *text)
     return QString::fromLatin1(text);
 }
 
+// Drops a table's indexes (but those a constraint keeps) and returns the statements that make
+// them again: rows loaded into a bare table and one sort for each index afterwards take half the
+// time of keeping every index up to date row by row.
+QStringList dropIndexes(Database &db, const QString &table)
+{
+    QStringList names, statements;
+    Query q = db.dialect().engine() == SqlDialect::Engine::Sqlite
+        ? db.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? "
+                                  "COLLATE NOCASE AND sql IS NOT NULL ORDER BY name"),
+                   {table})
+        : db.query(
+            QStringLiteral("SELECT i.relname, pg_get_indexdef(i.oid) FROM pg_index x JOIN pg_class i ON "
+                           "i.oid = x.indexrelid JOIN pg_class t ON t.oid = x.indrelid WHERE t.relname = ? "
+                           "AND t.relnamespace = current_schema()::regnamespace AND NOT EXISTS (SELECT 1 "
+                           "FROM pg_constraint c WHERE c.conindid = i.oid) ORDER BY i.relname"),
+            {table.toLower()});
+    while (q.next()) {
+        names << q.text(0);
+        statements << q.text(1);
+    }
+    for (const QString &name : std::as_const(names))
+        db.execute(QStringLiteral("DROP INDEX \"%1\"").arg(name));
+    return statements;
+}
+
 } // namespace
 
 QString notEmptyText()
@@ -243,7 +265,6 @@ QString notEmptyText()
 SampleSummary fill(Database &db, const SampleOptions &options)
 {
     const int employeeCount = std::max(1, options.employees);
-    const int shiftCount = options.effectiveShifts();
     const QDate today = options.effectiveToday();
     const QDate from(today.year() - 2, today.month(), 1);
     const QDate to = from.addYears(3).addDays(-1);
@@ -251,13 +272,16 @@ SampleSummary fill(Database &db, const SampleOptions &options)
     const QDate leavePlannedTo = std::min(to, today.addDays(90));
     Dice dice(options.seed);
 
-    // The fill is one transaction of hundreds of thousands of rows: with SQLite's small page cache
-    // its pages spill into the write-ahead log and are read back again and again. A cache of
-    // 256 MiB for the fill keeps it linear; the connection's own size comes back afterwards.
+    // The fill is one transaction of millions of rows: with SQLite's small page cache its pages
+    // spill into the write-ahead log and are read back again and again, and the indexes made at
+    // the end sort in no more memory than the cache has. A cache of about half the file (some
+    // 100 KiB an employee, from 256 to 512 MiB) keeps the fill close to linear and its peak memory
+    // under 1 GB at 5,000 employees; the connection's own size comes back afterwards.
     std::optional<QVariant> cacheSize;
     if (db.dialect().engine() == SqlDialect::Engine::Sqlite) {
         cacheSize = db.scalar(QStringLiteral("PRAGMA cache_size"));
-        db.execute(QStringLiteral("PRAGMA cache_size = -262144"));
+        const qint64 cacheKiB = std::clamp<qint64>(qint64(employeeCount) * 100, 256 * 1024, 512 * 1024);
+        db.execute(QStringLiteral("PRAGMA cache_size = %1").arg(-cacheKiB));
     }
     const auto restoreCache = qScopeGuard([&] {
         if (!cacheSize || cacheSize->isNull())
@@ -274,6 +298,10 @@ SampleSummary fill(Database &db, const SampleOptions &options)
         || db.exists(QStringLiteral("SELECT sft_shiftid FROM tblshift"))
         || db.exists(QStringLiteral("SELECT sc_ID FROM tblSchedule")))
         throw DbError(notEmptyText());
+    // The big tables take their rows without their indexes, which are made again at the end.
+    QStringList indexes;
+    for (const char *table : {"tblSchedule", "tblcall", "tblTrained"})
+        indexes += dropIndexes(db, fmt(table));
 
     SampleSummary summary;
     summary.from = from;
@@ -294,10 +322,6 @@ SampleSummary fill(Database &db, const SampleOptions &options)
         centreIds << codeRow(db, QStringLiteral("tblposition"), QStringLiteral("po_positionid"),
                              QStringLiteral("po_position"),
                              fmt(centres[c].city) + QStringLiteral(" Call Centre"));
-    // Each centre's expected calls, its busiest half-hour in proportion to the shifts it runs.
-    for (qint64 id : std::as_const(centreIds))
-        Demand::store(db, int(id), CentreSettings {},
-                      Demand::sampleWeek(100.0 * shiftCount / (40.0 * centreCount)));
     const auto typeId = [&](const char *name, int colour) {
         return codeRow(db, QStringLiteral("tblEmpType"), QStringLiteral("typ_emptypecode"),
                        QStringLiteral("typ_emptype"), fmt(name), {{QStringLiteral("typ_color"), colour}});
@@ -340,69 +364,9 @@ SampleSummary fill(Database &db, const SampleOptions &options)
         }
     }
 
-    // Keys and pagers the shifts hand out.
-    QList<qint64> keyIds, pagerIds;
-    const int keyCount = std::max(4, shiftCount / 4);
-    for (int k = 0; k < keyCount; ++k) {
-        keyIds << codeRow(db, QStringLiteral("tblKey"), QStringLiteral("ky_keyid"), QStringLiteral("ky_key"),
-                          QStringLiteral("Key %1").arg(k + 1, 3, 10, QLatin1Char('0')));
-        pagerIds << codeRow(db, QStringLiteral("tblPager"), QStringLiteral("pg_ID"),
-                            QStringLiteral("pg_PagerID"),
-                            QStringLiteral("PG%1").arg(k + 1, 3, 10, QLatin1Char('0')),
-                            {{QStringLiteral("pg_PagerNr"),
-                              QStringLiteral("555-%1").arg(7000 + k, 4, 10, QLatin1Char('0'))}});
-    }
-
-    // Shifts, dealt out to the departments in turn.
-    QVector<Shift> shifts;
-    for (int s = 0; s < shiftCount; ++s) {
-        const int dept = s % int(departments.size());
-        const int number = int(departments[dept].shifts.size()) + 1;
-        const ShiftPattern &pattern =
-            shiftPatterns[(s / int(departments.size()) + dept) % std::size(shiftPatterns)];
-        Shift shift;
-        shift.code = departments[dept].code + QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
-        shift.department = dept;
-        shift.start = QTime(pattern.startHour, 0);
-        shift.minutes = pattern.hours * 60;
-        shift.part = dayPartOf(shift.start);
-        if (number % 5 == 3) { // weekdays only
-            shift.days = {false, true, true, true, true, true, false};
-        } else if (number % 7 == 5) { // weekends only
-            shift.days = {true, false, false, false, false, false, true};
-        } else {
-            shift.days.fill(true);
-        }
-        const QTime end = shift.start.addSecs(shift.minutes * 60);
-        const ShiftTimes::Length length = ShiftTimes::length(shift.start, end);
-        const int creditedMinutes = shift.minutes >= 6 * 60 ? shift.minutes - 30 : shift.minutes;
-        static const char *const partNames[] = {"Morning", "Afternoon", "Night", "Early"};
-        Fields fields = {
-            {QStringLiteral("sft_shiftid"), shift.code},
-            {QStringLiteral("sft_description"),
-             QStringLiteral("%1 %2 %3h")
-                 .arg(fmt(functions[dept % 4][0]), fmt(partNames[int(shift.part)]))
-                 .arg(pattern.hours)},
-            {QStringLiteral("sft_departmentid"), departments[dept].id},
-            {QStringLiteral("sft_keyid"), keyIds.at(s % keyIds.size())},
-            {QStringLiteral("sft_pagerid"), pagerIds.at(s % pagerIds.size())},
-            {QStringLiteral("sft_teamleaderid"), dice.pick(departments[dept].teamLeaders)},
-            {QStringLiteral("sft_starttime"), shift.start},
-            {QStringLiteral("sft_endtime"), end},
-            {QStringLiteral("sft_totalhours"), length.totalTime()},
-            {QStringLiteral("sft_timecard"), QTime(creditedMinutes / 60, creditedMinutes % 60)},
-            {QStringLiteral("sft_score"), length.score},
-        };
-        static const char *const dayColumns[] = {"sft_sun", "sft_mon", "sft_tue", "sft_wed",
-                                                 "sft_thu", "sft_fri", "sft_sat"};
-        for (int d = 0; d < 7; ++d)
-            fields.append({fmt(dayColumns[d]), shift.days[std::size_t(d)] ? 1 : 0});
-        db.insert(QStringLiteral("tblshift"), fields);
-        departments[dept].shifts << int(shifts.size());
-        shifts << shift;
-    }
-
-    // Employees with their availability profiles.
+    // Employees with their availability profiles, drawn before the shifts, which follow them:
+    // six in ten full-timers (five shifts a week), three in ten part-timers (two or three),
+    // the rest casuals (one or two). Their rows are written once the shifts are known.
     QVector<Employee> employees;
     static const char *const availabilityDays[] = {"emp_av_sun", "emp_av_mon", "emp_av_tue", "emp_av_wed",
                                                    "emp_av_thr", "emp_av_fri", "emp_av_sat"};
@@ -412,7 +376,7 @@ SampleSummary fill(Database &db, const SampleOptions &options)
         const Department &dept = departments[e.department];
         const Centre &centre = centres[dept.centre];
         const int kindRoll = dice.below(100);
-        e.kind = kindRoll < 45 ? FullTime : kindRoll < 90 ? PartTime : Casual;
+        e.kind = kindRoll < 60 ? FullTime : kindRoll < 90 ? PartTime : Casual;
         if (dice.chance(0.9))
             e.hired = from.addDays(-dice.between(30, 3650));
         else
@@ -426,12 +390,14 @@ SampleSummary fill(Database &db, const SampleOptions &options)
         case FullTime:
             e.maxDays = 5;
             e.maxMinutes = 40 * 60;
+            e.weekly = 5;
             e.fullAvail = dice.chance(0.6);
             e.days = {dice.chance(0.5), true, true, true, true, true, dice.chance(0.5)};
             break;
         case PartTime:
             e.maxDays = dice.between(3, 5);
             e.maxMinutes = (24 + 4 * dice.below(3)) * 60;
+            e.weekly = dice.between(2, 3);
             e.fullAvail = dice.chance(0.3);
             for (bool &day : e.days)
                 day = dice.chance(0.75);
@@ -439,6 +405,7 @@ SampleSummary fill(Database &db, const SampleOptions &options)
         case Casual:
             e.maxDays = dice.between(2, 3);
             e.maxMinutes = 20 * 60;
+            e.weekly = dice.between(1, 2);
             e.fullAvail = dice.chance(0.2);
             for (bool &day : e.days)
                 day = dice.chance(0.6);
@@ -463,7 +430,7 @@ SampleSummary fill(Database &db, const SampleOptions &options)
         QDate fullTimeSince;
         if (e.kind == FullTime)
             fullTimeSince = std::min(e.hired.addDays(dice.below(365)), today);
-        Fields fields = {
+        e.row = {
             {QStringLiteral("emp_empfirstname"), first},
             {QStringLiteral("emp_emplastname"), last},
             {QStringLiteral("emp_Address"),
@@ -504,23 +471,167 @@ SampleSummary fill(Database &db, const SampleOptions &options)
             {QStringLiteral("emp_av_memo"), QString()},
         };
         for (int d = 0; d < 7; ++d)
-            fields.append({fmt(availabilityDays[d]), e.days[std::size_t(d)] ? 1 : 0});
-        e.id = db.insert(QStringLiteral("tblemployee"), fields);
+            e.row.append({fmt(availabilityDays[d]), e.days[std::size_t(d)] ? 1 : 0});
         employees << e;
+    }
+
+    // The shifts follow the people: a shift has one holder a date, so it is a seat, and each
+    // department runs on each weekday about as many shifts as its employees work that day (each
+    // one's shifts a week spread over the weekdays he is available, weighed by the part of the
+    // three years he is employed). The first shifts of a department run every day, the later ones
+    // only on its busier weekdays; a small department keeps two. An explicit count is dealt out
+    // to the departments in turn instead.
+    struct PlannedShift
+    {
+        int department = 0;
+        int number = 0; // within the department, from 1
+        std::array<bool, 7> days {};
+    };
+    QList<PlannedShift> planned;
+    std::vector<int> perDepartment(std::size_t(departments.size()), 0);
+    if (options.shifts > 0) {
+        for (int s = 0; s < options.shifts; ++s) {
+            const int dept = s % int(departments.size());
+            PlannedShift p;
+            p.department = dept;
+            p.number = ++perDepartment[std::size_t(dept)];
+            if (p.number % 5 == 3) // weekdays only
+                p.days = {false, true, true, true, true, true, false};
+            else if (p.number % 7 == 5) // weekends only
+                p.days = {true, false, false, false, false, false, true};
+            else
+                p.days.fill(true);
+            planned << p;
+        }
+    } else {
+        std::vector<std::array<double, 7>> load(std::size_t(departments.size()), std::array<double, 7> {});
+        for (const Employee &e : employees) {
+            const QDate first = std::max(e.hired, from);
+            const QDate last = e.terminated.isValid() ? std::min(e.terminated, to) : to;
+            if (first > last)
+                continue;
+            const double employed = double(first.daysTo(last) + 1) / double(days);
+            const double available = double(std::count(e.days.begin(), e.days.end(), true));
+            const double perDay = employed * std::min(1.0, double(e.weekly) / available);
+            for (std::size_t w = 0; w < 7; ++w)
+                load[std::size_t(e.department)][w] += e.days[w] ? perDay : 0.0;
+        }
+        std::vector<std::array<int, 7>> seats(load.size());
+        std::vector<int> busiest(load.size(), 0);
+        for (std::size_t d = 0; d < load.size(); ++d) {
+            for (std::size_t w = 0; w < 7; ++w) {
+                seats[d][w] = int(std::lround(load[d][w]));
+                busiest[d] = std::max(busiest[d], seats[d][w]);
+            }
+            perDepartment[d] = std::max(2, busiest[d]);
+        }
+        const int rounds = *std::max_element(perDepartment.begin(), perDepartment.end());
+        for (int round = 0; round < rounds; ++round) {
+            for (int dept = 0; dept < int(departments.size()); ++dept) {
+                if (round >= perDepartment[std::size_t(dept)])
+                    continue;
+                PlannedShift p;
+                p.department = dept;
+                p.number = round + 1;
+                for (std::size_t w = 0; w < 7; ++w)
+                    p.days[w] = round < seats[std::size_t(dept)][w] || round >= busiest[std::size_t(dept)];
+                planned << p;
+            }
+        }
+    }
+    const int shiftCount = int(planned.size());
+
+    // Each centre's expected calls, its busiest half-hour in proportion to the shifts it runs.
+    for (qint64 id : std::as_const(centreIds))
+        Demand::store(db, int(id), CentreSettings {},
+                      Demand::sampleWeek(100.0 * shiftCount / (40.0 * centreCount)));
+
+    // Keys and pagers the shifts hand out.
+    QList<qint64> keyIds, pagerIds;
+    const int keyCount = std::max(4, shiftCount / 4);
+    for (int k = 0; k < keyCount; ++k) {
+        keyIds << codeRow(db, QStringLiteral("tblKey"), QStringLiteral("ky_keyid"), QStringLiteral("ky_key"),
+                          QStringLiteral("Key %1").arg(k + 1, 3, 10, QLatin1Char('0')));
+        pagerIds << codeRow(db, QStringLiteral("tblPager"), QStringLiteral("pg_ID"),
+                            QStringLiteral("pg_PagerID"),
+                            QStringLiteral("PG%1").arg(k + 1, 3, 10, QLatin1Char('0')),
+                            {{QStringLiteral("pg_PagerNr"),
+                              QStringLiteral("555-%1").arg(7000 + k, 4, 10, QLatin1Char('0'))}});
+    }
+
+    // The shifts' rows; their times turn through the day's patterns from one to the next.
+    QVector<Shift> shifts;
+    for (int s = 0; s < shiftCount; ++s) {
+        const PlannedShift &planning = planned[s];
+        const int dept = planning.department;
+        const ShiftPattern &pattern =
+            shiftPatterns[std::size_t(planning.number - 1 + dept) % std::size(shiftPatterns)];
+        Shift shift;
+        const int digits = perDepartment[std::size_t(dept)] > 99 ? 3 : 2;
+        shift.code =
+            departments[dept].code + QStringLiteral("%1").arg(planning.number, digits, 10, QLatin1Char('0'));
+        shift.department = dept;
+        shift.start = QTime(pattern.startHour, 0);
+        shift.minutes = pattern.hours * 60;
+        shift.part = dayPartOf(shift.start);
+        shift.days = planning.days;
+        const QTime end = shift.start.addSecs(shift.minutes * 60);
+        const ShiftTimes::Length length = ShiftTimes::length(shift.start, end);
+        const int creditedMinutes = shift.minutes >= 6 * 60 ? shift.minutes - 30 : shift.minutes;
+        static const char *const partNames[] = {"Morning", "Afternoon", "Night", "Early"};
+        Fields fields = {
+            {QStringLiteral("sft_shiftid"), shift.code},
+            {QStringLiteral("sft_description"),
+             QStringLiteral("%1 %2 %3h")
+                 .arg(fmt(functions[dept % 4][0]), fmt(partNames[int(shift.part)]))
+                 .arg(pattern.hours)},
+            {QStringLiteral("sft_departmentid"), departments[dept].id},
+            {QStringLiteral("sft_keyid"), keyIds.at(s % keyIds.size())},
+            {QStringLiteral("sft_pagerid"), pagerIds.at(s % pagerIds.size())},
+            {QStringLiteral("sft_teamleaderid"), dice.pick(departments[dept].teamLeaders)},
+            {QStringLiteral("sft_starttime"), shift.start},
+            {QStringLiteral("sft_endtime"), end},
+            {QStringLiteral("sft_totalhours"), length.totalTime()},
+            {QStringLiteral("sft_timecard"), QTime(creditedMinutes / 60, creditedMinutes % 60)},
+            {QStringLiteral("sft_score"), length.score},
+        };
+        static const char *const dayColumns[] = {"sft_sun", "sft_mon", "sft_tue", "sft_wed",
+                                                 "sft_thu", "sft_fri", "sft_sat"};
+        for (int d = 0; d < 7; ++d)
+            fields.append({fmt(dayColumns[d]), shift.days[std::size_t(d)] ? 1 : 0});
+        db.insert(QStringLiteral("tblshift"), fields);
+        departments[dept].shifts << int(shifts.size());
+        shifts << shift;
+    }
+
+    for (Employee &e : employees) {
+        e.id = db.insert(QStringLiteral("tblemployee"), e.row);
+        e.row.clear();
     }
     summary.employees = employeeCount;
     summary.shifts = shiftCount;
 
-    // Training: most of the department's shifts, now and then one of another department.
+    // Training: most of the department's shifts, two at least of those at times of day the
+    // employee works, now and then one of another department.
     BulkInsert trained(db, QStringLiteral("tblTrained"),
-                       {QStringLiteral("tr_EmpID"), QStringLiteral("tr_ShiftID"), QStringLiteral("tr_Dt")});
+                       {QStringLiteral("tr_EmpID"), QStringLiteral("tr_ShiftID"), QStringLiteral("tr_Dt")},
+                       BulkInsert::Rows::Gathered);
     for (int i = 0; i < employeeCount; ++i) {
         Employee &e = employees[i];
-        QList<int> own = departments[e.department].shifts;
+        const QList<int> own = departments[e.department].shifts;
+        QList<int> untrainedFits;
+        int trainedFits = 0;
         for (int s : own) {
-            if (dice.chance(0.7))
+            const bool fits = e.availableFor(shifts[s].part);
+            if (dice.chance(0.7)) {
                 e.trained << s;
+                trainedFits += fits ? 1 : 0;
+            } else if (fits) {
+                untrainedFits << s;
+            }
         }
+        for (; trainedFits < 2 && !untrainedFits.isEmpty(); ++trainedFits)
+            e.trained << untrainedFits.takeAt(dice.below(int(untrainedFits.size())));
         if (e.trained.isEmpty() && !own.isEmpty())
             e.trained << dice.pick(own);
         if (dice.chance(0.05)) {
@@ -566,10 +677,12 @@ SampleSummary fill(Database &db, const SampleOptions &options)
     BulkInsert calls(db, QStringLiteral("tblcall"),
                      {QStringLiteral("ca_EmpID"), QStringLiteral("ca_Dt"), QStringLiteral("ca_ShiftID"),
                       QStringLiteral("ca_commDt"), QStringLiteral("ca_commTime"),
-                      QStringLiteral("ca_commtype"), QStringLiteral("ca_output"), QStringLiteral("ca_Memo")});
+                      QStringLiteral("ca_commtype"), QStringLiteral("ca_output"), QStringLiteral("ca_Memo")},
+                     BulkInsert::Rows::Gathered);
     BulkInsert bookings(db, QStringLiteral("tblSchedule"),
                         {QStringLiteral("sc_Dt"), QStringLiteral("sc_EmpID"), QStringLiteral("sc_ShiftID"),
-                         QStringLiteral("sc_status"), QStringLiteral("sc_overtime")});
+                         QStringLiteral("sc_status"), QStringLiteral("sc_overtime")},
+                        BulkInsert::Rows::Gathered);
     const auto call = [&](const Employee &e, const QDate &date, const QString &shift, const QDate &told,
                           const Output &out, const QString &memo = QString()) {
         const QDate commDate = std::max(std::min(told, today), e.hired);
@@ -622,10 +735,10 @@ SampleSummary fill(Database &db, const SampleOptions &options)
             mark(from.addDays(dice.below(leaveDays)), 3, bereavement);
     }
 
-    // Cancellations, then the bookings date by date, shift by shift: each shift is offered to
-    // trained employees until one who may take it accepts; some decline first.
+    // Cancellations, late entries and tracking codes, written beside the bookings.
     BulkInsert cancellations(db, QStringLiteral("tblSftCancel"),
-                             {QStringLiteral("can_shiftid"), QStringLiteral("can_date")});
+                             {QStringLiteral("can_shiftid"), QStringLiteral("can_date")},
+                             BulkInsert::Rows::Gathered);
     QList<int> lateReasons, absentCodes;
     for (const char *reason :
          {"Traffic", "Transit delay", "Weather", "Family emergency", "Overslept", "Other"})
@@ -639,25 +752,101 @@ SampleSummary fill(Database &db, const SampleOptions &options)
     BulkInsert lates(db, QStringLiteral("tbllateemp"),
                      {QStringLiteral("lt_EmpID"), QStringLiteral("lt_dt"), QStringLiteral("lt_ShiftID"),
                       QStringLiteral("lt_lateby"), QStringLiteral("lt_reasonid"),
-                      QStringLiteral("lt_remark")});
+                      QStringLiteral("lt_remark")},
+                     BulkInsert::Rows::Gathered);
     BulkInsert tracking(db, QStringLiteral("tblEmpAbsense"),
                         {QStringLiteral("eab_EmpID"), QStringLiteral("eab_AbDate"),
                          QStringLiteral("eab_AbCode"), QStringLiteral("eab_Hour"),
-                         QStringLiteral("eab_Points"), QStringLiteral("eab_Comments")});
+                         QStringLiteral("eab_Points"), QStringLiteral("eab_Comments")},
+                        BulkInsert::Rows::Gathered);
 
-    const QDate firstWeek = from.addDays(-weekdayIndex(from));
-    const int weeks = int(firstWeek.daysTo(to)) / 7 + 1;
-    std::vector<quint8> daysInWeek(std::size_t(employeeCount) * std::size_t(weeks), 0);
-    std::vector<quint16> minutesInWeek(std::size_t(employeeCount) * std::size_t(weeks), 0);
-    std::vector<int> bookedOnDay(std::size_t(employeeCount), -1);
+    // The bookings, date by date. Every employee works his shifts a week on the days he is free:
+    // each shift that runs on a date is offered to the trained employees who may take it, first
+    // to the one furthest behind his week (his shifts still to work over his free days left in
+    // it), among equals to the one who could take fewer of the shifts; the shifts fewest could
+    // take are offered first. Some decline before one accepts. A part-timer picks up a shift
+    // more when nobody behind his week can take it, and a scheduler lets a booking past the
+    // weekly limits now and then. Ahead of today a full-timer's standing shifts are mostly
+    // booked already, a part-timer's the less the further the date lies ahead.
+    const int todayIndex = int(from.daysTo(today));
+    const std::size_t people = std::size_t(employeeCount);
+    std::vector<int> hiredAt(people), leftAt(people);
+    std::vector<int> awayFromAt(people), awayToAt(people);
+    std::vector<quint8> weekdays(people), parts(people);
+    std::vector<quint8> choices(people, 0);
+    const auto partBit = [](DayPart part) { return quint8(1u << int(part)); };
+    for (int i = 0; i < employeeCount; ++i) {
+        const Employee &e = employees[i];
+        const std::size_t at = std::size_t(i);
+        hiredAt[at] = int(std::clamp<qint64>(from.daysTo(e.hired), -1, days));
+        leftAt[at] =
+            e.terminated.isValid() ? int(std::clamp<qint64>(from.daysTo(e.terminated), -1, days)) : days;
+        awayFromAt[at] =
+            e.awayFrom.isValid() ? int(std::clamp<qint64>(from.daysTo(e.awayFrom), -1, days)) : 1;
+        awayToAt[at] = e.awayFrom.isValid() ? int(std::clamp<qint64>(from.daysTo(e.awayTo), -1, days)) : 0;
+        for (int w = 0; w < 7; ++w)
+            weekdays[at] |= e.days[std::size_t(w)] ? quint8(1u << w) : quint8(0);
+        for (DayPart part : {DayPart::Morning, DayPart::Noon, DayPart::Night, DayPart::None})
+            parts[at] |= e.availableFor(part) ? partBit(part) : quint8(0);
+        for (int s : e.trained)
+            choices[at] = quint8(std::min(255, choices[at] + (e.availableFor(shifts[s].part) ? 1 : 0)));
+    }
+    std::vector<int> offerOrder(shifts.size());
+    std::vector<int> takers(shifts.size(), 0);
+    for (int s = 0; s < shiftCount; ++s) {
+        offerOrder[std::size_t(s)] = s;
+        for (int i : std::as_const(shifts[s].trained))
+            takers[std::size_t(s)] += (parts[std::size_t(i)] & partBit(shifts[s].part)) ? 1 : 0;
+    }
+    std::stable_sort(offerOrder.begin(), offerOrder.end(),
+                     [&](int a, int b) { return takers[std::size_t(a)] < takers[std::size_t(b)]; });
+    // The order among equals: the same for every shift of a date, another on the next date.
+    const auto shuffle = [seed = quint64(options.seed)](int day, int employee) {
+        quint64 x = (seed << 40) ^ (quint64(quint32(day)) << 20) ^ quint64(quint32(employee));
+        x += 0x9E3779B97F4A7C15ULL;
+        x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+        return (x ^ (x >> 31)) & 0xFFFFFFULL;
+    };
+
+    std::vector<quint8> freeDays(people, 0); // this week's, a bit a weekday
+    std::vector<quint8> daysInWeek(people, 0);
+    std::vector<int> minutesInWeek(people, 0);
+    std::vector<int> bookedOnDay(people, -1);
+    std::vector<qint64> askedFor(people, -1);
     for (int day = 0; day < days; ++day) {
         const QDate date = from.addDays(day);
         const int weekday = weekdayIndex(date);
-        const std::size_t week = std::size_t(firstWeek.daysTo(date) / 7);
-        const qint64 ahead = today.daysTo(date);
-        const double fillRate = ahead <= 0 ? 0.96 : ahead <= 14 ? 0.85 : ahead <= 60 ? 0.6 : 0.25;
+        const int ahead = day - todayIndex;
+        if (day == 0 || weekday == 0) {
+            // A new week: the days each employee is free in it and on the roster already.
+            const int last = std::min(days - 1, day + 6 - weekday);
+            for (int i = 0; i < employeeCount; ++i) {
+                const std::size_t at = std::size_t(i);
+                quint8 free = 0;
+                for (int d = day; d <= last; ++d) {
+                    const int w = weekday + (d - day);
+                    if (d < hiredAt[at] || d > leftAt[at] || (d >= awayFromAt[at] && d <= awayToAt[at])
+                        || !(weekdays[at] & (1u << w)) || onLeave[at * std::size_t(days) + std::size_t(d)])
+                        continue;
+                    if (d > todayIndex) {
+                        const int dayAhead = d - todayIndex;
+                        const double rostered = employees[i].kind == FullTime ? 0.97
+                            : dayAhead <= 14                                  ? 0.85
+                            : dayAhead <= 60                                  ? 0.6
+                                                                              : 0.3;
+                        if (!dice.chance(rostered))
+                            continue;
+                    }
+                    free |= quint8(1u << w);
+                }
+                freeDays[at] = free;
+                daysInWeek[at] = 0;
+                minutesInWeek[at] = 0;
+            }
+        }
         const bool past = ahead < 0;
-        for (int s = 0; s < shiftCount; ++s) {
+        for (int s : offerOrder) {
             const Shift &shift = shifts[s];
             if (!shift.days[std::size_t(weekday)] || shift.trained.isEmpty())
                 continue;
@@ -665,33 +854,70 @@ SampleSummary fill(Database &db, const SampleOptions &options)
                 cancellations.add({shift.code, date});
                 continue;
             }
-            if (!dice.chance(fillRate))
-                continue;
-            for (int attempt = 0; attempt < 12; ++attempt) {
-                const int i = dice.pick(shift.trained);
-                const Employee &e = employees[i];
-                const std::size_t slot = std::size_t(i) * std::size_t(weeks) + week;
-                if (bookedOnDay[std::size_t(i)] == day || !e.employedOn(date) || onLeave[leaveIndex(i, date)]
-                    || (e.awayFrom.isValid() && date >= e.awayFrom && date <= e.awayTo)
-                    || !e.days[std::size_t(weekday)] || !e.availableFor(shift.part))
-                    continue;
-                // The weekly limits: a scheduler lets one booking in a hundred pass them.
-                const bool withinLimits =
-                    daysInWeek[slot] < e.maxDays && minutesInWeek[slot] + shift.minutes <= e.maxMinutes;
-                if (!withinLimits && !dice.chance(0.01))
-                    continue;
+            const qint64 seat = qint64(day) * shiftCount + s;
+            const quint8 part = partBit(shift.part);
+            for (int declined = 0;;) {
+                // 3: behind his week; 2: a part-timer's shift more; 1: past the weekly limits.
+                quint64 best = 0;
+                int chosen = -1;
+                quint64 bestOver = 0;
+                int over = -1;
+                for (int i : std::as_const(shift.trained)) {
+                    const std::size_t at = std::size_t(i);
+                    if (bookedOnDay[at] == day || !(freeDays[at] & (1u << weekday)) || !(parts[at] & part)
+                        || askedFor[at] == seat)
+                        continue;
+                    const Employee &e = employees[i];
+                    const bool withinLimits =
+                        daysInWeek[at] < e.maxDays && minutesInWeek[at] + shift.minutes <= e.maxMinutes;
+                    const int behind = e.weekly - daysInWeek[at];
+                    const int freeLeft = std::popcount(quint32(freeDays[at] >> weekday));
+                    quint64 tier = 0;
+                    quint64 need = 0;
+                    if (withinLimits && behind > 0) {
+                        tier = 3;
+                        need = quint64(behind * 256 / freeLeft);
+                    } else if (withinLimits && e.kind != FullTime && ahead <= 14 && behind > -1) {
+                        tier = 2;
+                    } else if (!withinLimits) {
+                        tier = 1;
+                        need = quint64(std::max(0, behind) * 256 / freeLeft);
+                    } else {
+                        continue;
+                    }
+                    const quint64 key =
+                        (tier << 48) | (need << 32) | (quint64(255 - choices[at]) << 24) | shuffle(day, i);
+                    if (tier == 1) {
+                        if (key > bestOver) {
+                            bestOver = key;
+                            over = i;
+                        }
+                    } else if (key > best) {
+                        best = key;
+                        chosen = i;
+                    }
+                }
+                if (chosen < 0) {
+                    if (over < 0 || !dice.chance(0.02))
+                        break;
+                    chosen = over;
+                }
+                const std::size_t at = std::size_t(chosen);
+                const Employee &e = employees[chosen];
                 const QDate offered = date.addDays(-dice.between(1, 14));
-                if (dice.chance(0.12)) {
+                if (declined < 3 && dice.chance(0.12)) {
                     call(e, date, shift.code, offered, dice.chance(0.7) ? refused : noAnswer);
                     if (e.kind != FullTime)
                         book(e, date, shift.code, 0);
+                    askedFor[at] = seat;
+                    ++declined;
                     continue;
                 }
                 call(e, date, shift.code, offered, accept);
                 book(e, date, shift.code, 1);
-                bookedOnDay[std::size_t(i)] = day;
-                ++daysInWeek[slot];
-                minutesInWeek[slot] = quint16(minutesInWeek[slot] + shift.minutes);
+                bookedOnDay[at] = day;
+                ++daysInWeek[at];
+                minutesInWeek[at] += shift.minutes;
                 if (past && dice.chance(0.015))
                     lates.add({e.id, date, shift.code, QTime(0, dice.between(3, 45)), dice.pick(lateReasons),
                                dice.chance(0.3) ? QStringLiteral("Called ahead") : QStringLiteral("")});
@@ -727,7 +953,8 @@ SampleSummary fill(Database &db, const SampleOptions &options)
     BulkInsert records(db, QStringLiteral("tblEmpDisc"),
                        {QStringLiteral("edi_EmpID"), QStringLiteral("edi_Dt"), QStringLiteral("edi_Dc_ID"),
                         QStringLiteral("edi_Dt_ID"), QStringLiteral("edi_Action_Dt"),
-                        QStringLiteral("edi_comments")});
+                        QStringLiteral("edi_comments")},
+                       BulkInsert::Rows::Gathered);
     for (const Employee &e : employees) {
         if (!dice.chance(0.08))
             continue;
@@ -743,7 +970,8 @@ SampleSummary fill(Database &db, const SampleOptions &options)
 
     // Holidays and every other Friday's pay day, over the whole years of the period.
     BulkInsert holidays(db, QStringLiteral("tblHoliday"),
-                        {QStringLiteral("ho_Dt"), QStringLiteral("ho_Description")});
+                        {QStringLiteral("ho_Dt"), QStringLiteral("ho_Description")},
+                        BulkInsert::Rows::Gathered);
     for (int year = from.year(); year <= to.year(); ++year) {
         const std::pair<QDate, const char *> list[] = {{QDate(year, 1, 1), "New Year's Day"},
                                                        {nthWeekday(year, 2, 1, 3), "Family Day"},
@@ -755,10 +983,16 @@ SampleSummary fill(Database &db, const SampleOptions &options)
         for (const auto &[date, name] : list)
             holidays.add({date, fmt(name)});
     }
-    BulkInsert paydays(db, QStringLiteral("tblPayday"), {QStringLiteral("pd_Dt")});
+    BulkInsert paydays(db, QStringLiteral("tblPayday"), {QStringLiteral("pd_Dt")},
+                       BulkInsert::Rows::Gathered);
     for (QDate d = nthWeekday(from.year(), 1, 5, 1); d.year() <= to.year(); d = d.addDays(14))
         paydays.add({d});
 
+    for (BulkInsert *rows :
+         {&trained, &calls, &bookings, &cancellations, &lates, &tracking, &records, &holidays, &paydays})
+        rows->flush();
+    for (const QString &statement : std::as_const(indexes))
+        db.execute(statement);
     summary.communications = calls.rowsAdded();
     tx.commit();
     // Fresh statistics for the planner over tables that grew from nothing. PostgreSQL is told

@@ -66,10 +66,15 @@ private slots:
         QCOMPARE(sample.employees, 30);
         QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM tblemployee")), 30);
         QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM tblshift")), sample.shifts);
-        QVERIFY(sample.shifts >= 8);
         QCOMPARE(count(db, QStringLiteral("SELECT count(*) FROM tblSchedule WHERE sc_status = 1")),
                  sample.bookings);
-        QVERIFY(sample.bookings > 1000);
+        // The shifts follow the people: a shift is a seat (one holder a date), and a centre of
+        // 500 runs about 300 of them, held on most dates of the three years: about 300,000
+        // held bookings, some 550 an employee.
+        QVERIFY2(sample.shifts >= 30 / 2 && sample.shifts <= 30 * 3 / 4,
+                 qPrintable(QStringLiteral("%1 shifts for 30 employees").arg(sample.shifts)));
+        QVERIFY2(sample.bookings >= 30 * 450 && sample.bookings <= 30 * 650,
+                 qPrintable(QStringLiteral("%1 held bookings for 30 employees").arg(sample.bookings)));
         QVERIFY(sample.from <= today.addYears(-2) && sample.to >= today.addDays(300));
         QVERIFY(count(db,
                       QStringLiteral("SELECT count(*) FROM tblSchedule WHERE sc_Dt > ? AND sc_status = 1"),
@@ -175,6 +180,72 @@ private slots:
         QVERIFY(all > 0);
         QVERIFY2(over * 50 < all,
                  qPrintable(QStringLiteral("%1 of %2 weeks over the limit").arg(over).arg(all)));
+    }
+
+    void shiftsAWeekFollowTheEmployeeType_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<double>("fewest");
+        QTest::addColumn<double>("most");
+        // Leave, a rare refusal and the odd shift nobody could give them keep the averages
+        // below the limits: full-timers may work five days a week, part-timers three to five.
+        QTest::newRow("full-timers about five") << QStringLiteral("FT") << 4.0 << 5.0;
+        QTest::newRow("part-timers two or three") << QStringLiteral("PT") << 2.0 << 3.3;
+    }
+
+    void shiftsAWeekFollowTheEmployeeType()
+    {
+        QFETCH(QString, type);
+        QFETCH(double, fewest);
+        QFETCH(double, most);
+        Database &db = centre();
+        // The Sunday–Saturday weeks before today, each employee counted in those he was
+        // employed all through.
+        const QDate firstSunday = summary().from.addDays((7 - summary().from.dayOfWeek() % 7) % 7);
+        const int weeks = int(firstSunday.daysTo(today)) / 7;
+        QHash<int, std::pair<QDate, QDate>> employed;
+        Query people = db.query(
+            QStringLiteral(
+                "SELECT e.emp_empid, e.emp_HireDate, e.emp_Etermdate FROM tblemployee e JOIN tblEmpType "
+                "y ON y.typ_emptypecode = e.emp_emptype WHERE y.typ_emptype = ?"),
+            {type});
+        while (people.next())
+            employed.insert(people.integer(0), {people.date(1), people.date(2)});
+        const auto employedAllWeek = [&](int employee, int week) {
+            const auto &[hired, left] = employed.value(employee);
+            const QDate sunday = firstSunday.addDays(7 * week);
+            return hired <= sunday && (!left.isValid() || left >= sunday.addDays(6));
+        };
+        int held = 0;
+        Query bookings =
+            db.query(QStringLiteral("SELECT sc_EmpID, sc_Dt FROM tblSchedule WHERE sc_status = 1 AND "
+                                    "sc_Dt >= ? AND sc_Dt < ?"),
+                     {firstSunday, firstSunday.addDays(7 * weeks)});
+        while (bookings.next()) {
+            const int employee = bookings.integer(0);
+            const int week = int(firstSunday.daysTo(bookings.date(1)) / 7);
+            held += employed.contains(employee) && employedAllWeek(employee, week) ? 1 : 0;
+        }
+        int employeeWeeks = 0;
+        for (auto it = employed.cbegin(); it != employed.cend(); ++it) {
+            for (int week = 0; week < weeks; ++week)
+                employeeWeeks += employedAllWeek(it.key(), week) ? 1 : 0;
+        }
+        QVERIFY(employeeWeeks > 100);
+        const double average = double(held) / employeeWeeks;
+        QVERIFY2(average >= fewest && average <= most,
+                 qPrintable(QStringLiteral("%1 held shifts a week").arg(average, 0, 'f', 2)));
+    }
+
+    void anExplicitShiftCountIsKept()
+    {
+        TestDb db;
+        SampleOptions options = small();
+        options.employees = 12;
+        options.shifts = 10;
+        QCOMPARE(SampleCentre::fill(*db, options).shifts, 10);
+        QCOMPARE(count(*db, QStringLiteral("SELECT count(*) FROM tblshift")), 10);
+        QVERIFY(count(*db, QStringLiteral("SELECT count(*) FROM tblSchedule WHERE sc_status = 1")) > 0);
     }
 
     void sameSeedAndDateGiveTheSameCentre()
