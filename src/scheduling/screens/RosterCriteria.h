@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kits/CriteriaForm.h"
 #include "scheduling/Roster.h"
 
 #include <QString>
@@ -17,7 +18,8 @@ class QTimeEdit;
 class QWidget;
 
 // The filters and the "Order By" options both roster criteria screens offer, made as the
-// screen's own children under the names the tests and the keyboard order know.
+// screen's own children under the names the tests and the keyboard order know: the filters
+// are the rows of a criteria form, their controls named below for the screens.
 class RosterCriteria
 {
 public:
@@ -71,4 +73,5 @@ public:
 
 private:
     QWidget *m_screen;
+    CriteriaForm m_form;
 };

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "kits/CriteriaForm.h"
 #include "scheduling/PendingShifts.h"
 #include "shell/widgets/Screen.h"
+
+#include <optional>
 
 class DatePicker;
 class QCheckBox;
@@ -45,5 +48,6 @@ public:
     QPushButton *cmdexit;
 
 private:
-    void load();
+    // Made after the date and its options, so the keyboard follows the screen from the top.
+    std::optional<CriteriaForm> m_form;
 };

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "kits/CriteriaForm.h"
 #include "scheduling/PendingShifts.h"
 #include "shell/widgets/Screen.h"
+
+#include <optional>
 
 class DatePicker;
 class QListWidget;
@@ -27,4 +30,8 @@ public:
     QPushButton *cmdTlClearAll;
     QPushButton *cmdsearch;
     QPushButton *cmdexit;
+
+private:
+    // Made after the date, so the keyboard follows the screen from the top.
+    std::optional<CriteriaForm> m_form;
 };
