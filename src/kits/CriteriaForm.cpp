@@ -54,17 +54,23 @@ QWidget *makeInput(QWidget *screen, CriteriaForm::Input kind, const char *name)
 
 CriteriaForm::Row CriteriaForm::employeeId(const char *check, const char *from, const char *to)
 {
-    return {check, u"&Employee ID"_s, Input::Text, from, to};
+    return {check, QCoreApplication::translate("CriteriaForm", "&Employee ID"), Input::Text, from, to};
 }
 
 CriteriaForm::Row CriteriaForm::firstName(const char *check, const char *input, const QString &table)
 {
-    return {check, u"&First Name"_s, Input::Text, input, nullptr, Fill::None, table, u"emp_empfirstname"_s};
+    return {check,       QCoreApplication::translate("CriteriaForm", "&First Name"),
+            Input::Text, input,
+            nullptr,     Fill::None,
+            table,       u"emp_empfirstname"_s};
 }
 
 CriteriaForm::Row CriteriaForm::lastName(const char *check, const char *input, const QString &table)
 {
-    return {check, u"&Last Name"_s, Input::Text, input, nullptr, Fill::None, table, u"emp_emplastname"_s};
+    return {check,       QCoreApplication::translate("CriteriaForm", "&Last Name"),
+            Input::Text, input,
+            nullptr,     Fill::None,
+            table,       u"emp_emplastname"_s};
 }
 
 CriteriaForm::Row CriteriaForm::codeList(const char *check, const QString &caption, const char *input,
@@ -81,7 +87,8 @@ CriteriaForm::Row CriteriaForm::fixedList(const char *check, const QString &capt
 
 CriteriaForm::Row CriteriaForm::activeStatus(const char *check, const char *input)
 {
-    return fixedList(check, u"Stat&us"_s, input, {u"Active"_s, u"Non-Active"_s}, 0, true);
+    return fixedList(check, QCoreApplication::translate("CriteriaForm", "Stat&us"), input,
+                     {u"Active"_s, u"Non-Active"_s}, 0, true);
 }
 
 CriteriaForm::Row CriteriaForm::dateRange(const char *check, const QString &caption, const char *from,

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,13 +25,17 @@ QList<CriteriaForm::Row> employeeRows(const ReportEmployeeCriteriaControls::Capt
         C::firstName("chkfirstname", "txtfirstname", u"tblEmployee"_s),
         C::lastName("chklastname", "txtlastname", u"tblEmployee"_s),
         C::codeList("chkcity", captions.city, "cmbcity", u"tblcity"_s, u"ci_city"_s, u"ci_cityid"_s),
-        C::codeList("Chkemptype", u"Employee &Type"_s, "cmbemptype", u"tblEmpType"_s, u"typ_EmpType"_s,
-                    u"typ_EmpTypeCode"_s),
-        {"Chkpc", u"&Postal Code"_s, C::Input::TypedList, "cmbpc"},
-        C::fixedList("Chkgender", u"&Gender"_s, "cmbgender", {u"Female"_s, u"Male"_s}),
-        {"chkshiftid", u"S&hiftID"_s, C::Input::List, "cmbshiftid", nullptr, C::Fill::Column, u"tblShift"_s,
-         u"sft_ShiftID"_s},
-        C::codeList("Chkpr", u"Pro&vince"_s, "cmbpr", u"tblProvince"_s, u"pr_province"_s, u"pr_provinceid"_s),
+        C::codeList("Chkemptype",
+                    QCoreApplication::translate("ReportEmployeeCriteriaControls", "Employee &Type"),
+                    "cmbemptype", u"tblEmpType"_s, u"typ_EmpType"_s, u"typ_EmpTypeCode"_s),
+        {"Chkpc", QCoreApplication::translate("ReportEmployeeCriteriaControls", "&Postal Code"),
+         C::Input::TypedList, "cmbpc"},
+        C::fixedList("Chkgender", QCoreApplication::translate("ReportEmployeeCriteriaControls", "&Gender"),
+                     "cmbgender", {u"Female"_s, u"Male"_s}),
+        {"chkshiftid", QCoreApplication::translate("ReportEmployeeCriteriaControls", "S&hiftID"),
+         C::Input::List, "cmbshiftid", nullptr, C::Fill::Column, u"tblShift"_s, u"sft_ShiftID"_s},
+        C::codeList("Chkpr", QCoreApplication::translate("ReportEmployeeCriteriaControls", "Pro&vince"),
+                    "cmbpr", u"tblProvince"_s, u"pr_province"_s, u"pr_provinceid"_s),
         C::codeList("Chkposition", captions.callCenter, "cmbpo", u"tblPosition"_s, u"po_Position"_s,
                     u"po_PositionID"_s),
     };

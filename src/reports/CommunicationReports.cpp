@@ -71,9 +71,18 @@ QList<CriteriaRows::Row> callRows(const CallSearch &c)
 Table callHeader()
 {
     Table table;
-    table.setHeader({u"Sr.No."_s, u"Comm Dt"_s, u"Comm Time"_s, u"ShiftID"_s, u"Name"_s, u"EmpID"_s,
-                     u"Date"_s, u"Comm Output"_s, u"Comm Category"_s, u"Comm Type"_s, u"Memo"_s,
-                     u"Call_ID"_s});
+    table.setHeader({QCoreApplication::translate("CommunicationReports", "Sr.No."),
+                     QCoreApplication::translate("CommunicationReports", "Comm Dt"),
+                     QCoreApplication::translate("CommunicationReports", "Comm Time"),
+                     QCoreApplication::translate("CommunicationReports", "ShiftID"),
+                     QCoreApplication::translate("CommunicationReports", "Name"),
+                     QCoreApplication::translate("CommunicationReports", "EmpID"),
+                     QCoreApplication::translate("CommunicationReports", "Date"),
+                     QCoreApplication::translate("CommunicationReports", "Comm Output"),
+                     QCoreApplication::translate("CommunicationReports", "Comm Category"),
+                     QCoreApplication::translate("CommunicationReports", "Comm Type"),
+                     QCoreApplication::translate("CommunicationReports", "Memo"),
+                     QCoreApplication::translate("CommunicationReports", "Call_ID")});
     const int widths[CallColumns] = {500, 1200, 1200, 1000, 2500, 1000, 1000, 1600, 1600, 1600, 2000, 2000};
     const Qt::Alignment leftTop = Qt::AlignLeft | Qt::AlignTop;
     for (int c = 0; c < CallColumns; ++c)
@@ -222,7 +231,8 @@ int deleteRows(Database &db, Prompter &prompter, const Table &table, const QList
 Table yearSummary(Database &db, int employeeId, int year)
 {
     Table table;
-    table.setHeader({u"Communication Type"_s, u"Total"_s});
+    table.setHeader({QCoreApplication::translate("CommunicationReports", "Communication Type"),
+                     QCoreApplication::translate("CommunicationReports", "Total")});
     table.setColWidth(0, 2580);
     Query q = db.query(u"SELECT co.comm_type, COUNT(c.ca_id) FROM tblcommoutput co "
                        "LEFT JOIN tblcall c ON c.ca_output = co.comm_id AND c.ca_EmpID = ? "
@@ -242,9 +252,19 @@ Table yearSummary(Database &db, int employeeId, int year)
 
 const QStringList &graphMonths()
 {
-    static const QStringList months = {u"January"_s,   u"February"_s, u"March"_s,    u"April"_s,
-                                       u"May"_s,       u"June"_s,     u"July"_s,     u"August"_s,
-                                       u"September"_s, u"Octomber"_s, u"November"_s, u"December"_s};
+    // Made on first use, when the program's translation is in place.
+    static const QStringList months = {QCoreApplication::translate("CommunicationReports", "January"),
+                                       QCoreApplication::translate("CommunicationReports", "February"),
+                                       QCoreApplication::translate("CommunicationReports", "March"),
+                                       QCoreApplication::translate("CommunicationReports", "April"),
+                                       QCoreApplication::translate("CommunicationReports", "May"),
+                                       QCoreApplication::translate("CommunicationReports", "June"),
+                                       QCoreApplication::translate("CommunicationReports", "July"),
+                                       QCoreApplication::translate("CommunicationReports", "August"),
+                                       QCoreApplication::translate("CommunicationReports", "September"),
+                                       QCoreApplication::translate("CommunicationReports", "Octomber"),
+                                       QCoreApplication::translate("CommunicationReports", "November"),
+                                       QCoreApplication::translate("CommunicationReports", "December")};
     return months;
 }
 
@@ -319,7 +339,7 @@ GraphResult graph(Database &db, Prompter &prompter, const GraphRequest &r)
     }
 
     Table &t = result.table;
-    t.setHeader(QStringList {u"Month"_s} + result.outputs);
+    t.setHeader(QStringList {QCoreApplication::translate("CommunicationReports", "Month")} + result.outputs);
     t.setRows(14);
     for (int m = 0; m < 12; ++m)
         t.setText(m + 1, 0, graphMonths().at(m));

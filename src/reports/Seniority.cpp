@@ -89,7 +89,12 @@ Result fullTime(Database &db, Prompter &prompter, const FullTimeRequest &r)
                        "e.emp_empid"_s,
                  where.values());
     Table &t = result.table;
-    t.setHeader({u"Sr.No."_s, u"EMP ID"_s, u"EMP No"_s, u"First Name"_s, u"Last Name"_s, u"FT Date"_s});
+    t.setHeader({QCoreApplication::translate("Seniority", "Sr.No."),
+                 QCoreApplication::translate("Seniority", "EMP ID"),
+                 QCoreApplication::translate("Seniority", "EMP No"),
+                 QCoreApplication::translate("Seniority", "First Name"),
+                 QCoreApplication::translate("Seniority", "Last Name"),
+                 QCoreApplication::translate("Seniority", "FT Date")});
     const int widths[] = {700, 700, 800, 1500, 1500, 1000};
     for (int c = 0; c < 6; ++c)
         t.setColWidth(c, widths[c]);
@@ -151,7 +156,11 @@ Table partTime(Database &db, Prompter &prompter, bool byCallCenter, const QVaria
                       hours, opening + double(hours)});
     }
     Table t;
-    t.setHeader({u"EmpID"_s, u"Emp Name"_s, u"Opening Hrs"_s, u"Hrs.Worked"_s, u"Total Hrs."_s});
+    t.setHeader({QCoreApplication::translate("Seniority", "EmpID"),
+                 QCoreApplication::translate("Seniority", "Emp Name"),
+                 QCoreApplication::translate("Seniority", "Opening Hrs"),
+                 QCoreApplication::translate("Seniority", "Hrs.Worked"),
+                 QCoreApplication::translate("Seniority", "Total Hrs.")});
     const int widths[] = {800, 2000, 1200, 1200, 1200};
     for (int c = 0; c < 5; ++c)
         t.setColWidth(c, widths[c]);

@@ -6,13 +6,14 @@
 #include "shifts/ShiftTimes.h"
 #include "staffing/Demand.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTime>
 #include <QVector>
 #include <algorithm>
-#include <optional>
 #include <array>
+#include <optional>
 #include <vector>
 
 int SampleOptions::effectiveShifts() const
@@ -236,8 +237,10 @@ QString fmt(const char *text)
 
 QString notEmptyText()
 {
-    return QStringLiteral("The database already holds employees, shifts or bookings. A sample centre is "
-                          "only made in a new database.");
+    return QCoreApplication::translate(
+        "SampleCentre",
+        "The database already holds employees, shifts or bookings. A sample centre is "
+        "only made in a new database.");
 }
 
 SampleSummary fill(Database &db, const SampleOptions &options)

@@ -3,6 +3,7 @@
 #include "common/ExitCode.h"
 #include "data/Database.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
 
@@ -14,12 +15,18 @@ int runSampleCentre(const DatabaseAddress &database, bool createFolder, const Sa
         QElapsedTimer timer;
         timer.start();
         const SampleSummary made = SampleCentre::fill(*db, options);
-        output << "A sample centre was written to " << db->location() << " in "
-               << QString::number(double(timer.elapsed()) / 1000.0, 'f', 1) << " s: " << made.employees
-               << " employees, " << made.shifts << " shifts, " << made.bookings << " bookings and "
-               << made.communications << " communications from " << made.from.toString(Qt::ISODate) << " to "
-               << made.to.toString(Qt::ISODate) << ".\n"
-               << "The first start on it asks for the first Admin.\n";
+        output << QCoreApplication::translate(
+                      "SampleCommand",
+                      "A sample centre was written to %1 in %2 s: %3 employees, %4 shifts, "
+                      "%5 bookings and %6 communications from %7 to %8.")
+                      .arg(db->location(), QString::number(double(timer.elapsed()) / 1000.0, 'f', 1),
+                           QString::number(made.employees), QString::number(made.shifts),
+                           QString::number(made.bookings), QString::number(made.communications),
+                           made.from.toString(Qt::ISODate), made.to.toString(Qt::ISODate))
+               << '\n'
+               << QCoreApplication::translate("SampleCommand",
+                                              "The first start on it asks for the first Admin.")
+               << '\n';
         return exitStatus(ExitCode::Success);
     } catch (const DbError &e) {
         errors << e.message() << '\n';

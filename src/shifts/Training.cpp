@@ -235,8 +235,12 @@ SearchResult search(Database &db, Prompter &prompter, const SearchRequest &r)
         c.values());
     SearchResult result;
     Table table;
-    table.setHeader({u"Sr.No."_s, u"Trained ID"_s, u"Employee ID"_s, u"Employee Name"_s, u"Shift ID"_s,
-                     u"Trained Date"_s});
+    table.setHeader({QCoreApplication::translate("Training", "Sr.No."),
+                     QCoreApplication::translate("Training", "Trained ID"),
+                     QCoreApplication::translate("Training", "Employee ID"),
+                     QCoreApplication::translate("Training", "Employee Name"),
+                     QCoreApplication::translate("Training", "Shift ID"),
+                     QCoreApplication::translate("Training", "Trained Date")});
     const int widths[] = {800, 1500, 1300, 2600, 1000, 1500};
     for (int col = 0; col < table.cols(); ++col)
         table.setColWidth(col, widths[col]);

@@ -47,19 +47,19 @@ frmEmployeeactivityReport0::frmEmployeeactivityReport0(ScreenHost &host)
     MSHFlexGrid1->horizontalHeader()->hide();
     Label2 = named(new QLabel(this), "Label2");
     Label2->hide();
-    period = std::make_unique<PeriodOptions>(this,
-                                             QStringList {u" &Particular Date"_s, u" &Between 2 Dates from"_s,
-                                                          u" &Month"_s, u" &Year"_s, u" &Complete"_s},
-                                             QStringList {u"Jan"_s, u"Feb"_s, u"Mar"_s, u"Apr"_s, u"May"_s,
-                                                          u"Jun"_s, u"Jul"_s, u"Aug"_s, u"Sep"_s, u"Oct"_s,
-                                                          u"Nov"_s, u"Dec"_s},
-                                             years(2000, 2099), clock().today());
+    period = std::make_unique<PeriodOptions>(
+        this,
+        QStringList {tr(" &Particular Date"), tr(" &Between 2 Dates from"), tr(" &Month"), tr(" &Year"),
+                     tr(" &Complete")},
+        QStringList {u"Jan"_s, u"Feb"_s, u"Mar"_s, u"Apr"_s, u"May"_s, u"Jun"_s, u"Jul"_s, u"Aug"_s, u"Sep"_s,
+                     u"Oct"_s, u"Nov"_s, u"Dec"_s},
+        years(2000, 2099), clock().today());
     period->select(DatePeriod::Kind::Year);
-    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
-    cmdexit = button(this, "cmdexit", u" E&xit"_s);
+    cmdsearch = button(this, "cmdsearch", tr("&Search"));
+    cmdexit = button(this, "cmdexit", tr(" E&xit"));
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ScreenParts::TitleLabel(u"Employee Performance Report"_s, this));
+    layout->addWidget(ScreenParts::TitleLabel(tr("Employee Performance Report"), this));
     auto *name = new QGridLayout;
     name->addWidget(new QLabel(tr("Employee Name"), this), 0, 0);
     name->addWidget(txtEmpName, 0, 1);
@@ -202,8 +202,8 @@ frmEmployeeactivityReport::frmEmployeeactivityReport(ScreenHost &host)
     SSTab1->addTab(MSHFlexGrid2, tr("&Record"));
     SSTab1->addTab(MSHFlexGrid4, tr("Tr&acking"));
     SSTab1->addTab(MSHFlexGrid5, tr("&Communication"));
-    cmdExport = button(this, "cmdExport", u"&Export"_s);
-    cmdExit = button(this, "cmdExit", u"E&xit"_s);
+    cmdExport = button(this, "cmdExport", tr("&Export"));
+    cmdExit = button(this, "cmdExit", tr("E&xit"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
     layout->addLayout(buttonRow({cmdExport, cmdExit}));

@@ -44,22 +44,23 @@ frmrostermain::frmrostermain(ScreenHost &host)
     : Screen(host, Kind::Search)
     , criteria(this)
     , periodOptions(
-          this, {u" Particular Date"_s, u" Between 2 Dates from"_s, u" Month"_s, u" Year"_s, u" Complete"_s},
+          this,
+          {tr(" Particular Date"), tr(" Between 2 Dates from"), tr(" Month"), tr(" Year"), tr(" Complete")},
           monthNames, rosterYears(), host.services().clock.today())
 {
     setWindowTitle(tr("Roster"));
     periodOptions.Combo1->setObjectName(u"cmbmonth1"_s);
     periodOptions.Combo6->setObjectName(u"cmbmonth2"_s);
     periodOptions.Combo2->setObjectName(u"cmbyear"_s);
-    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
-    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    cmdsearch = button(this, "cmdsearch", tr("&Search"));
+    cmdexit = button(this, "cmdexit", tr("E&xit"));
     periodOptions.select(DatePeriod::Kind::ParticularDate);
 
     auto *form = new QGridLayout;
     periodOptions.addTo(*form, 0);
     criteria.addTo(*form, 5);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ScreenParts::TitleLabel(u"Roster"_s, this));
+    layout->addWidget(ScreenParts::TitleLabel(tr("Roster"), this));
     layout->addLayout(form);
     layout->addLayout(ScreenParts::ButtonRow({cmdsearch, cmdexit}));
 
@@ -119,11 +120,11 @@ frmgridofroster::frmgridofroster(ScreenHost &host)
     , m_blink(new RosterWarningBlink(this))
 {
     setWindowTitle(tr("Roster"));
-    setEscPrompt(u"Do you want to Exit???"_s);
+    setEscPrompt(tr("Do you want to Exit???"));
     Label7 = named(new QLabel(this), "Label7");
     Flex1 = named(new Grid(this), "Flex1");
-    cmdexport = button(this, "cmdexport", u"&Export"_s);
-    cmdExit = button(this, "cmdExit", u"E&xit"_s);
+    cmdexport = button(this, "cmdexport", tr("&Export"));
+    cmdExit = button(this, "cmdExit", tr("E&xit"));
     // The roster hands over the name alone (the id only to the training report).
     shortcuts =
         new EmployeeShortcutPanel(host, Flex1, EmployeeShortcutPanel::forHost(u"frmgridofroster"_s), this);

@@ -44,13 +44,13 @@ QString chosenText(const QComboBox *box)
 
 frmswitchswapreport::frmswitchswapreport(ScreenHost &host)
     : Screen(host, Kind::Search)
-    , period(this,
-             {QStringLiteral(" Particular Date"), QStringLiteral(" Between 2 Dates from"),
-              QStringLiteral(" Month"), QStringLiteral(" Year"), QStringLiteral(" Complete")},
-             {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"),
-              QStringLiteral("May"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aug"),
-              QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")},
-             years(), clock().today())
+    , period(
+          this,
+          {tr(" Particular Date"), tr(" Between 2 Dates from"), tr(" Month"), tr(" Year"), tr(" Complete")},
+          {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"),
+           QStringLiteral("May"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aug"),
+           QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")},
+          years(), clock().today())
 {
     setWindowTitle(tr("Switch/Swap Report"));
     period.Combo1->setObjectName(QStringLiteral("cmbmonth1"));
@@ -96,12 +96,12 @@ frmswitchswapreport::frmswitchswapreport(ScreenHost &host)
         return box;
     };
     auto *sides = new QHBoxLayout;
-    sides->addWidget(sideBox(QStringLiteral("Requester"),
+    sides->addWidget(sideBox(tr("Requester"),
                              {{chkfirstname1, txtfirstname1},
                               {chklastname1, txtlastname1},
                               {chkshiftid1, cmbshiftid1},
                               {chkdept1, cmbdept1}}));
-    sides->addWidget(sideBox(QStringLiteral("Acceptor"),
+    sides->addWidget(sideBox(tr("Acceptor"),
                              {{chkfirstname2, txtfirstname2},
                               {chklastname2, txtlastname2},
                               {chkshiftid2, cmbshiftid2},

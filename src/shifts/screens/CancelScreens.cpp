@@ -43,11 +43,11 @@ frmSftCancel::frmSftCancel(ScreenHost &host)
     DTPicker1->setValue(clock().today());
     DTPicker2->setValue(clock().today());
     lstShiftID = named(new QListWidget(this), "lstShiftID");
-    cmdSelect = button(this, "cmdSelect", u"S&elect All"_s);
-    cmdClear = button(this, "cmdClear", u"&Clear All"_s);
-    cmdSave = button(this, "cmdSave", u"&Save"_s);
-    cmdAddNew = button(this, "cmdAddNew", u"&Add New"_s);
-    cmdExit = button(this, "cmdExit", u"E&xit"_s);
+    cmdSelect = button(this, "cmdSelect", tr("S&elect All"));
+    cmdClear = button(this, "cmdClear", tr("&Clear All"));
+    cmdSave = button(this, "cmdSave", tr("&Save"));
+    cmdAddNew = button(this, "cmdAddNew", tr("&Add New"));
+    cmdExit = button(this, "cmdExit", tr("E&xit"));
 
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(tr("From Date"), this), 0, 0);
@@ -127,19 +127,19 @@ frmSftCanReport::frmSftCanReport(ScreenHost &host)
         box->setCurrentIndex(-1);
         box->setEditText(QString());
     }
-    chkShiftID = checkBox(this, "chkShiftID", u"S&hiftID"_s);
+    chkShiftID = checkBox(this, "chkShiftID", tr("S&hiftID"));
     cmbShiftID = combo(this, "cmbShiftID", false);
-    chkDept = checkBox(this, "chkDept", u"&Department"_s);
+    chkDept = checkBox(this, "chkDept", tr("&Department"));
     cmbDept = combo(this, "cmbDept", false);
-    chkTl = checkBox(this, "chkTl", u"Team &Leader"_s);
+    chkTl = checkBox(this, "chkTl", tr("Team &Leader"));
     cmbtl = combo(this, "cmbtl", false);
-    chkTime = checkBox(this, "chkTime", u"Start &Time"_s);
+    chkTime = checkBox(this, "chkTime", tr("Start &Time"));
     time1 = named(new QTimeEdit(this), "time1");
     time2 = named(new QTimeEdit(this), "time2");
     for (QTimeEdit *t : {time1, time2})
         t->setDisplayFormat(u"HH:mm"_s);
-    cmdSearch = button(this, "cmdSearch", u"&Search"_s);
-    cmdExit = button(this, "cmdExit", u"E&xit"_s);
+    cmdSearch = button(this, "cmdSearch", tr("&Search"));
+    cmdExit = button(this, "cmdExit", tr("E&xit"));
 
     auto *grid = new QGridLayout;
     grid->addWidget(Option1[0], 0, 0);
@@ -217,11 +217,11 @@ void frmSftCanReport::search()
 // ---- frmSftCanReport1 ----
 
 frmSftCanReport1::frmSftCanReport1(ScreenHost &host)
-    : ShiftResultScreen(host, u"Report of  Canceled Shift"_s, "sftcanGrid")
+    : ShiftResultScreen(host, tr("Report of  Canceled Shift"), "sftcanGrid")
 {
-    lblheading = named(heading(this, u"List of Canceled Shift"_s), "lblheading");
+    lblheading = named(heading(this, tr("List of Canceled Shift")), "lblheading");
     sftcanGrid = resultGrid();
-    cmdDelete = actionButton("cmdDelete", u"&Delete"_s, [this] { deleteCurrent(); });
+    cmdDelete = actionButton("cmdDelete", tr("&Delete"), [this] { deleteCurrent(); });
     cmdExport = exportButton("cmdExport");
     cmdExit = exitButton("cmdExit");
     layOut({cmdDelete, cmdExport, cmdExit}, lblheading);
