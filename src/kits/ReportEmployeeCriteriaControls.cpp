@@ -106,8 +106,18 @@ namespace ReportScreens {
 
 QStringList monthNames()
 {
-    return {u"Jan"_s, u"Feb"_s, u"Mar"_s, u"Apr"_s, u"May"_s, u"Jun"_s,
-            u"Jul"_s, u"Aug"_s, u"Sep"_s, u"Oct"_s, u"Nov"_s, u"Dec"_s};
+    return {QCoreApplication::translate("ReportEmployeeCriteriaControls", "Jan"),
+            QCoreApplication::translate("ReportEmployeeCriteriaControls", "Feb"),
+            QCoreApplication::translate("ReportEmployeeCriteriaControls", "Mar"),
+            QCoreApplication::translate("ReportEmployeeCriteriaControls", "Apr"),
+            QCoreApplication::translate("ReportEmployeeCriteriaControls", "May"),
+            QCoreApplication::translate("ReportEmployeeCriteriaControls", "Jun"),
+            QCoreApplication::translate("ReportEmployeeCriteriaControls", "Jul"),
+            QCoreApplication::translate("ReportEmployeeCriteriaControls", "Aug"),
+            QCoreApplication::translate("ReportEmployeeCriteriaControls", "Sep"),
+            QCoreApplication::translate("ReportEmployeeCriteriaControls", "Oct"),
+            QCoreApplication::translate("ReportEmployeeCriteriaControls", "Nov"),
+            QCoreApplication::translate("ReportEmployeeCriteriaControls", "Dec")};
 }
 
 QStringList years(int first, int last)

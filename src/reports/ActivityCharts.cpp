@@ -40,8 +40,18 @@ struct Column
 
 const QStringList &monthNames()
 {
-    static const QStringList names = {u"Jan"_s,  u"Feb"_s, u"Mar"_s,  u"Apr"_s, u"May"_s, u"June"_s,
-                                      u"July"_s, u"Aug"_s, u"Sept"_s, u"Oct"_s, u"Nov"_s, u"Dec"_s};
+    static const QStringList names = {QCoreApplication::translate("ActivityCharts", "Jan"),
+                                      QCoreApplication::translate("ActivityCharts", "Feb"),
+                                      QCoreApplication::translate("ActivityCharts", "Mar"),
+                                      QCoreApplication::translate("ActivityCharts", "Apr"),
+                                      QCoreApplication::translate("ActivityCharts", "May"),
+                                      QCoreApplication::translate("ActivityCharts", "June"),
+                                      QCoreApplication::translate("ActivityCharts", "July"),
+                                      QCoreApplication::translate("ActivityCharts", "Aug"),
+                                      QCoreApplication::translate("ActivityCharts", "Sept"),
+                                      QCoreApplication::translate("ActivityCharts", "Oct"),
+                                      QCoreApplication::translate("ActivityCharts", "Nov"),
+                                      QCoreApplication::translate("ActivityCharts", "Dec")};
     return names;
 }
 

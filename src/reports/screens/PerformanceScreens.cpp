@@ -2,15 +2,16 @@
 
 #include "common/SilentPrompter.h"
 #include "export/ExportCatalog.h"
+#include "kits/ShiftScreenKit.h"
 #include "reports/screens/BoldCells.h"
 #include "shell/widgets/ExportAction.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/PeriodOptions.h"
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
-#include "kits/ShiftScreenKit.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -51,8 +52,18 @@ frmEmployeeactivityReport0::frmEmployeeactivityReport0(ScreenHost &host)
         this,
         QStringList {tr(" &Particular Date"), tr(" &Between 2 Dates from"), tr(" &Month"), tr(" &Year"),
                      tr(" &Complete")},
-        QStringList {u"Jan"_s, u"Feb"_s, u"Mar"_s, u"Apr"_s, u"May"_s, u"Jun"_s, u"Jul"_s, u"Aug"_s, u"Sep"_s,
-                     u"Oct"_s, u"Nov"_s, u"Dec"_s},
+        QStringList {QCoreApplication::translate("PerformanceScreens", "Jan"),
+                     QCoreApplication::translate("PerformanceScreens", "Feb"),
+                     QCoreApplication::translate("PerformanceScreens", "Mar"),
+                     QCoreApplication::translate("PerformanceScreens", "Apr"),
+                     QCoreApplication::translate("PerformanceScreens", "May"),
+                     QCoreApplication::translate("PerformanceScreens", "Jun"),
+                     QCoreApplication::translate("PerformanceScreens", "Jul"),
+                     QCoreApplication::translate("PerformanceScreens", "Aug"),
+                     QCoreApplication::translate("PerformanceScreens", "Sep"),
+                     QCoreApplication::translate("PerformanceScreens", "Oct"),
+                     QCoreApplication::translate("PerformanceScreens", "Nov"),
+                     QCoreApplication::translate("PerformanceScreens", "Dec")},
         years(2000, 2099), clock().today());
     period->select(DatePeriod::Kind::Year);
     cmdsearch = button(this, "cmdsearch", tr("&Search"));

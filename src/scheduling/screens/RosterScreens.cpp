@@ -2,15 +2,16 @@
 
 #include "common/Platform.h"
 #include "kits/EmployeeShortcutPanel.h"
-#include "shell/widgets/ExportAction.h"
+#include "kits/ShiftScreenKit.h"
 #include "scheduling/screens/RosterWarningBlink.h"
+#include "shell/widgets/ExportAction.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
-#include "kits/ShiftScreenKit.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,8 +31,21 @@ QStringList rosterYears()
     return years;
 }
 
-const QStringList monthNames = {u"Jan"_s, u"Feb"_s, u"Mar"_s, u"Apr"_s, u"May"_s, u"Jun"_s,
-                                u"Jul"_s, u"Aug"_s, u"Sep"_s, u"Oct"_s, u"Nov"_s, u"Dec"_s};
+QStringList monthNames()
+{
+    return {QCoreApplication::translate("RosterScreens", "Jan"),
+            QCoreApplication::translate("RosterScreens", "Feb"),
+            QCoreApplication::translate("RosterScreens", "Mar"),
+            QCoreApplication::translate("RosterScreens", "Apr"),
+            QCoreApplication::translate("RosterScreens", "May"),
+            QCoreApplication::translate("RosterScreens", "Jun"),
+            QCoreApplication::translate("RosterScreens", "Jul"),
+            QCoreApplication::translate("RosterScreens", "Aug"),
+            QCoreApplication::translate("RosterScreens", "Sep"),
+            QCoreApplication::translate("RosterScreens", "Oct"),
+            QCoreApplication::translate("RosterScreens", "Nov"),
+            QCoreApplication::translate("RosterScreens", "Dec")};
+}
 
 // The summary rows close the table: the warning is its last row.
 constexpr int warningColumn = 2;
@@ -46,7 +60,7 @@ frmrostermain::frmrostermain(ScreenHost &host)
     , periodOptions(
           this,
           {tr(" Particular Date"), tr(" Between 2 Dates from"), tr(" Month"), tr(" Year"), tr(" Complete")},
-          monthNames, rosterYears(), host.services().clock.today())
+          monthNames(), rosterYears(), host.services().clock.today())
 {
     setWindowTitle(tr("Roster"));
     periodOptions.Combo1->setObjectName(u"cmbmonth1"_s);

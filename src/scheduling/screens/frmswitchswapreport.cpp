@@ -4,12 +4,13 @@
 #include "data/Database.h"
 #include "scheduling/screens/frmreportofswitch.h"
 #include "shell/widgets/FormHelpers.h"
+#include "shell/widgets/Named.h"
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
-#include "shell/widgets/Named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -47,9 +48,18 @@ frmswitchswapreport::frmswitchswapreport(ScreenHost &host)
     , period(
           this,
           {tr(" Particular Date"), tr(" Between 2 Dates from"), tr(" Month"), tr(" Year"), tr(" Complete")},
-          {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"),
-           QStringLiteral("May"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aug"),
-           QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")},
+          {QCoreApplication::translate("frmswitchswapreport", "Jan"),
+           QCoreApplication::translate("frmswitchswapreport", "Feb"),
+           QCoreApplication::translate("frmswitchswapreport", "Mar"),
+           QCoreApplication::translate("frmswitchswapreport", "Apr"),
+           QCoreApplication::translate("frmswitchswapreport", "May"),
+           QCoreApplication::translate("frmswitchswapreport", "Jun"),
+           QCoreApplication::translate("frmswitchswapreport", "Jul"),
+           QCoreApplication::translate("frmswitchswapreport", "Aug"),
+           QCoreApplication::translate("frmswitchswapreport", "Sep"),
+           QCoreApplication::translate("frmswitchswapreport", "Oct"),
+           QCoreApplication::translate("frmswitchswapreport", "Nov"),
+           QCoreApplication::translate("frmswitchswapreport", "Dec")},
           years(), clock().today())
 {
     setWindowTitle(tr("Switch/Swap Report"));

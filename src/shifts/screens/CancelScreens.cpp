@@ -1,15 +1,16 @@
 #include "shifts/screens/CancelScreens.h"
 
 #include "data/Database.h"
+#include "kits/ShiftScreenKit.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenHost.h"
-#include "kits/ShiftScreenKit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -117,8 +118,18 @@ frmSftCanReport::frmSftCanReport(ScreenHost &host)
     for (DatePicker *p : {DTPicker1, DTPicker2, DTPicker3})
         p->setValue(clock().today());
     Combo1 = combo(this, "Combo1", false);
-    Combo1->addItems({u"Jan"_s, u"Feb"_s, u"Mar"_s, u"Apr"_s, u"May"_s, u"Jun"_s, u"Jul"_s, u"Aug"_s,
-                      u"Sep"_s, u"Oct"_s, u"Nov"_s, u"Dec"_s});
+    Combo1->addItems({QCoreApplication::translate("CancelScreens", "Jan"),
+                      QCoreApplication::translate("CancelScreens", "Feb"),
+                      QCoreApplication::translate("CancelScreens", "Mar"),
+                      QCoreApplication::translate("CancelScreens", "Apr"),
+                      QCoreApplication::translate("CancelScreens", "May"),
+                      QCoreApplication::translate("CancelScreens", "Jun"),
+                      QCoreApplication::translate("CancelScreens", "Jul"),
+                      QCoreApplication::translate("CancelScreens", "Aug"),
+                      QCoreApplication::translate("CancelScreens", "Sep"),
+                      QCoreApplication::translate("CancelScreens", "Oct"),
+                      QCoreApplication::translate("CancelScreens", "Nov"),
+                      QCoreApplication::translate("CancelScreens", "Dec")});
     Combo1->setCurrentIndex(-1);
     Combo6 = combo(this, "Combo6", true);
     Combo2 = combo(this, "Combo2", true);

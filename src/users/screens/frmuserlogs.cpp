@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -28,9 +29,18 @@ frmuserlogs::frmuserlogs(ScreenHost &host)
     , period(
           this,
           {tr("&Particular Date"), tr("&Between 2 Dates from"), tr("&Month"), tr("&Year"), tr("&Complete")},
-          {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"),
-           QStringLiteral("May"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aug"),
-           QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")},
+          {QCoreApplication::translate("frmuserlogs", "Jan"),
+           QCoreApplication::translate("frmuserlogs", "Feb"),
+           QCoreApplication::translate("frmuserlogs", "Mar"),
+           QCoreApplication::translate("frmuserlogs", "Apr"),
+           QCoreApplication::translate("frmuserlogs", "May"),
+           QCoreApplication::translate("frmuserlogs", "Jun"),
+           QCoreApplication::translate("frmuserlogs", "Jul"),
+           QCoreApplication::translate("frmuserlogs", "Aug"),
+           QCoreApplication::translate("frmuserlogs", "Sep"),
+           QCoreApplication::translate("frmuserlogs", "Oct"),
+           QCoreApplication::translate("frmuserlogs", "Nov"),
+           QCoreApplication::translate("frmuserlogs", "Dec")},
           yearsOffered(), clock().today())
 {
     setWindowTitle(tr("User Logs"));
