@@ -1,6 +1,7 @@
 #include "kits/ReportEmployeeCriteriaControls.h"
 
 #include "data/FormData.h"
+#include "kits/IdLists.h"
 #include "kits/ShiftScreenKit.h"
 #include "shell/widgets/FormHelpers.h"
 
@@ -135,23 +136,13 @@ QString chosenText(const QComboBox *box)
 
 QList<int> selectedIds(const QListWidget *list)
 {
-    QList<int> ids;
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->isSelected())
-            ids << list->item(i)->data(Qt::UserRole).toInt();
-    }
-    return ids;
+    return IdLists::selectedIds(list);
 }
 
 void fillIdList(Database &db, QListWidget *list, const QString &table, const QString &nameColumn,
                 const QString &idColumn)
 {
-    list->clear();
-    const FormData::NamedIds named = FormData::namesAndIds(db, table, nameColumn, idColumn);
-    for (int i = 0; i < named.names.size(); ++i) {
-        auto *item = new QListWidgetItem(named.names[i], list);
-        item->setData(Qt::UserRole, named.ids[i]);
-    }
+    IdLists::fill(list, FormData::namesAndIds(db, table, nameColumn, idColumn));
 }
 
 } // namespace ReportScreens

@@ -2,15 +2,14 @@
 
 #include "kits/ShiftScreenKit.h"
 
-#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -74,34 +73,9 @@ RosterCriteria::RosterCriteria(QWidget *screen)
 {
     chkdept = m_form.check("chkdept");
     lstdept = m_form.input<QListWidget>("lstdept");
-    cmdDeptSelectAll = m_form.input<QPushButton>("cmdDeptSelectAll");
-    cmdDeptClearAll = m_form.input<QPushButton>("cmdDeptClearAll");
     chkteamld = m_form.check("chkteamld");
     lstteamld = m_form.input<QListWidget>("lstteamld");
-    cmdTlSelectAll = m_form.input<QPushButton>("cmdTlSelectAll");
-    cmdTlClearAll = m_form.input<QPushButton>("cmdTlClearAll");
-    chkempid = m_form.check("chkempid");
-    txtempID1 = m_form.input<QLineEdit>("txtempID1");
     txtempID2 = m_form.input<QLineEdit>("txtempID2");
-    chkfname = m_form.check("chkfname");
-    txtfname = m_form.input<QLineEdit>("txtfname");
-    chklname = m_form.check("chklname");
-    txtlname = m_form.input<QLineEdit>("txtlname");
-    chkstarttime = m_form.check("chkstarttime");
-    st1 = m_form.input<QTimeEdit>("st1");
-    st2 = m_form.input<QTimeEdit>("st2");
-    chkcity = m_form.check("chkcity");
-    cmbcity = m_form.input<QComboBox>("cmbcity");
-    chkprovince = m_form.check("chkprovince");
-    cmbprovince = m_form.input<QComboBox>("cmbprovince");
-    chkposition = m_form.check("chkposition");
-    cmbpo = m_form.input<QComboBox>("cmbpo");
-    chkemptype = m_form.check("chkemptype");
-    cmbemptype = m_form.input<QComboBox>("cmbemptype");
-    chkpc = m_form.check("chkpc");
-    cmbpc = m_form.input<QComboBox>("cmbpc");
-    chkgender = m_form.check("chkgender");
-    cmbgender = m_form.input<QComboBox>("cmbgender");
     chkshiftid = m_form.check("chkshiftid");
     cmbshiftid = m_form.input<QComboBox>("cmbshiftid");
     auto *group = new QButtonGroup(screen);
@@ -175,7 +149,7 @@ Roster::Filter RosterCriteria::filter() const
 
 QString RosterCriteria::teamLeaderCaption() const
 {
-    if (!chkteamld->isChecked())
+    if (!m_form.ticked("chkteamld"))
         return {};
     const QStringList names = m_form.names("lstteamld");
     if (names.size() == 1)
@@ -185,7 +159,7 @@ QString RosterCriteria::teamLeaderCaption() const
 
 void RosterCriteria::setEmployee(int id)
 {
-    chkempid->setChecked(true);
-    txtempID1->setText(QString::number(id));
-    txtempID2->setText(QString::number(id));
+    m_form.check("chkempid")->setChecked(true);
+    m_form.input<QLineEdit>("txtempID1")->setText(QString::number(id));
+    m_form.input<QLineEdit>("txtempID2")->setText(QString::number(id));
 }

@@ -51,18 +51,8 @@ frmSftPending1::frmSftPending1(ScreenHost &host)
     optWeek = named(new QRadioButton(tr("Weekly"), this), "optWeek");
     OptMonth = named(new QRadioButton(tr("Monthly"), this), "OptMonth");
     const CriteriaForm &form = m_form.emplace(this, pendingRows());
-    chkTeamLeader = form.check("chkTeamLeader");
-    lstteamleader = form.input<QListWidget>("lstteamleader");
-    cmdTlSelectAll = form.input<QPushButton>("cmdTlSelectAll");
-    cmdTlClearAll = form.input<QPushButton>("cmdTlClearAll");
-    chkDepartment = form.check("chkDepartment");
-    lstdept = form.input<QListWidget>("lstdept");
-    cmdDeptSelectAll = form.input<QPushButton>("cmdDeptSelectAll");
-    cmdDeptClearAll = form.input<QPushButton>("cmdDeptClearAll");
     chkShiftId = form.check("chkShiftId");
     cmbShiftId = form.input<QComboBox>("cmbShiftId");
-    chkDescription = form.check("chkDescription");
-    cmbdescription = form.input<QComboBox>("cmbdescription");
     cmdsearch = named(new QPushButton(tr("&Search"), this), "cmdsearch");
     cmdexit = named(new QPushButton(tr(" E&xit"), this), "cmdexit");
     ScreenParts::OptionGroup(this, {optWeek, OptMonth});

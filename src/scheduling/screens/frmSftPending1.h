@@ -9,7 +9,6 @@
 class DatePicker;
 class QCheckBox;
 class QComboBox;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 
@@ -32,18 +31,9 @@ public:
     DatePicker *dtp1;
     QRadioButton *optWeek;
     QRadioButton *OptMonth;
-    QCheckBox *chkTeamLeader;
-    QListWidget *lstteamleader;
-    QPushButton *cmdTlSelectAll;
-    QPushButton *cmdTlClearAll;
-    QCheckBox *chkDepartment;
-    QListWidget *lstdept;
-    QPushButton *cmdDeptSelectAll;
-    QPushButton *cmdDeptClearAll;
+    // Of the criteria rows, those other code reaches directly; the rest are found by name.
     QCheckBox *chkShiftId;
     QComboBox *cmbShiftId;
-    QCheckBox *chkDescription;
-    QComboBox *cmbdescription;
     QPushButton *cmdsearch;
     QPushButton *cmdexit;
 

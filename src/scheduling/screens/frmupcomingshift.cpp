@@ -43,12 +43,6 @@ frmupcomingshift::frmupcomingshift(ScreenHost &host)
     setEscPrompt(tr("Do you want to Exit"));
     dtp1 = named(new DatePicker(this), "dtp1");
     const CriteriaForm &form = m_form.emplace(this, upcomingRows());
-    lstdept = form.input<QListWidget>("lstdept");
-    cmdDeptSelectAll = form.input<QPushButton>("cmdDeptSelectAll");
-    cmdDeptClearAll = form.input<QPushButton>("cmdDeptClearAll");
-    lstteamleader = form.input<QListWidget>("lstteamleader");
-    cmdTlSelectAll = form.input<QPushButton>("cmdTlSelectAll");
-    cmdTlClearAll = form.input<QPushButton>("cmdTlClearAll");
     cmdsearch = named(new QPushButton(tr("&Search"), this), "cmdsearch");
     cmdexit = named(new QPushButton(tr("E&xit"), this), "cmdexit");
 

@@ -7,7 +7,6 @@
 #include <optional>
 
 class DatePicker;
-class QListWidget;
 class QPushButton;
 
 // The upcoming pending shifts' criteria: a date (its Monday-to-Sunday week) and the
@@ -22,12 +21,6 @@ public:
     void search();
 
     DatePicker *dtp1;
-    QListWidget *lstdept;
-    QPushButton *cmdDeptSelectAll;
-    QPushButton *cmdDeptClearAll;
-    QListWidget *lstteamleader;
-    QPushButton *cmdTlSelectAll;
-    QPushButton *cmdTlClearAll;
     QPushButton *cmdsearch;
     QPushButton *cmdexit;
 
