@@ -57,13 +57,11 @@ QList<CodeListInfo> build()
     city.idList = "cmbcityid";
     city.addCaption = QCoreApplication::translate("CodeLists", "New City");
     city.addLabel = QCoreApplication::translate("CodeLists", "City Name");
-    city.addExists = QCoreApplication::translate(
-        "CodeLists", QCoreApplication::translate("CodeLists", "Sorry, City already Exist !!"));
+    city.addExists = QCoreApplication::translate("CodeLists", "Sorry, City already Exist !!");
     city.renameCaption = QCoreApplication::translate("CodeLists", "Modify City");
     city.oldLabel = QCoreApplication::translate("CodeLists", "Old City Name");
     city.newLabel = QCoreApplication::translate("CodeLists", "New City Name");
-    city.renameExists = QCoreApplication::translate(
-        "CodeLists", QCoreApplication::translate("CodeLists", "Sorry, City name already exist"));
+    city.renameExists = QCoreApplication::translate("CodeLists", "Sorry, City name already exist");
     city.deleteOrder = confirmFirst;
     city.confirmText = QCoreApplication::translate("CodeLists", "Do you want to Delete city :: ");
     city.dependants = {
@@ -86,13 +84,11 @@ QList<CodeListInfo> build()
     province.idList = "cmbprovinceid";
     province.addCaption = QCoreApplication::translate("CodeLists", "New Province");
     province.addLabel = QCoreApplication::translate("CodeLists", "Province Name");
-    province.addExists = QCoreApplication::translate(
-        "CodeLists", QCoreApplication::translate("CodeLists", "Sorry, Province already Exist !!"));
+    province.addExists = QCoreApplication::translate("CodeLists", "Sorry, Province already Exist !!");
     province.renameCaption = QCoreApplication::translate("CodeLists", "Modify Province");
     province.oldLabel = QCoreApplication::translate("CodeLists", "Old Province Name");
     province.newLabel = QCoreApplication::translate("CodeLists", "New Province Name");
-    province.renameExists = QCoreApplication::translate(
-        "CodeLists", QCoreApplication::translate("CodeLists", "Sorry, Province Name already exist"));
+    province.renameExists = QCoreApplication::translate("CodeLists", "Sorry, Province Name already exist");
     province.deleteOrder = confirmFirst;
     province.confirmText = QCoreApplication::translate("CodeLists", "Do you want to Delete Province :: ");
     province.dependants = {
@@ -112,13 +108,11 @@ QList<CodeListInfo> build()
     centre.idList = "cmbpositionid";
     centre.addCaption = QCoreApplication::translate("CodeLists", "New Call Center");
     centre.addLabel = QCoreApplication::translate("CodeLists", "Call Center Name");
-    centre.addExists = QCoreApplication::translate(
-        "CodeLists", QCoreApplication::translate("CodeLists", "Sorry, Call Center already Exist !!"));
+    centre.addExists = QCoreApplication::translate("CodeLists", "Sorry, Call Center already Exist !!");
     centre.renameCaption = QCoreApplication::translate("CodeLists", "Modify Call Center");
     centre.oldLabel = QCoreApplication::translate("CodeLists", "Old Call Center Name");
     centre.newLabel = QCoreApplication::translate("CodeLists", "New Call Center Name");
-    centre.renameExists = QCoreApplication::translate(
-        "CodeLists", QCoreApplication::translate("CodeLists", "Sorry, Call Center Type already exist"));
+    centre.renameExists = QCoreApplication::translate("CodeLists", "Sorry, Call Center Type already exist");
     centre.deleteOrder = confirmFirst;
     centre.confirmText = QCoreApplication::translate("CodeLists", "Do you want to Delete Call Center :: ");
     centre.dependants = {
@@ -140,13 +134,11 @@ QList<CodeListInfo> build()
     type.idList = "cmbempcode";
     type.addCaption = QCoreApplication::translate("CodeLists", "New Employee Type");
     type.addLabel = QCoreApplication::translate("CodeLists", "Employee Type");
-    type.addExists = QCoreApplication::translate(
-        "CodeLists", QCoreApplication::translate("CodeLists", "Sorry, Employee Type already Exist !!"));
+    type.addExists = QCoreApplication::translate("CodeLists", "Sorry, Employee Type already Exist !!");
     type.renameCaption = QCoreApplication::translate("CodeLists", "Modify Employee Type");
     type.oldLabel = QCoreApplication::translate("CodeLists", "Old Employee Type");
     type.newLabel = QCoreApplication::translate("CodeLists", "New Employee Type");
-    type.renameExists = QCoreApplication::translate(
-        "CodeLists", QCoreApplication::translate("CodeLists", "Sorry, Employee Type already exist"));
+    type.renameExists = QCoreApplication::translate("CodeLists", "Sorry, Employee Type already exist");
     type.deleteOrder = confirmFirst;
     type.confirmText = QCoreApplication::translate("CodeLists", "Do you want to Delete Employee Type :: ");
     type.dependants = {
@@ -167,13 +159,11 @@ QList<CodeListInfo> build()
     key.idList = "cmbkeyid";
     key.addCaption = QCoreApplication::translate("CodeLists", "New Key");
     key.addLabel = QCoreApplication::translate("CodeLists", "Key Name");
-    key.addExists = QCoreApplication::translate(
-        "CodeLists", QCoreApplication::translate("CodeLists", "Sorry, Key already Exist !!"));
+    key.addExists = QCoreApplication::translate("CodeLists", "Sorry, Key already Exist !!");
     key.renameCaption = QCoreApplication::translate("CodeLists", "Modify Key");
     key.oldLabel = QCoreApplication::translate("CodeLists", "Old Key");
     key.newLabel = QCoreApplication::translate("CodeLists", "New Key");
-    key.renameExists = QCoreApplication::translate(
-        "CodeLists", QCoreApplication::translate("CodeLists", "Sorry, Key already exist"));
+    key.renameExists = QCoreApplication::translate("CodeLists", "Sorry, Key already exist");
     key.deleteOrder = confirmFirst;
     key.confirmText = QCoreApplication::translate("CodeLists", "Do you want to Delete Key :: ");
     key.dependants = {
@@ -192,13 +182,11 @@ QList<CodeListInfo> build()
     dept.idList = "cmbdepartmentid";
     dept.addCaption = QCoreApplication::translate("CodeLists", "New Department");
     dept.addLabel = QCoreApplication::translate("CodeLists", "Department Name");
-    dept.addExists = QCoreApplication::translate(
-        "CodeLists", QCoreApplication::translate("CodeLists", "Sorry, Department already Exist !!"));
+    dept.addExists = QCoreApplication::translate("CodeLists", "Sorry, Department already Exist !!");
     dept.renameCaption = QCoreApplication::translate("CodeLists", "Modify Department");
     dept.oldLabel = QCoreApplication::translate("CodeLists", "Old Department Name");
     dept.newLabel = QCoreApplication::translate("CodeLists", "New Department Name");
-    dept.renameExists = QCoreApplication::translate(
-        "CodeLists", QCoreApplication::translate("CodeLists", "Sorry, Department already exist"));
+    dept.renameExists = QCoreApplication::translate("CodeLists", "Sorry, Department already exist");
     dept.deleteOrder = confirmFirst;
     dept.confirmText = QCoreApplication::translate("CodeLists", "Do you want to Delete Department :: ");
     dept.dependants = {
@@ -218,13 +206,11 @@ QList<CodeListInfo> build()
     reason.idList = "cmbreasonid";
     reason.addCaption = QCoreApplication::translate("CodeLists", "New Reason");
     reason.addLabel = QCoreApplication::translate("CodeLists", "Reason");
-    reason.addExists = QCoreApplication::translate(
-        "CodeLists", QCoreApplication::translate("CodeLists", "Sorry, Reason already Exist !!"));
+    reason.addExists = QCoreApplication::translate("CodeLists", "Sorry, Reason already Exist !!");
     reason.renameCaption = QCoreApplication::translate("CodeLists", "Modify Reason");
     reason.oldLabel = QCoreApplication::translate("CodeLists", "Old Reason");
     reason.newLabel = QCoreApplication::translate("CodeLists", "New Reason");
-    reason.renameExists = QCoreApplication::translate(
-        "CodeLists", QCoreApplication::translate("CodeLists", "Sorry, Reason Name already exist"));
+    reason.renameExists = QCoreApplication::translate("CodeLists", "Sorry, Reason Name already exist");
     reason.deleteOrder = confirmFirst;
     reason.confirmText = QCoreApplication::translate("CodeLists", "Do you want to Delete Reason :: ");
     reason.dependants = {
@@ -244,14 +230,12 @@ QList<CodeListInfo> build()
     code.idList = "cmbdisccodeid";
     code.addCaption = QCoreApplication::translate("CodeLists", "Emp Record Code");
     code.addLabel = QCoreApplication::translate("CodeLists", "Emp Record Code");
-    code.addExists = QCoreApplication::translate(
-        "CodeLists",
-        QCoreApplication::translate("CodeLists", "Sorry, Employee's Record Code already Exist !!"));
+    code.addExists =
+        QCoreApplication::translate("CodeLists", "Sorry, Employee's Record Code already Exist !!");
     code.renameCaption = QCoreApplication::translate("CodeLists", "Modify Discipline");
     code.oldLabel = QCoreApplication::translate("CodeLists", "Old Emp Record code");
     code.newLabel = QCoreApplication::translate("CodeLists", "New Emp Record Code");
-    code.renameExists = QCoreApplication::translate(
-        "CodeLists", QCoreApplication::translate("CodeLists", "Sorry, Emp Record Code already exist"));
+    code.renameExists = QCoreApplication::translate("CodeLists", "Sorry, Emp Record Code already exist");
     code.deleteOrder = {S::Check, S::Confirm, S::Dependants, S::Delete};
     code.confirmText = QCoreApplication::translate("CodeLists", "Do you want to Delete Discipline code :: ");
     code.dependants = {{"tblEmpDisc", "edi_Dc_ID",
@@ -270,13 +254,11 @@ QList<CodeListInfo> build()
     discType.idList = "cmbdiscid";
     discType.addCaption = QCoreApplication::translate("CodeLists", "Emp Record Type");
     discType.addLabel = QCoreApplication::translate("CodeLists", "Emp Record Type");
-    discType.addExists = QCoreApplication::translate(
-        "CodeLists", QCoreApplication::translate("CodeLists", "Sorry, Emp Record Type already Exist !!"));
+    discType.addExists = QCoreApplication::translate("CodeLists", "Sorry, Emp Record Type already Exist !!");
     discType.renameCaption = QCoreApplication::translate("CodeLists", "Modify Emp Record Type");
     discType.oldLabel = QCoreApplication::translate("CodeLists", "Old Emp Record Type");
     discType.newLabel = QCoreApplication::translate("CodeLists", "New Emp Record Type");
-    discType.renameExists = QCoreApplication::translate(
-        "CodeLists", QCoreApplication::translate("CodeLists", "Sorry, Emp Record Type already exist"));
+    discType.renameExists = QCoreApplication::translate("CodeLists", "Sorry, Emp Record Type already exist");
     discType.deleteOrder = confirmFirst;
     discType.confirmText =
         QCoreApplication::translate("CodeLists", "Do you want to Delete Disciplinary Type :: ");
@@ -297,13 +279,11 @@ QList<CodeListInfo> build()
     comm.idList = "cmbcommid";
     comm.addCaption = QCoreApplication::translate("CodeLists", "New Communication Type");
     comm.addLabel = QCoreApplication::translate("CodeLists", "CommunicationType Name");
-    comm.addExists = QCoreApplication::translate(
-        "CodeLists", QCoreApplication::translate("CodeLists", "Sorry, communication Type already Exist !!"));
+    comm.addExists = QCoreApplication::translate("CodeLists", "Sorry, communication Type already Exist !!");
     comm.renameCaption = QCoreApplication::translate("CodeLists", "Modify Communication Type");
     comm.oldLabel = QCoreApplication::translate("CodeLists", "Old Communication Type");
     comm.newLabel = QCoreApplication::translate("CodeLists", "New Communication Type");
-    comm.renameExists = QCoreApplication::translate(
-        "CodeLists", QCoreApplication::translate("CodeLists", "Sorry, Communication Type already exist"));
+    comm.renameExists = QCoreApplication::translate("CodeLists", "Sorry, Communication Type already exist");
     comm.deleteOrder = {S::Check, S::Dependants, S::Confirm, S::Delete};
     comm.confirmText =
         QCoreApplication::translate("CodeLists", "Do you want to Delete Communication Type :: ");
@@ -326,13 +306,11 @@ QList<CodeListInfo> build()
     payday.idList = "cmbpaydayid";
     payday.addCaption = QCoreApplication::translate("CodeLists", "New Pay Day");
     payday.addLabel = QCoreApplication::translate("CodeLists", "PayDay");
-    payday.addExists = QCoreApplication::translate(
-        "CodeLists", QCoreApplication::translate("CodeLists", "Sorry, PayDay already Exist !!"));
+    payday.addExists = QCoreApplication::translate("CodeLists", "Sorry, PayDay already Exist !!");
     payday.renameCaption = QCoreApplication::translate("CodeLists", "Modify Pay Day");
     payday.oldLabel = QCoreApplication::translate("CodeLists", "Old Pay Day");
     payday.newLabel = QCoreApplication::translate("CodeLists", "New Pay Day");
-    payday.renameExists = QCoreApplication::translate(
-        "CodeLists", QCoreApplication::translate("CodeLists", "Sorry, Pay Day already exist"));
+    payday.renameExists = QCoreApplication::translate("CodeLists", "Sorry, Pay Day already exist");
     payday.deleteOrder = confirmFirst;
     payday.confirmText = QCoreApplication::translate("CodeLists", "Do you want to Delete Pay Day :: ");
     payday.isDate = true;
@@ -393,8 +371,7 @@ int checkSelection(Prompter &prompter, const Items &items, const QString &typed)
 {
     const int index = items.indexOf(typed);
     if (index < 0)
-        prompter.information(QCoreApplication::translate(
-            "CodeLists", QCoreApplication::translate("CodeLists", "Sorry, Selected item not available")));
+        prompter.information(QCoreApplication::translate("CodeLists", "Sorry, Selected item not available"));
     return index;
 }
 

@@ -128,7 +128,7 @@ QString usedMnemonics(const Screen &screen)
 QString printCaption(const Screen &screen)
 {
     const QString used = usedMnemonics(screen);
-    const QString word = QStringLiteral("Print");
+    const QString word = QCoreApplication::translate("GridPrinter", "Print");
     for (qsizetype i = 0; i < word.size(); ++i) {
         if (!used.contains(word.at(i).toLower()))
             return word.left(i) + QLatin1Char('&') + word.mid(i);
