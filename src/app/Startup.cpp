@@ -115,10 +115,9 @@ void Startup::enter(const Session &session)
             if (e.isBusy()
                 && m_services->prompter.choose(busyQuestion(e), retryButtons(), PromptIcon::Exclamation) == 0)
                 continue;
-            m_services->prompter.critical(
-                QStringLiteral("The login could not be recorded in the user log, so "
-                               "Rotaweave stops.\n")
-                + e.message());
+            m_services->prompter.critical(tr("The login could not be recorded in the user log, so "
+                                             "Rotaweave stops.\n")
+                                          + e.message());
             m_main->close();
             return;
         }

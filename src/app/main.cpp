@@ -1,3 +1,4 @@
+#include "app/Startup.h"
 #include "common/ExitCode.h"
 #include "common/Platform.h"
 #include "data/Database.h"
@@ -6,13 +7,13 @@
 #include "reports/HeadlessReports.h"
 #include "sample/SampleCommand.h"
 #include "shell/StartupOptions.h"
-#include "app/Startup.h"
 #include "shell/widgets/DesktopServices.h"
 #include "shell/widgets/GridPages.h"
 #include "shell/widgets/ScreenRegistry.h"
 #include "users/AdminCommands.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
@@ -61,7 +62,9 @@ int runWithoutWindow(const StartupOptions &options, QTextStream &in, QTextStream
     case StartupOptions::Task::Backup:
         try {
             Database::backup(database, options.backupPath);
-            out << "The database " << database.toString() << " was copied to " << options.backupPath << '\n';
+            out << QCoreApplication::translate("main", "The database %1 was copied to %2")
+                       .arg(database.toString(), options.backupPath)
+                << '\n';
             return exitStatus(ExitCode::Success);
         } catch (const DbError &e) {
             err << e.message() << '\n';

@@ -49,11 +49,11 @@ public:
         return add({
             CriteriaRows::numberRange(int(Focus::EmployeeId), e.byEmployeeId, e.employeeIdFrom,
                                       e.employeeIdTo, u"e.emp_empid >= ? AND e.emp_empid <= ?"_s,
-                                      u"Please Fill EmpID."_s),
+                                      QCoreApplication::translate("AttendanceReports", "Please Fill EmpID.")),
             text(Focus::FirstName, e.byFirstName, e.firstName, Test::Like, u"emp_empfirstname"_s,
-                 u"Please,fill the Firstname"_s),
+                 QCoreApplication::translate("AttendanceReports", "Please,fill the Firstname")),
             text(Focus::LastName, e.byLastName, e.lastName, Test::Like, u"emp_emplastname"_s,
-                 u"Please,fill the Lastname"_s),
+                 QCoreApplication::translate("AttendanceReports", "Please,fill the Lastname")),
         });
     }
 
@@ -207,8 +207,16 @@ Result searchLate(Database &db, Prompter &prompter, const LateRequest &r)
     Result result;
     Table &t = result.table;
     layOut(t,
-           {u"SrNO"_s, u"LateID"_s, u"EmpID"_s, u"Employee Name"_s, u"Date"_s, u"Reason"_s, u"LateTime"_s,
-            u"Remark"_s, u"ShiftID"_s, u"ShiftDesc"_s},
+           {QCoreApplication::translate("AttendanceReports", "SrNO"),
+            QCoreApplication::translate("AttendanceReports", "LateID"),
+            QCoreApplication::translate("AttendanceReports", "EmpID"),
+            QCoreApplication::translate("AttendanceReports", "Employee Name"),
+            QCoreApplication::translate("AttendanceReports", "Date"),
+            QCoreApplication::translate("AttendanceReports", "Reason"),
+            QCoreApplication::translate("AttendanceReports", "LateTime"),
+            QCoreApplication::translate("AttendanceReports", "Remark"),
+            QCoreApplication::translate("AttendanceReports", "ShiftID"),
+            QCoreApplication::translate("AttendanceReports", "ShiftDesc")},
            {700, 750, 750, 2500, 1200, 2500, 1200, 2000, 1500, 1800});
     for (int col : {4, 6, 8})
         t.setColAlignment(col, Qt::AlignLeft | Qt::AlignTop);
@@ -253,7 +261,8 @@ Result searchTracking(Database &db, Prompter &prompter, const TrackingRequest &r
         c.addClause(u"ab.eab_AbDate >= ? AND ab.eab_AbDate <= ?"_s, {r.dateFrom, r.dateTo});
     if (r.byHour) {
         if (!r.hourFrom.isValid() || !r.hourTo.isValid())
-            return refuse(s, Focus::Times, u"Please Fill Hour."_s);
+            return refuse(s, Focus::Times,
+                          QCoreApplication::translate("AttendanceReports", "Please Fill Hour."));
         c.addClause(u"ab.eab_Hour >= ? AND ab.eab_Hour <= ?"_s, {r.hourFrom, r.hourTo});
     }
     if (r.byDescription)
@@ -270,8 +279,14 @@ Result searchTracking(Database &db, Prompter &prompter, const TrackingRequest &r
     Result result;
     Table &t = result.table;
     layOut(t,
-           {u"Sr.No."_s, u"Rec No."_s, u"Tracking Date"_s, u"ID"_s, u"Name"_s, u"Description"_s, u"Hour"_s,
-            u"Comments"_s},
+           {QCoreApplication::translate("AttendanceReports", "Sr.No."),
+            QCoreApplication::translate("AttendanceReports", "Rec No."),
+            QCoreApplication::translate("AttendanceReports", "Tracking Date"),
+            QCoreApplication::translate("AttendanceReports", "ID"),
+            QCoreApplication::translate("AttendanceReports", "Name"),
+            QCoreApplication::translate("AttendanceReports", "Description"),
+            QCoreApplication::translate("AttendanceReports", "Hour"),
+            QCoreApplication::translate("AttendanceReports", "Comments")},
            {600, 600, 1500, 800, 2600, 2200, 900, 2000});
     result.keys << 0;
     while (q.next()) {
@@ -309,12 +324,15 @@ Result searchRecords(Database &db, Prompter &prompter, const RecordRequest &r)
     // A ticked code or type needs a choice: the search never runs half a condition.
     if (r.byRecordCode) {
         if (r.recordCodeId.isNull())
-            return refuse(s, Focus::Reason, u"Please Select Emp Record Code"_s);
+            return refuse(s, Focus::Reason,
+                          QCoreApplication::translate("AttendanceReports", "Please Select Emp Record Code"));
         c.addClause(u"dc.dc_ID = ?"_s, {r.recordCodeId});
     }
     if (r.byRecordType) {
         if (r.recordTypeId.isNull())
-            return refuse(s, Focus::RecordType, u"Please Select Employee's Record"_s);
+            return refuse(
+                s, Focus::RecordType,
+                QCoreApplication::translate("AttendanceReports", "Please Select Employee's Record"));
         c.addClause(u"dt.dt_ID = ?"_s, {r.recordTypeId});
     }
     if (!s.places(r.employee))
@@ -329,8 +347,16 @@ Result searchRecords(Database &db, Prompter &prompter, const RecordRequest &r)
     Result result;
     Table &t = result.table;
     layOut(t,
-           {u"Sr.No."_s, u"Emp ID"_s, u"Name"_s, u"Call Center"_s, u"Reason"_s, u"Emp Record Type"_s,
-            u"Date"_s, u"Act Date"_s, u"Status"_s, u"Comments"_s},
+           {QCoreApplication::translate("AttendanceReports", "Sr.No."),
+            QCoreApplication::translate("AttendanceReports", "Emp ID"),
+            QCoreApplication::translate("AttendanceReports", "Name"),
+            QCoreApplication::translate("AttendanceReports", "Call Center"),
+            QCoreApplication::translate("AttendanceReports", "Reason"),
+            QCoreApplication::translate("AttendanceReports", "Emp Record Type"),
+            QCoreApplication::translate("AttendanceReports", "Date"),
+            QCoreApplication::translate("AttendanceReports", "Act Date"),
+            QCoreApplication::translate("AttendanceReports", "Status"),
+            QCoreApplication::translate("AttendanceReports", "Comments")},
            {475, 700, 2800, 1500, 2500, 1200, 1200, 1200, 1200, 3000});
     result.keys << 0;
     while (q.next()) {

@@ -15,17 +15,18 @@ Outcome save(Database &db, Prompter &prompter, const Form &form)
         return Outcome {false, 0, focus};
     };
     if (form.employeeText.trimmed().isEmpty())
-        return refuse(u"Please fill details"_s);
+        return refuse(QCoreApplication::translate("EmployeeRecords", "Please fill details"));
     if (!form.date.isValid())
-        return refuse(u"Please fill Date "_s);
+        return refuse(QCoreApplication::translate("EmployeeRecords", "Please fill Date "));
     if (form.reasonId.isNull())
-        return refuse(u"Please fill Reason "_s);
+        return refuse(QCoreApplication::translate("EmployeeRecords", "Please fill Reason "));
     if (form.typeId.isNull())
-        return refuse(u"Please fill Employee's Record Type "_s);
+        return refuse(QCoreApplication::translate("EmployeeRecords", "Please fill Employee's Record Type "));
     if (!form.actionDate.isValid())
-        return refuse(u"Please fill Action Date"_s);
+        return refuse(QCoreApplication::translate("EmployeeRecords", "Please fill Action Date"));
     if (form.employeeId.isNull())
-        return refuse(u"Sorry, Selected item not available"_s, Field::Employee);
+        return refuse(QCoreApplication::translate("EmployeeRecords", "Sorry, Selected item not available"),
+                      Field::Employee);
 
     const Fields fields = {{u"edi_EmpID"_s, form.employeeId},     {u"edi_Dt"_s, form.date},
                            {u"edi_Dc_ID"_s, form.reasonId},       {u"edi_Dt_ID"_s, form.typeId},

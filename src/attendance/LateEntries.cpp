@@ -19,7 +19,8 @@ int minutesOf(const QTime &time)
     return time.isValid() ? time.hour() * 60 + time.minute() : 0;
 }
 
-const QString tooLate = u"Sorry, Late time should be less than the total Hours of the Shift"_s;
+const char *const tooLate =
+    QT_TRANSLATE_NOOP("LateEntries", "Sorry, Late time should be less than the total Hours of the Shift");
 
 // Another entry for the same employee, date and shift; read again inside the write.
 bool alreadyLate(Database &db, const QVariant &employeeId, const QDate &date, const QString &shift,
@@ -32,7 +33,8 @@ bool alreadyLate(Database &db, const QVariant &employeeId, const QDate &date, co
 
 QString alreadyLateText(const QString &employeeName, const QString &shift)
 {
-    return employeeName.toUpper() + u"  is already late for Shift "_s + shift;
+    return employeeName.toUpper() + QCoreApplication::translate("LateEntries", "  is already late for Shift ")
+        + shift;
 }
 
 } // namespace
@@ -41,8 +43,14 @@ DayBookings bookingsOn(Database &db, const QDate &date)
 {
     DayBookings day;
     Table &t = day.table;
-    t.setHeader({u"Sr.No."_s, u"EmpID"_s, u"Employee Name"_s, u"ShiftID"_s, u"Date"_s, u"Start Time"_s,
-                 u"End Time"_s, u"Total Hours"_s});
+    t.setHeader({QCoreApplication::translate("LateEntries", "Sr.No."),
+                 QCoreApplication::translate("LateEntries", "EmpID"),
+                 QCoreApplication::translate("LateEntries", "Employee Name"),
+                 QCoreApplication::translate("LateEntries", "ShiftID"),
+                 QCoreApplication::translate("LateEntries", "Date"),
+                 QCoreApplication::translate("LateEntries", "Start Time"),
+                 QCoreApplication::translate("LateEntries", "End Time"),
+                 QCoreApplication::translate("LateEntries", "Total Hours")});
     const int widths[] = {700, 700, 3000, 1200, 1200, 1200, 1200, 1200};
     for (int c = 0; c < t.cols(); ++c)
         t.setColWidth(c, widths[c]);
@@ -79,20 +87,21 @@ Outcome save(Database &db, Prompter &prompter, const Form &form)
         return Outcome {false, 0, focus};
     };
     if (!form.booking)
-        return refuse(u"Please Select Employee"_s, Field::Booking);
+        return refuse(QCoreApplication::translate("LateEntries", "Please Select Employee"), Field::Booking);
     const std::optional<QTime> lateBy = ShiftTimes::typedTime(form.lateBy);
     if (!lateBy)
-        return refuse(u"Please fill LATE Time"_s, Field::LateBy);
+        return refuse(QCoreApplication::translate("LateEntries", "Please fill LATE Time"), Field::LateBy);
     if (form.reasonId.isNull())
-        return refuse(u"Please fill LATE REASON"_s, Field::Reason);
+        return refuse(QCoreApplication::translate("LateEntries", "Please fill LATE REASON"), Field::Reason);
     const Booking &b = *form.booking;
     // Late by exactly the shift's length is still accepted.
     if (minutesOf(*lateBy) > minutesOf(b.totalHours))
-        return refuse(tooLate);
+        return refuse(QCoreApplication::translate("LateEntries", tooLate));
     if (alreadyLate(db, b.employeeId, b.date, b.shift, 0))
         return refuse(alreadyLateText(b.employeeName, b.shift));
     if (b.employeeId <= 0)
-        return refuse(u"Please select the Employee "_s, Field::None, PromptIcon::None);
+        return refuse(QCoreApplication::translate("LateEntries", "Please select the Employee "), Field::None,
+                      PromptIcon::None);
 
     int id = 0;
     {
@@ -134,21 +143,24 @@ ChangeOutcome modify(Database &db, Prompter &prompter, const Change &change)
         return ChangeOutcome {false, focus};
     };
     if (change.employeeId.trimmed().isEmpty())
-        return refuse(u"Please select Employee No."_s, ChangeField::Employee);
+        return refuse(QCoreApplication::translate("LateEntries", "Please select Employee No."),
+                      ChangeField::Employee);
     if (!change.date.isValid())
-        return refuse(u"Please Fill Date"_s, ChangeField::Date);
+        return refuse(QCoreApplication::translate("LateEntries", "Please Fill Date"), ChangeField::Date);
     if (change.shift.trimmed().isEmpty())
-        return refuse(u"Please select Shift Id"_s, ChangeField::Shift);
+        return refuse(QCoreApplication::translate("LateEntries", "Please select Shift Id"),
+                      ChangeField::Shift);
     const std::optional<QTime> time = ShiftTimes::typedTime(change.time);
     if (!time)
-        return refuse(u"Please select Time"_s, ChangeField::Time);
+        return refuse(QCoreApplication::translate("LateEntries", "Please select Time"), ChangeField::Time);
     if (change.reasonId.isNull())
-        return refuse(u"Please select Reason"_s, ChangeField::Reason);
+        return refuse(QCoreApplication::translate("LateEntries", "Please select Reason"),
+                      ChangeField::Reason);
     // The same rules as a new entry: no longer than the shift, one entry per booking.
     const QTime total = Query::toTime(
         db.scalar(u"SELECT sft_totalhours FROM tblshift WHERE sft_shiftid = ?"_s, {change.shift}));
     if (minutesOf(*time) > minutesOf(total))
-        return refuse(tooLate, ChangeField::Time);
+        return refuse(QCoreApplication::translate("LateEntries", tooLate), ChangeField::Time);
     const int employeeId = int(FormData::leadingNumber(change.employeeId));
     if (alreadyLate(db, employeeId, change.date, change.shift, change.lateId))
         return refuse(alreadyLateText(change.employeeName, change.shift));

@@ -26,13 +26,15 @@ std::optional<QString> conflict(Database &db, const Form &form)
 {
     if (!db.exists(u"SELECT sc_ID FROM tblSchedule WHERE sc_EmpID = ? AND sc_Dt = ?"_s,
                    {form.employeeId, form.date}))
-        return u"Employee :: "_s + form.employeeText.toUpper() + u" have no shift on DATE :: "_s
-            + DateText::shortDate(form.date) + u". Sorry, Can't proceed ahead. "_s;
+        return QCoreApplication::translate("TrackingEntries", "Employee :: ") + form.employeeText.toUpper()
+            + QCoreApplication::translate("TrackingEntries", " have no shift on DATE :: ")
+            + DateText::shortDate(form.date)
+            + QCoreApplication::translate("TrackingEntries", ". Sorry, Can't proceed ahead. ");
     // A changed entry may keep its own date, but never move onto another entry's.
     if (db.exists(
             u"SELECT eab_ID FROM tblEmpAbsense WHERE eab_AbDate = ? AND eab_EmpID = ? AND eab_ID <> ?"_s,
             {form.date, form.employeeId, form.entryId}))
-        return u"Sorry, Record allready Exists!!!"_s;
+        return QCoreApplication::translate("TrackingEntries", "Sorry, Record allready Exists!!!");
     return std::nullopt;
 }
 
@@ -41,19 +43,27 @@ std::optional<QString> conflict(Database &db, const Form &form)
 Outcome save(Database &db, Prompter &prompter, const Form &form)
 {
     if (form.employeeText.trimmed().isEmpty())
-        return refuse(prompter, u"Please fill Employee Name"_s, Field::Employee);
+        return refuse(prompter, QCoreApplication::translate("TrackingEntries", "Please fill Employee Name"),
+                      Field::Employee);
     if (!form.date.isValid())
-        return refuse(prompter, u"Please fill Date "_s, Field::Date);
+        return refuse(prompter, QCoreApplication::translate("TrackingEntries", "Please fill Date "),
+                      Field::Date);
     if (form.description.trimmed().isEmpty() || form.code.isNull())
-        return refuse(prompter, u"Please fill Absent Description "_s, Field::Description);
+        return refuse(prompter,
+                      QCoreApplication::translate("TrackingEntries", "Please fill Absent Description "),
+                      Field::Description);
     if (form.hours.contains(u'_') || form.hours.trimmed().isEmpty())
-        return refuse(prompter, u"Please fill Hour "_s, Field::Hours);
+        return refuse(prompter, QCoreApplication::translate("TrackingEntries", "Please fill Hour "),
+                      Field::Hours);
     // Less than one hour is no entry; minutes past 59 are no time at all.
     const std::optional<QTime> hours = ShiftTimes::typedTime(form.hours);
     if (FormData::leadingNumber(form.hours) == 0 || !hours)
-        return refuse(prompter, u"Please fill Valid Hour "_s, Field::Hours);
+        return refuse(prompter, QCoreApplication::translate("TrackingEntries", "Please fill Valid Hour "),
+                      Field::Hours);
     if (form.employeeId.isNull())
-        return refuse(prompter, u"Sorry, Selected item not available"_s, Field::Employee);
+        return refuse(prompter,
+                      QCoreApplication::translate("TrackingEntries", "Sorry, Selected item not available"),
+                      Field::Employee);
     if (const auto refusal = conflict(db, form))
         return refuse(prompter, *refusal, Field::None);
 

@@ -1,5 +1,6 @@
 #include "common/DateText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace DateText {
@@ -43,17 +44,25 @@ QTime parseHhmm(const QString &text)
 
 QString weekdayName(int dayOfWeek)
 {
-    static const char *const names[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                        "Friday", "Saturday", "Sunday"};
-    return dayOfWeek >= 1 && dayOfWeek <= 7 ? QString::fromLatin1(names[dayOfWeek - 1]) : QString();
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("DateText", "Monday"),    QT_TRANSLATE_NOOP("DateText", "Tuesday"),
+        QT_TRANSLATE_NOOP("DateText", "Wednesday"), QT_TRANSLATE_NOOP("DateText", "Thursday"),
+        QT_TRANSLATE_NOOP("DateText", "Friday"),    QT_TRANSLATE_NOOP("DateText", "Saturday"),
+        QT_TRANSLATE_NOOP("DateText", "Sunday")};
+    return dayOfWeek >= 1 && dayOfWeek <= 7 ? QCoreApplication::translate("DateText", names[dayOfWeek - 1])
+                                            : QString();
 }
 
 QString monthName(int month)
 {
-    static const char *const names[] = {"January",   "February", "March",    "April",
-                                        "May",       "June",     "July",     "August",
-                                        "September", "October",  "November", "December"};
-    return month >= 1 && month <= 12 ? QString::fromLatin1(names[month - 1]) : QString();
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("DateText", "January"),   QT_TRANSLATE_NOOP("DateText", "February"),
+        QT_TRANSLATE_NOOP("DateText", "March"),     QT_TRANSLATE_NOOP("DateText", "April"),
+        QT_TRANSLATE_NOOP("DateText", "May"),       QT_TRANSLATE_NOOP("DateText", "June"),
+        QT_TRANSLATE_NOOP("DateText", "July"),      QT_TRANSLATE_NOOP("DateText", "August"),
+        QT_TRANSLATE_NOOP("DateText", "September"), QT_TRANSLATE_NOOP("DateText", "October"),
+        QT_TRANSLATE_NOOP("DateText", "November"),  QT_TRANSLATE_NOOP("DateText", "December")};
+    return month >= 1 && month <= 12 ? QCoreApplication::translate("DateText", names[month - 1]) : QString();
 }
 
 } // namespace DateText

@@ -4,7 +4,28 @@
 #include "data/Criteria.h"
 #include "data/FormData.h"
 
+#include <QDate>
+#include <QTime>
+
 namespace CriteriaRows {
+
+namespace {
+
+bool missing(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString().isEmpty();
+    case QMetaType::QDate:
+        return !value.toDate().isValid();
+    case QMetaType::QTime:
+        return !value.toTime().isValid();
+    default:
+        return value.isNull();
+    }
+}
+
+} // namespace
 
 Row value(int field, bool ticked, const QVariant &value, Test test, const QString &condition,
           const QString &message, WhenEmpty whenEmpty)
@@ -20,6 +41,26 @@ Row numberRange(int field, bool ticked, const QString &from, const QString &to, 
     return Row {field,   ticked,           {FormData::leadingNumber(from), FormData::leadingNumber(to)},
                 empty,   Test::Clause,     condition,
                 message, WhenEmpty::Refuse};
+}
+
+Row range(int field, bool ticked, const QVariant &from, const QVariant &to, const QString &condition,
+          const QString &message, WhenEmpty whenEmpty)
+{
+    return Row {field, ticked, {from, to}, missing(from) || missing(to), Test::Clause, condition, message, whenEmpty};
+}
+
+Row span(bool ticked, const QVariant &from, const QVariant &to, const QString &condition)
+{
+    return Row {noField, ticked, {from, to}, false, Test::Clause, condition};
+}
+
+Row activeStatus(int field, bool ticked, const QString &status, const QString &column, const QString &message,
+                 WhenEmpty whenEmpty)
+{
+    const bool active = status == QStringLiteral("Active");
+    const bool inactive = status == QStringLiteral("Non-Active");
+    return Row {field, ticked, {}, !active && !inactive, Test::Clause,
+                column + (active ? QStringLiteral(" = 1") : QStringLiteral(" = 0")), message, whenEmpty};
 }
 
 int add(Criteria &where, Prompter &prompter, const QList<Row> &rows)

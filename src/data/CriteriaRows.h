@@ -47,6 +47,16 @@ Row value(int field, bool ticked, const QVariant &value, Test test, const QStrin
 Row numberRange(int field, bool ticked, const QString &from, const QString &to, const QString &condition,
                 const QString &message);
 
+// A range of two values (dates, times): empty when either bound is missing (null, an empty text,
+// an invalid date or time).
+Row range(int field, bool ticked, const QVariant &from, const QVariant &to, const QString &condition,
+          const QString &message = {}, WhenEmpty whenEmpty = WhenEmpty::Refuse);
+// A range with no empty test: its values are bound as they are.
+Row span(bool ticked, const QVariant &from, const QVariant &to, const QString &condition);
+// The employee's status: "Active" is column = 1, "Non-Active" column = 0, anything else empty.
+Row activeStatus(int field, bool ticked, const QString &status, const QString &column, const QString &message = {},
+                 WhenEmpty whenEmpty = WhenEmpty::Skip);
+
 // Adds the ticked rows in their order; returns the field of the row that stopped the search,
 // or noField.
 constexpr int noField = -1;

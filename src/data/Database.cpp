@@ -209,7 +209,8 @@ namespace {
 void requireDriver(const QString &driver, const QString &engine, const QString &package)
 {
     if (!QSqlDatabase::isDriverAvailable(driver))
-        throw DbError(QStringLiteral("Qt's %1 driver (%2) is not installed: install the package %3.")
+        throw DbError(QCoreApplication::translate(
+                          "Database", "Qt's %1 driver (%2) is not installed: install the package %3.")
                           .arg(engine, driver, package));
 }
 } // namespace
@@ -222,7 +223,7 @@ void Database::connect()
         // Another workstation writing the same file makes us wait for it rather than fail.
         c.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         if (!c.open())
-            throw DbError(QStringLiteral("The database %1 cannot be opened: %2")
+            throw DbError(QCoreApplication::translate("Database", "The database %1 cannot be opened: %2")
                               .arg(m_address.path, c.lastError().text()));
         QSqlQuery setup(c);
         // With WAL, NORMAL keeps the file consistent after a crash and spares a disk flush per
@@ -231,7 +232,7 @@ void Database::connect()
         for (const char *pragma :
              {"PRAGMA foreign_keys = OFF", "PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"}) {
             if (!setup.exec(QString::fromLatin1(pragma)))
-                throw DbError(QStringLiteral("The database %1 cannot be opened: %2")
+                throw DbError(QCoreApplication::translate("Database", "The database %1 cannot be opened: %2")
                                   .arg(m_address.path, setup.lastError().text()));
         }
         return;
@@ -250,8 +251,8 @@ void Database::connect()
                                        "-c idle_in_transaction_session_timeout=%1 -c random_page_cost=1.1'")
                             .arg(qint64(idleTimeoutSeconds) * 1000));
     if (!c.open())
-        throw DbError(
-            QStringLiteral("The database %1 cannot be opened: %2").arg(m_location, c.lastError().text()));
+        throw DbError(QCoreApplication::translate("Database", "The database %1 cannot be opened: %2")
+                          .arg(m_location, c.lastError().text()));
     listenForChanges();
 }
 
@@ -262,11 +263,13 @@ std::unique_ptr<Database> Database::openSqlite(const QString &path, bool createF
     const QFileInfo info(path);
     if (!createFolder && !info.absoluteDir().exists())
         throw DbError(
-            QStringLiteral("The database %1 cannot be opened: its folder %2 does not exist.")
+            QCoreApplication::translate("Database",
+                                        "The database %1 cannot be opened: its folder %2 does not exist.")
                 .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(info.absolutePath())));
     if (!QDir().mkpath(info.absolutePath()))
         throw DbError(
-            QStringLiteral("The folder of the database cannot be created: %1").arg(info.absolutePath()));
+            QCoreApplication::translate("Database", "The folder of the database cannot be created: %1")
+                .arg(info.absolutePath()));
     QSqlDatabase::addDatabase(db->m_dialect->qtDriver(), db->m_connectionName);
     db->connect();
     Schema::upgrade(*db);
@@ -328,7 +331,9 @@ void Database::fail(const QSqlError &error, const QString &sql)
     static const QStringList busyCodes = {QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("55P03"),
                                           QStringLiteral("57014"), QStringLiteral("40P01")};
     if (busyCodes.contains(code))
-        throw DbError(QStringLiteral("The database reported an error: %1").arg(error.text()), true);
+        throw DbError(
+            QCoreApplication::translate("Database", "The database reported an error: %1").arg(error.text()),
+            true);
     bool lost = false;
     if (m_dialect->engine() == SqlDialect::Engine::Sqlite) {
         // SQLITE_IOERR (10, with its extended codes) and SQLITE_CANTOPEN (14): the file or the
@@ -365,7 +370,8 @@ void Database::fail(const QSqlError &error, const QString &sql)
             text += u' ' + QCoreApplication::translate("Database", "Nothing of this change was saved.");
         throw DbError(text, DbError::Kind::ConnectionLost);
     }
-    throw DbError(QStringLiteral("The database reported an error: %1").arg(error.text()));
+    throw DbError(
+        QCoreApplication::translate("Database", "The database reported an error: %1").arg(error.text()));
 }
 
 void Database::reconnectIfLost()
@@ -630,10 +636,11 @@ namespace {
 void refuseExistingBackup(const QString &file)
 {
     if (file.trimmed().isEmpty())
-        throw DbError(QStringLiteral("No backup file was given."));
+        throw DbError(QCoreApplication::translate("Database", "No backup file was given."));
     if (QFileInfo::exists(file))
-        throw DbError(QStringLiteral("The backup file %1 exists already; choose a new name.")
-                          .arg(QDir::toNativeSeparators(file)));
+        throw DbError(
+            QCoreApplication::translate("Database", "The backup file %1 exists already; choose a new name.")
+                .arg(QDir::toNativeSeparators(file)));
 }
 
 // Runs write(temporary) for a file in the backup's folder, then gives the complete file its name.
@@ -643,12 +650,13 @@ void writeThenName(const QString &file, const std::function<void(const QString &
     refuseExistingBackup(file);
     const QFileInfo target(file);
     if (!target.absoluteDir().exists())
-        throw DbError(QStringLiteral("The backup cannot be written: its folder %1 does not exist.")
+        throw DbError(QCoreApplication::translate(
+                          "Database", "The backup cannot be written: its folder %1 does not exist.")
                           .arg(QDir::toNativeSeparators(target.absolutePath())));
     QTemporaryFile partial(
         target.absoluteDir().filePath(u'.' + target.fileName() + QStringLiteral(".partial-XXXXXX")));
     if (!partial.open())
-        throw DbError(QStringLiteral("The backup cannot be written to %1: %2")
+        throw DbError(QCoreApplication::translate("Database", "The backup cannot be written to %1: %2")
                           .arg(QDir::toNativeSeparators(target.absolutePath()), partial.errorString()));
     partial.close();
     write(partial.fileName());
@@ -658,7 +666,7 @@ void writeThenName(const QString &file, const std::function<void(const QString &
     ::chmod(QFile::encodeName(partial.fileName()).constData(), 0666 & ~mask);
     // Never over a file that appeared meanwhile: the rename refuses an existing name.
     if (!partial.rename(target.absoluteFilePath()))
-        throw DbError(QStringLiteral("The backup could not be named %1: %2")
+        throw DbError(QCoreApplication::translate("Database", "The backup could not be named %1: %2")
                           .arg(QDir::toNativeSeparators(file), partial.errorString()));
     partial.setAutoRemove(false);
 }
@@ -717,16 +725,19 @@ void Database::backup(const DatabaseAddress &source, const QString &file)
     const QString path = source.path;
     const QFileInfo info(path);
     if (!info.isFile())
-        throw DbError(QStringLiteral("The database %1 does not exist.").arg(QDir::toNativeSeparators(path)));
+        throw DbError(QCoreApplication::translate("Database", "The database %1 does not exist.")
+                          .arg(QDir::toNativeSeparators(path)));
     refuseExistingBackup(file);
     // Reading a file in WAL mode needs its shared-memory file, which SQLite makes beside it: a
     // folder the user may not write, without that file, cannot be read without write access.
     if (isWalFile(path) && !QFileInfo::exists(path + QStringLiteral("-shm"))
         && !QFileInfo(info.absolutePath()).isWritable())
-        throw DbError(QStringLiteral("The database %1 cannot be read by this user: it is kept in WAL mode, "
-                                     "which needs to write its companion file %2-shm, and the folder %3 is "
-                                     "not writable for this user. Back it up as a user who may write in "
-                                     "that folder, or while Rotaweave is open on it.")
+        throw DbError(QCoreApplication::translate(
+                          "Database",
+                          "The database %1 cannot be read by this user: it is kept in WAL mode, "
+                          "which needs to write its companion file %2-shm, and the folder %3 is "
+                          "not writable for this user. Back it up as a user who may write in "
+                          "that folder, or while Rotaweave is open on it.")
                           .arg(QDir::toNativeSeparators(path), info.fileName(),
                                QDir::toNativeSeparators(info.absolutePath())));
     const QString connectionName =
@@ -740,18 +751,19 @@ void Database::backup(const DatabaseAddress &source, const QString &file)
         c.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
         const auto close = qScopeGuard([&c] { c.close(); });
         if (!c.open())
-            throw DbError(
-                QStringLiteral("The database %1 cannot be read: %2").arg(path, c.lastError().text()));
+            throw DbError(QCoreApplication::translate("Database", "The database %1 cannot be read: %2")
+                              .arg(path, c.lastError().text()));
         writeThenName(file, [&c, &path](const QString &partial) {
             QSqlQuery copy(c);
             if (!copy.prepare(QStringLiteral("VACUUM INTO ?")))
-                throw DbError(
-                    QStringLiteral("The database %1 cannot be read: %2").arg(path, copy.lastError().text()));
+                throw DbError(QCoreApplication::translate("Database", "The database %1 cannot be read: %2")
+                                  .arg(path, copy.lastError().text()));
             copy.addBindValue(partial);
             if (!copy.exec())
-                throw DbError(QStringLiteral("The database %1 could not be copied: %2")
-                                  .arg(path, copy.lastError().text()),
-                              copy.lastError().nativeErrorCode() == QLatin1String("5"));
+                throw DbError(
+                    QCoreApplication::translate("Database", "The database %1 could not be copied: %2")
+                        .arg(path, copy.lastError().text()),
+                    copy.lastError().nativeErrorCode() == QLatin1String("5"));
         });
     }
 }
@@ -787,7 +799,8 @@ void Database::commit()
         return;
     if (m_rollbackOnly) {
         runUnprepared(QStringLiteral("ROLLBACK"));
-        throw DbError(QStringLiteral("The changes were undone because part of them failed."));
+        throw DbError(
+            QCoreApplication::translate("Database", "The changes were undone because part of them failed."));
     }
     m_committing = true;
     const auto committed = qScopeGuard([this] { m_committing = false; });

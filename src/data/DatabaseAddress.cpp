@@ -1,5 +1,6 @@
 #include "data/DatabaseAddress.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 bool DatabaseAddress::looksLikePostgres(const QString &text)
@@ -41,8 +42,9 @@ bool DatabaseAddress::carriesPassword(const QString &text)
 
 QString DatabaseAddress::passwordRefusal()
 {
-    return QStringLiteral("The database address must not carry a password: keep it in ~/.pgpass "
-                          "(or the file PGPASSFILE names).");
+    return QCoreApplication::translate("DatabaseAddress",
+                                       "The database address must not carry a password: keep it in ~/.pgpass "
+                                       "(or the file PGPASSFILE names).");
 }
 
 DatabaseAddress DatabaseAddress::file(const QString &path)
@@ -67,12 +69,14 @@ DatabaseAddress DatabaseAddress::parse(const QString &text, QString *error)
         return refuse(passwordRefusal());
     if (!looksLikePostgres(t)) {
         if (t.isEmpty())
-            return refuse(QStringLiteral("No database was given."));
+            return refuse(QCoreApplication::translate("DatabaseAddress", "No database was given."));
         return file(t);
     }
     const QUrl url(t, QUrl::StrictMode);
     if (!url.isValid())
-        return refuse(QStringLiteral("The database address %1 cannot be read: %2").arg(t, url.errorString()));
+        return refuse(
+            QCoreApplication::translate("DatabaseAddress", "The database address %1 cannot be read: %2")
+                .arg(t, url.errorString()));
     if (!url.password().isEmpty())
         return refuse(passwordRefusal());
     DatabaseAddress a;

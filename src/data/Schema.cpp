@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSqlDatabase>
 #include <algorithm>
@@ -404,11 +405,12 @@ void upgrade(Database &db)
     }
     const int stored = storedVersion(db);
     if (stored > currentVersion())
-        throw DbError(
-            QStringLiteral("The database was written by a newer version of Rotaweave (schema %1; this "
-                           "program knows %2). Please update Rotaweave.")
-                .arg(stored)
-                .arg(currentVersion()));
+        throw DbError(QCoreApplication::translate(
+                          "Schema",
+                          "The database was written by a newer version of Rotaweave (schema %1; this "
+                          "program knows %2). Please update Rotaweave.")
+                          .arg(stored)
+                          .arg(currentVersion()));
     if (stored < 1) {
         Transaction tx(db);
         if (storedVersion(db) < 1) {
@@ -433,10 +435,12 @@ void upgrade(Database &db)
             unknown << name;
     }
     if (!unknown.isEmpty())
-        throw DbError(QStringLiteral("The database was written by a newer version of Rotaweave (it has "
-                                     "the schema steps %1, which this program does not know). Please "
-                                     "update Rotaweave.")
-                          .arg(unknown.join(QStringLiteral(", "))));
+        throw DbError(
+            QCoreApplication::translate("Schema",
+                                        "The database was written by a newer version of Rotaweave (it has "
+                                        "the schema steps %1, which this program does not know). Please "
+                                        "update Rotaweave.")
+                .arg(unknown.join(QStringLiteral(", "))));
     for (const NamedStep &step : packageSteps()) {
         if (applied.contains(step.name))
             continue;

@@ -3,6 +3,8 @@
 #include "common/Platform.h"
 #include "data/Database.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using PersonRecords::orNull;
@@ -62,24 +64,31 @@ std::optional<FieldRefusal> validate(const Employee &e, Form form)
         return FieldRefusal {employeeField(refusal->field), refusal->message};
     using F = EmployeeField;
     QList<std::pair<bool, FieldRefusal>> checks = {
-        {!e.typeCode, {F::EmployeeType, QStringLiteral("Please, Fill Employee Type")}},
-        {!e.teamLeaderId, {F::TeamLeader, QStringLiteral("Please, Fill Team Leader")}},
-        {!e.positionId, {F::CallCenter, QStringLiteral("Please, Fill Call Center")}},
+        {!e.typeCode,
+         {F::EmployeeType, QCoreApplication::translate("Employee", "Please, Fill Employee Type")}},
+        {!e.teamLeaderId,
+         {F::TeamLeader, QCoreApplication::translate("Employee", "Please, Fill Team Leader")}},
+        {!e.positionId, {F::CallCenter, QCoreApplication::translate("Employee", "Please, Fill Call Center")}},
         {!e.consecutiveDays,
-         {F::ConsecutiveDays, QStringLiteral("Please, Fill Team Consecutive Working Days")}},
-        {!e.maxHoursPerWeek, {F::MaxHours, QStringLiteral("Please, fill Maximum working hours per week")}},
+         {F::ConsecutiveDays,
+          QCoreApplication::translate("Employee", "Please, Fill Team Consecutive Working Days")}},
+        {!e.maxHoursPerWeek,
+         {F::MaxHours,
+          QCoreApplication::translate("Employee", "Please, fill Maximum working hours per week")}},
     };
     const std::pair<bool, FieldRefusal> deptCode {
-        blank(e.deptCode), {F::DeptCode, QStringLiteral("Please, fill Department Code")}};
-    const std::pair<bool, FieldRefusal> empNo {blank(e.empNo),
-                                               {F::EmpNo, QStringLiteral("Please, fill Employee No.")}};
-    const std::pair<bool, FieldRefusal> sickCode {blank(e.sickCode),
-                                                  {F::SickCode, QStringLiteral("Please, fill Sick Code")}};
+        blank(e.deptCode),
+        {F::DeptCode, QCoreApplication::translate("Employee", "Please, fill Department Code")}};
+    const std::pair<bool, FieldRefusal> empNo {
+        blank(e.empNo), {F::EmpNo, QCoreApplication::translate("Employee", "Please, fill Employee No.")}};
+    const std::pair<bool, FieldRefusal> sickCode {
+        blank(e.sickCode), {F::SickCode, QCoreApplication::translate("Employee", "Please, fill Sick Code")}};
     if (form == Form::NewEmployee) {
         checks << deptCode << empNo << sickCode;
     } else {
         checks << std::pair<bool, FieldRefusal> {
-            !e.openingHours, {F::OpeningHours, QStringLiteral("Please, fill Opening Hours ")}};
+            !e.openingHours,
+            {F::OpeningHours, QCoreApplication::translate("Employee", "Please, fill Opening Hours ")}};
         checks << empNo << sickCode << deptCode;
     }
     for (const auto &[refused, refusal] : checks) {
@@ -170,19 +179,23 @@ std::optional<QString> deleteRefusal(Database &db, int id)
 {
     static const std::pair<const char *, const char *> dependants[] = {
         {"SELECT 1 FROM tblTrained WHERE tr_EmpID=?",
-         "Sorry, Can't delete this Employee is registered as trained employee"},
+         QT_TRANSLATE_NOOP("Employee",
+                           "Sorry, Can't delete this Employee is registered as trained employee")},
         {"SELECT 1 FROM tblcall WHERE ca_EmpID=?",
-         "Sorry, Can't delete this Employee as some Call(s) are registered for this Employee"},
+         QT_TRANSLATE_NOOP(
+             "Employee",
+             "Sorry, Can't delete this Employee as some Call(s) are registered for this Employee")},
         {"SELECT 1 FROM tblSchedule WHERE sc_EmpID=?",
-         "Sorry, Can't delete this Employee as this Employee is registered for Schedule"},
+         QT_TRANSLATE_NOOP("Employee",
+                           "Sorry, Can't delete this Employee as this Employee is registered for Schedule")},
         {"SELECT 1 FROM tblEmpAbsense WHERE eab_EmpID=?",
-         "Sorry, Can't delete as this Employee is registered as Absent"},
+         QT_TRANSLATE_NOOP("Employee", "Sorry, Can't delete as this Employee is registered as Absent")},
         {"SELECT 1 FROM tblEmpDisc WHERE edi_EmpID=?",
-         "Sorry, Can't delete as this Employee is registered in Disciplinary"},
+         QT_TRANSLATE_NOOP("Employee", "Sorry, Can't delete as this Employee is registered in Disciplinary")},
     };
     for (const auto &[sql, message] : dependants) {
         if (db.exists(QString::fromLatin1(sql), {id}))
-            return QString::fromLatin1(message);
+            return QCoreApplication::translate("Employee", message);
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "employees/EmployeeLetter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -415,10 +416,12 @@ QString rewrite(const QString &path, const QString &partName, const QString &kin
 {
     const QString name = QFileInfo(path).fileName();
     const QString unreadable =
-        QStringLiteral("The document \"%1\" could not be read as a %2 document. It was not changed.")
+        QCoreApplication::translate(
+            "EmployeeLetter", "The document \"%1\" could not be read as a %2 document. It was not changed.")
             .arg(name, kind);
     const QString unwritable =
-        QStringLiteral("The address could not be written into \"%1\". The document was not changed.")
+        QCoreApplication::translate(
+            "EmployeeLetter", "The address could not be written into \"%1\". The document was not changed.")
             .arg(name);
 
     ZipReader in;
@@ -542,21 +545,23 @@ namespace EmployeeLetter {
 
 QString fileFilter()
 {
-    return QStringLiteral("Documents (*.docx *.odt *.doc)");
+    return QCoreApplication::translate("EmployeeLetter", "Documents (*.docx *.odt *.doc)");
 }
 
 QString insertAddressBlock(const QString &path, const QStringList &lines)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("doc"))
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "EmployeeLetter",
             "The address cannot be written into a Word 97-2003 document (.doc) without risk of "
             "damaging it. Please save the document as .docx or .odt and choose that file.");
     if (suffix == QLatin1String("docx"))
         return rewrite(path, QStringLiteral("word/document.xml"), QStringLiteral(".docx"), lines, locateDocx);
     if (suffix == QLatin1String("odt"))
         return rewrite(path, QStringLiteral("content.xml"), QStringLiteral(".odt"), lines, locateOdt);
-    return QStringLiteral("The address can be written only into .docx and .odt documents.");
+    return QCoreApplication::translate("EmployeeLetter",
+                                       "The address can be written only into .docx and .odt documents.");
 }
 
 } // namespace EmployeeLetter

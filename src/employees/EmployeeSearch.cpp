@@ -6,6 +6,8 @@
 #include "data/Database.h"
 #include "data/FormData.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString selectList = QStringLiteral(
@@ -130,7 +132,8 @@ public:
             return true;
         if (!empty)
             return false;
-        m_refusal = SearchRefusal {QString::fromLatin1(control), QString::fromLatin1(message)};
+        m_refusal = SearchRefusal {QString::fromLatin1(control),
+                                   QCoreApplication::translate("EmployeeSearch", message)};
         m_prompter.message(m_refusal->message);
         return true;
     }
@@ -170,28 +173,49 @@ namespace EmployeeSearch {
 
 QStringList headers()
 {
-    return {QStringLiteral("Sr.No."),      QStringLiteral("EmpID"),
-            QStringLiteral("EmpNo"),       QStringLiteral("Employee Name"),
-            QStringLiteral("EmpType"),     QStringLiteral("Call Center"),
-            QStringLiteral("TelHome"),     QStringLiteral("TelCell"),
-            QStringLiteral("Gender"),      QStringLiteral("Address"),
-            QStringLiteral("City"),        QStringLiteral("PC"),
-            QStringLiteral("Province"),    QStringLiteral("Team Leader"),
-            QStringLiteral("Op.Hrs"),      QStringLiteral("Op.Shifts"),
-            QStringLiteral("Hire Date"),   QStringLiteral("FT date"),
-            QStringLiteral("Birth Date"),  QStringLiteral("Term.Dt."),
-            QStringLiteral("Prob"),        QStringLiteral("Atd"),
-            QStringLiteral("Status"),      QStringLiteral("MaxHrs/Week"),
-            QStringLiteral("Cons.Days"),   QStringLiteral("SickCode"),
-            QStringLiteral("Avail St.Dt"), QStringLiteral("Avail End Dt"),
-            QStringLiteral("Morn"),        QStringLiteral("Noon"),
-            QStringLiteral("Night"),       QStringLiteral("Sun"),
-            QStringLiteral("Mon"),         QStringLiteral("Tue"),
-            QStringLiteral("Wed"),         QStringLiteral("Thr"),
-            QStringLiteral("Fri"),         QStringLiteral("Sat"),
-            QStringLiteral("FullAvail"),   QStringLiteral("Work-Other Loc"),
-            QStringLiteral("Rest."),       QStringLiteral("Memo"),
-            QStringLiteral("Dept Code")};
+    return {QCoreApplication::translate("EmployeeSearch", "Sr.No."),
+            QCoreApplication::translate("EmployeeSearch", "EmpID"),
+            QCoreApplication::translate("EmployeeSearch", "EmpNo"),
+            QCoreApplication::translate("EmployeeSearch", "Employee Name"),
+            QCoreApplication::translate("EmployeeSearch", "EmpType"),
+            QCoreApplication::translate("EmployeeSearch", "Call Center"),
+            QCoreApplication::translate("EmployeeSearch", "TelHome"),
+            QCoreApplication::translate("EmployeeSearch", "TelCell"),
+            QCoreApplication::translate("EmployeeSearch", "Gender"),
+            QCoreApplication::translate("EmployeeSearch", "Address"),
+            QCoreApplication::translate("EmployeeSearch", "City"),
+            QCoreApplication::translate("EmployeeSearch", "PC"),
+            QCoreApplication::translate("EmployeeSearch", "Province"),
+            QCoreApplication::translate("EmployeeSearch", "Team Leader"),
+            QCoreApplication::translate("EmployeeSearch", "Op.Hrs"),
+            QCoreApplication::translate("EmployeeSearch", "Op.Shifts"),
+            QCoreApplication::translate("EmployeeSearch", "Hire Date"),
+            QCoreApplication::translate("EmployeeSearch", "FT date"),
+            QCoreApplication::translate("EmployeeSearch", "Birth Date"),
+            QCoreApplication::translate("EmployeeSearch", "Term.Dt."),
+            QCoreApplication::translate("EmployeeSearch", "Prob"),
+            QCoreApplication::translate("EmployeeSearch", "Atd"),
+            QCoreApplication::translate("EmployeeSearch", "Status"),
+            QCoreApplication::translate("EmployeeSearch", "MaxHrs/Week"),
+            QCoreApplication::translate("EmployeeSearch", "Cons.Days"),
+            QCoreApplication::translate("EmployeeSearch", "SickCode"),
+            QCoreApplication::translate("EmployeeSearch", "Avail St.Dt"),
+            QCoreApplication::translate("EmployeeSearch", "Avail End Dt"),
+            QCoreApplication::translate("EmployeeSearch", "Morn"),
+            QCoreApplication::translate("EmployeeSearch", "Noon"),
+            QCoreApplication::translate("EmployeeSearch", "Night"),
+            QCoreApplication::translate("EmployeeSearch", "Sun"),
+            QCoreApplication::translate("EmployeeSearch", "Mon"),
+            QCoreApplication::translate("EmployeeSearch", "Tue"),
+            QCoreApplication::translate("EmployeeSearch", "Wed"),
+            QCoreApplication::translate("EmployeeSearch", "Thr"),
+            QCoreApplication::translate("EmployeeSearch", "Fri"),
+            QCoreApplication::translate("EmployeeSearch", "Sat"),
+            QCoreApplication::translate("EmployeeSearch", "FullAvail"),
+            QCoreApplication::translate("EmployeeSearch", "Work-Other Loc"),
+            QCoreApplication::translate("EmployeeSearch", "Rest."),
+            QCoreApplication::translate("EmployeeSearch", "Memo"),
+            QCoreApplication::translate("EmployeeSearch", "Dept Code")};
 }
 
 std::variant<Statement, SearchRefusal> build(const EmployeeSearchRequest &r, Database &db, Prompter &prompter)
@@ -201,31 +225,45 @@ std::variant<Statement, SearchRefusal> build(const EmployeeSearchRequest &r, Dat
         const bool fromEmpty = r.empIdFrom.trimmed().isEmpty();
         const bool toEmpty = r.empIdTo.trimmed().isEmpty();
         if (!b.refuseEmpty(fromEmpty || toEmpty, fromEmpty ? "txtempID1" : "txtempID2",
-                           "Please Insert EmpID."))
+                           QT_TRANSLATE_NOOP("EmployeeSearch", "Please Insert EmpID.")))
             b.clause(QStringLiteral("emp_empid>=? AND emp_empid<=?"),
                      {FormData::leadingNumber(r.empIdFrom), FormData::leadingNumber(r.empIdTo)});
     }
-    b.like(r.empNo, "emp_empno", "txtempno", "Please Fill EmpNo.");
-    b.like(r.firstName, "emp_empfirstname", "txtfirstname", "Please Fill FirstName");
-    b.like(r.lastName, "emp_emplastname", "txtlastname", "Please Fill LastName");
-    b.like(r.sickCode, "emp_sickcode", "txtsickcode", "Please Fill SickCode");
-    b.like(r.deptCode, "emp_deptcode", "txtdeptcode", "Please Fill Department Code");
+    b.like(r.empNo, "emp_empno", "txtempno", QT_TRANSLATE_NOOP("EmployeeSearch", "Please Fill EmpNo."));
+    b.like(r.firstName, "emp_empfirstname", "txtfirstname",
+           QT_TRANSLATE_NOOP("EmployeeSearch", "Please Fill FirstName"));
+    b.like(r.lastName, "emp_emplastname", "txtlastname",
+           QT_TRANSLATE_NOOP("EmployeeSearch", "Please Fill LastName"));
+    b.like(r.sickCode, "emp_sickcode", "txtsickcode",
+           QT_TRANSLATE_NOOP("EmployeeSearch", "Please Fill SickCode"));
+    b.like(r.deptCode, "emp_deptcode", "txtdeptcode",
+           QT_TRANSLATE_NOOP("EmployeeSearch", "Please Fill Department Code"));
     b.range(r.hireDate, "emp_HireDate", "emp_HireDate");
     b.range(r.birthDate, "emp_birthdate", "emp_birthdate");
     b.range(r.termDate, "emp_Etermdate", "emp_Etermdate");
     b.range(r.availDates, "emp_av_startdt", "emp_av_enddt");
-    b.equals(r.employeeType, "typ_emptype", "cmbemptype", "Please Insert Employee Type");
-    b.like(r.gender, "emp_gender", "cmbgender", "Please Insert Gender");
-    b.yesElseNo(r.probation, "emp_ppb", "cmbpp", "Please Insert Passed Pro.");
-    b.like(r.postalCode, "emp_postalcode", "txtpc", "Please Fill PostalCode");
-    b.id(r.callCenter, "po_positionid", "cmbpositions", "Please select the Call Center");
-    b.equals(r.address, "emp_Address", "cmbaddress", "Please Fill Address");
-    b.equals(r.city, "ci_city", "cmbcity", "Please select the City");
-    b.id(r.teamLeader, "tl_id", "cmbteamleader", "Please select the Team leader");
-    b.like(r.telHome, "emp_TelHome", "txttelhome", "Please Fill TelHome");
-    b.like(r.telCell, "emp_TelCell", "txttelcell", "Please Fill TelCell");
-    b.yesElseNo(r.attendance, "emp_pa", "cmbpa", "Please Insert Perfect Attendance.");
-    b.id(r.province, "pr_provinceid", "cmbprovince", "Please Insert Province.");
+    b.equals(r.employeeType, "typ_emptype", "cmbemptype",
+             QT_TRANSLATE_NOOP("EmployeeSearch", "Please Insert Employee Type"));
+    b.like(r.gender, "emp_gender", "cmbgender", QT_TRANSLATE_NOOP("EmployeeSearch", "Please Insert Gender"));
+    b.yesElseNo(r.probation, "emp_ppb", "cmbpp",
+                QT_TRANSLATE_NOOP("EmployeeSearch", "Please Insert Passed Pro."));
+    b.like(r.postalCode, "emp_postalcode", "txtpc",
+           QT_TRANSLATE_NOOP("EmployeeSearch", "Please Fill PostalCode"));
+    b.id(r.callCenter, "po_positionid", "cmbpositions",
+         QT_TRANSLATE_NOOP("EmployeeSearch", "Please select the Call Center"));
+    b.equals(r.address, "emp_Address", "cmbaddress",
+             QT_TRANSLATE_NOOP("EmployeeSearch", "Please Fill Address"));
+    b.equals(r.city, "ci_city", "cmbcity", QT_TRANSLATE_NOOP("EmployeeSearch", "Please select the City"));
+    b.id(r.teamLeader, "tl_id", "cmbteamleader",
+         QT_TRANSLATE_NOOP("EmployeeSearch", "Please select the Team leader"));
+    b.like(r.telHome, "emp_TelHome", "txttelhome",
+           QT_TRANSLATE_NOOP("EmployeeSearch", "Please Fill TelHome"));
+    b.like(r.telCell, "emp_TelCell", "txttelcell",
+           QT_TRANSLATE_NOOP("EmployeeSearch", "Please Fill TelCell"));
+    b.yesElseNo(r.attendance, "emp_pa", "cmbpa",
+                QT_TRANSLATE_NOOP("EmployeeSearch", "Please Insert Perfect Attendance."));
+    b.id(r.province, "pr_provinceid", "cmbprovince",
+         QT_TRANSLATE_NOOP("EmployeeSearch", "Please Insert Province."));
     if (r.status.on) {
         if (r.status.value == QLatin1String("Active"))
             b.clause(QStringLiteral("emp_Active=1"));
@@ -233,13 +271,18 @@ std::variant<Statement, SearchRefusal> build(const EmployeeSearchRequest &r, Dat
             b.clause(QStringLiteral("emp_Active=0"));
     }
     b.range(r.ftDate, "emp_FTDate", "emp_FTDate");
-    b.like(r.memo, "emp_av_memo", "txtmemo", "Please Fill Memo");
-    b.yesNo(r.fullAvail, "emp_av_fullavail", "cmbfullavail", "Please Fill Full Availability");
-    b.yesNo(r.morning, "emp_av_morning", "cmbmorn", "Please Fill Morning Shift");
-    b.yesNo(r.noon, "emp_av_noon", "cmbnoon", "Please Fill Noon Shift");
-    b.yesNo(r.night, "emp_av_night", "cmbnight", "Please Fill Night Shift");
-    b.like(r.restriction, "emp_av_restriction", "txtrest", "Please Fill Restriction");
-    b.yesNo(r.workingOther, "emp_av_workingother", "cmbwork", "Please Fill Working At Other Location");
+    b.like(r.memo, "emp_av_memo", "txtmemo", QT_TRANSLATE_NOOP("EmployeeSearch", "Please Fill Memo"));
+    b.yesNo(r.fullAvail, "emp_av_fullavail", "cmbfullavail",
+            QT_TRANSLATE_NOOP("EmployeeSearch", "Please Fill Full Availability"));
+    b.yesNo(r.morning, "emp_av_morning", "cmbmorn",
+            QT_TRANSLATE_NOOP("EmployeeSearch", "Please Fill Morning Shift"));
+    b.yesNo(r.noon, "emp_av_noon", "cmbnoon", QT_TRANSLATE_NOOP("EmployeeSearch", "Please Fill Noon Shift"));
+    b.yesNo(r.night, "emp_av_night", "cmbnight",
+            QT_TRANSLATE_NOOP("EmployeeSearch", "Please Fill Night Shift"));
+    b.like(r.restriction, "emp_av_restriction", "txtrest",
+           QT_TRANSLATE_NOOP("EmployeeSearch", "Please Fill Restriction"));
+    b.yesNo(r.workingOther, "emp_av_workingother", "cmbwork",
+            QT_TRANSLATE_NOOP("EmployeeSearch", "Please Fill Working At Other Location"));
     static const char *const dayColumns[7] = {"emp_av_sun", "emp_av_mon", "emp_av_tue", "emp_av_wed",
                                               "emp_av_thr", "emp_av_fri", "emp_av_sat"};
     for (int d = 0; d < 7; ++d) {

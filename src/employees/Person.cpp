@@ -23,15 +23,16 @@ std::optional<PersonRefusal> validate(const PersonDetails &p)
 {
     using F = PersonField;
     if (blank(p.firstName))
-        return PersonRefusal {F::FirstName, QStringLiteral("Please, Fill First Name")};
+        return PersonRefusal {F::FirstName, QCoreApplication::translate("Person", "Please, Fill First Name")};
     if (blank(p.lastName))
-        return PersonRefusal {F::LastName, QStringLiteral("Please, Fill Last Name")};
+        return PersonRefusal {F::LastName, QCoreApplication::translate("Person", "Please, Fill Last Name")};
     if (!p.cityId)
-        return PersonRefusal {F::City, QStringLiteral("Please, Fill City Name")};
+        return PersonRefusal {F::City, QCoreApplication::translate("Person", "Please, Fill City Name")};
     if (!p.provinceId)
-        return PersonRefusal {F::Province, QStringLiteral("Please, Fill Province Name")};
+        return PersonRefusal {F::Province,
+                              QCoreApplication::translate("Person", "Please, Fill Province Name")};
     if (blank(p.gender))
-        return PersonRefusal {F::Gender, QStringLiteral("Please, Fill Gender")};
+        return PersonRefusal {F::Gender, QCoreApplication::translate("Person", "Please, Fill Gender")};
     return std::nullopt;
 }
 

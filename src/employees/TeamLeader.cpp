@@ -41,10 +41,12 @@ int save(Database &db, const TeamLeader &t)
 std::optional<QString> deleteRefusal(Database &db, int id)
 {
     if (db.exists(QStringLiteral("SELECT 1 FROM tblshift WHERE sft_teamleaderid=?"), {id}))
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "TeamLeader",
             "Sorry, Can't delete the Team Leader as some Shift is registered for this Team Leader");
     if (db.exists(QStringLiteral("SELECT 1 FROM tblemployee WHERE emp_teamleaderid=?"), {id}))
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "TeamLeader",
             "Sorry, Can't delete the Team Leader as some Employee is registered for this Team Leader");
     return std::nullopt;
 }
@@ -63,7 +65,7 @@ std::variant<Statement, Stop> build(const TeamLeaderSearchRequest &r, Database &
     Criteria c(prompter, db.dialect());
     c.addClause(QStringLiteral("t.tl_cityid=c.ci_cityid AND t.tl_provinceid=pe.pr_provinceid"));
     auto stop = [&](const char *control, const char *message) -> Stop {
-        prompter.message(QString::fromLatin1(message));
+        prompter.message(QCoreApplication::translate("TeamLeader", message));
         return Stop {QString::fromLatin1(control)};
     };
     // The shared routine's own message; the search goes on without the criterion.
@@ -74,15 +76,15 @@ std::variant<Statement, Stop> build(const TeamLeaderSearchRequest &r, Database &
 
     if (r.idOn) {
         if (r.idFrom.trimmed().isEmpty())
-            return stop("txttlID1", "Please Insert Team Leader ID.");
+            return stop("txttlID1", QT_TRANSLATE_NOOP("TeamLeader", "Please Insert Team Leader ID."));
         if (r.idTo.trimmed().isEmpty())
-            return stop("txttlID2", "Please Insert Team Leader ID.");
+            return stop("txttlID2", QT_TRANSLATE_NOOP("TeamLeader", "Please Insert Team Leader ID."));
         c.addClause(QStringLiteral("t.tl_id>=? AND t.tl_id<=?"),
                     {FormData::leadingNumber(r.idFrom), FormData::leadingNumber(r.idTo)});
     }
     if (r.firstName.on) {
         if (r.firstName.value.isEmpty())
-            return stop("txtfirstname", "Please Insert FirstName");
+            return stop("txtfirstname", QT_TRANSLATE_NOOP("TeamLeader", "Please Insert FirstName"));
         c.addLike(QStringLiteral("t.tl_firstname"), r.firstName.value);
     }
     like(r.lastName, "t.tl_lastname");
@@ -102,7 +104,7 @@ std::variant<Statement, Stop> build(const TeamLeaderSearchRequest &r, Database &
         c.addEquals(QStringLiteral("t.tl_gender"), r.gender.value);
     if (r.status.on) {
         if (r.status.value.isEmpty())
-            return stop("cmbActive", "Please Insert Active Status.");
+            return stop("cmbActive", QT_TRANSLATE_NOOP("TeamLeader", "Please Insert Active Status."));
         if (r.status.value == QLatin1String("Active"))
             c.addClause(QStringLiteral("t.tl_Active=1"));
         else if (r.status.value == QLatin1String("Non-Active"))
@@ -110,7 +112,7 @@ std::variant<Statement, Stop> build(const TeamLeaderSearchRequest &r, Database &
     }
     if (r.province.on) {
         if (!r.province.id)
-            return stop("cmbprovince", "Please Insert province");
+            return stop("cmbprovince", QT_TRANSLATE_NOOP("TeamLeader", "Please Insert province"));
         c.addClause(QStringLiteral("pe.pr_provinceid=?"), {*r.province.id});
     }
     return Statement {
@@ -136,10 +138,18 @@ Table report(Database &db, const Statement &statement)
     }
     static const int widths[] = {700, 700, 3000, 3000, 1500, 1200, 1200, 1500, 1500, 1000, 1200, 1000};
     Table table(int(rows.size()) + 2, 12);
-    table.setHeader({QStringLiteral("Sr.No."), QStringLiteral("ID"), QStringLiteral("Team Leader Name"),
-                     QStringLiteral("Address"), QStringLiteral("City"), QStringLiteral("Postal Code"),
-                     QStringLiteral("Province"), QStringLiteral("Tele Home"), QStringLiteral("Tele Cell"),
-                     QStringLiteral("Gender"), QStringLiteral("Birth Date"), QStringLiteral("Status")});
+    table.setHeader({QCoreApplication::translate("TeamLeader", "Sr.No."),
+                     QCoreApplication::translate("TeamLeader", "ID"),
+                     QCoreApplication::translate("TeamLeader", "Team Leader Name"),
+                     QCoreApplication::translate("TeamLeader", "Address"),
+                     QCoreApplication::translate("TeamLeader", "City"),
+                     QCoreApplication::translate("TeamLeader", "Postal Code"),
+                     QCoreApplication::translate("TeamLeader", "Province"),
+                     QCoreApplication::translate("TeamLeader", "Tele Home"),
+                     QCoreApplication::translate("TeamLeader", "Tele Cell"),
+                     QCoreApplication::translate("TeamLeader", "Gender"),
+                     QCoreApplication::translate("TeamLeader", "Birth Date"),
+                     QCoreApplication::translate("TeamLeader", "Status")});
     for (int c = 0; c < 12; ++c)
         table.setColWidth(c, widths[c]);
     for (int r = 0; r < rows.size(); ++r) {

@@ -2,17 +2,19 @@
 
 #include "common/DateText.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace {
 
+// title: marked for the translator where the entry is written, translated here.
 ExportEntry common(const char *screen, const char *source, const char *title,
                    const char *button = "cmdexport")
 {
     return {QString::fromUtf8(screen),
             QString::fromUtf8(button),
             QString::fromUtf8(source),
-            QString::fromUtf8(title),
+            QCoreApplication::translate("ExportCatalog", title),
             ExportLayout::Common,
             false,
             {}};
@@ -39,74 +41,107 @@ QList<ExportEntry> buildEntries()
 {
     ExportEntry activity =
         withLayout(common("frmEmployeeactivityReport", "MSHFlexGrid1 MSHFlexGrid2 MSHFlexGrid4 MSHFlexGrid5",
-                          "Employee's Shift Report", "cmdExport"),
+                          QT_TRANSLATE_NOOP("ExportCatalog", "Employee's Shift Report"), "cmdExport"),
                    ExportLayout::StackedSections);
     activity.sectionTitles = {
-        QStringLiteral("Employee's Shift Report"), QStringLiteral("Employee's Record Report"),
-        QStringLiteral("Employee's Tracking Report"), QStringLiteral("Employee's Communication Report")};
+        QCoreApplication::translate("ExportCatalog", "Employee's Shift Report"),
+        QCoreApplication::translate("ExportCatalog", "Employee's Record Report"),
+        QCoreApplication::translate("ExportCatalog", "Employee's Tracking Report"),
+        QCoreApplication::translate("ExportCatalog", "Employee's Communication Report")};
 
     // Titles are kept exactly as the screens have always shown them, trailing blanks included.
     return {
-        withLayout(common("frmTimeCard1", "M1", "Report Time Card From ", "cmdExport"),
+        withLayout(common("frmTimeCard1", "M1", QT_TRANSLATE_NOOP("ExportCatalog", "Report Time Card From "),
+                          "cmdExport"),
                    ExportLayout::TimeCard),
-        common("frmOverTime1", "m1", "Report On Over Time Shifts"),
-        common("frmbookingreportgrid", "MSHFlexGrid1", "Booking Report"),
-        common("frmgridofbookingdetails", "Flex1", "Report On Booking Details"),
+        common("frmOverTime1", "m1", QT_TRANSLATE_NOOP("ExportCatalog", "Report On Over Time Shifts")),
+        common("frmbookingreportgrid", "MSHFlexGrid1", QT_TRANSLATE_NOOP("ExportCatalog", "Booking Report")),
+        common("frmgridofbookingdetails", "Flex1",
+               QT_TRANSLATE_NOOP("ExportCatalog", "Report On Booking Details")),
         activity,
-        common("frmEmployeeActivityChartGrid", "MSHFlexGrid1", "Employee Activity Chart"),
-        withLayout(common("frmEmployeeActivityCalendorgrid", "MSHFlexGrid1", "Employee Monthly Calender"),
+        common("frmEmployeeActivityChartGrid", "MSHFlexGrid1",
+               QT_TRANSLATE_NOOP("ExportCatalog", "Employee Activity Chart")),
+        withLayout(common("frmEmployeeActivityCalendorgrid", "MSHFlexGrid1",
+                          QT_TRANSLATE_NOOP("ExportCatalog", "Employee Monthly Calender")),
                    ExportLayout::MonthlyCalendar),
-        common("frmWeeklyActivityGrid", "MSHFlexGrid1", "Employee Weekly Chart"),
-        common("frmAbsenceChart", "MSHFlexGrid1", "Employee Absence Chart"),
-        common("frmSeniorityreportgridofFT", "Flex1", "Seniority Report of FT"),
-        common("frmreportofpt", "Flex1", "Seniority Report for PT/Others "),
-        common("frmgridofempholidays", "Flex1", "Employees working on holidays"),
-        common("frmgridofempweekends", "Flex1", "Employees working on weekends"),
-        common("frmreportgridofcall", "MSHFlexGrid1", "Communication Log Report"),
-        common("frmGraphCommm1", "M", "Communication Report"),
-        common("frmgridoflate", "M", "List of Late Employees"),
-        common("frmreportgridofabsent", "MSHFlexGrid1", "Report On Tracking"),
-        common("frmreportgridofdisc", "MSHFlexGrid1", "Employee's Record Report"),
-        common("frmrepgridofholiday", "MSHflexreport1", "List oF Holidays ", "Command1"),
-        common("frmrepgridofpager", "MSHflexreport1", "List of Pager"),
-        common("frmreportgridofcommtype", "MSHflexreport1", "Communication Output Report"),
-        common("frmreportgridofAbCode", "MSHflexreport1", "List of Tracking Code"),
-        common("frmcurrentemp", "M", "Currently Working Employees"),
-        common("frmreportgridofemp", "MSHFlexGrid1", "Employee's Report", "cmdExport"),
-        common("frmreportgridoftl", "MSHFlexGrid1", "Team Leader Report", "cmdExport"),
-        common("frmreportgridofshift", "MSHFlexGrid1", "Shifts Report", "cmdExport"),
-        common("frmspecificshiftreportgrid", "Flex1", "Shift Report"),
-        common("frmSftCanReport1", "sftcanGrid", "List of Canceled Shift", "cmdExport"),
-        common("frmreportgridoftrained", "MSHFlexGrid1", "Training Report", "cmdExport"),
-        withSubtitle(common("frmSchMain", "M", "Schedule")),
-        common("frmempavail", "Flex1", "Report On Employee Availability"),
-        withSubtitle(common("frmgridofroster", "Flex1", "Report On Roster")),
-        withLayout(
-            common("frmRosterTabbed1", "Flex1 Flex2 Flex3 Flex4 Flex5 Flex6 Flex7", "Employee's Roster on "),
-            ExportLayout::SelectedTab),
+        common("frmWeeklyActivityGrid", "MSHFlexGrid1",
+               QT_TRANSLATE_NOOP("ExportCatalog", "Employee Weekly Chart")),
+        common("frmAbsenceChart", "MSHFlexGrid1",
+               QT_TRANSLATE_NOOP("ExportCatalog", "Employee Absence Chart")),
+        common("frmSeniorityreportgridofFT", "Flex1",
+               QT_TRANSLATE_NOOP("ExportCatalog", "Seniority Report of FT")),
+        common("frmreportofpt", "Flex1",
+               QT_TRANSLATE_NOOP("ExportCatalog", "Seniority Report for PT/Others ")),
+        common("frmgridofempholidays", "Flex1",
+               QT_TRANSLATE_NOOP("ExportCatalog", "Employees working on holidays")),
+        common("frmgridofempweekends", "Flex1",
+               QT_TRANSLATE_NOOP("ExportCatalog", "Employees working on weekends")),
+        common("frmreportgridofcall", "MSHFlexGrid1",
+               QT_TRANSLATE_NOOP("ExportCatalog", "Communication Log Report")),
+        common("frmGraphCommm1", "M", QT_TRANSLATE_NOOP("ExportCatalog", "Communication Report")),
+        common("frmgridoflate", "M", QT_TRANSLATE_NOOP("ExportCatalog", "List of Late Employees")),
+        common("frmreportgridofabsent", "MSHFlexGrid1",
+               QT_TRANSLATE_NOOP("ExportCatalog", "Report On Tracking")),
+        common("frmreportgridofdisc", "MSHFlexGrid1",
+               QT_TRANSLATE_NOOP("ExportCatalog", "Employee's Record Report")),
+        common("frmrepgridofholiday", "MSHflexreport1",
+               QT_TRANSLATE_NOOP("ExportCatalog", "List oF Holidays "), "Command1"),
+        common("frmrepgridofpager", "MSHflexreport1", QT_TRANSLATE_NOOP("ExportCatalog", "List of Pager")),
+        common("frmreportgridofcommtype", "MSHflexreport1",
+               QT_TRANSLATE_NOOP("ExportCatalog", "Communication Output Report")),
+        common("frmreportgridofAbCode", "MSHflexreport1",
+               QT_TRANSLATE_NOOP("ExportCatalog", "List of Tracking Code")),
+        common("frmcurrentemp", "M", QT_TRANSLATE_NOOP("ExportCatalog", "Currently Working Employees")),
+        common("frmreportgridofemp", "MSHFlexGrid1", QT_TRANSLATE_NOOP("ExportCatalog", "Employee's Report"),
+               "cmdExport"),
+        common("frmreportgridoftl", "MSHFlexGrid1", QT_TRANSLATE_NOOP("ExportCatalog", "Team Leader Report"),
+               "cmdExport"),
+        common("frmreportgridofshift", "MSHFlexGrid1", QT_TRANSLATE_NOOP("ExportCatalog", "Shifts Report"),
+               "cmdExport"),
+        common("frmspecificshiftreportgrid", "Flex1", QT_TRANSLATE_NOOP("ExportCatalog", "Shift Report")),
+        common("frmSftCanReport1", "sftcanGrid", QT_TRANSLATE_NOOP("ExportCatalog", "List of Canceled Shift"),
+               "cmdExport"),
+        common("frmreportgridoftrained", "MSHFlexGrid1",
+               QT_TRANSLATE_NOOP("ExportCatalog", "Training Report"), "cmdExport"),
+        withSubtitle(common("frmSchMain", "M", QT_TRANSLATE_NOOP("ExportCatalog", "Schedule"))),
+        common("frmempavail", "Flex1", QT_TRANSLATE_NOOP("ExportCatalog", "Report On Employee Availability")),
+        withSubtitle(
+            common("frmgridofroster", "Flex1", QT_TRANSLATE_NOOP("ExportCatalog", "Report On Roster"))),
+        withLayout(common("frmRosterTabbed1", "Flex1 Flex2 Flex3 Flex4 Flex5 Flex6 Flex7",
+                          QT_TRANSLATE_NOOP("ExportCatalog", "Employee's Roster on ")),
+                   ExportLayout::SelectedTab),
         withLayout(
             common(
                 "frmupcomingshift1",
                 "MSHFlexGrid1 MSHFlexGrid2 MSHFlexGrid4 MSHFlexGrid3 MSHFlexGrid5 MSHFlexGrid6 MSHFlexGrid7",
-                "Employee's Pending Shifts on "),
+                QT_TRANSLATE_NOOP("ExportCatalog", "Employee's Pending Shifts on ")),
             ExportLayout::SelectedTab),
-        withLayout(common("frmSftPending2", "M", ""), ExportLayout::PendingList),
-        withSubtitle(common("frmcoverage", "M", "Coverage")),
-        withSubtitle(common("frmfill", "M", "Fill Proposal")),
-        common("frmreportofswitch", "MSHFlexGrid1", "Switch/Swap Report"),
-        common("frmRemReport1", "ReminderGrid", "List of Reminder"),
-        common("frmUserReport", "MSHflexreport1", "List of User"),
-        common("frmuserlogsgrid", "MSHflexreport1", "User Logs Report"),
-        codeListEntry("frmcitymain", "cmbCity", "List of City"),
-        codeListEntry("frmprovincemain", "cmbprovince", "List of Province"),
-        codeListEntry("frmpositionmain", "cmbposition", "List of Call Centers"),
-        codeListEntry("frmemptypemain", "cmbemptype", "List of Employee Types"),
-        codeListEntry("frmdeptmain", "cmbdepartmentname", "List of Departments"),
-        codeListEntry("frmreasonmain", "cmbreason", "List of Late Reasons"),
-        codeListEntry("frmkeymain", "cmbkey", "List of Keys"),
-        codeListEntry("frmdisctypemain", "cmbdisctype", "List of Emp Record Type"),
-        codeListEntry("frmdisccodemain", "cmbreason", "List of Discipline Codes"),
-        codeListEntry("frmcommunicationmain", "cmbcomm", "List of Communication Type"),
+        withLayout(common("frmSftPending2", "M", QT_TRANSLATE_NOOP("ExportCatalog", "")),
+                   ExportLayout::PendingList),
+        withSubtitle(common("frmcoverage", "M", QT_TRANSLATE_NOOP("ExportCatalog", "Coverage"))),
+        withSubtitle(common("frmfill", "M", QT_TRANSLATE_NOOP("ExportCatalog", "Fill Proposal"))),
+        common("frmreportofswitch", "MSHFlexGrid1", QT_TRANSLATE_NOOP("ExportCatalog", "Switch/Swap Report")),
+        common("frmRemReport1", "ReminderGrid", QT_TRANSLATE_NOOP("ExportCatalog", "List of Reminder")),
+        common("frmUserReport", "MSHflexreport1", QT_TRANSLATE_NOOP("ExportCatalog", "List of User")),
+        common("frmuserlogsgrid", "MSHflexreport1", QT_TRANSLATE_NOOP("ExportCatalog", "User Logs Report")),
+        codeListEntry("frmcitymain", "cmbCity", QT_TRANSLATE_NOOP("ExportCatalog", "List of City")),
+        codeListEntry("frmprovincemain", "cmbprovince",
+                      QT_TRANSLATE_NOOP("ExportCatalog", "List of Province")),
+        codeListEntry("frmpositionmain", "cmbposition",
+                      QT_TRANSLATE_NOOP("ExportCatalog", "List of Call Centers")),
+        codeListEntry("frmemptypemain", "cmbemptype",
+                      QT_TRANSLATE_NOOP("ExportCatalog", "List of Employee Types")),
+        codeListEntry("frmdeptmain", "cmbdepartmentname",
+                      QT_TRANSLATE_NOOP("ExportCatalog", "List of Departments")),
+        codeListEntry("frmreasonmain", "cmbreason",
+                      QT_TRANSLATE_NOOP("ExportCatalog", "List of Late Reasons")),
+        codeListEntry("frmkeymain", "cmbkey", QT_TRANSLATE_NOOP("ExportCatalog", "List of Keys")),
+        codeListEntry("frmdisctypemain", "cmbdisctype",
+                      QT_TRANSLATE_NOOP("ExportCatalog", "List of Emp Record Type")),
+        codeListEntry("frmdisccodemain", "cmbreason",
+                      QT_TRANSLATE_NOOP("ExportCatalog", "List of Discipline Codes")),
+        codeListEntry("frmcommunicationmain", "cmbcomm",
+                      QT_TRANSLATE_NOOP("ExportCatalog", "List of Communication Type")),
     };
 }
 
@@ -166,7 +201,7 @@ ExportRequest grid(const QString &screen, const Table &table, const QString &sub
 QString timeCardTitle(QDate from, QDate to)
 {
     return known(QStringLiteral("frmTimeCard1"), ExportLayout::TimeCard).title + DateText::shortDate(from)
-        + QStringLiteral("  to  ") + DateText::shortDate(to);
+        + QCoreApplication::translate("ExportCatalog", "  to  ") + DateText::shortDate(to);
 }
 
 ExportRequest timeCard(const Table &table, QDate from, QDate to)

@@ -3,6 +3,7 @@
 #include "common/DateText.h"
 #include "common/Platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -406,7 +407,7 @@ bool writeWorkbook(const ExportRequest &request, const QString &maker, const QSt
     SheetWriter sheet(path, request.rowsPerSheet);
     if (!sheet.isReady()) {
         if (error)
-            *error = QStringLiteral("The workbook could not be created.");
+            *error = QCoreApplication::translate("GridExport", "The workbook could not be created.");
         return false;
     }
     sheet.setPrint(printSetup(request));
@@ -492,8 +493,8 @@ bool makeExportFolder(QString *error)
         || !QFile::setPermissions(folder,
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
         if (error)
-            *error =
-                QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder));
+            *error = QCoreApplication::translate("GridExport", "The folder %1 could not be created.")
+                         .arg(QDir::toNativeSeparators(folder));
         return false;
     }
     return true;
@@ -634,19 +635,20 @@ QString pageHeader(const QString &title)
 
 QString notOpenedMessage(const QString &path)
 {
-    return QStringLiteral("The spreadsheet could not be opened. It was saved as ")
+    return QCoreApplication::translate("GridExport", "The spreadsheet could not be opened. It was saved as ")
         + QDir::toNativeSeparators(path);
 }
 
 QString continuedMessage(int sheets)
 {
-    return QStringLiteral("The grid has more rows than one sheet holds; it goes on over %1 sheets.")
+    return QCoreApplication::translate(
+               "GridExport", "The grid has more rows than one sheet holds; it goes on over %1 sheets.")
         .arg(sheets);
 }
 
 QString notWrittenMessage(const QString &reason)
 {
-    return QStringLiteral("The spreadsheet could not be written: ") + reason;
+    return QCoreApplication::translate("GridExport", "The spreadsheet could not be written: ") + reason;
 }
 
 } // namespace GridExport

@@ -11,10 +11,24 @@
 class Database;
 class QCheckBox;
 class QGridLayout;
+class QListWidget;
 class QWidget;
 namespace ShiftScreenKit {
 class CriteriaRows;
 }
+
+// How a form's rows stand on the screen's grid. By default one criterion a line, its tick box in
+// column 0 and its input across columns 1-3 (a range with "To" between its two boxes).
+struct CriteriaLayout
+{
+    // Criteria side by side on a line, each over two columns: its tick box and its input.
+    int perLine = 1;
+    // "To" between a range's boxes; without it the second box stands in column 2 and a single
+    // input in column 1 alone.
+    bool rangeTo = true;
+    // A multi-select list's two buttons right-aligned under it, else spread across it.
+    bool buttonsRight = true;
+};
 
 // A criteria screen's rows described as data: each row is a tick box and its input (or a range
 // of two), named and captioned as the screen has always had them. The form makes the controls
@@ -29,7 +43,15 @@ public:
         Date, // a date picker
         List, // a choice-only list
         TypedList, // a list the user may also type in
-        Time // a time box (hours and minutes)
+        OpenList, // a list the user may type in, completed from its own entries, keeping what Enter adds
+        Time, // a time box (hours and minutes)
+        Choices // several entries chosen at once, each carrying its id, with its "Select all" and
+                // "Clear all" buttons; multi-select lists stand two a line, each over two columns
+    };
+    // What stands before a row's input.
+    enum class Tick {
+        Box, // a tick box: the row counts while it is ticked
+        Label // a caption (the input its buddy, its name may be null): the row counts once something is chosen
     };
     // Where a list's entries come from, read when the screen loads.
     enum class Fill {
@@ -55,6 +77,10 @@ public:
         bool ticked = false; // ticked at the start
         bool typeAhead = false; // a typed list also offers its list's names as the user types
         bool copiesFirst = true; // leaving the first box of a text range copies it into the second
+        Tick tick = Tick::Box;
+        const char *selectAll = nullptr; // a Choices list's two buttons
+        const char *clearAll = nullptr;
+        QStringList buttons = {}; // their captions
     };
 
     // Rows most criteria screens have, under each screen's own names.
@@ -73,11 +99,16 @@ public:
     static Row activeStatus(const char *check, const char *input);
     static Row dateRange(const char *check, const QString &caption, const char *from, const char *to);
     static Row timeRange(const char *check, const QString &caption, const char *from, const char *to);
+    // A multi-select list of a table's names, each carrying its id; buttons: the captions of its
+    // "Select all" and "Clear all" buttons, named selectAll and clearAll.
+    static Row choices(const char *check, const QString &caption, const char *list, const QString &table,
+                       const QString &names, const QString &ids, const char *selectAll, const char *clearAll,
+                       const QStringList &buttons, Tick tick = Tick::Box);
 
     CriteriaForm(QWidget *screen, const QList<Row> &rows);
 
-    // Tick boxes in column 0, their inputs in columns 1 to 3, from firstRow on.
-    void addTo(QGridLayout &grid, int firstRow = 0) const;
+    // The rows laid out from firstRow on; returns the first line after them.
+    int addTo(QGridLayout &grid, int firstRow = 0, const CriteriaLayout &layout = {}) const;
     // The rows first … first + count - 1 (all from first when count is -1) in a screen's own
     // criteria rows, where the screen puts rows of its own between the form's.
     void addTo(ShiftScreenKit::CriteriaRows &rows, qsizetype first = 0, qsizetype count = -1) const;
@@ -92,6 +123,8 @@ public:
     template<class W> W *input(const char *name) const { return static_cast<W *>(control(name)); }
     QWidget *control(const char *name) const;
 
+    // A tick box's state; for a row of Tick::Label (named by its tick or its input), whether
+    // something is chosen in its list.
     bool ticked(const char *check) const;
     // A text box's text, a typed list's text, a choice-only list's chosen entry ("" while none).
     QString text(const char *name) const;
@@ -99,10 +132,16 @@ public:
     QVariant id(const char *name) const;
     QDate date(const char *name) const;
     QTime time(const char *name) const;
+    // The ids and names of the entries chosen in a multi-select list, in list order.
+    QList<int> ids(const char *name) const;
+    QStringList names(const char *name) const;
     void focus(const char *name) const;
 
 private:
+    const Row *rowNamed(const char *name) const;
+
     QWidget *m_screen;
     QList<Row> m_rows;
+    QList<QWidget *> m_ticks; // each row's tick box or caption
     QHash<QString, QWidget *> m_controls;
 };

@@ -24,16 +24,22 @@ struct Entry
 };
 
 const Entry entries[EmployeeShortcutPanel::count] = {
-    {"frmcallmain", 'C', "&Comm Log", "cmdShortcutCommLog"},
-    {"frmTrainingReport", 'T', "&Training", "cmdShortcutTraining"},
-    {"frmempabsencemain", 'A', "Tr&Acking", "cmdShortcutTracking"},
-    {"frmempdiscmain", 'D', "Recor&D", "cmdShortcutRecord"},
-    {"frmrostermain", 'R', "&Roster", "cmdShortcutRoster"},
-    {"frmEmployeeActivityChart", 'I', "Act&Ivity Chart", "cmdShortcutActivity"},
-    {"frmEmployeeactivityReport0", 'P', "Activity Re&Port", "cmdShortcutPerformance"},
-    {"frmbookingdetail", 'B', "&Booking", "cmdShortcutBooking"},
-    {"frmEmployeeActivityCalendor", 'E', "Cal&Endar", "cmdShortcutCalendar"},
-    {"frmCommReport", 'O', "C&Omm Report", "cmdShortcutCommReport"},
+    {"frmcallmain", 'C', QT_TRANSLATE_NOOP("EmployeeShortcutPanel", "&Comm Log"), "cmdShortcutCommLog"},
+    {"frmTrainingReport", 'T', QT_TRANSLATE_NOOP("EmployeeShortcutPanel", "&Training"),
+     "cmdShortcutTraining"},
+    {"frmempabsencemain", 'A', QT_TRANSLATE_NOOP("EmployeeShortcutPanel", "Tr&Acking"),
+     "cmdShortcutTracking"},
+    {"frmempdiscmain", 'D', QT_TRANSLATE_NOOP("EmployeeShortcutPanel", "Recor&D"), "cmdShortcutRecord"},
+    {"frmrostermain", 'R', QT_TRANSLATE_NOOP("EmployeeShortcutPanel", "&Roster"), "cmdShortcutRoster"},
+    {"frmEmployeeActivityChart", 'I', QT_TRANSLATE_NOOP("EmployeeShortcutPanel", "Act&Ivity Chart"),
+     "cmdShortcutActivity"},
+    {"frmEmployeeactivityReport0", 'P', QT_TRANSLATE_NOOP("EmployeeShortcutPanel", "Activity Re&Port"),
+     "cmdShortcutPerformance"},
+    {"frmbookingdetail", 'B', QT_TRANSLATE_NOOP("EmployeeShortcutPanel", "&Booking"), "cmdShortcutBooking"},
+    {"frmEmployeeActivityCalendor", 'E', QT_TRANSLATE_NOOP("EmployeeShortcutPanel", "Cal&Endar"),
+     "cmdShortcutCalendar"},
+    {"frmCommReport", 'O', QT_TRANSLATE_NOOP("EmployeeShortcutPanel", "C&Omm Report"),
+     "cmdShortcutCommReport"},
 };
 
 } // namespace
@@ -51,8 +57,7 @@ EmployeeShortcutPanel::EmployeeShortcutPanel(ScreenHost &host, Grid *grid, Optio
     for (int i = 0; i < count; ++i) {
         const auto shortcut = Shortcut(i);
         const Entry &e = entries[i];
-        auto *button =
-            new QPushButton(m_options.captions.value(shortcut, QString::fromLatin1(e.caption)), this);
+        auto *button = new QPushButton(m_options.captions.value(shortcut, tr(e.caption)), this);
         button->setObjectName(QString::fromLatin1(e.objectName));
         button->setFocusPolicy(Qt::NoFocus);
         m_buttons[std::size_t(i)] = button;
@@ -106,8 +111,8 @@ EmployeeShortcutPanel::Options EmployeeShortcutPanel::forHost(const QString &hos
         o.nameColumn = 3;
         o.nameColumns = {{Shortcut::Record, 2}, {Shortcut::Performance, 2}};
         o.keepCriteriaOpen = {Shortcut::Activity};
-        o.captions = {{Shortcut::Activity, QStringLiteral("Act&Ivity Report")},
-                      {Shortcut::Performance, QStringLiteral("&Performance")}};
+        o.captions = {{Shortcut::Activity, tr("Act&Ivity Report")},
+                      {Shortcut::Performance, tr("&Performance")}};
     } else if (host == QLatin1String("frmreportgridoftrained")) {
         o.idColumn = 2;
         o.nameColumn = 3;
@@ -116,11 +121,10 @@ EmployeeShortcutPanel::Options EmployeeShortcutPanel::forHost(const QString &hos
         o.nameOnly = {Shortcut::Calendar};
     } else if (host == QLatin1String("frmgridofroster")) {
         rosterHost(9);
-        o.captions = {{Shortcut::Activity, QStringLiteral("Act&Ivity Report")},
-                      {Shortcut::Calendar, QStringLiteral("Cal&Ender")}};
+        o.captions = {{Shortcut::Activity, tr("Act&Ivity Report")}, {Shortcut::Calendar, tr("Cal&Ender")}};
     } else if (host == QLatin1String("frmRosterTabbed1")) {
         rosterHost(7);
-        o.captions = {{Shortcut::Activity, QStringLiteral("Act&Ivity Report")}};
+        o.captions = {{Shortcut::Activity, tr("Act&Ivity Report")}};
     } else if (host == QLatin1String("frmgridofbookingdetails")) {
         o.omitted = {Shortcut::Booking};
         o.keepCriteriaOpen = {Shortcut::Performance};

@@ -1,11 +1,13 @@
 #include "kits/ReportEmployeeCriteriaControls.h"
 
 #include "data/FormData.h"
+#include "kits/IdLists.h"
 #include "kits/ShiftScreenKit.h"
 #include "shell/widgets/FormHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,13 +26,17 @@ QList<CriteriaForm::Row> employeeRows(const ReportEmployeeCriteriaControls::Capt
         C::firstName("chkfirstname", "txtfirstname", u"tblEmployee"_s),
         C::lastName("chklastname", "txtlastname", u"tblEmployee"_s),
         C::codeList("chkcity", captions.city, "cmbcity", u"tblcity"_s, u"ci_city"_s, u"ci_cityid"_s),
-        C::codeList("Chkemptype", u"Employee &Type"_s, "cmbemptype", u"tblEmpType"_s, u"typ_EmpType"_s,
-                    u"typ_EmpTypeCode"_s),
-        {"Chkpc", u"&Postal Code"_s, C::Input::TypedList, "cmbpc"},
-        C::fixedList("Chkgender", u"&Gender"_s, "cmbgender", {u"Female"_s, u"Male"_s}),
-        {"chkshiftid", u"S&hiftID"_s, C::Input::List, "cmbshiftid", nullptr, C::Fill::Column, u"tblShift"_s,
-         u"sft_ShiftID"_s},
-        C::codeList("Chkpr", u"Pro&vince"_s, "cmbpr", u"tblProvince"_s, u"pr_province"_s, u"pr_provinceid"_s),
+        C::codeList("Chkemptype",
+                    QCoreApplication::translate("ReportEmployeeCriteriaControls", "Employee &Type"),
+                    "cmbemptype", u"tblEmpType"_s, u"typ_EmpType"_s, u"typ_EmpTypeCode"_s),
+        {"Chkpc", QCoreApplication::translate("ReportEmployeeCriteriaControls", "&Postal Code"),
+         C::Input::TypedList, "cmbpc"},
+        C::fixedList("Chkgender", QCoreApplication::translate("ReportEmployeeCriteriaControls", "&Gender"),
+                     "cmbgender", {u"Female"_s, u"Male"_s}),
+        {"chkshiftid", QCoreApplication::translate("ReportEmployeeCriteriaControls", "S&hiftID"),
+         C::Input::List, "cmbshiftid", nullptr, C::Fill::Column, u"tblShift"_s, u"sft_ShiftID"_s},
+        C::codeList("Chkpr", QCoreApplication::translate("ReportEmployeeCriteriaControls", "Pro&vince"),
+                    "cmbpr", u"tblProvince"_s, u"pr_province"_s, u"pr_provinceid"_s),
         C::codeList("Chkposition", captions.callCenter, "cmbpo", u"tblPosition"_s, u"po_Position"_s,
                     u"po_PositionID"_s),
     };
@@ -101,8 +107,18 @@ namespace ReportScreens {
 
 QStringList monthNames()
 {
-    return {u"Jan"_s, u"Feb"_s, u"Mar"_s, u"Apr"_s, u"May"_s, u"Jun"_s,
-            u"Jul"_s, u"Aug"_s, u"Sep"_s, u"Oct"_s, u"Nov"_s, u"Dec"_s};
+    return {QCoreApplication::translate("ReportEmployeeCriteriaControls", "Jan"),
+            QCoreApplication::translate("ReportEmployeeCriteriaControls", "Feb"),
+            QCoreApplication::translate("ReportEmployeeCriteriaControls", "Mar"),
+            QCoreApplication::translate("ReportEmployeeCriteriaControls", "Apr"),
+            QCoreApplication::translate("ReportEmployeeCriteriaControls", "May"),
+            QCoreApplication::translate("ReportEmployeeCriteriaControls", "Jun"),
+            QCoreApplication::translate("ReportEmployeeCriteriaControls", "Jul"),
+            QCoreApplication::translate("ReportEmployeeCriteriaControls", "Aug"),
+            QCoreApplication::translate("ReportEmployeeCriteriaControls", "Sep"),
+            QCoreApplication::translate("ReportEmployeeCriteriaControls", "Oct"),
+            QCoreApplication::translate("ReportEmployeeCriteriaControls", "Nov"),
+            QCoreApplication::translate("ReportEmployeeCriteriaControls", "Dec")};
 }
 
 QStringList years(int first, int last)
@@ -120,23 +136,13 @@ QString chosenText(const QComboBox *box)
 
 QList<int> selectedIds(const QListWidget *list)
 {
-    QList<int> ids;
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->isSelected())
-            ids << list->item(i)->data(Qt::UserRole).toInt();
-    }
-    return ids;
+    return IdLists::selectedIds(list);
 }
 
 void fillIdList(Database &db, QListWidget *list, const QString &table, const QString &nameColumn,
                 const QString &idColumn)
 {
-    list->clear();
-    const FormData::NamedIds named = FormData::namesAndIds(db, table, nameColumn, idColumn);
-    for (int i = 0; i < named.names.size(); ++i) {
-        auto *item = new QListWidgetItem(named.names[i], list);
-        item->setData(Qt::UserRole, named.ids[i]);
-    }
+    IdLists::fill(list, FormData::namesAndIds(db, table, nameColumn, idColumn));
 }
 
 } // namespace ReportScreens

@@ -3,6 +3,7 @@
 #include "kits/CriteriaForm.h"
 #include "reports/EmployeeCriteria.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 
@@ -21,8 +22,8 @@ class ReportEmployeeCriteriaControls
 public:
     struct Captions
     {
-        QString city = QStringLiteral("&City");
-        QString callCenter = QStringLiteral("Call Center");
+        QString city = QCoreApplication::translate("ReportEmployeeCriteriaControls", "&City");
+        QString callCenter = QCoreApplication::translate("ReportEmployeeCriteriaControls", "Call Center");
     };
 
     ReportEmployeeCriteriaControls(QWidget *screen, const Captions &captions);

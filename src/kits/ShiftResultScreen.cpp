@@ -80,14 +80,14 @@ void ShiftResultScreen::doubleClickRuns(QPushButton *button)
 
 QPushButton *ShiftResultScreen::exportButton(const char *name)
 {
-    QPushButton *b = button(this, name, u"&Export"_s);
+    QPushButton *b = button(this, name, tr("&Export"));
     connect(b, &QPushButton::clicked, this, [this] { ExportAction::exportGrid(*this, *m_grid); });
     return b;
 }
 
 QPushButton *ShiftResultScreen::exitButton(const char *name)
 {
-    QPushButton *b = button(this, name, u"E&xit"_s);
+    QPushButton *b = button(this, name, tr("E&xit"));
     connect(b, &QPushButton::clicked, this, &Screen::closeScreen);
     return b;
 }

@@ -14,13 +14,13 @@ using S = DeleteStep;
 
 const QList<DeleteStep> confirmFirst = {S::Confirm, S::Check, S::Dependants, S::Delete};
 
-CodeListInfo make(CodeListKind kind, const char *screen, const char *caption, const char *table,
+CodeListInfo make(CodeListKind kind, const char *screen, const QString &caption, const char *table,
                   const char *id, const char *name)
 {
     CodeListInfo list;
     list.kind = kind;
     list.screen = QString::fromLatin1(screen);
-    list.caption = QString::fromLatin1(caption);
+    list.caption = caption;
     list.table = QString::fromLatin1(table);
     list.idColumn = QString::fromLatin1(id);
     list.nameColumn = QString::fromLatin1(name);
@@ -48,236 +48,271 @@ QList<CodeListInfo> build()
 {
     QList<CodeListInfo> lists;
 
-    CodeListInfo city = make(CodeListKind::City, "frmcitymain", "City", "tblcity", "ci_cityid", "ci_city");
+    CodeListInfo city =
+        make(CodeListKind::City, "frmcitymain", QCoreApplication::translate("CodeLists", "City"), "tblcity",
+             "ci_cityid", "ci_city");
     city.headingLabel = "lblcity";
-    city.heading = "City Name";
+    city.heading = QCoreApplication::translate("CodeLists", "City Name");
     city.nameList = "cmbcity";
     city.idList = "cmbcityid";
-    city.addCaption = "New City";
-    city.addLabel = "City Name";
-    city.addExists = "Sorry, City already Exist !!";
-    city.renameCaption = "Modify City";
-    city.oldLabel = "Old City Name";
-    city.newLabel = "New City Name";
-    city.renameExists = "Sorry, City name already exist";
+    city.addCaption = QCoreApplication::translate("CodeLists", "New City");
+    city.addLabel = QCoreApplication::translate("CodeLists", "City Name");
+    city.addExists = QCoreApplication::translate("CodeLists", "Sorry, City already Exist !!");
+    city.renameCaption = QCoreApplication::translate("CodeLists", "Modify City");
+    city.oldLabel = QCoreApplication::translate("CodeLists", "Old City Name");
+    city.newLabel = QCoreApplication::translate("CodeLists", "New City Name");
+    city.renameExists = QCoreApplication::translate("CodeLists", "Sorry, City name already exist");
     city.deleteOrder = confirmFirst;
-    city.confirmText = "Do you want to Delete city :: ";
+    city.confirmText = QCoreApplication::translate("CodeLists", "Do you want to Delete city :: ");
     city.dependants = {
         {"tblteamleader", "tl_cityid",
-         "Sorry, Can't delete the city as some Team Leader is registered for city :: "},
+         QCoreApplication::translate(
+             "CodeLists", "Sorry, Can't delete the city as some Team Leader is registered for city :: ")},
         {"tblemployee", "emp_cityid",
-         "Sorry, Can't delete the city as some employee is registered for city :: "},
+         QCoreApplication::translate(
+             "CodeLists", "Sorry, Can't delete the city as some employee is registered for city :: ")},
     };
-    city.exportTitle = "List of City";
+    city.exportTitle = QCoreApplication::translate("CodeLists", "List of City");
     lists << city;
 
-    CodeListInfo province = make(CodeListKind::Province, "frmprovincemain", "Province", "tblProvince",
-                                 "pr_provinceid", "pr_province");
+    CodeListInfo province =
+        make(CodeListKind::Province, "frmprovincemain", QCoreApplication::translate("CodeLists", "Province"),
+             "tblProvince", "pr_provinceid", "pr_province");
     province.headingLabel = "lblcity";
-    province.heading = "Province Name";
+    province.heading = QCoreApplication::translate("CodeLists", "Province Name");
     province.nameList = "cmbprovince";
     province.idList = "cmbprovinceid";
-    province.addCaption = "New Province";
-    province.addLabel = "Province Name";
-    province.addExists = "Sorry, Province already Exist !!";
-    province.renameCaption = "Modify Province";
-    province.oldLabel = "Old Province Name";
-    province.newLabel = "New Province Name";
-    province.renameExists = "Sorry, Province Name already exist";
+    province.addCaption = QCoreApplication::translate("CodeLists", "New Province");
+    province.addLabel = QCoreApplication::translate("CodeLists", "Province Name");
+    province.addExists = QCoreApplication::translate("CodeLists", "Sorry, Province already Exist !!");
+    province.renameCaption = QCoreApplication::translate("CodeLists", "Modify Province");
+    province.oldLabel = QCoreApplication::translate("CodeLists", "Old Province Name");
+    province.newLabel = QCoreApplication::translate("CodeLists", "New Province Name");
+    province.renameExists = QCoreApplication::translate("CodeLists", "Sorry, Province Name already exist");
     province.deleteOrder = confirmFirst;
-    province.confirmText = "Do you want to Delete Province :: ";
+    province.confirmText = QCoreApplication::translate("CodeLists", "Do you want to Delete Province :: ");
     province.dependants = {
         {"tblemployee", "emp_provinceid",
-         "Sorry, Can't delete the Province as some Employee is registered for Province:: "}};
-    province.exportTitle = "List of Province";
+         QCoreApplication::translate(
+             "CodeLists",
+             "Sorry, Can't delete the Province as some Employee is registered for Province:: ")}};
+    province.exportTitle = QCoreApplication::translate("CodeLists", "List of Province");
     lists << province;
 
-    CodeListInfo centre = make(CodeListKind::CallCenter, "frmpositionmain", "Call Center", "tblposition",
+    CodeListInfo centre = make(CodeListKind::CallCenter, "frmpositionmain",
+                               QCoreApplication::translate("CodeLists", "Call Center"), "tblposition",
                                "po_positionid", "po_position");
     centre.headingLabel = "lblcity";
-    centre.heading = "Call Center Name";
+    centre.heading = QCoreApplication::translate("CodeLists", "Call Center Name");
     centre.nameList = "cmbposition";
     centre.idList = "cmbpositionid";
-    centre.addCaption = "New Call Center";
-    centre.addLabel = "Call Center Name";
-    centre.addExists = "Sorry, Call Center already Exist !!";
-    centre.renameCaption = "Modify Call Center";
-    centre.oldLabel = "Old Call Center Name";
-    centre.newLabel = "New Call Center Name";
-    centre.renameExists = "Sorry, Call Center Type already exist";
+    centre.addCaption = QCoreApplication::translate("CodeLists", "New Call Center");
+    centre.addLabel = QCoreApplication::translate("CodeLists", "Call Center Name");
+    centre.addExists = QCoreApplication::translate("CodeLists", "Sorry, Call Center already Exist !!");
+    centre.renameCaption = QCoreApplication::translate("CodeLists", "Modify Call Center");
+    centre.oldLabel = QCoreApplication::translate("CodeLists", "Old Call Center Name");
+    centre.newLabel = QCoreApplication::translate("CodeLists", "New Call Center Name");
+    centre.renameExists = QCoreApplication::translate("CodeLists", "Sorry, Call Center Type already exist");
     centre.deleteOrder = confirmFirst;
-    centre.confirmText = "Do you want to Delete Call Center :: ";
+    centre.confirmText = QCoreApplication::translate("CodeLists", "Do you want to Delete Call Center :: ");
     centre.dependants = {
         {"tblemployee", "emp_positionid",
-         "Sorry, Can't delete the PositionID as some Employee is registered for Call Center:: "}};
-    centre.exportTitle = "List of Call Centers";
-    centre.emptyModifyMessage = "Please select position";
-    centre.emptyDeleteMessage = "Please select Call Center";
+         QCoreApplication::translate(
+             "CodeLists",
+             "Sorry, Can't delete the PositionID as some Employee is registered for Call Center:: ")}};
+    centre.exportTitle = QCoreApplication::translate("CodeLists", "List of Call Centers");
+    centre.emptyModifyMessage = QCoreApplication::translate("CodeLists", "Please select position");
+    centre.emptyDeleteMessage = QCoreApplication::translate("CodeLists", "Please select Call Center");
     lists << centre;
 
-    CodeListInfo type = make(CodeListKind::EmployeeType, "frmemptypemain", "Employee Type ", "tblEmpType",
+    CodeListInfo type = make(CodeListKind::EmployeeType, "frmemptypemain",
+                             QCoreApplication::translate("CodeLists", "Employee Type "), "tblEmpType",
                              "typ_emptypecode", "typ_emptype");
     type.headingLabel = "lblcity";
-    type.heading = "Employee Type";
+    type.heading = QCoreApplication::translate("CodeLists", "Employee Type");
     type.nameList = "cmbemptype";
     type.idList = "cmbempcode";
-    type.addCaption = "New Employee Type";
-    type.addLabel = "Employee Type";
-    type.addExists = "Sorry, Employee Type already Exist !!";
-    type.renameCaption = "Modify Employee Type";
-    type.oldLabel = "Old Employee Type";
-    type.newLabel = "New Employee Type";
-    type.renameExists = "Sorry, Employee Type already exist";
+    type.addCaption = QCoreApplication::translate("CodeLists", "New Employee Type");
+    type.addLabel = QCoreApplication::translate("CodeLists", "Employee Type");
+    type.addExists = QCoreApplication::translate("CodeLists", "Sorry, Employee Type already Exist !!");
+    type.renameCaption = QCoreApplication::translate("CodeLists", "Modify Employee Type");
+    type.oldLabel = QCoreApplication::translate("CodeLists", "Old Employee Type");
+    type.newLabel = QCoreApplication::translate("CodeLists", "New Employee Type");
+    type.renameExists = QCoreApplication::translate("CodeLists", "Sorry, Employee Type already exist");
     type.deleteOrder = confirmFirst;
-    type.confirmText = "Do you want to Delete Employee Type :: ";
+    type.confirmText = QCoreApplication::translate("CodeLists", "Do you want to Delete Employee Type :: ");
     type.dependants = {
         {"tblemployee", "emp_emptype",
-         "Sorry, Can't delete the Employee Type as some employee is registered for Employee Type :: "}};
-    type.exportTitle = "List of Employee Types";
+         QCoreApplication::translate(
+             "CodeLists",
+             "Sorry, Can't delete the Employee Type as some employee is registered for Employee Type :: ")}};
+    type.exportTitle = QCoreApplication::translate("CodeLists", "List of Employee Types");
     type.hasColour = true;
     type.refreshAfterRefusedDelete = true;
     lists << type;
 
-    CodeListInfo key = make(CodeListKind::Key, "frmkeymain", "Key", "tblKey", "ky_keyid", "ky_key");
+    CodeListInfo key = make(CodeListKind::Key, "frmkeymain", QCoreApplication::translate("CodeLists", "Key"),
+                            "tblKey", "ky_keyid", "ky_key");
     key.headingLabel = "lblkey";
-    key.heading = "Key ";
+    key.heading = QCoreApplication::translate("CodeLists", "Key ");
     key.nameList = "cmbkey";
     key.idList = "cmbkeyid";
-    key.addCaption = "New Key";
-    key.addLabel = "Key Name";
-    key.addExists = "Sorry, Key already Exist !!";
-    key.renameCaption = "Modify Key";
-    key.oldLabel = "Old Key";
-    key.newLabel = "New Key";
-    key.renameExists = "Sorry, Key already exist";
+    key.addCaption = QCoreApplication::translate("CodeLists", "New Key");
+    key.addLabel = QCoreApplication::translate("CodeLists", "Key Name");
+    key.addExists = QCoreApplication::translate("CodeLists", "Sorry, Key already Exist !!");
+    key.renameCaption = QCoreApplication::translate("CodeLists", "Modify Key");
+    key.oldLabel = QCoreApplication::translate("CodeLists", "Old Key");
+    key.newLabel = QCoreApplication::translate("CodeLists", "New Key");
+    key.renameExists = QCoreApplication::translate("CodeLists", "Sorry, Key already exist");
     key.deleteOrder = confirmFirst;
-    key.confirmText = "Do you want to Delete Key :: ";
+    key.confirmText = QCoreApplication::translate("CodeLists", "Do you want to Delete Key :: ");
     key.dependants = {
-        {"tblshift", "sft_keyid", "Sorry, Can't delete the Key as some Shift is registered for key :: "}};
-    key.exportTitle = "List of Keys";
+        {"tblshift", "sft_keyid",
+         QCoreApplication::translate("CodeLists",
+                                     "Sorry, Can't delete the Key as some Shift is registered for key :: ")}};
+    key.exportTitle = QCoreApplication::translate("CodeLists", "List of Keys");
     lists << key;
 
-    CodeListInfo dept = make(CodeListKind::Department, "frmdeptmain", "Department", "tbldepartment",
-                             "dpt_departmentid", "dpt_departmentname");
+    CodeListInfo dept =
+        make(CodeListKind::Department, "frmdeptmain", QCoreApplication::translate("CodeLists", "Department"),
+             "tbldepartment", "dpt_departmentid", "dpt_departmentname");
     dept.headingLabel = "lblcity";
-    dept.heading = "Department Name";
+    dept.heading = QCoreApplication::translate("CodeLists", "Department Name");
     dept.nameList = "cmbdepartmentname";
     dept.idList = "cmbdepartmentid";
-    dept.addCaption = "New Department";
-    dept.addLabel = "Department Name";
-    dept.addExists = "Sorry, Department already Exist !!";
-    dept.renameCaption = "Modify Department";
-    dept.oldLabel = "Old Department Name";
-    dept.newLabel = "New Department Name";
-    dept.renameExists = "Sorry, Department already exist";
+    dept.addCaption = QCoreApplication::translate("CodeLists", "New Department");
+    dept.addLabel = QCoreApplication::translate("CodeLists", "Department Name");
+    dept.addExists = QCoreApplication::translate("CodeLists", "Sorry, Department already Exist !!");
+    dept.renameCaption = QCoreApplication::translate("CodeLists", "Modify Department");
+    dept.oldLabel = QCoreApplication::translate("CodeLists", "Old Department Name");
+    dept.newLabel = QCoreApplication::translate("CodeLists", "New Department Name");
+    dept.renameExists = QCoreApplication::translate("CodeLists", "Sorry, Department already exist");
     dept.deleteOrder = confirmFirst;
-    dept.confirmText = "Do you want to Delete Department :: ";
-    dept.dependants = {{"tblshift", "sft_departmentid",
-                        "Sorry, Can't delete the Department as some Shift is registered for Department :: "}};
-    dept.exportTitle = "List of Departments";
+    dept.confirmText = QCoreApplication::translate("CodeLists", "Do you want to Delete Department :: ");
+    dept.dependants = {
+        {"tblshift", "sft_departmentid",
+         QCoreApplication::translate(
+             "CodeLists",
+             "Sorry, Can't delete the Department as some Shift is registered for Department :: ")}};
+    dept.exportTitle = QCoreApplication::translate("CodeLists", "List of Departments");
     lists << dept;
 
     CodeListInfo reason =
-        make(CodeListKind::LateReason, "frmreasonmain", "Reason", "tblltreason", "ltr_id", "ltr_reason");
+        make(CodeListKind::LateReason, "frmreasonmain", QCoreApplication::translate("CodeLists", "Reason"),
+             "tblltreason", "ltr_id", "ltr_reason");
     reason.headingLabel = "lblcity";
-    reason.heading = "Reason";
+    reason.heading = QCoreApplication::translate("CodeLists", "Reason");
     reason.nameList = "cmbreason";
     reason.idList = "cmbreasonid";
-    reason.addCaption = "New Reason";
-    reason.addLabel = "Reason";
-    reason.addExists = "Sorry, Reason already Exist !!";
-    reason.renameCaption = "Modify Reason";
-    reason.oldLabel = "Old Reason";
-    reason.newLabel = "New Reason";
-    reason.renameExists = "Sorry, Reason Name already exist";
+    reason.addCaption = QCoreApplication::translate("CodeLists", "New Reason");
+    reason.addLabel = QCoreApplication::translate("CodeLists", "Reason");
+    reason.addExists = QCoreApplication::translate("CodeLists", "Sorry, Reason already Exist !!");
+    reason.renameCaption = QCoreApplication::translate("CodeLists", "Modify Reason");
+    reason.oldLabel = QCoreApplication::translate("CodeLists", "Old Reason");
+    reason.newLabel = QCoreApplication::translate("CodeLists", "New Reason");
+    reason.renameExists = QCoreApplication::translate("CodeLists", "Sorry, Reason Name already exist");
     reason.deleteOrder = confirmFirst;
-    reason.confirmText = "Do you want to Delete Reason :: ";
-    reason.dependants = {{"tbllateemp", "lt_reasonid",
-                          "Sorry, Can't delete the Reason as Employee is registered for this Reason :: "}};
-    reason.exportTitle = "List of Late Reasons";
+    reason.confirmText = QCoreApplication::translate("CodeLists", "Do you want to Delete Reason :: ");
+    reason.dependants = {
+        {"tbllateemp", "lt_reasonid",
+         QCoreApplication::translate(
+             "CodeLists", "Sorry, Can't delete the Reason as Employee is registered for this Reason :: ")}};
+    reason.exportTitle = QCoreApplication::translate("CodeLists", "List of Late Reasons");
     reason.everyoneMayChange = true;
     lists << reason;
 
-    CodeListInfo code = make(CodeListKind::RecordCode, "frmdisccodemain", "Employee's Record Code ",
+    CodeListInfo code = make(CodeListKind::RecordCode, "frmdisccodemain",
+                             QCoreApplication::translate("CodeLists", "Employee's Record Code "),
                              "tblDiscCode", "dc_ID", "dc_Reason");
     code.headingLabel = "lblcity";
-    code.heading = "Employee's  Record Code";
+    code.heading = QCoreApplication::translate("CodeLists", "Employee's  Record Code");
     code.nameList = "cmbreason";
     code.idList = "cmbdisccodeid";
-    code.addCaption = "Emp Record Code";
-    code.addLabel = "Emp Record Code";
-    code.addExists = "Sorry, Employee's Record Code already Exist !!";
-    code.renameCaption = "Modify Discipline";
-    code.oldLabel = "Old Emp Record code";
-    code.newLabel = "New Emp Record Code";
-    code.renameExists = "Sorry, Emp Record Code already exist";
+    code.addCaption = QCoreApplication::translate("CodeLists", "Emp Record Code");
+    code.addLabel = QCoreApplication::translate("CodeLists", "Emp Record Code");
+    code.addExists =
+        QCoreApplication::translate("CodeLists", "Sorry, Employee's Record Code already Exist !!");
+    code.renameCaption = QCoreApplication::translate("CodeLists", "Modify Discipline");
+    code.oldLabel = QCoreApplication::translate("CodeLists", "Old Emp Record code");
+    code.newLabel = QCoreApplication::translate("CodeLists", "New Emp Record Code");
+    code.renameExists = QCoreApplication::translate("CodeLists", "Sorry, Emp Record Code already exist");
     code.deleteOrder = {S::Check, S::Confirm, S::Dependants, S::Delete};
-    code.confirmText = "Do you want to Delete Discipline code :: ";
-    code.dependants = {
-        {"tblEmpDisc", "edi_Dc_ID",
-         "Sorry, Can't delete the Discipline code as some Employee is registered for Discipline code:: "}};
-    code.exportTitle = "List of Discipline Codes";
+    code.confirmText = QCoreApplication::translate("CodeLists", "Do you want to Delete Discipline code :: ");
+    code.dependants = {{"tblEmpDisc", "edi_Dc_ID",
+                        QCoreApplication::translate("CodeLists",
+                                                    "Sorry, Can't delete the Discipline code as some "
+                                                    "Employee is registered for Discipline code:: ")}};
+    code.exportTitle = QCoreApplication::translate("CodeLists", "List of Discipline Codes");
     lists << code;
 
-    CodeListInfo discType = make(CodeListKind::RecordType, "frmdisctypemain", "Employee's Record Type",
+    CodeListInfo discType = make(CodeListKind::RecordType, "frmdisctypemain",
+                                 QCoreApplication::translate("CodeLists", "Employee's Record Type"),
                                  "tblDiscType", "dt_ID", "dt_DiscType");
     discType.headingLabel = "lblcity";
-    discType.heading = "Employee's Record Type";
+    discType.heading = QCoreApplication::translate("CodeLists", "Employee's Record Type");
     discType.nameList = "cmbdisctype";
     discType.idList = "cmbdiscid";
-    discType.addCaption = "Emp Record Type";
-    discType.addLabel = "Emp Record Type";
-    discType.addExists = "Sorry, Emp Record Type already Exist !!";
-    discType.renameCaption = "Modify Emp Record Type";
-    discType.oldLabel = "Old Emp Record Type";
-    discType.newLabel = "New Emp Record Type";
-    discType.renameExists = "Sorry, Emp Record Type already exist";
+    discType.addCaption = QCoreApplication::translate("CodeLists", "Emp Record Type");
+    discType.addLabel = QCoreApplication::translate("CodeLists", "Emp Record Type");
+    discType.addExists = QCoreApplication::translate("CodeLists", "Sorry, Emp Record Type already Exist !!");
+    discType.renameCaption = QCoreApplication::translate("CodeLists", "Modify Emp Record Type");
+    discType.oldLabel = QCoreApplication::translate("CodeLists", "Old Emp Record Type");
+    discType.newLabel = QCoreApplication::translate("CodeLists", "New Emp Record Type");
+    discType.renameExists = QCoreApplication::translate("CodeLists", "Sorry, Emp Record Type already exist");
     discType.deleteOrder = confirmFirst;
-    discType.confirmText = "Do you want to Delete Disciplinary Type :: ";
-    discType.dependants = {
-        {"tblEmpDisc", "edi_Dt_ID",
-         "Sorry, Can't delete the Emp Record Type as some Employee is registered for Disciplinary Type:: "}};
-    discType.exportTitle = "List of Emp Record Type";
+    discType.confirmText =
+        QCoreApplication::translate("CodeLists", "Do you want to Delete Disciplinary Type :: ");
+    discType.dependants = {{"tblEmpDisc", "edi_Dt_ID",
+                            QCoreApplication::translate("CodeLists",
+                                                        "Sorry, Can't delete the Emp Record Type as some "
+                                                        "Employee is registered for Disciplinary Type:: ")}};
+    discType.exportTitle = QCoreApplication::translate("CodeLists", "List of Emp Record Type");
     lists << discType;
 
-    CodeListInfo comm = make(CodeListKind::CommunicationType, "frmcommunicationmain", "Communication Type",
+    CodeListInfo comm = make(CodeListKind::CommunicationType, "frmcommunicationmain",
+                             QCoreApplication::translate("CodeLists", "Communication Type"),
                              "tblcommunication", "com_id", "com_commtype");
     comm.orderedByName = false;
     comm.headingLabel = "lblcomm";
-    comm.heading = "Communication Type";
+    comm.heading = QCoreApplication::translate("CodeLists", "Communication Type");
     comm.nameList = "cmbcomm";
     comm.idList = "cmbcommid";
-    comm.addCaption = "New Communication Type";
-    comm.addLabel = "CommunicationType Name";
-    comm.addExists = "Sorry, communication Type already Exist !!";
-    comm.renameCaption = "Modify Communication Type";
-    comm.oldLabel = "Old Communication Type";
-    comm.newLabel = "New Communication Type";
-    comm.renameExists = "Sorry, Communication Type already exist";
+    comm.addCaption = QCoreApplication::translate("CodeLists", "New Communication Type");
+    comm.addLabel = QCoreApplication::translate("CodeLists", "CommunicationType Name");
+    comm.addExists = QCoreApplication::translate("CodeLists", "Sorry, communication Type already Exist !!");
+    comm.renameCaption = QCoreApplication::translate("CodeLists", "Modify Communication Type");
+    comm.oldLabel = QCoreApplication::translate("CodeLists", "Old Communication Type");
+    comm.newLabel = QCoreApplication::translate("CodeLists", "New Communication Type");
+    comm.renameExists = QCoreApplication::translate("CodeLists", "Sorry, Communication Type already exist");
     comm.deleteOrder = {S::Check, S::Dependants, S::Confirm, S::Delete};
-    comm.confirmText = "Do you want to Delete Communication Type :: ";
-    comm.dependants = {{"tblcall", "ca_commtype",
-                        "You can't delete the Communication Type as some Call is registered for Type :: "}};
-    comm.exportTitle = "List of Communication Type";
+    comm.confirmText =
+        QCoreApplication::translate("CodeLists", "Do you want to Delete Communication Type :: ");
+    comm.dependants = {
+        {"tblcall", "ca_commtype",
+         QCoreApplication::translate(
+             "CodeLists",
+             "You can't delete the Communication Type as some Call is registered for Type :: ")}};
+    comm.exportTitle = QCoreApplication::translate("CodeLists", "List of Communication Type");
     lists << comm;
 
     // Pay days: a list of dates, edited through the dialogs' date mode. They have nothing
     // depending on them and no export title.
     CodeListInfo payday =
-        make(CodeListKind::PayDay, "frmpaydaymain", "Pay Day", "tblPayday", "pd_ID", "pd_Dt");
+        make(CodeListKind::PayDay, "frmpaydaymain", QCoreApplication::translate("CodeLists", "Pay Day"),
+             "tblPayday", "pd_ID", "pd_Dt");
     payday.headingLabel = "lblpayday";
-    payday.heading = "Pay Day";
+    payday.heading = QCoreApplication::translate("CodeLists", "Pay Day");
     payday.nameList = "cmbpayday";
     payday.idList = "cmbpaydayid";
-    payday.addCaption = "New Pay Day";
-    payday.addLabel = "PayDay";
-    payday.addExists = "Sorry, PayDay already Exist !!";
-    payday.renameCaption = "Modify Pay Day";
-    payday.oldLabel = "Old Pay Day";
-    payday.newLabel = "New Pay Day";
-    payday.renameExists = "Sorry, Pay Day already exist";
+    payday.addCaption = QCoreApplication::translate("CodeLists", "New Pay Day");
+    payday.addLabel = QCoreApplication::translate("CodeLists", "PayDay");
+    payday.addExists = QCoreApplication::translate("CodeLists", "Sorry, PayDay already Exist !!");
+    payday.renameCaption = QCoreApplication::translate("CodeLists", "Modify Pay Day");
+    payday.oldLabel = QCoreApplication::translate("CodeLists", "Old Pay Day");
+    payday.newLabel = QCoreApplication::translate("CodeLists", "New Pay Day");
+    payday.renameExists = QCoreApplication::translate("CodeLists", "Sorry, Pay Day already exist");
     payday.deleteOrder = confirmFirst;
-    payday.confirmText = "Do you want to Delete Pay Day :: ";
+    payday.confirmText = QCoreApplication::translate("CodeLists", "Do you want to Delete Pay Day :: ");
     payday.isDate = true;
     lists << payday;
 

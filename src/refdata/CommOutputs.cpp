@@ -9,7 +9,7 @@
 namespace CommOutputs {
 namespace {
 
-const QString notAvailable = QStringLiteral("Sorry, Selected item not available");
+const char *const notAvailable = QT_TRANSLATE_NOOP("CommOutputs", "Sorry, Selected item not available");
 
 } // namespace
 
@@ -44,10 +44,11 @@ Table list(Database &db, const QString &typed)
 AddResult add(Database &db, Prompter &prompter, const QString &output, const QString &category, int colour)
 {
     if (!isCategory(category)) {
-        prompter.information(notAvailable);
+        prompter.information(QCoreApplication::translate("CommOutputs", notAvailable));
         return AddResult::BadCategory;
     }
-    if (EntrySteps::refuseBlank(prompter, output, QStringLiteral("Please fill Communication Type")))
+    if (EntrySteps::refuseBlank(prompter, output,
+                                QCoreApplication::translate("CommOutputs", "Please fill Communication Type")))
         return AddResult::NoName;
     if (NameCheck::exists(db, QStringLiteral("tblcommoutput"), QStringLiteral("comm_type"), output)) {
         prompter.information(QCoreApplication::translate("CommOutputs", "Sorry, Communication Type already exist"));
@@ -64,7 +65,7 @@ ModifyResult modify(Database &db, Prompter &prompter, const std::optional<Loaded
                     const QString &output, const QString &category, int colour)
 {
     if (!isCategory(category)) {
-        prompter.information(notAvailable);
+        prompter.information(QCoreApplication::translate("CommOutputs", notAvailable));
         return ModifyResult::BadCategory;
     }
     if (!loaded) {
@@ -92,7 +93,8 @@ DeleteResult remove(Database &db, Prompter &prompter, const std::optional<Loaded
     }
     if (EntrySteps::refuseIfHeld(
             db, prompter, QStringLiteral("tblcall"), QStringLiteral("ca_output"), loaded->id,
-            QStringLiteral(
+            QCoreApplication::translate(
+                "CommOutputs",
                 "Sorry, You can't delete communication Output as some Call is registered for Output :: ")
                 + loaded->name))
         return DeleteResult::InUse;

@@ -21,7 +21,8 @@ AddResult add(Database &db, Prompter &prompter, const QDate &date, const QString
         prompter.information(QCoreApplication::translate("Holidays", "Please fill the Holiday date"));
         return AddResult::NoDate;
     }
-    if (EntrySteps::refuseBlank(prompter, name, QStringLiteral("Please fill Description")))
+    if (EntrySteps::refuseBlank(prompter, name,
+                                QCoreApplication::translate("Holidays", "Please fill Description")))
         return AddResult::NoName;
     if (db.exists(QStringLiteral("select ho_ID from tblHoliday where ho_Dt = ?"), {date})) {
         prompter.information(QCoreApplication::translate("Holidays", "Sorry, Holiday date is  already exist"));

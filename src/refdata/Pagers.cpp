@@ -9,7 +9,7 @@
 namespace Pagers {
 namespace {
 
-const QString exists = QStringLiteral("Sorry, PagerID is  already exist");
+const char *const exists = QT_TRANSLATE_NOOP("Pagers", "Sorry, PagerID is  already exist");
 
 bool identifierExists(Database &db, const QString &identifier)
 {
@@ -28,12 +28,14 @@ Table list(Database &db, const QString &typed)
 
 AddResult add(Database &db, Prompter &prompter, const QString &identifier, const QString &number)
 {
-    if (EntrySteps::refuseBlank(prompter, identifier, QStringLiteral("Please fill details")))
+    if (EntrySteps::refuseBlank(prompter, identifier,
+                                QCoreApplication::translate("Pagers", "Please fill details")))
         return AddResult::NoIdentifier;
-    if (EntrySteps::refuseBlank(prompter, number, QStringLiteral("Please fill details")))
+    if (EntrySteps::refuseBlank(prompter, number,
+                                QCoreApplication::translate("Pagers", "Please fill details")))
         return AddResult::NoNumber;
     if (identifierExists(db, identifier)) {
-        prompter.information(exists);
+        prompter.information(QCoreApplication::translate("Pagers", exists));
         return AddResult::Exists;
     }
     EntrySteps::insertRow(
@@ -51,7 +53,7 @@ ModifyResult modify(Database &db, Prompter &prompter, const std::optional<Loaded
     }
     const bool changed = identifier.trimmed() != (loaded ? loaded->name.trimmed() : QString());
     if (changed && identifierExists(db, identifier)) {
-        prompter.information(exists);
+        prompter.information(QCoreApplication::translate("Pagers", exists));
         return ModifyResult::Exists;
     }
     const int rows = loaded
@@ -78,7 +80,8 @@ DeleteResult remove(Database &db, Prompter &prompter, const std::optional<Loaded
     }
     if (EntrySteps::refuseIfHeld(
             db, prompter, QStringLiteral("tblshift"), QStringLiteral("sft_pagerid"), loaded->id,
-            QStringLiteral("Sorry, You can't delete Pager as some Shift is assign by Pager :: ")
+            QCoreApplication::translate("Pagers",
+                                        "Sorry, You can't delete Pager as some Shift is assign by Pager :: ")
                 + loaded->name))
         return DeleteResult::InUse;
     EntrySteps::deleteRow(db, prompter, QStringLiteral("tblPager"), QStringLiteral("pg_ID"), loaded->id);

@@ -4,6 +4,8 @@
 #include "data/Criteria.h"
 #include "data/Database.h"
 
+#include <QCoreApplication>
+
 namespace ReferenceReports {
 namespace {
 
@@ -67,8 +69,8 @@ Table holidays(Database &db, Prompter &prompter, const HolidayCriteria &c)
     const Layout layout {QStringLiteral("tblHoliday"),
                          QStringLiteral("ho_Description"),
                          QStringLiteral("ho_Dt"),
-                         QStringLiteral("Description"),
-                         QStringLiteral("Holiday Date"),
+                         QCoreApplication::translate("ReferenceReports", "Description"),
+                         QCoreApplication::translate("ReferenceReports", "Holiday Date"),
                          1500,
                          1500,
                          QStringLiteral("ho_Dt")};
@@ -86,8 +88,8 @@ Table pagers(Database &db, Prompter &prompter, const PairCriteria &criteria)
     Layout layout {QStringLiteral("tblPager"),
                    QStringLiteral("pg_pagerID"),
                    QStringLiteral("pg_pagerNr"),
-                   QStringLiteral("PagerID"),
-                   QStringLiteral("PagerNr"),
+                   QCoreApplication::translate("ReferenceReports", "PagerID"),
+                   QCoreApplication::translate("ReferenceReports", "PagerNr"),
                    1500,
                    1500,
                    QStringLiteral("pg_PagerID")};
@@ -100,8 +102,8 @@ Table outputs(Database &db, Prompter &prompter, const PairCriteria &criteria)
     const Layout layout {QStringLiteral("tblcommoutput"),
                          QStringLiteral("comm_Type"),
                          QStringLiteral("comm_category"),
-                         QStringLiteral("Comm Type"),
-                         QStringLiteral("Comm Category"),
+                         QCoreApplication::translate("ReferenceReports", "Comm Type"),
+                         QCoreApplication::translate("ReferenceReports", "Comm Category"),
                          1500,
                          2500,
                          QStringLiteral("comm_type")};
@@ -113,8 +115,8 @@ Table trackingCodes(Database &db, Prompter &prompter, const PairCriteria &criter
     const Layout layout {QStringLiteral("tblAbsentCode"),
                          QStringLiteral("abco_AbCode"),
                          QStringLiteral("abco_AbDescription"),
-                         QStringLiteral("Tracking Code"),
-                         QStringLiteral("Description"),
+                         QCoreApplication::translate("ReferenceReports", "Tracking Code"),
+                         QCoreApplication::translate("ReferenceReports", "Description"),
                          1500,
                          2500,
                          QStringLiteral("abco_AbCode")};

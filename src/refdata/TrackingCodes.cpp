@@ -9,7 +9,7 @@
 namespace TrackingCodes {
 namespace {
 
-const QString exists = QStringLiteral("Sorry, Absent Code is  already exist");
+const char *const exists = QT_TRANSLATE_NOOP("TrackingCodes", "Sorry, Absent Code is  already exist");
 
 bool codeExists(Database &db, const QString &code)
 {
@@ -28,12 +28,14 @@ Table list(Database &db, const QString &typed)
 
 AddResult add(Database &db, Prompter &prompter, const QString &code, const QString &description)
 {
-    if (EntrySteps::refuseBlank(prompter, code, QStringLiteral("Please fill Absent Code")))
+    if (EntrySteps::refuseBlank(prompter, code,
+                                QCoreApplication::translate("TrackingCodes", "Please fill Absent Code")))
         return AddResult::NoCode;
-    if (EntrySteps::refuseBlank(prompter, description, QStringLiteral("Please fill Description")))
+    if (EntrySteps::refuseBlank(prompter, description,
+                                QCoreApplication::translate("TrackingCodes", "Please fill Description")))
         return AddResult::NoDescription;
     if (codeExists(db, code)) {
-        prompter.information(exists);
+        prompter.information(QCoreApplication::translate("TrackingCodes", exists));
         return AddResult::Exists;
     }
     EntrySteps::insertRow(
@@ -50,7 +52,7 @@ ModifyResult modify(Database &db, Prompter &prompter, const std::optional<Loaded
         return ModifyResult::Blank;
     }
     if (code.trimmed() != loaded->name.trimmed() && codeExists(db, code)) {
-        prompter.information(exists);
+        prompter.information(QCoreApplication::translate("TrackingCodes", exists));
         return ModifyResult::Exists;
     }
     db.update(QStringLiteral("tblAbsentCode"),
@@ -68,7 +70,8 @@ DeleteResult remove(Database &db, Prompter &prompter, const std::optional<Loaded
         if (!stored.isEmpty()
             && EntrySteps::refuseIfHeld(
                 db, prompter, QStringLiteral("tblEmpAbsense"), QStringLiteral("eab_AbCode"), stored,
-                QStringLiteral("Sorry, Can't Delete as some Employee are Registered by Absence Code ")
+                QCoreApplication::translate(
+                    "TrackingCodes", "Sorry, Can't Delete as some Employee are Registered by Absence Code ")
                     + stored))
             return DeleteResult::InUse;
     }

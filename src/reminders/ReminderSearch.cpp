@@ -49,8 +49,11 @@ std::optional<Result> search(Database &db, Prompter &prompter, const QString &us
 
     Result result;
     Table &table = result.table;
-    table.setHeader({QStringLiteral("Sr.No."), QStringLiteral("Rem_ID"), QStringLiteral("Date"),
-                     QStringLiteral("Time"), QStringLiteral("Reminder Memo")});
+    table.setHeader({QCoreApplication::translate("ReminderSearch", "Sr.No."),
+                     QCoreApplication::translate("ReminderSearch", "Rem_ID"),
+                     QCoreApplication::translate("ReminderSearch", "Date"),
+                     QCoreApplication::translate("ReminderSearch", "Time"),
+                     QCoreApplication::translate("ReminderSearch", "Reminder Memo")});
     const int widths[] = {700, 750, 1000, 1000, 3000};
     for (int c = 0; c < 5; ++c)
         table.setColWidth(c, widths[c]);

@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/FormData.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <algorithm>
 
@@ -22,14 +23,15 @@ QTime minuteOf(const QTime &time)
 std::optional<QString> refusal(const Entry &entry, const QDateTime &now)
 {
     if (entry.memo.trimmed().isEmpty())
-        return QStringLiteral("Please fill the Reminder Memo");
+        return QCoreApplication::translate("Reminders", "Please fill the Reminder Memo");
     if (!entry.date.isValid())
-        return QStringLiteral("Please fill the Reminder Date");
+        return QCoreApplication::translate("Reminders", "Please fill the Reminder Date");
     if (!entry.time.isValid())
-        return QStringLiteral("Please fill the Reminder Time");
+        return QCoreApplication::translate("Reminders", "Please fill the Reminder Time");
     const QDate today = now.date();
     if (entry.date < today || (entry.date == today && minuteOf(entry.time) <= minuteOf(now.time())))
-        return QStringLiteral("You are Entering the Reminder in the Previous Date or Time.");
+        return QCoreApplication::translate("Reminders",
+                                           "You are Entering the Reminder in the Previous Date or Time.");
     return std::nullopt;
 }
 
@@ -57,7 +59,8 @@ std::optional<QString> save(Database &db, const Clock &clock, const QString &use
 
 QString deletedMeanwhile()
 {
-    return QStringLiteral("This Reminder has been deleted meanwhile; it was not saved.");
+    return QCoreApplication::translate("Reminders",
+                                       "This Reminder has been deleted meanwhile; it was not saved.");
 }
 
 void rebuildToday(Database &db, const Clock &clock, const QString &userName)
@@ -140,8 +143,10 @@ int snoozeMinutes(const QString &text)
 Table forthcoming(Database &db, const Clock &clock, const QString &userName)
 {
     Table table;
-    table.setHeader({QStringLiteral("Sr. No."), QStringLiteral("Date"), QStringLiteral("Time"),
-                     QStringLiteral("Reminder Memo ")});
+    table.setHeader({QCoreApplication::translate("Reminders", "Sr. No."),
+                     QCoreApplication::translate("Reminders", "Date"),
+                     QCoreApplication::translate("Reminders", "Time"),
+                     QCoreApplication::translate("Reminders", "Reminder Memo ")});
     const int widths[] = {700, 1000, 1000, 3400};
     for (int c = 0; c < 4; ++c)
         table.setColWidth(c, widths[c]);

@@ -40,8 +40,18 @@ struct Column
 
 const QStringList &monthNames()
 {
-    static const QStringList names = {u"Jan"_s,  u"Feb"_s, u"Mar"_s,  u"Apr"_s, u"May"_s, u"June"_s,
-                                      u"July"_s, u"Aug"_s, u"Sept"_s, u"Oct"_s, u"Nov"_s, u"Dec"_s};
+    static const QStringList names = {QCoreApplication::translate("ActivityCharts", "Jan"),
+                                      QCoreApplication::translate("ActivityCharts", "Feb"),
+                                      QCoreApplication::translate("ActivityCharts", "Mar"),
+                                      QCoreApplication::translate("ActivityCharts", "Apr"),
+                                      QCoreApplication::translate("ActivityCharts", "May"),
+                                      QCoreApplication::translate("ActivityCharts", "June"),
+                                      QCoreApplication::translate("ActivityCharts", "July"),
+                                      QCoreApplication::translate("ActivityCharts", "Aug"),
+                                      QCoreApplication::translate("ActivityCharts", "Sept"),
+                                      QCoreApplication::translate("ActivityCharts", "Oct"),
+                                      QCoreApplication::translate("ActivityCharts", "Nov"),
+                                      QCoreApplication::translate("ActivityCharts", "Dec")};
     return names;
 }
 
@@ -64,11 +74,12 @@ ChartResult activityChart(Database &db, Prompter &prompter, const ChartRequest &
         return result;
     };
     if (r.to < r.from)
-        return refuse(u"From Date should be greater than or equal to To Date"_s);
+        return refuse(QCoreApplication::translate("ActivityCharts",
+                                                  "From Date should be greater than or equal to To Date"));
     if (r.byCallCenter && r.callCenterId.isNull())
-        return refuse(u"Please fill Call Center"_s);
+        return refuse(QCoreApplication::translate("ActivityCharts", "Please fill Call Center"));
     if (r.byEmployeeType && r.employeeTypeId.isNull())
-        return refuse(u"Please fill Employee Type"_s);
+        return refuse(QCoreApplication::translate("ActivityCharts", "Please fill Employee Type"));
 
     // The employees, with their type and call centre named for every one of them.
     QString sql = u"SELECT e.emp_empid, e.emp_emplastname, e.emp_empfirstname, t.typ_emptype, p.po_position "
@@ -93,22 +104,23 @@ ChartResult activityChart(Database &db, Prompter &prompter, const ChartRequest &
     while (e.next())
         employees.append({e.integer(0), e.text(1) + u' ' + e.text(2), e.text(3), e.text(4)});
     if (employees.isEmpty())
-        return refuse(u"Sorry No record found"_s);
+        return refuse(QCoreApplication::translate("ActivityCharts", "Sorry No record found"));
 
     const QVariantList period {r.from, r.to};
-    QList<Column> columns {{u"EmpID"_s, 1000}, {u"Name"_s, 2000}};
+    QList<Column> columns {{QCoreApplication::translate("ActivityCharts", "EmpID"), 1000},
+                           {QCoreApplication::translate("ActivityCharts", "Name"), 2000}};
     if (r.employeeType)
-        columns.append({u"Emp Type"_s, 1900});
+        columns.append({QCoreApplication::translate("ActivityCharts", "Emp Type"), 1900});
     if (r.position)
-        columns.append({u"Call Center"_s, 1900});
+        columns.append({QCoreApplication::translate("ActivityCharts", "Call Center"), 1900});
 
     // Each section reads its rows of the period once and adds them up here, by employee.
     QHash<QString, std::pair<int, double>> shifts; // shift id -> minutes, weight
     QHash<int, std::pair<int, double>> totals; // employee -> minutes, weight of held bookings
     QHash<int, int> weekends; // employee -> bookings of any status on Saturdays and Sundays
     if (r.totals) {
-        columns.append({u"Total Shift"_s, 1900});
-        columns.append({u"Total Time"_s, 1900});
+        columns.append({QCoreApplication::translate("ActivityCharts", "Total Shift"), 1900});
+        columns.append({QCoreApplication::translate("ActivityCharts", "Total Time"), 1900});
         Query q = db.query(u"SELECT sft_shiftid, sft_totalhours, sft_score FROM tblshift"_s);
         while (q.next()) {
             // Looked up as stored, and without letter case as the database compares them.
@@ -118,7 +130,7 @@ ChartResult activityChart(Database &db, Prompter &prompter, const ChartRequest &
         }
     }
     if (r.weekend)
-        columns.append({u"Weekends"_s, 1700});
+        columns.append({QCoreApplication::translate("ActivityCharts", "Weekends"), 1700});
     if (r.totals || r.weekend) {
         Query q = db.query(u"SELECT sc_EmpID, sc_ShiftID, sc_status, sc_Dt FROM tblSchedule "
                            "WHERE sc_Dt >= ? AND sc_Dt <= ?"_s,
@@ -143,7 +155,7 @@ ChartResult activityChart(Database &db, Prompter &prompter, const ChartRequest &
     QList<int> outputs;
     QHash<int, QHash<int, int>> calls; // employee -> output -> communications
     if (r.communications) {
-        QList<Column> outputColumns {{u"Call"_s, 1500}};
+        QList<Column> outputColumns {{QCoreApplication::translate("ActivityCharts", "Call"), 1500}};
         Query q = db.query(u"SELECT comm_id, comm_type FROM tblcommoutput ORDER BY comm_id"_s);
         while (q.next()) {
             outputs << q.integer(0);
@@ -161,7 +173,7 @@ ChartResult activityChart(Database &db, Prompter &prompter, const ChartRequest &
     QStringList codes;
     Counts tracked;
     if (r.tracking) {
-        QList<Column> codeColumns {{u"Tracking"_s, 1500}};
+        QList<Column> codeColumns {{QCoreApplication::translate("ActivityCharts", "Tracking"), 1500}};
         Query q = db.query(u"SELECT abco_AbCode FROM tblAbsentCode ORDER BY abco_ID"_s);
         while (q.next()) {
             codes << q.text(0);
@@ -249,8 +261,13 @@ int Details::count() const
 
 const QStringList &weekdayHeaders()
 {
-    static const QStringList headers = {u"(Sunday) "_s,   u"(Monday) "_s, u"(Tuesday) "_s, u"(Wednesday) "_s,
-                                        u"(Thursday) "_s, u"(Friday) "_s, u"(Saturday) "_s};
+    static const QStringList headers = {QCoreApplication::translate("ActivityCharts", "(Sunday) "),
+                                        QCoreApplication::translate("ActivityCharts", "(Monday) "),
+                                        QCoreApplication::translate("ActivityCharts", "(Tuesday) "),
+                                        QCoreApplication::translate("ActivityCharts", "(Wednesday) "),
+                                        QCoreApplication::translate("ActivityCharts", "(Thursday) "),
+                                        QCoreApplication::translate("ActivityCharts", "(Friday) "),
+                                        QCoreApplication::translate("ActivityCharts", "(Saturday) ")};
     return headers;
 }
 
@@ -284,17 +301,17 @@ QList<Booking> bookings(Database &db, const QDate &first, const QDate &last, int
     while (q.next()) {
         Booking b {q.date(0), q.text(1) + u' ' + q.text(2), {}};
         if (d.shiftId)
-            b.details << u"Shift id   ::"_s + q.text(3);
+            b.details << QCoreApplication::translate("ActivityCharts", "Shift id   ::") + q.text(3);
         if (d.description)
-            b.details << u"Description ::"_s + q.text(4);
+            b.details << QCoreApplication::translate("ActivityCharts", "Description ::") + q.text(4);
         if (d.startTime)
-            b.details << u"Start Time  ::"_s + time(5);
+            b.details << QCoreApplication::translate("ActivityCharts", "Start Time  ::") + time(5);
         if (d.endTime)
-            b.details << u"End Time    ::"_s + time(6);
+            b.details << QCoreApplication::translate("ActivityCharts", "End Time    ::") + time(6);
         if (d.totalHours)
-            b.details << u"Total Time  ::"_s + time(7);
+            b.details << QCoreApplication::translate("ActivityCharts", "Total Time  ::") + time(7);
         if (d.department)
-            b.details << u"Department  ::"_s + q.text(8);
+            b.details << QCoreApplication::translate("ActivityCharts", "Department  ::") + q.text(8);
         list << b;
     }
     return list;
@@ -383,7 +400,7 @@ Table trackingChart(Database &db, int year, int month)
     const QDate first(year, month, 1);
     const int days = first.daysInMonth();
     Table t;
-    QStringList headers {u"Emp Name"_s};
+    QStringList headers {QCoreApplication::translate("ActivityCharts", "Emp Name")};
     for (int d = 1; d <= days; ++d)
         headers << u"%1-%2-%3"_s.arg(d).arg(monthNames().at(month - 1)).arg(year);
     t.setHeader(headers);

@@ -127,7 +127,9 @@ QString summaryOf(const Booking &b)
 
 QString descriptionOf(const Booking &b)
 {
-    return b.employeeName.isEmpty() ? QString() : QStringLiteral("Employee: ") + b.employeeName;
+    return b.employeeName.isEmpty()
+        ? QString()
+        : QCoreApplication::translate("BookingCalendar", "Employee: ") + b.employeeName;
 }
 
 void appendEvent(QByteArray &out, const Event &event, const QByteArray &start, const QByteArray &end,
@@ -405,9 +407,11 @@ QString chosenPath(const QString &name, FileChooser &chooser)
 {
     QString stem = name.trimmed();
     stem.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]+")), QStringLiteral("_"));
-    return chooser.chooseFileToSave(QStringLiteral("Save the calendar"),
-                                    (stem.isEmpty() ? QStringLiteral("Shifts") : stem) + QStringLiteral(".ics"),
-                                    QStringLiteral("Calendars (*.ics)"));
+    return chooser.chooseFileToSave(
+        QCoreApplication::translate("BookingCalendar", "Save the calendar"),
+        (stem.isEmpty() ? QCoreApplication::translate("BookingCalendar", "Shifts") : stem)
+            + QStringLiteral(".ics"),
+        QCoreApplication::translate("BookingCalendar", "Calendars (*.ics)"));
 }
 } // namespace
 
@@ -431,10 +435,11 @@ bool saveChosen(const QList<Booking> &bookings, const QDateTime &stamp, const QS
 {
     QString stem = name.trimmed();
     stem.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]+")), QStringLiteral("_"));
-    const QString path =
-        chooser.chooseFileToSave(QStringLiteral("Save the calendar"),
-                                 (stem.isEmpty() ? QStringLiteral("Shifts") : stem) + QStringLiteral(".ics"),
-                                 QStringLiteral("Calendars (*.ics)"));
+    const QString path = chooser.chooseFileToSave(
+        QCoreApplication::translate("BookingCalendar", "Save the calendar"),
+        (stem.isEmpty() ? QCoreApplication::translate("BookingCalendar", "Shifts") : stem)
+            + QStringLiteral(".ics"),
+        QCoreApplication::translate("BookingCalendar", "Calendars (*.ics)"));
     if (path.isEmpty())
         return false;
     QString error;

@@ -28,8 +28,15 @@ public:
     Table heading() const override
     {
         Table t;
-        t.setColumns({u"Sr.No."_s, u"ID"_s, u"Date"_s, u"Shift ID"_s, u"Description"_s, u"Employee Name"_s,
-                      u"Start Time"_s, u"End Time"_s, u"Total Time"_s},
+        t.setColumns({QCoreApplication::translate("BookingReports", "Sr.No."),
+                      QCoreApplication::translate("BookingReports", "ID"),
+                      QCoreApplication::translate("BookingReports", "Date"),
+                      QCoreApplication::translate("BookingReports", "Shift ID"),
+                      QCoreApplication::translate("BookingReports", "Description"),
+                      QCoreApplication::translate("BookingReports", "Employee Name"),
+                      QCoreApplication::translate("BookingReports", "Start Time"),
+                      QCoreApplication::translate("BookingReports", "End Time"),
+                      QCoreApplication::translate("BookingReports", "Total Time")},
                      {700, 500, 1000, 1000, 2000, 3000, 1050, 1050, 1050});
         for (int c = 1; c < 9; ++c)
             t.setColAlignment(c, Qt::AlignLeft | Qt::AlignTop);
@@ -133,7 +140,8 @@ Plan plan(Database &db, Prompter &prompter, const Request &r)
     where.addClause(u"sc.sc_status = 1"_s);
     const QList<CriteriaRows::Row> rows = {
         CriteriaRows::numberRange(int(Focus::EmployeeId), r.byEmployeeId, r.employeeIdFrom, r.employeeIdTo,
-                                  u"e.emp_empid >= ? AND e.emp_empid <= ?"_s, u"Please Insert EmpID."_s),
+                                  u"e.emp_empid >= ? AND e.emp_empid <= ?"_s,
+                                  QCoreApplication::translate("BookingReports", "Please Insert EmpID.")),
         row(Focus::None, r.byFirstName, r.firstName, Test::Like, u"emp_empfirstname"_s),
         row(Focus::None, r.byLastName, r.lastName, Test::Like, u"emp_emplastname"_s),
         CriteriaRows::Row {int(Focus::None),
@@ -143,17 +151,21 @@ Plan plan(Database &db, Prompter &prompter, const Request &r)
                            Test::Clause,
                            u"sc.sc_dt >= ? AND sc.sc_dt <= ?"_s},
         row(Focus::None, r.byPostalCode, r.postalCode, Test::Like, u"emp_postalcode"_s),
-        list(r.byCallCenter, r.callCenterId, u"e.emp_positionid = ?"_s, u"Please select the Call Center"_s),
+        list(r.byCallCenter, r.callCenterId, u"e.emp_positionid = ?"_s,
+             QCoreApplication::translate("BookingReports", "Please select the Call Center")),
         row(Focus::None, r.byAddress, r.address, Test::Like, u"emp_address"_s),
-        list(r.byCity, r.cityId, u"e.emp_cityid = ?"_s, u"Please select the City"_s),
-        list(r.byTeamLeader, r.teamLeaderId, u"s.sft_teamleaderid = ?"_s, u"Please select the Team Leader"_s),
+        list(r.byCity, r.cityId, u"e.emp_cityid = ?"_s,
+             QCoreApplication::translate("BookingReports", "Please select the City")),
+        list(r.byTeamLeader, r.teamLeaderId, u"s.sft_teamleaderid = ?"_s,
+             QCoreApplication::translate("BookingReports", "Please select the Team Leader")),
         row(Focus::None, r.byTelHome, r.telHome, Test::Like, u"emp_telhome"_s),
         row(Focus::None, r.byTelCell, r.telCell, Test::Like, u"emp_telcell"_s),
-        list(r.byProvince, r.provinceId, u"e.emp_provinceid = ?"_s, u"Please Insert Province."_s,
-             Focus::Province),
+        list(r.byProvince, r.provinceId, u"e.emp_provinceid = ?"_s,
+             QCoreApplication::translate("BookingReports", "Please Insert Province."), Focus::Province),
         row(Focus::None, r.byShift, r.shift, Test::Equals, u"sc_ShiftID"_s),
         row(Focus::None, r.byDescription, r.description, Test::Like, u"sft_Description"_s),
-        list(r.byDepartment, r.departmentId, u"s.sft_departmentid = ?"_s, u"Please Select the Department"_s,
+        list(r.byDepartment, r.departmentId, u"s.sft_departmentid = ?"_s,
+             QCoreApplication::translate("BookingReports", "Please Select the Department"),
              Focus::Department),
     };
     if (const int refused = CriteriaRows::add(where, prompter, rows); refused != CriteriaRows::noField) {
@@ -201,8 +213,15 @@ Table search(Database &db, const Request &r)
                  "WHERE sc.sc_empid = ? AND sc.sc_dt >= ? AND sc.sc_dt <= ? ORDER BY sc.sc_dt, sc.sc_id"_s,
                  {r.employeeId, r.from, r.to});
     Table t;
-    t.setColumns({u"Date"_s, u"ShiftID"_s, u"ShiftDesc"_s, u"StartTime"_s, u"EndTime"_s, u"TotalHours"_s,
-                  u"Key"_s, u"Pager"_s, u"Remark"_s},
+    t.setColumns({QCoreApplication::translate("BookingReports", "Date"),
+                  QCoreApplication::translate("BookingReports", "ShiftID"),
+                  QCoreApplication::translate("BookingReports", "ShiftDesc"),
+                  QCoreApplication::translate("BookingReports", "StartTime"),
+                  QCoreApplication::translate("BookingReports", "EndTime"),
+                  QCoreApplication::translate("BookingReports", "TotalHours"),
+                  QCoreApplication::translate("BookingReports", "Key"),
+                  QCoreApplication::translate("BookingReports", "Pager"),
+                  QCoreApplication::translate("BookingReports", "Remark")},
                  {1000, 1000, 1600, 1200, 1200, 1000, 1000, 1000, 1500});
     for (int c : {1, 3, 4, 5, 6, 7})
         t.setColAlignment(c, Qt::AlignLeft | Qt::AlignTop);

@@ -3,6 +3,7 @@
 #include "common/DateText.h"
 #include "common/Platform.h"
 #include "data/Criteria.h"
+#include "data/CriteriaRows.h"
 #include "data/Database.h"
 #include "data/FormData.h"
 #include "scheduling/ScheduleEdits.h"
@@ -18,107 +19,70 @@ using namespace Qt::Literals::StringLiterals;
 namespace CommunicationReports {
 namespace {
 
-// The WHERE part of one search; refuse() tells the message and marks the search refused.
-class Search
+// The criteria of the communication search as rows: a ticked criterion left empty is told with
+// its own message and stops the search at its field; a time range without its times, or a
+// status other than "Active" and "Non-Active", narrows nothing.
+QList<CriteriaRows::Row> callRows(const CallSearch &c)
 {
-public:
-    Search(Database &db, Prompter &prompter)
-        : m_prompter(prompter)
-        , m_criteria(prompter, db.dialect())
-    {
-    }
-
-    Criteria &criteria() { return m_criteria; }
-    bool refused() const { return m_refused; }
-    Field focus() const { return m_focus; }
-
-    bool refuse(Field focus, const QString &message)
-    {
-        m_prompter.message(message);
-        m_refused = true;
-        m_focus = focus;
-        return false;
-    }
-    bool like(bool ticked, const QString &value, const QString &column, Field focus, const QString &message)
-    {
-        if (!ticked)
-            return true;
-        if (value.isEmpty())
-            return refuse(focus, message);
-        m_criteria.addLike(column, value);
-        return true;
-    }
-    bool equals(bool ticked, const QVariant &value, const QString &condition, Field focus,
-                const QString &message)
-    {
-        if (!ticked)
-            return true;
-        if (value.isNull() || value.toString().isEmpty())
-            return refuse(focus, message);
-        m_criteria.addClause(condition, {value});
-        return true;
-    }
-
-private:
-    Prompter &m_prompter;
-    Criteria m_criteria;
-    bool m_refused = false;
-    Field m_focus = Field::None;
-};
-
-bool addCriteria(Search &s, const CallSearch &c)
-{
-    Criteria &where = s.criteria();
-    if (c.byEmployeeId) {
-        if (c.employeeIdFrom.trimmed().isEmpty() || c.employeeIdTo.trimmed().isEmpty())
-            return s.refuse(Field::EmployeeId, QCoreApplication::translate("CommunicationReports", "Please Fill EmpID."));
-        where.addClause(u"e.emp_empid >= ? AND e.emp_empid <= ?"_s,
-                        {FormData::leadingNumber(c.employeeIdFrom), FormData::leadingNumber(c.employeeIdTo)});
-    }
-    if (!s.like(c.byFirstName, c.firstName, u"e.emp_empfirstname"_s, Field::FirstName,
-                u"Please Fill FirstName."_s)
-        || !s.like(c.byLastName, c.lastName, u"e.emp_emplastname"_s, Field::LastName,
-                   u"Please Fill LastName"_s))
-        return false;
-    if (c.byDate) {
-        if (!c.dateFrom.isValid() || !c.dateTo.isValid())
-            return s.refuse(Field::None, QCoreApplication::translate("CommunicationReports", "Please fill Date"));
-        where.addClause(u"c.ca_Dt >= ? AND c.ca_Dt <= ?"_s, {c.dateFrom, c.dateTo});
-    }
-    if (c.byTime && c.timeFrom.isValid() && c.timeTo.isValid())
-        where.addClause(u"c.ca_commTime >= ? AND c.ca_commTime <= ?"_s, {c.timeFrom, c.timeTo});
-    if (!s.equals(c.byOutput, c.outputId, u"co.comm_id = ?"_s, Field::Output, u"Please Fill Output"_s)
-        || !s.equals(c.byCommunication, c.communicationId, u"cm.com_id = ?"_s, Field::Communication,
-                     u"Please Fill Communication"_s)
-        || !s.like(c.byMemo, c.memo, u"c.ca_Memo"_s, Field::Memo, u"Please Fill Memo"_s)
-        || !s.like(c.byTeamLeader, c.teamLeader, u"tl.tl_lastname"_s, Field::TeamLeader,
-                   u"Please fill Teamleader"_s)
-        || !s.equals(c.byCity, c.cityId, u"e.emp_cityid = ?"_s, Field::City, u"Please Fill City"_s)
-        || !s.equals(c.byEmployeeType, c.employeeTypeId, u"e.emp_emptype = ?"_s, Field::EmployeeType,
-                     u"Please Fill EmpType"_s)
-        || !s.equals(c.byShift, c.shift, u"c.ca_ShiftID = ?"_s, Field::Shift, u"Please Fill ShiftID"_s)
-        || !s.like(c.byPostalCode, c.postalCode, u"e.emp_postalcode"_s, Field::PostalCode,
-                   u"Please Fill PostalCode"_s)
-        || !s.equals(c.byGender, c.gender, u"e.emp_gender = ?"_s, Field::Gender, u"Please Fill Gender"_s))
-        return false;
-    if (c.byStatus) {
-        if (c.status == u"Active"_s)
-            where.addClause(u"e.emp_active = 1"_s);
-        else if (c.status == u"Non-Active"_s)
-            where.addClause(u"e.emp_active = 0"_s);
-    }
-    return s.equals(c.byProvince, c.provinceId, u"e.emp_provinceid = ?"_s, Field::Province,
-                    u"Please Fill Province"_s)
-        && s.equals(c.byCallCenter, c.callCenterId, u"e.emp_positionid = ?"_s, Field::CallCenter,
-                    u"Please Fill Call Center"_s);
+    using CriteriaRows::Test;
+    using CriteriaRows::WhenEmpty;
+    const auto row = [](Field field, bool ticked, const QVariant &value, Test test, const QString &condition,
+                        const QString &message) {
+        return CriteriaRows::value(int(field), ticked, value, test, condition, message, WhenEmpty::Refuse);
+    };
+    return {
+        CriteriaRows::numberRange(int(Field::EmployeeId), c.byEmployeeId, c.employeeIdFrom, c.employeeIdTo,
+                                  u"e.emp_empid >= ? AND e.emp_empid <= ?"_s,
+                                  QCoreApplication::translate("CommunicationReports", "Please Fill EmpID.")),
+        row(Field::FirstName, c.byFirstName, c.firstName, Test::Like, u"e.emp_empfirstname"_s,
+            QCoreApplication::translate("CommunicationReports", "Please Fill FirstName.")),
+        row(Field::LastName, c.byLastName, c.lastName, Test::Like, u"e.emp_emplastname"_s,
+            QCoreApplication::translate("CommunicationReports", "Please Fill LastName")),
+        CriteriaRows::range(int(Field::None), c.byDate, c.dateFrom, c.dateTo, u"c.ca_Dt >= ? AND c.ca_Dt <= ?"_s,
+                            QCoreApplication::translate("CommunicationReports", "Please fill Date")),
+        CriteriaRows::range(int(Field::None), c.byTime, c.timeFrom, c.timeTo,
+                            u"c.ca_commTime >= ? AND c.ca_commTime <= ?"_s, {}, WhenEmpty::Skip),
+        row(Field::Output, c.byOutput, c.outputId, Test::Clause, u"co.comm_id = ?"_s,
+            QCoreApplication::translate("CommunicationReports", "Please Fill Output")),
+        row(Field::Communication, c.byCommunication, c.communicationId, Test::Clause, u"cm.com_id = ?"_s,
+            QCoreApplication::translate("CommunicationReports", "Please Fill Communication")),
+        row(Field::Memo, c.byMemo, c.memo, Test::Like, u"c.ca_Memo"_s,
+            QCoreApplication::translate("CommunicationReports", "Please Fill Memo")),
+        row(Field::TeamLeader, c.byTeamLeader, c.teamLeader, Test::Like, u"tl.tl_lastname"_s,
+            QCoreApplication::translate("CommunicationReports", "Please fill Teamleader")),
+        row(Field::City, c.byCity, c.cityId, Test::Clause, u"e.emp_cityid = ?"_s,
+            QCoreApplication::translate("CommunicationReports", "Please Fill City")),
+        row(Field::EmployeeType, c.byEmployeeType, c.employeeTypeId, Test::Clause, u"e.emp_emptype = ?"_s,
+            QCoreApplication::translate("CommunicationReports", "Please Fill EmpType")),
+        row(Field::Shift, c.byShift, c.shift, Test::Clause, u"c.ca_ShiftID = ?"_s,
+            QCoreApplication::translate("CommunicationReports", "Please Fill ShiftID")),
+        row(Field::PostalCode, c.byPostalCode, c.postalCode, Test::Like, u"e.emp_postalcode"_s,
+            QCoreApplication::translate("CommunicationReports", "Please Fill PostalCode")),
+        row(Field::Gender, c.byGender, c.gender, Test::Clause, u"e.emp_gender = ?"_s,
+            QCoreApplication::translate("CommunicationReports", "Please Fill Gender")),
+        CriteriaRows::activeStatus(int(Field::None), c.byStatus, c.status, u"e.emp_active"_s),
+        row(Field::Province, c.byProvince, c.provinceId, Test::Clause, u"e.emp_provinceid = ?"_s,
+            QCoreApplication::translate("CommunicationReports", "Please Fill Province")),
+        row(Field::CallCenter, c.byCallCenter, c.callCenterId, Test::Clause, u"e.emp_positionid = ?"_s,
+            QCoreApplication::translate("CommunicationReports", "Please Fill Call Center")),
+    };
 }
 
 Table callHeader()
 {
     Table table;
-    table.setHeader({u"Sr.No."_s, u"Comm Dt"_s, u"Comm Time"_s, u"ShiftID"_s, u"Name"_s, u"EmpID"_s,
-                     u"Date"_s, u"Comm Output"_s, u"Comm Category"_s, u"Comm Type"_s, u"Memo"_s,
-                     u"Call_ID"_s});
+    table.setHeader({QCoreApplication::translate("CommunicationReports", "Sr.No."),
+                     QCoreApplication::translate("CommunicationReports", "Comm Dt"),
+                     QCoreApplication::translate("CommunicationReports", "Comm Time"),
+                     QCoreApplication::translate("CommunicationReports", "ShiftID"),
+                     QCoreApplication::translate("CommunicationReports", "Name"),
+                     QCoreApplication::translate("CommunicationReports", "EmpID"),
+                     QCoreApplication::translate("CommunicationReports", "Date"),
+                     QCoreApplication::translate("CommunicationReports", "Comm Output"),
+                     QCoreApplication::translate("CommunicationReports", "Comm Category"),
+                     QCoreApplication::translate("CommunicationReports", "Comm Type"),
+                     QCoreApplication::translate("CommunicationReports", "Memo"),
+                     QCoreApplication::translate("CommunicationReports", "Call_ID")});
     const int widths[CallColumns] = {500, 1200, 1200, 1000, 2500, 1000, 1000, 1600, 1600, 1600, 2000, 2000};
     const Qt::Alignment leftTop = Qt::AlignLeft | Qt::AlignTop;
     for (int c = 0; c < CallColumns; ++c)
@@ -138,10 +102,11 @@ QString dateText(const QDate &date)
 CallResult search(Database &db, Prompter &prompter, const CallSearch &criteria)
 {
     CallResult result;
-    Search s(db, prompter);
-    if (!addCriteria(s, criteria)) {
+    Criteria where(prompter, db.dialect());
+    if (const int refused = CriteriaRows::add(where, prompter, callRows(criteria));
+        refused != CriteriaRows::noField) {
         result.refused = true;
-        result.focus = s.focus();
+        result.focus = Field(refused);
         return result;
     }
     // Outer joins: a communication whose employee has no team leader, or whose type or output
@@ -153,8 +118,8 @@ CallResult search(Database &db, Prompter &prompter, const CallSearch &criteria)
         "LEFT JOIN tblcommunication cm ON cm.com_id = c.ca_commtype "
         "LEFT JOIN tblcommoutput co ON co.comm_id = c.ca_output "
         "LEFT JOIN tblteamleader tl ON tl.tl_id = e.emp_teamleaderid"_s
-        + s.criteria().where() + u" ORDER BY c.ca_id"_s;
-    Query q = db.query(sql, s.criteria().values());
+        + where.where() + u" ORDER BY c.ca_id"_s;
+    Query q = db.query(sql, where.values());
     result.table = callHeader();
     while (q.next()) {
         const int row = result.table.appendRow();
@@ -266,7 +231,8 @@ int deleteRows(Database &db, Prompter &prompter, const Table &table, const QList
 Table yearSummary(Database &db, int employeeId, int year)
 {
     Table table;
-    table.setHeader({u"Communication Type"_s, u"Total"_s});
+    table.setHeader({QCoreApplication::translate("CommunicationReports", "Communication Type"),
+                     QCoreApplication::translate("CommunicationReports", "Total")});
     table.setColWidth(0, 2580);
     Query q = db.query(u"SELECT co.comm_type, COUNT(c.ca_id) FROM tblcommoutput co "
                        "LEFT JOIN tblcall c ON c.ca_output = co.comm_id AND c.ca_EmpID = ? "
@@ -286,9 +252,19 @@ Table yearSummary(Database &db, int employeeId, int year)
 
 const QStringList &graphMonths()
 {
-    static const QStringList months = {u"January"_s,   u"February"_s, u"March"_s,    u"April"_s,
-                                       u"May"_s,       u"June"_s,     u"July"_s,     u"August"_s,
-                                       u"September"_s, u"Octomber"_s, u"November"_s, u"December"_s};
+    // Made on first use, when the program's translation is in place.
+    static const QStringList months = {QCoreApplication::translate("CommunicationReports", "January"),
+                                       QCoreApplication::translate("CommunicationReports", "February"),
+                                       QCoreApplication::translate("CommunicationReports", "March"),
+                                       QCoreApplication::translate("CommunicationReports", "April"),
+                                       QCoreApplication::translate("CommunicationReports", "May"),
+                                       QCoreApplication::translate("CommunicationReports", "June"),
+                                       QCoreApplication::translate("CommunicationReports", "July"),
+                                       QCoreApplication::translate("CommunicationReports", "August"),
+                                       QCoreApplication::translate("CommunicationReports", "September"),
+                                       QCoreApplication::translate("CommunicationReports", "Octomber"),
+                                       QCoreApplication::translate("CommunicationReports", "November"),
+                                       QCoreApplication::translate("CommunicationReports", "December")};
     return months;
 }
 
@@ -311,43 +287,36 @@ GraphResult graph(Database &db, Prompter &prompter, const GraphRequest &r)
     const std::optional<int> year =
         r.year.trimmed().isEmpty() ? std::nullopt : std::optional<int>(r.year.toInt());
     if (!year || *year < 1 || *year > 9999)
-        return refuse(u"Please select proper year"_s);
+        return refuse(QCoreApplication::translate("CommunicationReports", "Please select proper year"));
 
-    // The year's communications of the person or team, counted here by output and month.
-    QString sql = u"SELECT c.ca_output, c.ca_Dt FROM tblcall c JOIN tblemployee e ON e.emp_empid = c.ca_EmpID"
-                  " WHERE c.ca_Dt >= ? AND c.ca_Dt <= ?"_s;
-    QVariantList values {QDate(*year, 1, 1), QDate(*year, 12, 31)};
-    if (r.byTeamLeader) {
-        if (r.teamLeaderId.isNull())
-            return refuse(u"Please select proper Team Leader"_s);
-        sql += u" AND e.emp_teamleaderid = ?"_s;
-        values << r.teamLeaderId;
-    } else {
-        if (r.employeeId.isNull())
-            return refuse(u"Please select proper Employee Name"_s);
-        sql += u" AND c.ca_EmpID = ?"_s;
-        values << r.employeeId;
-    }
-    if (r.byCallCenter) {
-        if (r.callCenterId.isNull())
-            return refuse(u"Please select proper Call Center"_s);
-        sql += u" AND e.emp_positionid = ?"_s;
-        values << r.callCenterId;
-    }
-    if (r.byEmployeeType) {
-        if (r.employeeTypeId.isNull())
-            return refuse(u"Please select proper Employee type"_s);
-        sql += u" AND e.emp_emptype = ?"_s;
-        values << r.employeeTypeId;
-    }
-    if (r.byShift) {
-        if (r.shift.isEmpty())
-            return refuse(u"Please select proper Shift"_s);
-        sql += u" AND c.ca_ShiftID = ?"_s;
-        values << r.shift;
+    // The year's communications of the person or team, counted here by output and month. A
+    // ticked criterion with nothing chosen is told and stops the graph.
+    using CriteriaRows::Test;
+    using CriteriaRows::WhenEmpty;
+    const auto row = [](bool ticked, const QVariant &value, const QString &condition, const QString &message) {
+        return CriteriaRows::value(int(Field::None), ticked, value, Test::Clause, condition, message,
+                                   WhenEmpty::Refuse);
+    };
+    Criteria where(prompter, db.dialect());
+    where.addClause(u"c.ca_Dt >= ? AND c.ca_Dt <= ?"_s, {QDate(*year, 1, 1), QDate(*year, 12, 31)});
+    const QList<CriteriaRows::Row> rows = {
+        row(r.byTeamLeader, r.teamLeaderId, u"e.emp_teamleaderid = ?"_s,
+            QCoreApplication::translate("CommunicationReports", "Please select proper Team Leader")),
+        row(!r.byTeamLeader, r.employeeId, u"c.ca_EmpID = ?"_s,
+            QCoreApplication::translate("CommunicationReports", "Please select proper Employee Name")),
+        row(r.byCallCenter, r.callCenterId, u"e.emp_positionid = ?"_s,
+            QCoreApplication::translate("CommunicationReports", "Please select proper Call Center")),
+        row(r.byEmployeeType, r.employeeTypeId, u"e.emp_emptype = ?"_s,
+            QCoreApplication::translate("CommunicationReports", "Please select proper Employee type")),
+        row(r.byShift, r.shift, u"c.ca_ShiftID = ?"_s,
+            QCoreApplication::translate("CommunicationReports", "Please select proper Shift")),
+    };
+    if (CriteriaRows::add(where, prompter, rows) != CriteriaRows::noField) {
+        result.refused = true;
+        return result;
     }
     if (r.outputIds.isEmpty())
-        return refuse(u"Please Select Graph Option"_s);
+        return refuse(QCoreApplication::translate("CommunicationReports", "Please Select Graph Option"));
 
     QHash<int, QString> names;
     Query n = db.query(u"SELECT comm_id, comm_type FROM tblcommoutput"_s);
@@ -359,7 +328,9 @@ GraphResult graph(Database &db, Prompter &prompter, const GraphRequest &r)
         result.outputs << names.value(id);
         result.counts << QList<int>(12, 0);
     }
-    Query q = db.query(sql, values);
+    Query q = db.query(u"SELECT c.ca_output, c.ca_Dt FROM tblcall c JOIN tblemployee e ON e.emp_empid = c.ca_EmpID"_s
+                           + where.where(),
+                       where.values());
     while (q.next()) {
         const auto k = column.constFind(q.integer(0));
         const QDate date = q.date(1);
@@ -368,7 +339,7 @@ GraphResult graph(Database &db, Prompter &prompter, const GraphRequest &r)
     }
 
     Table &t = result.table;
-    t.setHeader(QStringList {u"Month"_s} + result.outputs);
+    t.setHeader(QStringList {QCoreApplication::translate("CommunicationReports", "Month")} + result.outputs);
     t.setRows(14);
     for (int m = 0; m < 12; ++m)
         t.setText(m + 1, 0, graphMonths().at(m));

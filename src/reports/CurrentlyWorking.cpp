@@ -4,6 +4,8 @@
 #include "data/Database.h"
 #include "data/FormData.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace CurrentlyWorking {
@@ -11,8 +13,16 @@ namespace CurrentlyWorking {
 Table list(Database &db, const QDateTime &now)
 {
     Table t;
-    t.setHeader({u"Sr.No."_s, u"EmpID"_s, u"EmpName"_s, u"EmpType"_s, u"Shift ID"_s, u"Description"_s,
-                 u"Department"_s, u"Start Time"_s, u"End Time"_s, u"Total Hours"_s});
+    t.setHeader({QCoreApplication::translate("CurrentlyWorking", "Sr.No."),
+                 QCoreApplication::translate("CurrentlyWorking", "EmpID"),
+                 QCoreApplication::translate("CurrentlyWorking", "EmpName"),
+                 QCoreApplication::translate("CurrentlyWorking", "EmpType"),
+                 QCoreApplication::translate("CurrentlyWorking", "Shift ID"),
+                 QCoreApplication::translate("CurrentlyWorking", "Description"),
+                 QCoreApplication::translate("CurrentlyWorking", "Department"),
+                 QCoreApplication::translate("CurrentlyWorking", "Start Time"),
+                 QCoreApplication::translate("CurrentlyWorking", "End Time"),
+                 QCoreApplication::translate("CurrentlyWorking", "Total Hours")});
     const QList<int> widths {600, 900, 2300, 1000, 1000, 1200, 1500, 1300, 1300, 1300};
     for (int c = 0; c < widths.size(); ++c) {
         t.setColWidth(c, widths[c]);

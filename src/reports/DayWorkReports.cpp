@@ -43,8 +43,14 @@ Result search(Database &db, Prompter &prompter, Days days, const Request &reques
                            + (holidays ? u", h.ho_id"_s : QString()),
                        where.values());
     Table &t = result.table;
-    t.setHeader({u"Date"_s, holidays ? u"HoliDay Desc"_s : u"Day"_s, u"EmpName"_s, u"ShiftID"_s,
-                 u"ShiftDesc"_s, u"EmpType"_s, u"Call Center"_s});
+    t.setHeader({QCoreApplication::translate("DayWorkReports", "Date"),
+                 holidays ? QCoreApplication::translate("DayWorkReports", "HoliDay Desc")
+                          : QCoreApplication::translate("DayWorkReports", "Day"),
+                 QCoreApplication::translate("DayWorkReports", "EmpName"),
+                 QCoreApplication::translate("DayWorkReports", "ShiftID"),
+                 QCoreApplication::translate("DayWorkReports", "ShiftDesc"),
+                 QCoreApplication::translate("DayWorkReports", "EmpType"),
+                 QCoreApplication::translate("DayWorkReports", "Call Center")});
     const QList<int> widths {1100, holidays ? 1800 : 1500, 2300, 1400, 1800, 1000, holidays ? 1700 : 2200};
     for (int c = 0; c < widths.size(); ++c)
         t.setColWidth(c, widths[c]);

@@ -5,6 +5,8 @@
 #include "data/CriteriaRows.h"
 #include "data/FormData.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::Literals::StringLiterals;
 
 EmployeeCriteria::Field EmployeeCriteria::addTo(Criteria &where, Prompter &prompter, Empty empty) const
@@ -22,23 +24,26 @@ EmployeeCriteria::Field EmployeeCriteria::addTo(Criteria &where, Prompter &promp
     };
     const QList<CriteriaRows::Row> rows = {
         CriteriaRows::numberRange(int(Field::EmployeeId), byEmployeeId, employeeIdFrom, employeeIdTo,
-                                  u"e.emp_empid >= ? AND e.emp_empid <= ?"_s, u"Please Fill EmpID."_s),
+                                  u"e.emp_empid >= ? AND e.emp_empid <= ?"_s,
+                                  QCoreApplication::translate("EmployeeCriteria", "Please Fill EmpID.")),
         row(Field::FirstName, byFirstName, firstName, Test::Like, u"emp_empfirstname"_s,
-            u"Please Fill Firstname"_s, text),
+            QCoreApplication::translate("EmployeeCriteria", "Please Fill Firstname"), text),
         row(Field::LastName, byLastName, lastName, Test::Like, u"emp_emplastname"_s,
-            u"Please Fill Lastname"_s, text),
-        row(Field::City, byCity, cityId, Test::Clause, u"e.emp_cityid = ?"_s, u"Please Fill City"_s, list),
+            QCoreApplication::translate("EmployeeCriteria", "Please Fill Lastname"), text),
+        row(Field::City, byCity, cityId, Test::Clause, u"e.emp_cityid = ?"_s,
+            QCoreApplication::translate("EmployeeCriteria", "Please Fill City"), list),
         row(Field::EmployeeType, byEmployeeType, employeeTypeCode, Test::Clause, u"e.emp_emptype = ?"_s,
-            u"Please Fill Emptype"_s, list),
+            QCoreApplication::translate("EmployeeCriteria", "Please Fill Emptype"), list),
         row(Field::PostalCode, byPostalCode, postalCode, Test::Like, u"emp_PostalCode"_s,
-            u"Please Fill Postal Code"_s, text),
-        row(Field::Gender, byGender, gender, Test::Equals, u"emp_Gender"_s, u"Please Fill Gender"_s, text),
-        row(Field::Shift, byShift, shift, Test::Clause, u"sc.sc_shiftid = ?"_s, u"Please Fill ShiftID"_s,
-            list),
+            QCoreApplication::translate("EmployeeCriteria", "Please Fill Postal Code"), text),
+        row(Field::Gender, byGender, gender, Test::Equals, u"emp_Gender"_s,
+            QCoreApplication::translate("EmployeeCriteria", "Please Fill Gender"), text),
+        row(Field::Shift, byShift, shift, Test::Clause, u"sc.sc_shiftid = ?"_s,
+            QCoreApplication::translate("EmployeeCriteria", "Please Fill ShiftID"), list),
         row(Field::Province, byProvince, provinceId, Test::Clause, u"e.emp_provinceid = ?"_s,
-            u"Please Fill Province"_s, list),
+            QCoreApplication::translate("EmployeeCriteria", "Please Fill Province"), list),
         row(Field::CallCenter, byCallCenter, callCenterId, Test::Clause, u"e.emp_positionid = ?"_s,
-            u"Please Fill Call Center"_s, list),
+            QCoreApplication::translate("EmployeeCriteria", "Please Fill Call Center"), list),
     };
     const int refused = CriteriaRows::add(where, prompter, rows);
     return refused == CriteriaRows::noField ? Field::None : Field(refused);

@@ -96,8 +96,14 @@ Result search(Database &db, Prompter &prompter, const Request &request)
 
     Result result;
     Table &t = result.table;
-    t.setHeader({u"Date"_s, u"EmpID"_s, u"Emp Name"_s, u"ShiftID"_s, u"Description"_s, u"StartTime"_s,
-                 u"EndTime"_s, u"TotalHrs"_s});
+    t.setHeader({QCoreApplication::translate("Overtime", "Date"),
+                 QCoreApplication::translate("Overtime", "EmpID"),
+                 QCoreApplication::translate("Overtime", "Emp Name"),
+                 QCoreApplication::translate("Overtime", "ShiftID"),
+                 QCoreApplication::translate("Overtime", "Description"),
+                 QCoreApplication::translate("Overtime", "StartTime"),
+                 QCoreApplication::translate("Overtime", "EndTime"),
+                 QCoreApplication::translate("Overtime", "TotalHrs")});
     const int widths[] = {1200, 700, 2500, 1200, 1900, 1000, 1000, 1000};
     for (int c = 0; c < 8; ++c) {
         t.setColWidth(c, widths[c]);

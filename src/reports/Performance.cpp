@@ -64,8 +64,13 @@ Query section(Database &db, Prompter &prompter, const QString &select, const QSt
 
 void shiftSection(Database &db, Prompter &prompter, const Request &r, int id, Table &t)
 {
-    t = heading({u"Sr.No."_s, u"Date"_s, u"Shift ID"_s, u"Description"_s, u"Start Time"_s, u"End Time"_s,
-                 u"Total Time"_s},
+    t = heading({QCoreApplication::translate("Performance", "Sr.No."),
+                 QCoreApplication::translate("Performance", "Date"),
+                 QCoreApplication::translate("Performance", "Shift ID"),
+                 QCoreApplication::translate("Performance", "Description"),
+                 QCoreApplication::translate("Performance", "Start Time"),
+                 QCoreApplication::translate("Performance", "End Time"),
+                 QCoreApplication::translate("Performance", "Total Time")},
                 {700, 1000, 1000, 2000, 1100, 1100, 1100});
     for (int c : {1, 2, 4, 5, 6})
         t.setColAlignment(c, Qt::AlignLeft | Qt::AlignTop);
@@ -98,7 +103,11 @@ void shiftSection(Database &db, Prompter &prompter, const Request &r, int id, Ta
 
 void recordSection(Database &db, Prompter &prompter, const Request &r, int id, Table &t)
 {
-    t = heading({u"Sr.No."_s, u"Date"_s, u"Record Code"_s, u"Record Type"_s, u"Action Date"_s},
+    t = heading({QCoreApplication::translate("Performance", "Sr.No."),
+                 QCoreApplication::translate("Performance", "Date"),
+                 QCoreApplication::translate("Performance", "Record Code"),
+                 QCoreApplication::translate("Performance", "Record Type"),
+                 QCoreApplication::translate("Performance", "Action Date")},
                 {700, 1800, 2100, 2100, 1800});
     // A record whose code or type was removed from the lists is still a record.
     Query q = section(db, prompter,
@@ -120,7 +129,11 @@ void recordSection(Database &db, Prompter &prompter, const Request &r, int id, T
 
 void trackingSection(Database &db, Prompter &prompter, const Request &r, int id, Table &t)
 {
-    t = heading({u"Sr.No."_s, u"Tracking Code"_s, u"Date"_s, u"Hours"_s}, {700, 3800, 2000, 2000});
+    t = heading({QCoreApplication::translate("Performance", "Sr.No."),
+                 QCoreApplication::translate("Performance", "Tracking Code"),
+                 QCoreApplication::translate("Performance", "Date"),
+                 QCoreApplication::translate("Performance", "Hours")},
+                {700, 3800, 2000, 2000});
     Query q =
         section(db, prompter, u"SELECT ea.eab_AbCode, ea.eab_AbDate, ea.eab_Hour FROM tblEmpAbsense ea"_s,
                 u"ea.eab_EmpID"_s, u"ea.eab_AbDate"_s, r, id, u" ORDER BY ea.eab_AbDate, ea.eab_ID"_s);
@@ -145,7 +158,9 @@ void trackingSection(Database &db, Prompter &prompter, const Request &r, int id,
 
 void communicationSection(Database &db, const Request &r, int id, Table &t)
 {
-    t = heading({u"Communication Output"_s, u"Output Count"_s}, {4250, 4250});
+    t = heading({QCoreApplication::translate("Performance", "Communication Output"),
+                 QCoreApplication::translate("Performance", "Output Count")},
+                {4250, 4250});
     QString join = u"LEFT JOIN tblcall c ON c.ca_output = co.comm_id AND c.ca_EmpID = ?"_s;
     QVariantList values {id};
     if (r.period == DatePeriod::Kind::ParticularDate) {

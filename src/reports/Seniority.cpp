@@ -4,6 +4,7 @@
 #include "common/HoursText.h"
 #include "common/Platform.h"
 #include "data/Criteria.h"
+#include "data/CriteriaRows.h"
 #include "data/Database.h"
 #include "data/FormData.h"
 
@@ -17,88 +18,61 @@ namespace Seniority {
 
 Result fullTime(Database &db, Prompter &prompter, const FullTimeRequest &r)
 {
-    Result result;
-    const auto refuse = [&](Focus focus, const QString &message) {
-        prompter.message(message);
-        result.refused = true;
-        result.focus = focus;
-        return result;
+    using CriteriaRows::Test;
+    using CriteriaRows::WhenEmpty;
+    // A text left empty is told by the shared builder; an empty gender, probation, attendance
+    // or province stops the search at its list; a call centre, city or team leader with nothing
+    // chosen is told and left out.
+    const auto row = [](Focus focus, bool ticked, const QVariant &value, Test test, const QString &condition,
+                        const QString &message = {}, WhenEmpty whenEmpty = WhenEmpty::Builder) {
+        return CriteriaRows::value(int(focus), ticked, value, test, condition, message, whenEmpty);
     };
+    const auto yesNo = [](const QString &answer) {
+        return answer.isEmpty() ? QVariant() : QVariant(answer == u"Yes"_s ? 1 : 0);
+    };
+    const auto span = [](const DateSpan &s, const QString &column) {
+        return CriteriaRows::span(s.ticked, s.from, s.to, column + u" >= ? AND "_s + column + u" <= ?"_s);
+    };
+    Result result;
     Criteria where(prompter, db.dialect());
     where.addClause(u"t.typ_emptype = ?"_s, {u"FT"_s});
-    const auto span = [&](const DateSpan &s, const QString &column) {
-        if (s.ticked)
-            where.addClause(column + u" >= ? AND "_s + column + u" <= ?"_s, {s.from, s.to});
+    const QList<CriteriaRows::Row> rows = {
+        CriteriaRows::numberRange(int(Focus::EmployeeId), r.byEmployeeId, r.employeeIdFrom, r.employeeIdTo,
+                                  u"e.emp_empid >= ? AND e.emp_empid <= ?"_s,
+                                  QCoreApplication::translate("Seniority", "Please Insert EmpID.")),
+        row(Focus::None, r.byFirstName, r.firstName, Test::Like, u"emp_empfirstname"_s),
+        row(Focus::None, r.byLastName, r.lastName, Test::Like, u"emp_emplastname"_s),
+        span(r.hired, u"e.emp_hiredate"_s),
+        span(r.born, u"e.emp_birthdate"_s),
+        span(r.terminated, u"e.emp_etermdate"_s),
+        row(Focus::Gender, r.byGender, r.gender, Test::Like, u"emp_gender"_s,
+            QCoreApplication::translate("Seniority", "Please Insert Gender"), WhenEmpty::Refuse),
+        row(Focus::PassedProbation, r.byPassedProbation, yesNo(r.passedProbation), Test::Clause,
+            u"e.emp_ppb = ?"_s, QCoreApplication::translate("Seniority", "Please Insert Passed Pro."),
+            WhenEmpty::Refuse),
+        row(Focus::None, r.byPostalCode, r.postalCode, Test::Like, u"emp_postalcode"_s),
+        row(Focus::None, r.byCallCenter, r.callCenterId, Test::Clause, u"e.emp_positionid = ?"_s,
+            QCoreApplication::translate("Seniority", "Please select the Call Center"), WhenEmpty::TellAndSkip),
+        row(Focus::None, r.byAddress, r.address, Test::Equals, u"emp_address"_s),
+        row(Focus::None, r.byCity, r.city, Test::Clause, u"ci.ci_city = ?"_s,
+            QCoreApplication::translate("Seniority", "Please select the City"), WhenEmpty::TellAndSkip),
+        row(Focus::None, r.byTeamLeader, r.teamLeaderId, Test::Clause, u"e.emp_teamleaderid = ?"_s,
+            QCoreApplication::translate("Seniority", "Please select the Team leader"), WhenEmpty::TellAndSkip),
+        row(Focus::None, r.byTelHome, r.telHome, Test::Like, u"emp_telhome"_s),
+        row(Focus::None, r.byTelCell, r.telCell, Test::Like, u"emp_telcell"_s),
+        row(Focus::PerfectAttendance, r.byPerfectAttendance, yesNo(r.perfectAttendance), Test::Clause,
+            u"e.emp_pa = ?"_s, QCoreApplication::translate("Seniority", "Please Insert Perfect Attendance."),
+            WhenEmpty::Refuse),
+        row(Focus::Province, r.byProvince, r.provinceId, Test::Clause, u"e.emp_provinceid = ?"_s,
+            QCoreApplication::translate("Seniority", "Please Insert Province."), WhenEmpty::Refuse),
+        CriteriaRows::activeStatus(int(Focus::None), r.byStatus, r.status, u"e.emp_active"_s),
+        span(r.fullTimer, u"e.emp_ftdate"_s),
     };
-    const auto yesNo = [&](const QString &answer, const QString &column) {
-        where.addClause(column + u" = ?"_s, {answer == u"Yes"_s ? 1 : 0});
-    };
-    if (r.byEmployeeId) {
-        if (r.employeeIdFrom.trimmed().isEmpty() || r.employeeIdTo.trimmed().isEmpty())
-            return refuse(Focus::EmployeeId, u"Please Insert EmpID."_s);
-        where.addClause(u"e.emp_empid >= ? AND e.emp_empid <= ?"_s,
-                        {FormData::leadingNumber(r.employeeIdFrom), FormData::leadingNumber(r.employeeIdTo)});
+    if (const int refused = CriteriaRows::add(where, prompter, rows); refused != CriteriaRows::noField) {
+        result.refused = true;
+        result.focus = Focus(refused);
+        return result;
     }
-    if (r.byFirstName)
-        where.addLike(u"emp_empfirstname"_s, r.firstName);
-    if (r.byLastName)
-        where.addLike(u"emp_emplastname"_s, r.lastName);
-    span(r.hired, u"e.emp_hiredate"_s);
-    span(r.born, u"e.emp_birthdate"_s);
-    span(r.terminated, u"e.emp_etermdate"_s);
-    if (r.byGender) {
-        if (r.gender.isEmpty())
-            return refuse(Focus::Gender, u"Please Insert Gender"_s);
-        where.addLike(u"emp_gender"_s, r.gender);
-    }
-    if (r.byPassedProbation) {
-        if (r.passedProbation.isEmpty())
-            return refuse(Focus::PassedProbation, u"Please Insert Passed Pro."_s);
-        yesNo(r.passedProbation, u"e.emp_ppb"_s);
-    }
-    if (r.byPostalCode)
-        where.addLike(u"emp_postalcode"_s, r.postalCode);
-    if (r.byCallCenter) {
-        if (r.callCenterId.isNull())
-            prompter.message(QCoreApplication::translate("Seniority", "Please select the Call Center"));
-        else
-            where.addClause(u"e.emp_positionid = ?"_s, {r.callCenterId});
-    }
-    if (r.byAddress)
-        where.addEquals(u"emp_address"_s, r.address);
-    if (r.byCity) {
-        if (r.city.isEmpty())
-            prompter.message(QCoreApplication::translate("Seniority", "Please select the City"));
-        else
-            where.addClause(u"ci.ci_city = ?"_s, {r.city});
-    }
-    if (r.byTeamLeader) {
-        if (r.teamLeaderId.isNull())
-            prompter.message(QCoreApplication::translate("Seniority", "Please select the Team leader"));
-        else
-            where.addClause(u"e.emp_teamleaderid = ?"_s, {r.teamLeaderId});
-    }
-    if (r.byTelHome)
-        where.addLike(u"emp_telhome"_s, r.telHome);
-    if (r.byTelCell)
-        where.addLike(u"emp_telcell"_s, r.telCell);
-    if (r.byPerfectAttendance) {
-        if (r.perfectAttendance.isEmpty())
-            return refuse(Focus::PerfectAttendance, u"Please Insert Perfect Attendance."_s);
-        yesNo(r.perfectAttendance, u"e.emp_pa"_s);
-    }
-    if (r.byProvince) {
-        if (r.provinceId.isNull())
-            return refuse(Focus::Province, u"Please Insert Province."_s);
-        where.addClause(u"e.emp_provinceid = ?"_s, {r.provinceId});
-    }
-    if (r.byStatus) {
-        if (r.status == u"Active"_s)
-            where.addClause(u"e.emp_active = 1"_s);
-        else if (r.status == u"Non-Active"_s)
-            where.addClause(u"e.emp_active = 0"_s);
-    }
-    span(r.fullTimer, u"e.emp_ftdate"_s);
     // An empty value the shared builder refused stops the search.
     if (where.hasError()) {
         result.refused = true;
@@ -115,7 +89,12 @@ Result fullTime(Database &db, Prompter &prompter, const FullTimeRequest &r)
                        "e.emp_empid"_s,
                  where.values());
     Table &t = result.table;
-    t.setHeader({u"Sr.No."_s, u"EMP ID"_s, u"EMP No"_s, u"First Name"_s, u"Last Name"_s, u"FT Date"_s});
+    t.setHeader({QCoreApplication::translate("Seniority", "Sr.No."),
+                 QCoreApplication::translate("Seniority", "EMP ID"),
+                 QCoreApplication::translate("Seniority", "EMP No"),
+                 QCoreApplication::translate("Seniority", "First Name"),
+                 QCoreApplication::translate("Seniority", "Last Name"),
+                 QCoreApplication::translate("Seniority", "FT Date")});
     const int widths[] = {700, 700, 800, 1500, 1500, 1000};
     for (int c = 0; c < 6; ++c)
         t.setColWidth(c, widths[c]);
@@ -140,12 +119,11 @@ Table partTime(Database &db, Prompter &prompter, bool byCallCenter, const QVaria
 {
     Criteria where(prompter, db.dialect());
     where.addClause(u"e.emp_active = 1 AND (t.typ_emptype IS NULL OR t.typ_emptype <> ?)"_s, {u"FT"_s});
-    if (byCallCenter) {
-        if (callCenterId.isNull())
-            prompter.message(QCoreApplication::translate("Seniority", "Please select the Call Center"));
-        else
-            where.addClause(u"e.emp_positionid = ?"_s, {callCenterId});
-    }
+    CriteriaRows::add(where, prompter,
+                      {CriteriaRows::value(int(Focus::None), byCallCenter, callCenterId, CriteriaRows::Test::Clause,
+                                           u"e.emp_positionid = ?"_s,
+                                           QCoreApplication::translate("Seniority", "Please select the Call Center"),
+                                           CriteriaRows::WhenEmpty::TellAndSkip)});
     const QString chosen =
         u"FROM tblEmployee e LEFT JOIN tblEmpType t ON t.typ_emptypecode = e.emp_emptype"_s + where.where();
 
@@ -178,7 +156,11 @@ Table partTime(Database &db, Prompter &prompter, bool byCallCenter, const QVaria
                       hours, opening + double(hours)});
     }
     Table t;
-    t.setHeader({u"EmpID"_s, u"Emp Name"_s, u"Opening Hrs"_s, u"Hrs.Worked"_s, u"Total Hrs."_s});
+    t.setHeader({QCoreApplication::translate("Seniority", "EmpID"),
+                 QCoreApplication::translate("Seniority", "Emp Name"),
+                 QCoreApplication::translate("Seniority", "Opening Hrs"),
+                 QCoreApplication::translate("Seniority", "Hrs.Worked"),
+                 QCoreApplication::translate("Seniority", "Total Hrs.")});
     const int widths[] = {800, 2000, 1200, 1200, 1200};
     for (int c = 0; c < 5; ++c)
         t.setColWidth(c, widths[c]);

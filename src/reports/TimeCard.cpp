@@ -17,8 +17,10 @@ namespace TimeCard {
 namespace {
 
 // The columns after the day columns.
-const QStringList trailingHeaders {u"Total Count"_s, u"Sick Code"_s, u"Emp_No"_s, u"Team Leader"_s,
-                                   u"Dept_code"_s};
+const char *const trailingHeaders[] = {
+    QT_TRANSLATE_NOOP("TimeCard", "Total Count"), QT_TRANSLATE_NOOP("TimeCard", "Sick Code"),
+    QT_TRANSLATE_NOOP("TimeCard", "Emp_No"), QT_TRANSLATE_NOOP("TimeCard", "Team Leader"),
+    QT_TRANSLATE_NOOP("TimeCard", "Dept_code")};
 const QList<int> trailingWidths {1200, 1200, 900, 1500, 1500};
 
 QString joinName(const QString &last, const QString &first)
@@ -56,27 +58,32 @@ QString dayEntry(const QTime &credited, const QTime &lateBy, const QTime &start,
 Result search(Database &db, Prompter &prompter, const Request &request)
 {
     if (request.to < request.from)
-        return refuse(prompter, Focus::Dates, u"From Date should be greater than or equal to To Date"_s);
+        return refuse(
+            prompter, Focus::Dates,
+            QCoreApplication::translate("TimeCard", "From Date should be greater than or equal to To Date"));
 
     // The employee conditions, shared by the employee list and the bookings behind it.
     QStringList conditions;
     QVariantList values;
     if (request.byEmployeeId) {
         if (request.employeeIdFrom.trimmed().isEmpty() || request.employeeIdTo.trimmed().isEmpty())
-            return refuse(prompter, Focus::EmployeeId, u"Please Fill EmpID."_s);
+            return refuse(prompter, Focus::EmployeeId,
+                          QCoreApplication::translate("TimeCard", "Please Fill EmpID."));
         conditions << u"e.emp_empid >= ? AND e.emp_empid <= ?"_s;
         values << FormData::leadingNumber(request.employeeIdFrom)
                << FormData::leadingNumber(request.employeeIdTo);
     }
     if (request.byEmployeeType) {
         if (request.employeeTypeCode.isNull())
-            return refuse(prompter, Focus::EmployeeType, u"Please select Employee Type"_s);
+            return refuse(prompter, Focus::EmployeeType,
+                          QCoreApplication::translate("TimeCard", "Please select Employee Type"));
         conditions << u"e.emp_emptype = ?"_s;
         values << request.employeeTypeCode;
     }
     if (request.byCallCenter) {
         if (request.callCenterId.isNull())
-            return refuse(prompter, Focus::CallCenter, u"Please select Call Center"_s);
+            return refuse(prompter, Focus::CallCenter,
+                          QCoreApplication::translate("TimeCard", "Please select Call Center"));
         conditions << u"e.emp_positionid = ?"_s;
         values << request.callCenterId;
     }
@@ -105,10 +112,13 @@ Result search(Database &db, Prompter &prompter, const Request &request)
     result.from = request.from;
     result.to = request.to;
     Table &t = result.table;
-    QStringList header {u"Sr.No"_s, u"Emp_ID"_s, u"Employee Name"_s};
+    QStringList header {QCoreApplication::translate("TimeCard", "Sr.No"),
+                        QCoreApplication::translate("TimeCard", "Emp_ID"),
+                        QCoreApplication::translate("TimeCard", "Employee Name")};
     for (int d = 0; d < days; ++d)
         header << DateText::shortDate(request.from.addDays(d));
-    header << trailingHeaders;
+    for (const char *text : trailingHeaders)
+        header << QCoreApplication::translate("TimeCard", text);
     t.setHeader(header);
     t.setColWidth(0, 700);
     t.setColWidth(1, 1000);

@@ -6,6 +6,7 @@
 #include "shifts/ShiftTimes.h"
 #include "staffing/Demand.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTime>
@@ -258,8 +259,10 @@ QStringList dropIndexes(Database &db, const QString &table)
 
 QString notEmptyText()
 {
-    return QStringLiteral("The database already holds employees, shifts or bookings. A sample centre is "
-                          "only made in a new database.");
+    return QCoreApplication::translate(
+        "SampleCentre",
+        "The database already holds employees, shifts or bookings. A sample centre is "
+        "only made in a new database.");
 }
 
 SampleSummary fill(Database &db, const SampleOptions &options)

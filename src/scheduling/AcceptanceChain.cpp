@@ -54,9 +54,11 @@ BookingRun::Next BookingRun::notAvailableBetweenDates(const QDate &date)
 {
     if (!BookingFacts::inNotAvailableWindow(m_facts->employee(), date))
         return Next::Go;
-    const Next next = askInFamily(AnswerFamily::NotAvailable,
-                                  name() + QStringLiteral(" is not available on ") + DateText::shortDate(date)
-                                      + QStringLiteral(". Do you want to continue??"));
+    const Next next =
+        askInFamily(AnswerFamily::NotAvailable,
+                    name() + QCoreApplication::translate("AcceptanceChain", " is not available on ")
+                        + DateText::shortDate(date)
+                        + QCoreApplication::translate("AcceptanceChain", ". Do you want to continue??"));
     if (next == Next::Skip && m_outcome.flags.isSet(AnswerFamily::NotAvailable, FamilyAnswer::NoToAll)) {
         m_prompter.critical(QCoreApplication::translate("AcceptanceChain", "Can't proceed ahead, Employee Not Available"));
         return Next::EndRun;
@@ -66,14 +68,17 @@ BookingRun::Next BookingRun::notAvailableBetweenDates(const QDate &date)
 
 QString BookingRun::daysText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "AcceptanceChain",
         "Employee Booking is crossing Maximum Consecutive working days MARK. Do you want to Procced??");
 }
 
 QString BookingRun::hoursText(int hours, int minutes)
 {
-    return QStringLiteral("Employee Booking is crossing Maximum Working hour in a week MARK, Total working "
-                          "hour in current week :: %1:%2, Do you want to proceed??")
+    return QCoreApplication::translate(
+               "AcceptanceChain",
+               "Employee Booking is crossing Maximum Working hour in a week MARK, Total working "
+               "hour in current week :: %1:%2, Do you want to proceed??")
         .arg(hours)
         .arg(minutes);
 }
@@ -117,9 +122,10 @@ BookingRun::Next BookingRun::shiftRunsOnWeekday(const QDate &date)
     const BookingFacts::Shift &shift = m_facts->shift();
     if (!shift.found || shift.weekdays[std::size_t(RecurrenceWalk::weekdayIndex(date))])
         return Next::Go;
-    return yesNo(QStringLiteral("Shift ID :: ") + m_request.shiftId
-                 + QStringLiteral(" is not allowed to be scheduled on ") + dayInCapitals(date)
-                 + QStringLiteral(". Do you want to Schedule it??"))
+    return yesNo(QCoreApplication::translate("AcceptanceChain", "Shift ID :: ") + m_request.shiftId
+                 + QCoreApplication::translate("AcceptanceChain", " is not allowed to be scheduled on ")
+                 + dayInCapitals(date)
+                 + QCoreApplication::translate("AcceptanceChain", ". Do you want to Schedule it??"))
         ? Next::Go
         : Next::Skip;
 }
@@ -128,9 +134,10 @@ BookingRun::Next BookingRun::shiftCancelled(const QDate &date)
 {
     if (!m_facts->cancelled(date))
         return Next::Go;
-    return yesNo(QStringLiteral("Shift ID :: ") + m_request.shiftId
-                 + QStringLiteral(" is cancelled for DATE :: ") + DateText::shortDate(date)
-                 + QStringLiteral(". Do you want to proceed??"))
+    return yesNo(QCoreApplication::translate("AcceptanceChain", "Shift ID :: ") + m_request.shiftId
+                 + QCoreApplication::translate("AcceptanceChain", " is cancelled for DATE :: ")
+                 + DateText::shortDate(date)
+                 + QCoreApplication::translate("AcceptanceChain", ". Do you want to proceed??"))
         ? Next::Go
         : Next::Skip;
 }
@@ -142,11 +149,14 @@ BookingRun::Next BookingRun::timeOfDay()
     Next next = Next::Go;
     if (const std::optional<AnswerFamily> barred =
             BookingFacts::timeOfDayBarred(m_facts->employee(), m_facts->shift())) {
-        const QString period = *barred == AnswerFamily::Morning ? QStringLiteral("MORNING")
-            : *barred == AnswerFamily::Noon                     ? QStringLiteral("NOON")
-                                                                : QStringLiteral("NIGHT");
-        next = askInFamily(*barred, name() + QStringLiteral(" is not available for ") + period
-                                        + QStringLiteral(" shift. Do you want to proceed??"));
+        const QString period = *barred == AnswerFamily::Morning
+            ? QCoreApplication::translate("AcceptanceChain", "MORNING")
+            : *barred == AnswerFamily::Noon ? QCoreApplication::translate("AcceptanceChain", "NOON")
+                                            : QCoreApplication::translate("AcceptanceChain", "NIGHT");
+        next = askInFamily(
+            *barred,
+            name() + QCoreApplication::translate("AcceptanceChain", " is not available for ") + period
+                + QCoreApplication::translate("AcceptanceChain", " shift. Do you want to proceed??"));
     }
     if (next == Next::Go)
         m_timeOfDayPassed = true;
@@ -158,8 +168,9 @@ BookingRun::Next BookingRun::availableOnWeekday(const QDate &date)
     if (BookingFacts::availableOnWeekday(m_facts->employee(), date))
         return Next::Go;
     return askInFamily(AnswerFamily::EmployeeDay,
-                       name() + QStringLiteral(" is not available on ") + dayInCapitals(date)
-                           + QStringLiteral(". Do you want to continue??"));
+                       name() + QCoreApplication::translate("AcceptanceChain", " is not available on ")
+                           + dayInCapitals(date)
+                           + QCoreApplication::translate("AcceptanceChain", ". Do you want to continue??"));
 }
 
 BookingRun::Next BookingRun::trained()
@@ -168,8 +179,9 @@ BookingRun::Next BookingRun::trained()
         return Next::Go;
     m_trainingAsked = true;
     // No ends the whole run; Yes is not asked again.
-    return yesNo(name() + QStringLiteral(" is not trained for ShiftID :: ") + m_request.shiftId
-                 + QStringLiteral(". Still you want to assign the Shift??"))
+    return yesNo(name() + QCoreApplication::translate("AcceptanceChain", " is not trained for ShiftID :: ")
+                 + m_request.shiftId
+                 + QCoreApplication::translate("AcceptanceChain", ". Still you want to assign the Shift??"))
         ? Next::Go
         : Next::EndRun;
 }
@@ -181,8 +193,9 @@ BookingRun::Next BookingRun::onLeave(const QDate &date)
         return Next::Go;
     const QString day = DateText::shortDate(date);
     // The box says the shift can't be assigned, so the date is not booked.
-    inform(name() + QStringLiteral(" is ") + leave->toUpper() + QStringLiteral(" on ") + day
-           + QStringLiteral(", can't assign the shift for ") + day);
+    inform(name() + QCoreApplication::translate("AcceptanceChain", " is ") + leave->toUpper()
+           + QCoreApplication::translate("AcceptanceChain", " on ") + day
+           + QCoreApplication::translate("AcceptanceChain", ", can't assign the shift for ") + day);
     return Next::Skip;
 }
 
@@ -222,16 +235,18 @@ QString BookingRun::heldText(const QDate &date, int holder) const
 {
     const QString day = DateText::shortDate(date);
     if (holder != employeeId())
-        return QStringLiteral("Shift :: ") + m_request.shiftId + QStringLiteral(" ON Date :: ") + day
-            + QStringLiteral(" already assigend to another employee!!");
-    return QStringLiteral("This shift is already assigned to ") + name() + QStringLiteral(" on date ") + day;
+        return QCoreApplication::translate("AcceptanceChain", "Shift :: ") + m_request.shiftId
+            + QCoreApplication::translate("AcceptanceChain", " ON Date :: ") + day
+            + QCoreApplication::translate("AcceptanceChain", " already assigend to another employee!!");
+    return QCoreApplication::translate("AcceptanceChain", "This shift is already assigned to ") + name()
+        + QCoreApplication::translate("AcceptanceChain", " on date ") + day;
 }
 
 QString BookingRun::bookedText(const QDate &date, const QString &other) const
 {
-    return QStringLiteral("Employee :: ") + m_request.employeeText
-        + QStringLiteral(" already booked for Shift :: ") + other + QStringLiteral(" on Date :: ")
-        + DateText::shortDate(date)
+    return QCoreApplication::translate("AcceptanceChain", "Employee :: ") + m_request.employeeText
+        + QCoreApplication::translate("AcceptanceChain", " already booked for Shift :: ") + other
+        + QCoreApplication::translate("AcceptanceChain", " on Date :: ") + DateText::shortDate(date)
         + QStringLiteral(
                ", is it a OVERTIME shift or the Employee wants to change the shift??? Do you want to "
                "continue? ");

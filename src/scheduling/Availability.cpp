@@ -50,22 +50,30 @@ QStringList headers(Ranking ranking, bool fullTime)
     QString format;
     switch (ranking) {
     case Ranking::TotalShifts:
-        format = QStringLiteral(" EmpID        |Name                          |TelHome              |TelCell "
-                                "                 |Total Shifts");
+        format = QCoreApplication::translate(
+            "Availability",
+            " EmpID        |Name                          |TelHome              |TelCell "
+            "                 |Total Shifts");
         break;
     case Ranking::Seniority:
-        format = fullTime
-            ? QStringLiteral(" EmpID        |Name                          |TelHome              "
-                             "|TelCell                 |FT Date     ")
-            : QStringLiteral(" EmpID        |Name                          |TelHome              "
-                             "|TelCell                 |Total Hrs");
+        format = fullTime ? QCoreApplication::translate(
+                     "Availability",
+                     " EmpID        |Name                          |TelHome              "
+                     "|TelCell                 |FT Date     ")
+                          : QCoreApplication::translate(
+                              "Availability",
+                              " EmpID        |Name                          |TelHome              "
+                              "|TelCell                 |Total Hrs");
         break;
     case Ranking::Both:
-        format = fullTime
-            ? QStringLiteral(" EmpID        |Name                          |TelHome              "
-                             "|TelCell                 |Total Shift |FT Date     ")
-            : QStringLiteral(" EmpID         |Name                          |TelHome              "
-                             "|TelCell                 |Total Shift |Total hrs");
+        format = fullTime ? QCoreApplication::translate(
+                     "Availability",
+                     " EmpID        |Name                          |TelHome              "
+                     "|TelCell                 |Total Shift |FT Date     ")
+                          : QCoreApplication::translate(
+                              "Availability",
+                              " EmpID         |Name                          |TelHome              "
+                              "|TelCell                 |Total Shift |Total hrs");
         break;
     }
     return format.split(u'|');

@@ -3,6 +3,8 @@
 #include "data/Database.h"
 #include "scheduling/BookingRun.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 BookingRefusal refusal(const QString &text, bool information, BookingField focus = BookingField::None)
@@ -30,34 +32,41 @@ std::optional<BookingRefusal> validateBooking(const BookingRequest &r)
     using P = Recurrence::Pattern;
     const Recurrence &rec = r.recurrence;
     if (r.employeeText.trimmed().isEmpty())
-        return refusal(QStringLiteral("Please fill Employee Name"), true);
+        return refusal(QCoreApplication::translate("BookingEngine", "Please fill Employee Name"), true);
     if (r.shiftId.isEmpty())
-        return refusal(QStringLiteral("Please fill ShiftID "), true);
+        return refusal(QCoreApplication::translate("BookingEngine", "Please fill ShiftID "), true);
     if (r.commTypeText.isEmpty())
-        return refusal(QStringLiteral("Please fill Communication "), true);
+        return refusal(QCoreApplication::translate("BookingEngine", "Please fill Communication "), true);
     if (r.outputText.isEmpty())
-        return refusal(QStringLiteral("Please fill Output Type "), true);
+        return refusal(QCoreApplication::translate("BookingEngine", "Please fill Output Type "), true);
     if (rec.end == Recurrence::End::AfterCount && rec.count <= 0)
-        return refusal(QStringLiteral("Please Fill recurrence time"), false);
+        return refusal(QCoreApplication::translate("BookingEngine", "Please Fill recurrence time"), false);
     if (rec.pattern == P::DailyEvery && rec.everyDays <= 0)
-        return refusal(QStringLiteral("Please Fill Days"), false, BookingField::DailyDays);
+        return refusal(QCoreApplication::translate("BookingEngine", "Please Fill Days"), false,
+                       BookingField::DailyDays);
     if (rec.pattern == P::MonthlyDay && rec.monthDay <= 0)
-        return refusal(QStringLiteral("Please Fill Day"), false, BookingField::MonthDay);
+        return refusal(QCoreApplication::translate("BookingEngine", "Please Fill Day"), false,
+                       BookingField::MonthDay);
     if (rec.pattern == P::MonthlyDay && rec.everyMonths <= 0)
-        return refusal(QStringLiteral("Please Fill month"), false, BookingField::Month);
+        return refusal(QCoreApplication::translate("BookingEngine", "Please Fill month"), false,
+                       BookingField::Month);
     if (rec.pattern == P::MonthlyOrdinal && rec.everyMonthsOrdinal <= 0)
-        return refusal(QStringLiteral("Please Fill month"), false, BookingField::MonthOrdinal);
+        return refusal(QCoreApplication::translate("BookingEngine", "Please Fill month"), false,
+                       BookingField::MonthOrdinal);
     if (rec.pattern == P::Weekly && rec.everyWeeks <= 0)
-        return refusal(QStringLiteral("Please Fill week"), false, BookingField::Week);
+        return refusal(QCoreApplication::translate("BookingEngine", "Please Fill week"), false,
+                       BookingField::Week);
     if (!r.employeeId)
-        return BookingRefusal {QStringLiteral("Sorry, Selected item not available"), true,
-                               BookingField::Employee, true};
+        return BookingRefusal {
+            QCoreApplication::translate("BookingEngine", "Sorry, Selected item not available"), true,
+            BookingField::Employee, true};
     if (!r.shiftListed)
-        return refusal(QStringLiteral("Please SELECT proper SHIFTID"), true);
+        return refusal(QCoreApplication::translate("BookingEngine", "Please SELECT proper SHIFTID"), true);
     if (!r.commTypeId)
-        return refusal(QStringLiteral("Please SELECT proper Communication Type"), true);
+        return refusal(
+            QCoreApplication::translate("BookingEngine", "Please SELECT proper Communication Type"), true);
     if (!r.outputId)
-        return refusal(QStringLiteral("Please SELECT proper Output"), true);
+        return refusal(QCoreApplication::translate("BookingEngine", "Please SELECT proper Output"), true);
     return std::nullopt;
 }
 
@@ -89,6 +98,7 @@ BookingOutcome BookingEngine::check(const BookingRequest &request)
 
 const QStringList &BookingEngine::yesNoButtons()
 {
-    static const QStringList captions = {QStringLiteral("&Yes"), QStringLiteral("&No")};
+    static const QStringList captions = {QCoreApplication::translate("BookingEngine", "&Yes"),
+                                         QCoreApplication::translate("BookingEngine", "&No")};
     return captions;
 }

@@ -2,17 +2,22 @@
 
 #include "common/Platform.h"
 
+#include <QCoreApplication>
+
 const QStringList &BookingQuestions::familyButtons()
 {
-    static const QStringList captions = {QStringLiteral("&Yes"), QStringLiteral("Yes To  &All "),
-                                         QStringLiteral("&No "), QStringLiteral("No  &To  All ")};
+    static const QStringList captions = {QCoreApplication::translate("BookingQuestions", "&Yes"),
+                                         QCoreApplication::translate("BookingQuestions", "Yes To  &All "),
+                                         QCoreApplication::translate("BookingQuestions", "&No "),
+                                         QCoreApplication::translate("BookingQuestions", "No  &To  All ")};
     return captions;
 }
 
 const QStringList &BookingQuestions::bookedButtons()
 {
-    static const QStringList captions = {QStringLiteral("&Change"), QStringLiteral("&Overtime"),
-                                         QStringLiteral("E&xit")};
+    static const QStringList captions = {QCoreApplication::translate("BookingQuestions", "&Change"),
+                                         QCoreApplication::translate("BookingQuestions", "&Overtime"),
+                                         QCoreApplication::translate("BookingQuestions", "E&xit")};
     return captions;
 }
 

@@ -87,13 +87,15 @@ BookingOutcome BookingRun::run()
     }
     m_outcome.reachedLimit = walk.reachedLimit();
     if (m_outcome.reachedLimit)
-        inform(QStringLiteral("Only %1 of the %2 dates could be written within ten years of the From Date; "
-                              "the series stops there.")
+        inform(QCoreApplication::translate(
+                   "BookingRun",
+                   "Only %1 of the %2 dates could be written within ten years of the From Date; "
+                   "the series stops there.")
                    .arg(m_outcome.written)
                    .arg(rec.count));
     m_outcome.focus = BookingField::Employee;
     if (m_outcome.written > 0)
-        plain(QStringLiteral("Record Saved"));
+        plain(QCoreApplication::translate("BookingRun", "Record Saved"));
     return m_outcome;
 }
 
@@ -152,9 +154,10 @@ bool BookingRun::isFullTimer() const
 bool BookingRun::reject(const QDate &date)
 {
     if (m_facts->holderOn(date)) {
-        inform(QStringLiteral("ShiftID :: ") + m_request.shiftId.toUpper()
-               + QStringLiteral(" is already assigned for date :: ") + DateText::shortDate(date)
-               + QStringLiteral(". Sorry, Can't proceed ahead"));
+        inform(QCoreApplication::translate("BookingRun", "ShiftID :: ") + m_request.shiftId.toUpper()
+               + QCoreApplication::translate("BookingRun", " is already assigned for date :: ")
+               + DateText::shortDate(date)
+               + QCoreApplication::translate("BookingRun", ". Sorry, Can't proceed ahead"));
         return false;
     }
     if (m_mode == Mode::Save) {
@@ -171,7 +174,7 @@ bool BookingRun::reject(const QDate &date)
 bool BookingRun::leave(const QDate &date)
 {
     if (m_facts->employee().type == QLatin1String("PT") && m_request.outputText == QLatin1String("Float")) {
-        inform(QStringLiteral("Sorry a PART TIMER CAN't CALL FLOAT"));
+        inform(QCoreApplication::translate("BookingRun", "Sorry a PART TIMER CAN't CALL FLOAT"));
         return false;
     }
     if (m_mode == Mode::Save) {

@@ -238,9 +238,13 @@ QList<UpcomingDay> upcoming(Database &db, const Filter &filter, QDate date)
         day.date = monday.addDays(k);
         day.caption = QStringLiteral("    ") + DateText::shortDate(day.date) + QStringLiteral("    (")
             + DateText::weekdayName(day.date.dayOfWeek()) + u')';
-        day.table.setHeader({QStringLiteral("ShiftID"), QStringLiteral("Description"), QStringLiteral("Key"),
-                             QStringLiteral("Pager"), QStringLiteral("StartTime"), QStringLiteral("EndTime"),
-                             QStringLiteral("Total Hrs")});
+        day.table.setHeader({QCoreApplication::translate("PendingShifts", "ShiftID"),
+                             QCoreApplication::translate("PendingShifts", "Description"),
+                             QCoreApplication::translate("PendingShifts", "Key"),
+                             QCoreApplication::translate("PendingShifts", "Pager"),
+                             QCoreApplication::translate("PendingShifts", "StartTime"),
+                             QCoreApplication::translate("PendingShifts", "EndTime"),
+                             QCoreApplication::translate("PendingShifts", "Total Hrs")});
         for (int c = 0; c < 7; ++c) {
             day.table.setColWidth(c, widths[c]);
             day.table.setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);

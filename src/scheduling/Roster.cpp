@@ -245,11 +245,14 @@ void paintRows(Table &t, const QList<Booking> &rows)
 Table weeklyTable(const Result &result)
 {
     Table t;
-    t.setColumns({QStringLiteral("Description"), QStringLiteral("ShiftID"), QStringLiteral("Key"),
-                  QStringLiteral("Pager"), QStringLiteral("StartTime"), QStringLiteral("EndTime"),
-                  QStringLiteral("TotalHrs"), QStringLiteral("EmpID"), QStringLiteral("Name"),
-                  QStringLiteral("Sign-In"), QStringLiteral("Sign-Out")},
-                 {2700, 1900, 1200, 1000, 1000, 1000, 1000, 700, 2500, 1500, 1500});
+    t.setColumns(
+        {QCoreApplication::translate("Roster", "Description"),
+         QCoreApplication::translate("Roster", "ShiftID"), QCoreApplication::translate("Roster", "Key"),
+         QCoreApplication::translate("Roster", "Pager"), QCoreApplication::translate("Roster", "StartTime"),
+         QCoreApplication::translate("Roster", "EndTime"), QCoreApplication::translate("Roster", "TotalHrs"),
+         QCoreApplication::translate("Roster", "EmpID"), QCoreApplication::translate("Roster", "Name"),
+         QCoreApplication::translate("Roster", "Sign-In"), QCoreApplication::translate("Roster", "Sign-Out")},
+        {2700, 1900, 1200, 1000, 1000, 1000, 1000, 700, 2500, 1500, 1500});
     TimeTexts times;
     for (const Booking &b : result.bookings) {
         const int r = t.appendRow();
@@ -269,20 +272,21 @@ Table weeklyTable(const Result &result)
 
 QString scheduledText(int count, bool weekly)
 {
-    return (weekly ? QStringLiteral("Total Scheduled to Work: ")
-                   : QStringLiteral("Total Scheduled To Work: "))
+    return (weekly ? QCoreApplication::translate("Roster", "Total Scheduled to Work: ")
+                   : QCoreApplication::translate("Roster", "Total Scheduled To Work: "))
         + QString::number(count);
 }
 
 QString slotsText(int count, bool weekly)
 {
-    return (weekly ? QStringLiteral("Total Shifts for Day:") : QStringLiteral("Total Shifts For Day:"))
+    return (weekly ? QCoreApplication::translate("Roster", "Total Shifts for Day:")
+                   : QCoreApplication::translate("Roster", "Total Shifts For Day:"))
         + QString::number(count);
 }
 
 QString notFilledText(int count, bool)
 {
-    return QStringLiteral("Warning Shifts Not Filled: ") + QString::number(count);
+    return QCoreApplication::translate("Roster", "Warning Shifts Not Filled: ") + QString::number(count);
 }
 
 Result search(Database &db, Prompter &prompter, const Filter &filter, const DatePeriod &period)
@@ -313,11 +317,14 @@ Result search(Database &db, Prompter &prompter, const Filter &filter, const Date
 Table rosterTable(const Result &result)
 {
     Table t;
-    t.setColumns({QStringLiteral("Date"), QStringLiteral("Description"), QStringLiteral("ShiftID"),
-                  QStringLiteral("Key"), QStringLiteral("Pager"), QStringLiteral("StartTime"),
-                  QStringLiteral("EndTime"), QStringLiteral("TotalHrs"), QStringLiteral("Name"),
-                  QStringLiteral("EMP ID"), QStringLiteral("Sign-In"), QStringLiteral("Sign-Out")},
-                 {1000, 1900, 2800, 1200, 1000, 1000, 1000, 1000, 2500, 1000, 1500, 1500});
+    t.setColumns(
+        {QCoreApplication::translate("Roster", "Date"), QCoreApplication::translate("Roster", "Description"),
+         QCoreApplication::translate("Roster", "ShiftID"), QCoreApplication::translate("Roster", "Key"),
+         QCoreApplication::translate("Roster", "Pager"), QCoreApplication::translate("Roster", "StartTime"),
+         QCoreApplication::translate("Roster", "EndTime"), QCoreApplication::translate("Roster", "TotalHrs"),
+         QCoreApplication::translate("Roster", "Name"), QCoreApplication::translate("Roster", "EMP ID"),
+         QCoreApplication::translate("Roster", "Sign-In"), QCoreApplication::translate("Roster", "Sign-Out")},
+        {1000, 1900, 2800, 1200, 1000, 1000, 1000, 1000, 2500, 1000, 1500, 1500});
     DateTexts dates;
     TimeTexts times;
     for (const Booking &b : result.bookings) {

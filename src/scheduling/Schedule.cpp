@@ -123,8 +123,8 @@ QString teamLeaderCaption(const Request &r)
     if (!r.byTeamLeader || r.teamLeaderNames.isEmpty())
         return {};
     if (r.teamLeaderNames.size() == 1)
-        return QStringLiteral("Team Leader :: ") + r.teamLeaderNames.first();
-    return QStringLiteral("Multiple Team Leader");
+        return QCoreApplication::translate("Schedule", "Team Leader :: ") + r.teamLeaderNames.first();
+    return QCoreApplication::translate("Schedule", "Multiple Team Leader");
 }
 
 } // namespace

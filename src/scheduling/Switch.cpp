@@ -79,7 +79,8 @@ bool moveBookings(Database &db, const Move &a, const Move &b)
     // Both rows were read inside this write's transaction; a move that missed one would leave
     // half an exchange, so it fails the whole transaction instead.
     if (moved != 2)
-        throw DbError(QStringLiteral("The bookings of the switch changed while it was written."));
+        throw DbError(QCoreApplication::translate(
+            "Switch", "The bookings of the switch changed while it was written."));
     db.update(QStringLiteral("tblSchedule"), {{QStringLiteral("sc_status"), 1}}, QStringLiteral("sc_ID = ?"),
               {first});
     return true;
@@ -381,14 +382,18 @@ QList<Employee> activeEmployees(Database &db)
 
 QString removedBookingsKeptMessage()
 {
-    return QStringLiteral("The bookings of this switch changed after it was approved; the switch was removed "
-                          "and the bookings were left as they are.");
+    return QCoreApplication::translate(
+        "Switch",
+        "The bookings of this switch changed after it was approved; the switch was removed "
+        "and the bookings were left as they are.");
 }
 
 QString bookingsMovedMessage()
 {
-    return QStringLiteral("Sorry, the shifts of this switch are no longer booked as they were. Nothing was "
-                          "changed.");
+    return QCoreApplication::translate(
+        "Switch",
+        "Sorry, the shifts of this switch are no longer booked as they were. Nothing was "
+        "changed.");
 }
 
 } // namespace Switch

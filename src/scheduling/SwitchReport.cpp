@@ -57,9 +57,9 @@ Result search(Database &db, Prompter &prompter, const Request &r)
     // The requester and the acceptor are two rows of the employee table, so names of both
     // sides can be asked at once.
     if (!addSide(where, prompter, db.dialect(), r.requester, QStringLiteral("e1"), QStringLiteral("1"),
-                 QStringLiteral("Select proper shift id "))
+                 QCoreApplication::translate("SwitchReport", "Select proper shift id "))
         || !addSide(where, prompter, db.dialect(), r.acceptor, QStringLiteral("e2"), QStringLiteral("2"),
-                    QStringLiteral("Select proper Shift")))
+                    QCoreApplication::translate("SwitchReport", "Select proper Shift")))
         return result;
     const auto addChosen = [&](bool ticked, const QVariant &value, const QString &condition) {
         if (!ticked)
@@ -86,11 +86,19 @@ Result search(Database &db, Prompter &prompter, const Request &r)
         where.values());
 
     Table &grid = result.grid;
-    grid.setHeader({QStringLiteral("Sr.No"), QStringLiteral("ID"), QStringLiteral("Date"),
-                    QStringLiteral("Req Name"), QStringLiteral("Req shift"), QStringLiteral("Req Date"),
-                    QStringLiteral("Acc Name"), QStringLiteral("Acc shift"), QStringLiteral("Acc Date"),
-                    QStringLiteral("Swap/Switch"), QStringLiteral("Result"), QStringLiteral("Time"),
-                    QStringLiteral("TeamLeader")});
+    grid.setHeader({QCoreApplication::translate("SwitchReport", "Sr.No"),
+                    QCoreApplication::translate("SwitchReport", "ID"),
+                    QCoreApplication::translate("SwitchReport", "Date"),
+                    QCoreApplication::translate("SwitchReport", "Req Name"),
+                    QCoreApplication::translate("SwitchReport", "Req shift"),
+                    QCoreApplication::translate("SwitchReport", "Req Date"),
+                    QCoreApplication::translate("SwitchReport", "Acc Name"),
+                    QCoreApplication::translate("SwitchReport", "Acc shift"),
+                    QCoreApplication::translate("SwitchReport", "Acc Date"),
+                    QCoreApplication::translate("SwitchReport", "Swap/Switch"),
+                    QCoreApplication::translate("SwitchReport", "Result"),
+                    QCoreApplication::translate("SwitchReport", "Time"),
+                    QCoreApplication::translate("SwitchReport", "TeamLeader")});
     const int widths[] = {600, 900, 1000, 1800, 1500, 1000, 1800, 1500, 1200, 1200, 1200, 1200, 1200};
     for (int c = 0; c < 13; ++c)
         grid.setColWidth(c, widths[c]);

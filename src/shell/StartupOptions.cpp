@@ -276,7 +276,8 @@ StartupOptions StartupOptions::parse(const QStringList &arguments)
     }
     if (tasks.size() > 1)
         return refuse(
-            QCoreApplication::translate("StartupOptions", "%1 cannot run together; give one of them.").arg(tasks.join(QStringLiteral(" and "))));
+            QCoreApplication::translate("StartupOptions", "%1 cannot run together; give one of them.")
+                .arg(tasks.join(QCoreApplication::translate("StartupOptions", " and "))));
     for (const OptionRow &row : optionRows()) {
         if (!row.belongsTo.isEmpty() && !row.belongsTo.contains(options.task) && p.parser.isSet(p.option(row.name))) {
             QStringList owners;
@@ -394,12 +395,15 @@ void StartupOptions::rememberDatabase(const QString &address)
 
 QString busyQuestion(const DbError &error)
 {
-    return QStringLiteral("Another workstation is holding the database. Try again?\n") + error.message();
+    return QCoreApplication::translate("StartupOptions",
+                                       "Another workstation is holding the database. Try again?\n")
+        + error.message();
 }
 
 const QStringList &retryButtons()
 {
-    static const QStringList buttons = {QStringLiteral("&Retry"), QStringLiteral("&Cancel")};
+    static const QStringList buttons = {QCoreApplication::translate("StartupOptions", "&Retry"),
+                                        QCoreApplication::translate("StartupOptions", "&Cancel")};
     return buttons;
 }
 

@@ -128,8 +128,13 @@ std::optional<SearchResult> search(Database &db, Prompter &prompter, const Searc
         where.values());
     SearchResult result;
     Table &table = result.table;
-    table.setHeader(
-        {u"Sr.No."_s, u"ID"_s, u"ShiftID"_s, u"Date"_s, u"Start Time"_s, u"End Time"_s, u"Total Time"_s});
+    table.setHeader({QCoreApplication::translate("ShiftCancellation", "Sr.No."),
+                     QCoreApplication::translate("ShiftCancellation", "ID"),
+                     QCoreApplication::translate("ShiftCancellation", "ShiftID"),
+                     QCoreApplication::translate("ShiftCancellation", "Date"),
+                     QCoreApplication::translate("ShiftCancellation", "Start Time"),
+                     QCoreApplication::translate("ShiftCancellation", "End Time"),
+                     QCoreApplication::translate("ShiftCancellation", "Total Time")});
     const int widths[] = {700, 700, 1000, 1000, 1200, 1200, 1200};
     for (int col = 0; col < table.cols(); ++col) {
         table.setColWidth(col, widths[col]);

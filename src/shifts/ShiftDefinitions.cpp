@@ -32,21 +32,30 @@ bool hasBlank(const QString &timeText)
 SaveOutcome save(Database &db, Prompter &prompter, const ShiftForm &form, Mode mode)
 {
     if (form.shiftId.trimmed().isEmpty())
-        return refuse(prompter, u"Please fill ShiftID"_s, Field::ShiftId);
+        return refuse(prompter, QCoreApplication::translate("ShiftDefinitions", "Please fill ShiftID"),
+                      Field::ShiftId);
     if (form.departmentId.isNull())
-        return refuse(prompter, u"Please select Department"_s, Field::Department);
+        return refuse(prompter, QCoreApplication::translate("ShiftDefinitions", "Please select Department"),
+                      Field::Department);
     if (form.description.trimmed().isEmpty())
-        return refuse(prompter, u"Please Fill Department Details"_s, Field::Description);
+        return refuse(prompter,
+                      QCoreApplication::translate("ShiftDefinitions", "Please Fill Department Details"),
+                      Field::Description);
     if (form.keyText.trimmed().isEmpty())
-        return refuse(prompter, u"Please select Key"_s, Field::Key);
+        return refuse(prompter, QCoreApplication::translate("ShiftDefinitions", "Please select Key"),
+                      Field::Key);
     if (form.teamLeaderText.trimmed().isEmpty())
-        return refuse(prompter, u"Please, Fill Team Leader"_s, Field::TeamLeader);
+        return refuse(prompter, QCoreApplication::translate("ShiftDefinitions", "Please, Fill Team Leader"),
+                      Field::TeamLeader);
     if (form.pagerText.trimmed().isEmpty())
-        return refuse(prompter, u"Please select Pager"_s, Field::Pager);
+        return refuse(prompter, QCoreApplication::translate("ShiftDefinitions", "Please select Pager"),
+                      Field::Pager);
     if (hasBlank(form.start))
-        return refuse(prompter, u"Please select Start Time"_s, Field::StartTime);
+        return refuse(prompter, QCoreApplication::translate("ShiftDefinitions", "Please select Start Time"),
+                      Field::StartTime);
     if (hasBlank(form.end))
-        return refuse(prompter, u"Please select End Time"_s, Field::EndTime);
+        return refuse(prompter, QCoreApplication::translate("ShiftDefinitions", "Please select End Time"),
+                      Field::EndTime);
     const std::optional<QTime> start = ShiftTimes::typedTime(form.start);
     const std::optional<QTime> end = ShiftTimes::typedTime(form.end);
     // The length is worked out here from the times themselves, so what is stored always
@@ -54,24 +63,31 @@ SaveOutcome save(Database &db, Prompter &prompter, const ShiftForm &form, Mode m
     const ShiftTimes::Length length = start && end ? ShiftTimes::length(*start, *end) : ShiftTimes::Length {};
     // A shift too short to score a tenth (".0") counts as no length at all.
     if (length.score.toDouble() == 0)
-        return refuse(prompter, u"Please enter valied time"_s, Field::StartTime);
+        return refuse(prompter, QCoreApplication::translate("ShiftDefinitions", "Please enter valied time"),
+                      Field::StartTime);
     const std::optional<QTime> timeCard = ShiftTimes::typedTime(form.timeCard);
     if (hasBlank(form.timeCard) || !timeCard)
-        return refuse(prompter, u"Please enter valied time"_s, Field::TimeCard);
+        return refuse(prompter, QCoreApplication::translate("ShiftDefinitions", "Please enter valied time"),
+                      Field::TimeCard);
     if (std::none_of(form.days.begin(), form.days.end(), [](bool d) { return d; }))
-        return refuse(prompter, u"Please select at least one Week day"_s, Field::None,
-                      PromptIcon::Information);
+        return refuse(prompter,
+                      QCoreApplication::translate("ShiftDefinitions", "Please select at least one Week day"),
+                      Field::None, PromptIcon::Information);
     if (form.keyId.isNull())
-        return refuse(prompter, u"Please SELECT proper key"_s, Field::Key, PromptIcon::Information);
+        return refuse(prompter, QCoreApplication::translate("ShiftDefinitions", "Please SELECT proper key"),
+                      Field::Key, PromptIcon::Information);
     if (form.pagerId.isNull())
-        return refuse(prompter, u"Please SELECT proper Pager"_s, Field::Pager, PromptIcon::Information);
+        return refuse(prompter, QCoreApplication::translate("ShiftDefinitions", "Please SELECT proper Pager"),
+                      Field::Pager, PromptIcon::Information);
     // A team leader typed but not in the list would otherwise be stored as some other leader.
     if (form.teamLeaderId.isNull())
-        return refuse(prompter, u"Please SELECT proper Team Leader"_s, Field::TeamLeader,
-                      PromptIcon::Information);
+        return refuse(prompter,
+                      QCoreApplication::translate("ShiftDefinitions", "Please SELECT proper Team Leader"),
+                      Field::TeamLeader, PromptIcon::Information);
     if (mode == Mode::New
         && db.exists(u"SELECT sft_shiftid FROM tblshift WHERE sft_shiftid = ?"_s, {form.shiftId}))
-        return refuse(prompter, u"Record already Exist"_s, Field::ShiftId, PromptIcon::Information);
+        return refuse(prompter, QCoreApplication::translate("ShiftDefinitions", "Record already Exist"),
+                      Field::ShiftId, PromptIcon::Information);
 
     Fields fields = {
         {u"sft_departmentid"_s, form.departmentId},
@@ -134,17 +150,24 @@ bool remove(Database &db, Prompter &prompter, const QString &shiftId)
         return false;
     static const std::pair<const char *, const char *> dependants[] = {
         {"SELECT tr_ShiftID FROM tblTrained WHERE tr_ShiftID = ?",
-         "Sorry, Can't delete the ShiftID as some Trained Employee is registered for this ShiftID"},
+         QT_TRANSLATE_NOOP(
+             "ShiftDefinitions",
+             "Sorry, Can't delete the ShiftID as some Trained Employee is registered for this ShiftID")},
         {"SELECT ca_ShiftID FROM tblcall WHERE ca_ShiftID = ?",
-         "Sorry, Can't delete the ShiftID as some Call is registered for this ShiftID"},
+         QT_TRANSLATE_NOOP("ShiftDefinitions",
+                           "Sorry, Can't delete the ShiftID as some Call is registered for this ShiftID")},
         {"SELECT sc_ShiftID FROM tblSchedule WHERE sc_ShiftID = ?",
-         "Sorry, Can't delete the ShiftID as some Schedule is registered for this ShiftID"},
+         QT_TRANSLATE_NOOP(
+             "ShiftDefinitions",
+             "Sorry, Can't delete the ShiftID as some Schedule is registered for this ShiftID")},
         {"SELECT lt_ShiftID FROM tbllateemp WHERE lt_ShiftID = ?",
-         "Sorry, Can't delete the ShiftID as some Late Employee is registered for this ShiftID"},
+         QT_TRANSLATE_NOOP(
+             "ShiftDefinitions",
+             "Sorry, Can't delete the ShiftID as some Late Employee is registered for this ShiftID")},
     };
     for (const auto &[sql, refusal] : dependants) {
         if (db.exists(QString::fromLatin1(sql), {shiftId})) {
-            prompter.information(QString::fromLatin1(refusal));
+            prompter.information(QCoreApplication::translate("ShiftDefinitions", refusal));
             return false;
         }
     }

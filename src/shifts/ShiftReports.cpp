@@ -39,7 +39,7 @@ ShiftSearchResult searchShifts(Database &db, Prompter &prompter, const ShiftSear
         "AND s.sft_teamleaderid = tl.tl_id"_s);
     if (request.byShiftId) {
         if (request.shiftId.isEmpty())
-            return refused(prompter, u"Please Insert Shift ID."_s);
+            return refused(prompter, QCoreApplication::translate("ShiftReports", "Please Insert Shift ID."));
         c.addClause(u"s.sft_shiftid = ?"_s, {request.shiftId});
     }
     if (request.byDescription) {
@@ -52,22 +52,27 @@ ShiftSearchResult searchShifts(Database &db, Prompter &prompter, const ShiftSear
     }
     if (request.byTeamLeader) {
         if (request.teamLeaderId.isNull())
-            return refused(prompter, u"Please fill Teamleader"_s, Field::TeamLeader);
+            return refused(prompter, QCoreApplication::translate("ShiftReports", "Please fill Teamleader"),
+                           Field::TeamLeader);
         c.addClause(u"s.sft_teamleaderid = ?"_s, {request.teamLeaderId});
     }
     if (request.byDepartment) {
         if (request.departmentId.isNull())
-            return refused(prompter, u"Please Select the Department"_s, Field::Department);
+            return refused(prompter,
+                           QCoreApplication::translate("ShiftReports", "Please Select the Department"),
+                           Field::Department);
         c.addClause(u"d.dpt_departmentid = ?"_s, {request.departmentId});
     }
     if (request.byKey) {
         if (request.keyId.isNull())
-            return refused(prompter, u"Please Select key"_s, Field::Key);
+            return refused(prompter, QCoreApplication::translate("ShiftReports", "Please Select key"),
+                           Field::Key);
         c.addClause(u"k.ky_keyid = ?"_s, {request.keyId});
     }
     if (request.byPager) {
         if (request.pagerId.isNull())
-            return refused(prompter, u"Please Select Pager"_s, Field::Pager);
+            return refused(prompter, QCoreApplication::translate("ShiftReports", "Please Select Pager"),
+                           Field::Pager);
         c.addClause(u"p.pg_ID = ?"_s, {request.pagerId});
     }
     for (std::size_t i = 0; i < request.days.size(); ++i) {
@@ -84,9 +89,25 @@ ShiftSearchResult searchShifts(Database &db, Prompter &prompter, const ShiftSear
                  c.values());
 
     Table table;
-    table.setHeader({u"Sr.No."_s, u"Shift ID"_s, u"Description"_s, u"Department"_s, u"Team Leader"_s,
-                     u"Start Time"_s, u"End Time"_s, u"Total Hours"_s, u"TCHrs."_s, u"Key"_s, u"Pager"_s,
-                     u"Score"_s, u"Mon"_s, u"Tue"_s, u"Wed"_s, u"Thu"_s, u"Fri"_s, u"Sat"_s, u"Sun"_s});
+    table.setHeader({QCoreApplication::translate("ShiftReports", "Sr.No."),
+                     QCoreApplication::translate("ShiftReports", "Shift ID"),
+                     QCoreApplication::translate("ShiftReports", "Description"),
+                     QCoreApplication::translate("ShiftReports", "Department"),
+                     QCoreApplication::translate("ShiftReports", "Team Leader"),
+                     QCoreApplication::translate("ShiftReports", "Start Time"),
+                     QCoreApplication::translate("ShiftReports", "End Time"),
+                     QCoreApplication::translate("ShiftReports", "Total Hours"),
+                     QCoreApplication::translate("ShiftReports", "TCHrs."),
+                     QCoreApplication::translate("ShiftReports", "Key"),
+                     QCoreApplication::translate("ShiftReports", "Pager"),
+                     QCoreApplication::translate("ShiftReports", "Score"),
+                     QCoreApplication::translate("ShiftReports", "Mon"),
+                     QCoreApplication::translate("ShiftReports", "Tue"),
+                     QCoreApplication::translate("ShiftReports", "Wed"),
+                     QCoreApplication::translate("ShiftReports", "Thu"),
+                     QCoreApplication::translate("ShiftReports", "Fri"),
+                     QCoreApplication::translate("ShiftReports", "Sat"),
+                     QCoreApplication::translate("ShiftReports", "Sun")});
     const int widths[] = {600, 1200, 2000, 1500, 1200, 1000, 1000, 1000, 1000, 800,
                           800, 800,  800,  800,  800,  800,  800,  800,  800};
     for (int col = 0; col < table.cols(); ++col)
@@ -130,8 +151,18 @@ public:
     Table heading() const override
     {
         Table table;
-        table.setHeader({u"Date"_s, u"Description"_s, u"ShiftID"_s, u"Key"_s, u"Pager"_s, u"StartTime"_s,
-                         u"EndTime"_s, u"TotalHrs"_s, u"Name"_s, u"EmpID"_s, u"Sign-In"_s, u"Sign-Out"_s});
+        table.setHeader({QCoreApplication::translate("ShiftReports", "Date"),
+                         QCoreApplication::translate("ShiftReports", "Description"),
+                         QCoreApplication::translate("ShiftReports", "ShiftID"),
+                         QCoreApplication::translate("ShiftReports", "Key"),
+                         QCoreApplication::translate("ShiftReports", "Pager"),
+                         QCoreApplication::translate("ShiftReports", "StartTime"),
+                         QCoreApplication::translate("ShiftReports", "EndTime"),
+                         QCoreApplication::translate("ShiftReports", "TotalHrs"),
+                         QCoreApplication::translate("ShiftReports", "Name"),
+                         QCoreApplication::translate("ShiftReports", "EmpID"),
+                         QCoreApplication::translate("ShiftReports", "Sign-In"),
+                         QCoreApplication::translate("ShiftReports", "Sign-Out")});
         const int widths[] = {1000, 1900, 1000, 1200, 1000, 1000, 1000, 1000, 2500, 1000, 1500, 1500};
         for (int col = 0; col < table.cols(); ++col) {
             table.setColWidth(col, widths[col]);

@@ -3,6 +3,7 @@
 #include "common/DateText.h"
 #include "common/Platform.h"
 #include "data/Criteria.h"
+#include "data/CriteriaRows.h"
 #include "data/Database.h"
 #include "data/FormData.h"
 
@@ -172,89 +173,61 @@ bool removeById(Database &db, Prompter &prompter, const QString &idText)
 
 SearchResult search(Database &db, Prompter &prompter, const SearchRequest &r)
 {
-    SearchResult refusedResult;
-    refusedResult.refused = true;
-    auto refuse = [&](const QString &text) {
-        prompter.message(text);
-        return refusedResult;
+    using CriteriaRows::Test;
+    using CriteriaRows::WhenEmpty;
+    // A ticked criterion left empty is told and stops the search, but for the texts matched by
+    // their start: the shared builder tells those, and the search goes on without them.
+    const auto row = [](bool ticked, const QVariant &value, Test test, const QString &condition,
+                        const QString &message = {}) {
+        return CriteriaRows::value(0, ticked, value, test, condition, message,
+                                   message.isEmpty() ? WhenEmpty::Builder : WhenEmpty::Refuse);
     };
-    auto number = [](const QString &text) { return FormData::leadingNumber(text); };
-
-    QString tables = u" FROM tblemployee e, tblTrained t, tblshift s"_s;
+    // A number range is missing while a box is empty; a box of blanks searches from 0.
+    const auto numbers = [](bool ticked, const QString &from, const QString &to, const QString &condition,
+                            const QString &message) {
+        CriteriaRows::Row range = CriteriaRows::numberRange(0, ticked, from, to, condition, message);
+        range.empty = from.isEmpty() || to.isEmpty();
+        return range;
+    };
+    const QList<CriteriaRows::Row> rows = {
+        numbers(r.byTrainingId, r.trainingIdFrom, r.trainingIdTo, u"t.tr_ID >= ? AND t.tr_ID <= ?"_s,
+                QCoreApplication::translate("Training", "Please Insert Trained ID.")),
+        numbers(r.byEmployeeId, r.employeeIdFrom, r.employeeIdTo, u"e.emp_empid >= ? AND e.emp_empid <= ?"_s,
+                QCoreApplication::translate("Training", "Please Insert Employee ID.")),
+        row(r.byFirstName, r.firstName, Test::Like, u"emp_empfirstname"_s),
+        row(r.byLastName, r.lastName, Test::Like, u"emp_emplastname"_s),
+        row(r.byShiftId, r.shiftId, Test::Clause, u"s.sft_shiftid = ?"_s,
+            QCoreApplication::translate("Training", "Please Insert Shift ID")),
+        CriteriaRows::range(0, r.byDate, r.dateFrom, r.dateTo, u"t.tr_Dt >= ? AND t.tr_Dt <= ?"_s,
+                            QCoreApplication::translate("Training", "Please Insert Date")),
+        row(r.byCity, r.cityId, Test::Clause, u"e.emp_cityid = ?"_s,
+            QCoreApplication::translate("Training", "Please Insert city")),
+        row(r.byProvince, r.provinceId, Test::Clause, u"e.emp_provinceid = ?"_s,
+            QCoreApplication::translate("Training", "Please Insert province")),
+        row(r.byGender, r.gender, Test::Like, u"e.emp_gender"_s,
+            QCoreApplication::translate("Training", "Please Insert Gender")),
+        row(r.byEmployeeType, r.employeeTypeId, Test::Clause, u"e.emp_emptype = ?"_s,
+            QCoreApplication::translate("Training", "Please Insert Employee Type")),
+        CriteriaRows::activeStatus(0, r.byStatus, r.status, u"e.emp_Active"_s,
+                                   QCoreApplication::translate("Training", "Please Insert Status"),
+                                   WhenEmpty::Refuse),
+        row(r.byCallCenter, r.callCenterId, Test::Clause, u"e.emp_positionid = ?"_s,
+            QCoreApplication::translate("Training", "Please Insert Call Center")),
+        row(r.byPostalCode, r.postalCode, Test::Like, u"e.emp_postalcode"_s),
+        row(r.byTeamLeader, r.teamLeaderId, Test::Clause, u"s.sft_teamleaderid = ?"_s,
+            QCoreApplication::translate("Training", "Please Insert Team Leader")),
+        row(r.byDepartment, r.departmentId, Test::Clause, u"s.sft_departmentid = ?"_s,
+            QCoreApplication::translate("Training", "Please Insert Department")),
+        row(r.byShiftDescription, r.shiftDescription, Test::Like, u"s.sft_description"_s),
+    };
     Criteria c(prompter, db.dialect());
-    // A ticked code-list filter: refused (false) when nothing is chosen, else its table joins
-    // the search and the chosen id is bound.
-    auto byCode = [&](bool ticked, const QVariant &id, const QString &missing, const QString &table,
-                      const QString &clause) {
-        if (!ticked)
-            return true;
-        if (id.isNull()) {
-            prompter.message(missing);
-            return false;
-        }
-        tables += table;
-        c.addClause(clause, {id});
-        return true;
-    };
     c.addClause(u"e.emp_empid = t.tr_EmpID AND s.sft_shiftid = t.tr_ShiftID"_s);
-    if (r.byTrainingId) {
-        if (r.trainingIdFrom.isEmpty() || r.trainingIdTo.isEmpty())
-            return refuse(u"Please Insert Trained ID."_s);
-        c.addClause(u"t.tr_ID >= ? AND t.tr_ID <= ?"_s, {number(r.trainingIdFrom), number(r.trainingIdTo)});
+    if (CriteriaRows::add(c, prompter, rows) != CriteriaRows::noField) {
+        SearchResult refused;
+        refused.refused = true;
+        return refused;
     }
-    if (r.byEmployeeId) {
-        if (r.employeeIdFrom.isEmpty() || r.employeeIdTo.isEmpty())
-            return refuse(u"Please Insert Employee ID."_s);
-        c.addClause(u"e.emp_empid >= ? AND e.emp_empid <= ?"_s,
-                    {number(r.employeeIdFrom), number(r.employeeIdTo)});
-    }
-    // An empty name is told and left out; the search goes on.
-    if (r.byFirstName)
-        c.addLike(u"emp_empfirstname"_s, r.firstName);
-    if (r.byLastName)
-        c.addLike(u"emp_emplastname"_s, r.lastName);
-    if (r.byShiftId) {
-        if (r.shiftId.isEmpty())
-            return refuse(u"Please Insert Shift ID"_s);
-        c.addClause(u"s.sft_shiftid = ?"_s, {r.shiftId});
-    }
-    if (r.byDate) {
-        if (!r.dateFrom.isValid() || !r.dateTo.isValid())
-            return refuse(u"Please Insert Date"_s);
-        c.addClause(u"t.tr_Dt >= ? AND t.tr_Dt <= ?"_s, {r.dateFrom, r.dateTo});
-    }
-    if (!byCode(r.byCity, r.cityId, u"Please Insert city"_s, u", tblcity ci"_s,
-                u"e.emp_cityid = ci.ci_cityid AND ci.ci_cityid = ?"_s))
-        return refusedResult;
-    if (!byCode(r.byProvince, r.provinceId, u"Please Insert province"_s, u", tblProvince pr"_s,
-                u"e.emp_provinceid = pr.pr_provinceid AND pr.pr_provinceid = ?"_s))
-        return refusedResult;
-    if (r.byGender) {
-        if (r.gender.isEmpty())
-            return refuse(u"Please Insert Gender"_s);
-        c.addLike(u"e.emp_gender"_s, r.gender);
-    }
-    if (!byCode(r.byEmployeeType, r.employeeTypeId, u"Please Insert Employee Type"_s, u", tblEmpType et"_s,
-                u"e.emp_emptype = et.typ_emptypecode AND e.emp_emptype = ?"_s))
-        return refusedResult;
-    if (r.byStatus) {
-        if (r.status.isEmpty())
-            return refuse(u"Please Insert Status"_s);
-        c.addClause(r.status == u"Active"_s ? u"e.emp_Active = 1"_s : u"e.emp_Active = 0"_s);
-    }
-    if (!byCode(r.byCallCenter, r.callCenterId, u"Please Insert Call Center"_s, u", tblposition po"_s,
-                u"e.emp_positionid = po.po_positionid AND po.po_positionid = ?"_s))
-        return refusedResult;
-    if (r.byPostalCode)
-        c.addLike(u"e.emp_postalcode"_s, r.postalCode);
-    if (!byCode(r.byTeamLeader, r.teamLeaderId, u"Please Insert Team Leader"_s, u", tblteamleader tl"_s,
-                u"s.sft_teamleaderid = tl.tl_id AND tl.tl_id = ?"_s))
-        return refusedResult;
-    if (!byCode(r.byDepartment, r.departmentId, u"Please Insert Department"_s, u", tbldepartment d"_s,
-                u"s.sft_departmentid = d.dpt_departmentid AND d.dpt_departmentid = ?"_s))
-        return refusedResult;
-    if (r.byShiftDescription)
-        c.addLike(u"s.sft_description"_s, r.shiftDescription);
+    const QString tables = u" FROM tblemployee e, tblTrained t, tblshift s"_s;
 
     Query q = db.query(
         u"SELECT t.tr_ID, e.emp_empid, e.emp_emplastname, e.emp_empfirstname, s.sft_shiftid, t.tr_Dt"_s
@@ -262,8 +235,12 @@ SearchResult search(Database &db, Prompter &prompter, const SearchRequest &r)
         c.values());
     SearchResult result;
     Table table;
-    table.setHeader({u"Sr.No."_s, u"Trained ID"_s, u"Employee ID"_s, u"Employee Name"_s, u"Shift ID"_s,
-                     u"Trained Date"_s});
+    table.setHeader({QCoreApplication::translate("Training", "Sr.No."),
+                     QCoreApplication::translate("Training", "Trained ID"),
+                     QCoreApplication::translate("Training", "Employee ID"),
+                     QCoreApplication::translate("Training", "Employee Name"),
+                     QCoreApplication::translate("Training", "Shift ID"),
+                     QCoreApplication::translate("Training", "Trained Date")});
     const int widths[] = {800, 1500, 1300, 2600, 1000, 1500};
     for (int col = 0; col < table.cols(); ++col)
         table.setColWidth(col, widths[col]);

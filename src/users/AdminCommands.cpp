@@ -5,6 +5,7 @@
 #include "users/LoginService.h"
 #include "users/UserAccounts.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 int runInitAdmin(const DatabaseAddress &database, bool createFolder, const QString &adminName,
@@ -15,8 +16,11 @@ int runInitAdmin(const DatabaseAddress &database, bool createFolder, const QStri
         for (const QString &note : db->upgradeNotes())
             output << note << '\n';
         if (UserSetup::hasUsers(*db)) {
-            errors << "The database " << db->location()
-                   << " already has users; --init-admin only works on a database without users.\n";
+            errors << QCoreApplication::translate("AdminCommands",
+                                                  "The database %1 already has users; --init-admin only "
+                                                  "works on a database without users.")
+                          .arg(db->location())
+                   << '\n';
             return exitStatus(ExitCode::AlreadyInUse);
         }
         const QString password = input.readLine();
@@ -26,7 +30,9 @@ int runInitAdmin(const DatabaseAddress &database, bool createFolder, const QStri
             errors << refusal.trimmed() << '\n';
             return exitStatus(ExitCode::Refused);
         }
-        output << "Admin user " << adminName.trimmed() << " created in " << db->location() << '\n';
+        output << QCoreApplication::translate("AdminCommands", "Admin user %1 created in %2")
+                      .arg(adminName.trimmed(), db->location())
+               << '\n';
         return exitStatus(ExitCode::Success);
     } catch (const DbError &e) {
         errors << e.message() << '\n';
@@ -46,7 +52,9 @@ int runResetPassword(const DatabaseAddress &database, bool createFolder, const Q
             errors << outcome.message.trimmed() << '\n';
             return exitStatus(ExitCode::Refused);
         }
-        output << "The password of " << userName.trimmed() << " was changed in " << db->location() << '\n';
+        output << QCoreApplication::translate("AdminCommands", "The password of %1 was changed in %2")
+                      .arg(userName.trimmed(), db->location())
+               << '\n';
         return exitStatus(ExitCode::Success);
     } catch (const DbError &e) {
         errors << e.message() << '\n';

@@ -3,6 +3,7 @@
 #include "common/Platform.h"
 #include "data/Database.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <sodium.h>
 #include <stdexcept>
@@ -75,7 +76,9 @@ QByteArray LoginAttempts::key(Database &db)
     }
     const QByteArray key = QByteArray::fromHex(stored.toString().toLatin1());
     if (key.size() != crypto_generichash_KEYBYTES)
-        throw DbError(QStringLiteral("The database's login key is damaged (tblmeta, %1).").arg(keyName));
+        throw DbError(
+            QCoreApplication::translate("LoginAttempts", "The database's login key is damaged (tblmeta, %1).")
+                .arg(keyName));
     return key;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/Session.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -37,11 +38,15 @@ public:
     // Writes the time out of the session. Never fails: closing the program must not.
     void closeSession(const Session &session) noexcept;
 
-    static QString fillDetailsMessage() { return QStringLiteral("Please fill the details"); }
-    static QString deniedMessage() { return QStringLiteral("Access Denied"); }
+    static QString fillDetailsMessage()
+    {
+        return QCoreApplication::translate("LoginService", "Please fill the details");
+    }
+    static QString deniedMessage() { return QCoreApplication::translate("LoginService", "Access Denied"); }
     static QString tooManyAttemptsMessage(int seconds)
     {
-        return QStringLiteral("Too many failed attempts; try again in %1 s.").arg(seconds);
+        return QCoreApplication::translate("LoginService", "Too many failed attempts; try again in %1 s.")
+            .arg(seconds);
     }
 
 private:

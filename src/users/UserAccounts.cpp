@@ -28,7 +28,8 @@ int adminCount(Database &db)
 
 Outcome typeRefused()
 {
-    return refuse(QStringLiteral("User Type must be Admin or Scheduler"), PromptIcon::Information);
+    return refuse(QCoreApplication::translate("UserAccounts", "User Type must be Admin or Scheduler"),
+                  PromptIcon::Information);
 }
 
 } // namespace
@@ -71,12 +72,15 @@ Outcome createUser(Database &db, const NewUser &user)
     const QString password = user.password.trimmed();
     const QString retyped = user.retyped.trimmed();
     if (name.isEmpty() || password.isEmpty() || retyped.isEmpty() || user.userType.isEmpty())
-        return refuse(QStringLiteral(" Please fill the Details"), PromptIcon::Information);
+        return refuse(QCoreApplication::translate("UserAccounts", " Please fill the Details"),
+                      PromptIcon::Information);
     if (name.size() < minimumLength || password.size() < minimumLength || retyped.size() < minimumLength)
-        return refuse(QStringLiteral(" Please type User name and Password above 5 charecter"),
+        return refuse(QCoreApplication::translate("UserAccounts",
+                                                  " Please type User name and Password above 5 charecter"),
                       PromptIcon::Information);
     if (retyped != password)
-        return refuse(QStringLiteral("Re-type Password is not same"), PromptIcon::Information);
+        return refuse(QCoreApplication::translate("UserAccounts", "Re-type Password is not same"),
+                      PromptIcon::Information);
     const std::optional<QString> type = canonicalType(user.userType);
     if (!type)
         return typeRefused();
@@ -84,13 +88,13 @@ Outcome createUser(Database &db, const NewUser &user)
     Transaction tx(db);
     // Names compare without regard to letter case, so "Élodie" and "ÉLODIE" are the same user.
     if (!usersNamed(db, name).isEmpty())
-        return refuse(QStringLiteral("User name already exist"));
+        return refuse(QCoreApplication::translate("UserAccounts", "User name already exist"));
     db.insert(QStringLiteral("tbluser"),
               {{QStringLiteral("us_UN"), name},
                {QStringLiteral("us_PW"), Passwords::hash(password)},
                {QStringLiteral("us_Type"), *type}});
     tx.commit();
-    return Outcome {true, QStringLiteral("Record Saved")};
+    return Outcome {true, QCoreApplication::translate("UserAccounts", "Record Saved")};
 }
 
 Outcome modifyUser(Database &db, const UserChange &change)
@@ -98,7 +102,7 @@ Outcome modifyUser(Database &db, const UserChange &change)
     Transaction tx(db);
     const QList<int> found = usersNamed(db, change.userName);
     if (found.isEmpty())
-        return refuse(QStringLiteral("Access Denied"));
+        return refuse(QCoreApplication::translate("UserAccounts", "Access Denied"));
     const int id = found.first();
     Query row = db.query(QStringLiteral("SELECT us_PW, us_Type FROM tbluser WHERE us_ID = ?"), {id});
     row.next();
@@ -112,26 +116,29 @@ Outcome modifyUser(Database &db, const UserChange &change)
     const QString typed = change.userType.trimmed();
     if (name.isEmpty() || oldPassword.isEmpty() || retyped.isEmpty() || typed.isEmpty()
         || newPassword.isEmpty())
-        return refuse(QStringLiteral("Please fill the Details"));
+        return refuse(QCoreApplication::translate("UserAccounts", "Please fill the Details"));
     if (!Passwords::verify(oldPassword, storedHash))
-        return refuse(QStringLiteral("Old Password is Wrong"), PromptIcon::None, Outcome::Focus::OldPassword);
+        return refuse(QCoreApplication::translate("UserAccounts", "Old Password is Wrong"), PromptIcon::None,
+                      Outcome::Focus::OldPassword);
     if (name.size() < minimumLength || newPassword.size() < minimumLength)
-        return refuse(QStringLiteral(" Please type user name and password above 5 charecter "),
+        return refuse(QCoreApplication::translate("UserAccounts",
+                                                  " Please type user name and password above 5 charecter "),
                       PromptIcon::Information);
     if (retyped != newPassword)
-        return refuse(QStringLiteral("Re-Type Password is not same"), PromptIcon::None,
-                      Outcome::Focus::Retype);
+        return refuse(QCoreApplication::translate("UserAccounts", "Re-Type Password is not same"),
+                      PromptIcon::None, Outcome::Focus::Retype);
     const std::optional<QString> type = canonicalType(typed);
     if (!type)
         return typeRefused();
     // The new spelling of the name may not be another user's name.
     if (NameCheck::exists(db, QStringLiteral("tbluser"), QStringLiteral("us_UN"), name,
                           QStringLiteral("us_ID"), id))
-        return refuse(QStringLiteral("User name already exist"));
+        return refuse(QCoreApplication::translate("UserAccounts", "User name already exist"));
     // Counted inside the write: another workstation may have demoted or deleted an Admin.
     if (wasAdmin && !isAdminType(*type) && adminCount(db) <= 1)
-        return refuse(QStringLiteral("Can't change the User Type of the last Admin User"),
-                      PromptIcon::Information);
+        return refuse(
+            QCoreApplication::translate("UserAccounts", "Can't change the User Type of the last Admin User"),
+            PromptIcon::Information);
 
     db.update(QStringLiteral("tbluser"),
               {{QStringLiteral("us_UN"), name},
@@ -139,7 +146,8 @@ Outcome modifyUser(Database &db, const UserChange &change)
                {QStringLiteral("us_Type"), *type}},
               QStringLiteral("us_ID = ?"), {id});
     tx.commit();
-    return Outcome {true, QStringLiteral("Record Updated"), PromptIcon::None, Outcome::Focus::Exit};
+    return Outcome {true, QCoreApplication::translate("UserAccounts", "Record Updated"), PromptIcon::None,
+                    Outcome::Focus::Exit};
 }
 
 Outcome resetPassword(Database &db, const QString &userName, const QString &typedPassword,
@@ -148,20 +156,24 @@ Outcome resetPassword(Database &db, const QString &userName, const QString &type
     const QString password = typedPassword.trimmed();
     const QString retyped = typedRetyped.trimmed();
     if (password.isEmpty() || retyped.isEmpty())
-        return refuse(QStringLiteral(" Please fill the Details"), PromptIcon::Information);
+        return refuse(QCoreApplication::translate("UserAccounts", " Please fill the Details"),
+                      PromptIcon::Information);
     if (password.size() < minimumLength)
-        return refuse(QStringLiteral(" Please type User name and Password above 5 charecter"),
+        return refuse(QCoreApplication::translate("UserAccounts",
+                                                  " Please type User name and Password above 5 charecter"),
                       PromptIcon::Information);
     if (retyped != password)
-        return refuse(QStringLiteral("Re-type Password is not same"), PromptIcon::Information);
+        return refuse(QCoreApplication::translate("UserAccounts", "Re-type Password is not same"),
+                      PromptIcon::Information);
     Transaction tx(db);
     const QList<int> found = usersNamed(db, userName);
     if (found.isEmpty())
-        return refuse(QStringLiteral("There is no user named %1").arg(userName.trimmed()));
+        return refuse(
+            QCoreApplication::translate("UserAccounts", "There is no user named %1").arg(userName.trimmed()));
     db.update(QStringLiteral("tbluser"), {{QStringLiteral("us_PW"), Passwords::hash(password)}},
               QStringLiteral("us_ID = ?"), {found.first()});
     tx.commit();
-    return Outcome {true, QStringLiteral("Record Updated")};
+    return Outcome {true, QCoreApplication::translate("UserAccounts", "Record Updated")};
 }
 
 bool userExists(Database &db, const QString &userName)
@@ -191,7 +203,8 @@ QStringList userNames(Database &db)
 Outcome deleteUser(Database &db, Prompter &prompter, const QString &userName)
 {
     const Outcome lastAdmin =
-        refuse(QStringLiteral("Can't Delete as Database have last Admin User"), PromptIcon::Information);
+        refuse(QCoreApplication::translate("UserAccounts", "Can't Delete as Database have last Admin User"),
+               PromptIcon::Information);
     if (adminCount(db) <= 1)
         return lastAdmin;
     // Nobody chosen: nothing to ask about or delete.
@@ -208,14 +221,17 @@ Outcome deleteUser(Database &db, Prompter &prompter, const QString &userName)
         return Outcome {};
     db.execute(QStringLiteral("DELETE FROM tbluser WHERE us_ID = ?"), {found.first()});
     tx.commit();
-    return Outcome {true, QStringLiteral("User Deleted"), PromptIcon::Information};
+    return Outcome {true, QCoreApplication::translate("UserAccounts", "User Deleted"),
+                    PromptIcon::Information};
 }
 
 Table userReport(Database &db)
 {
     Table table;
-    table.setHeader({QStringLiteral("Sr.No"), QStringLiteral("ID"), QStringLiteral("User Name"),
-                     QStringLiteral("User Type")});
+    table.setHeader({QCoreApplication::translate("UserAccounts", "Sr.No"),
+                     QCoreApplication::translate("UserAccounts", "ID"),
+                     QCoreApplication::translate("UserAccounts", "User Name"),
+                     QCoreApplication::translate("UserAccounts", "User Type")});
     const int widths[] = {700, 700, 2500, 1700};
     for (int c = 0; c < 4; ++c)
         table.setColWidth(c, widths[c]);

@@ -78,12 +78,18 @@ Result search(Database &db, Prompter &prompter, Search &request)
 
     Result result;
     Table &table = result.table;
-    QStringList headers {QStringLiteral("Sr. NO"),    QStringLiteral("Date "),     QStringLiteral("ID"),
-                         QStringLiteral("User Name"), QStringLiteral("User Type"), QStringLiteral("Time In"),
-                         QStringLiteral("Time Out"),  QStringLiteral("Diff"),      QStringLiteral("LogID")};
+    QStringList headers {QCoreApplication::translate("UserLogs", "Sr. NO"),
+                         QCoreApplication::translate("UserLogs", "Date "),
+                         QCoreApplication::translate("UserLogs", "ID"),
+                         QCoreApplication::translate("UserLogs", "User Name"),
+                         QCoreApplication::translate("UserLogs", "User Type"),
+                         QCoreApplication::translate("UserLogs", "Time In"),
+                         QCoreApplication::translate("UserLogs", "Time Out"),
+                         QCoreApplication::translate("UserLogs", "Diff"),
+                         QCoreApplication::translate("UserLogs", "LogID")};
     QList<int> widths {800, 1100, 700, 1500, 1500, 1000, 1050, 800, 800};
     if (request.withFailedLogins) {
-        headers << QStringLiteral("Kind");
+        headers << QCoreApplication::translate("UserLogs", "Kind");
         widths << 1300;
     }
     table.setHeader(headers);

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,17 +30,19 @@ QList<CriteriaForm::Row> employeeRows(const EmployeeCriteriaControls::Captions &
         C::employeeId("chkEmpID", "txtEmpID1", "txtEmpID2"),
         C::firstName("chkFirstName", "txtFirstName", u"tblemployee"_s),
         C::lastName("chkLastName", "txtLastName", u"tblemployee"_s),
-        C::codeList("chkCity", u"C&ity"_s, "cmbcity", u"tblcity"_s, u"ci_city"_s, u"ci_cityid"_s),
-        C::codeList("chkEmpType", u"Employee T&ype"_s, "cmbemptype", u"tblEmpType"_s, u"typ_emptype"_s,
-                    u"typ_emptypecode"_s),
-        {"chkPostalCode", u"&Postal Code"_s, C::Input::TypedList, "cmbpc", nullptr, C::Fill::Distinct,
-         u"tblemployee"_s, u"emp_PostalCode"_s},
-        C::fixedList("chkGender", u"&Gender"_s, "cmbgender", {u"Female"_s, u"Male"_s}),
+        C::codeList("chkCity", QCoreApplication::translate("AttendanceCriteria", "C&ity"), "cmbcity",
+                    u"tblcity"_s, u"ci_city"_s, u"ci_cityid"_s),
+        C::codeList("chkEmpType", QCoreApplication::translate("AttendanceCriteria", "Employee T&ype"),
+                    "cmbemptype", u"tblEmpType"_s, u"typ_emptype"_s, u"typ_emptypecode"_s),
+        {"chkPostalCode", QCoreApplication::translate("AttendanceCriteria", "&Postal Code"),
+         C::Input::TypedList, "cmbpc", nullptr, C::Fill::Distinct, u"tblemployee"_s, u"emp_PostalCode"_s},
+        C::fixedList("chkGender", QCoreApplication::translate("AttendanceCriteria", "&Gender"), "cmbgender",
+                     {u"Female"_s, u"Male"_s}),
         C::activeStatus("chkStatus", "cmbstatus"),
         C::codeList("chkProvince", captions.province, "cmbprovince", u"tblProvince"_s, u"pr_province"_s,
                     u"pr_provinceid"_s),
-        C::codeList("chkCallCenter", u"Call Ce&nter"_s, "cmbposition", u"tblposition"_s, u"po_position"_s,
-                    u"po_positionid"_s),
+        C::codeList("chkCallCenter", QCoreApplication::translate("AttendanceCriteria", "Call Ce&nter"),
+                    "cmbposition", u"tblposition"_s, u"po_position"_s, u"po_positionid"_s),
     };
 }
 

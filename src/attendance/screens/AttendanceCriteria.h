@@ -3,6 +3,7 @@
 #include "attendance/AttendanceReports.h"
 #include "kits/CriteriaForm.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 class Screen;
@@ -22,7 +23,7 @@ class EmployeeCriteriaControls
 public:
     struct Captions
     {
-        QString province = QStringLiteral("Pro&vince");
+        QString province = QCoreApplication::translate("AttendanceCriteria", "Pro&vince");
     };
     EmployeeCriteriaControls(Screen *screen, Captions captions);
 

@@ -24,9 +24,9 @@ AttendanceEntryScreen::AttendanceEntryScreen(ScreenHost &host, const QString &ca
     txtcomments->setProperty(FormHelpers::noFocusColourProperty, true);
     Label1 = named(new QLabel(this), "Label1");
     Label1->hide();
-    cmdsave = button(this, "cmdsave", u"&Save"_s);
-    cmdadd = button(this, "cmdadd", u"&Add New"_s);
-    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    cmdsave = button(this, "cmdsave", tr("&Save"));
+    cmdadd = button(this, "cmdadd", tr("&Add New"));
+    cmdexit = button(this, "cmdexit", tr("E&xit"));
     connect(qApp, &QApplication::focusChanged, txtcomments, [this](QWidget *, QWidget *now) {
         if (now == txtcomments)
             FormHelpers::SetSearchFocusColour(txtcomments);

@@ -28,19 +28,19 @@ frmreportoflate::frmreportoflate(ScreenHost &host)
     employee = std::make_unique<EmployeeCriteriaControls>(this, EmployeeCriteriaControls::Captions {});
     using C = CriteriaForm;
     own = &employee->addOwnRows(
-        {C::dateRange("chkDate", u"&Date"_s, "dtp1", "dtp2"),
-         C::timeRange("chkTime", u"&Time"_s, "dtptime1", "dtptime2"),
-         C::codeList("chkReason", u"Reason"_s, "cmbreason", u"tblltreason"_s, u"ltr_reason"_s, u"ltr_id"_s),
-         {"chkRemark", u"Remark"_s, C::Input::Text, "txtremark", nullptr, C::Fill::None, u"tbllateemp"_s,
+        {C::dateRange("chkDate", tr("&Date"), "dtp1", "dtp2"),
+         C::timeRange("chkTime", tr("&Time"), "dtptime1", "dtptime2"),
+         C::codeList("chkReason", tr("Reason"), "cmbreason", u"tblltreason"_s, u"ltr_reason"_s, u"ltr_id"_s),
+         {"chkRemark", tr("Remark"), C::Input::Text, "txtremark", nullptr, C::Fill::None, u"tbllateemp"_s,
           u"lt_remark"_s},
-         {"chkShiftID", u"S&hiftID"_s, C::Input::List, "cmbshiftid", nullptr, C::Fill::Distinct,
+         {"chkShiftID", tr("S&hiftID"), C::Input::List, "cmbshiftid", nullptr, C::Fill::Distinct,
           u"tbllateemp"_s, u"lt_ShiftID"_s}});
-    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
-    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    cmdsearch = button(this, "cmdsearch", tr("&Search"));
+    cmdexit = button(this, "cmdexit", tr("E&xit"));
     own->setDates(clock().today());
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ScreenParts::TitleLabel(u"Late Employee's Report"_s, this));
+    layout->addWidget(ScreenParts::TitleLabel(tr("Late Employee's Report"), this));
     layout->addLayout(employee->layout());
     layout->addLayout(buttonRow({cmdsearch, cmdexit}));
 
@@ -102,12 +102,12 @@ void frmreportoflate::search()
 // ---- frmgridoflate ----
 
 frmgridoflate::frmgridoflate(ScreenHost &host)
-    : AttendanceResultScreen(host, u"Report of Late Employees"_s, "M")
+    : AttendanceResultScreen(host, tr("Report of Late Employees"), "M")
 {
-    setEscPrompt(u"Do you want to EXIT?????"_s);
+    setEscPrompt(tr("Do you want to EXIT?????"));
     M = resultGrid();
-    cmdModify = actionButton("cmdModify", u"&Modify"_s, [this] { modify(); });
-    cmdDelete = actionButton("cmdDelete", u"&Delete"_s, [this] { deleteSelected(); });
+    cmdModify = actionButton("cmdModify", tr("&Modify"), [this] { modify(); });
+    cmdDelete = actionButton("cmdDelete", tr("&Delete"), [this] { deleteSelected(); });
     cmdexport = exportButton("cmdexport");
     cmdExit = exitButton("cmdExit");
     layOut({cmdModify, cmdDelete, cmdexport, cmdExit});

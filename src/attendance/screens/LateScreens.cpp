@@ -48,17 +48,17 @@ frmLateEmp::frmLateEmp(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
     setWindowTitle(tr("Employee Late"));
-    setEscPrompt(u"Do you want to EXIT?????"_s);
+    setEscPrompt(tr("Do you want to EXIT?????"));
     DTPicker1 = named(new DatePicker(this), "DTPicker1");
     DTPicker1->setValue(clock().today());
-    cmdSearch = button(this, "cmdSearch", u"S&earch"_s);
+    cmdSearch = button(this, "cmdSearch", tr("S&earch"));
     m1 = named(new Grid(this), "m1");
     MEStart = named(new MaskedEdit(MaskedEdit::Kind::Time, this), "MEStart");
     cmbreason = reasonBox(this, host);
     txtremark = named(new QLineEdit(this), "txtremark");
-    cmdSave = button(this, "cmdSave", u"&Save"_s);
-    cmdAddNew = button(this, "cmdAddNew", u"New Se&arch"_s);
-    cmdExit = button(this, "cmdExit", u"E&xit"_s);
+    cmdSave = button(this, "cmdSave", tr("&Save"));
+    cmdAddNew = button(this, "cmdAddNew", tr("New Se&arch"));
+    cmdExit = button(this, "cmdExit", tr("E&xit"));
 
     auto *dateRow = new QHBoxLayout;
     dateRow->addWidget(DTPicker1);
@@ -172,8 +172,8 @@ frmmodifylateemp::frmmodifylateemp(ScreenHost &host)
     time = named(new MaskedEdit(MaskedEdit::Kind::Time, this), "time");
     cmbreason = reasonBox(this, host);
     txtremark = named(new QLineEdit(this), "txtremark");
-    cmdmodify = button(this, "cmdmodify", u"&Modify"_s);
-    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    cmdmodify = button(this, "cmdmodify", tr("&Modify"));
+    cmdexit = button(this, "cmdexit", tr("E&xit"));
 
     auto *form = new QFormLayout;
     form->addRow(tr("Employee ID"), txtempid);

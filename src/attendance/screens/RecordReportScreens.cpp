@@ -24,21 +24,22 @@ frmreportofdesipline::frmreportofdesipline(ScreenHost &host)
     setWindowTitle(tr("Search For Employee's Record"));
     setEnterSendsTab(false);
     EmployeeCriteriaControls::Captions captions;
-    captions.province = u"P&rovince"_s;
+    captions.province = tr("P&rovince");
     employee = std::make_unique<EmployeeCriteriaControls>(this, captions);
     using C = CriteriaForm;
-    own = &employee->addOwnRows({C::dateRange("chkRecordDate", u"Emp Record  &Date"_s, "dtp1", "dtp2"),
-                                 C::dateRange("chkActionDate", u"&Action Date"_s, "dtpaction1", "dtpaction2"),
-                                 C::codeList("chkRecordCode", u"Emp Record &code"_s, "cmbreason",
-                                             u"tblDiscCode"_s, u"dc_Reason"_s, u"dc_ID"_s),
-                                 C::codeList("chkRecordType", u"Employee's Record"_s, "cmbdisctype",
-                                             u"tblDiscType"_s, u"dt_DiscType"_s, u"dt_ID"_s)});
-    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
-    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    own =
+        &employee->addOwnRows({C::dateRange("chkRecordDate", tr("Emp Record  &Date"), "dtp1", "dtp2"),
+                               C::dateRange("chkActionDate", tr("&Action Date"), "dtpaction1", "dtpaction2"),
+                               C::codeList("chkRecordCode", tr("Emp Record &code"), "cmbreason",
+                                           u"tblDiscCode"_s, u"dc_Reason"_s, u"dc_ID"_s),
+                               C::codeList("chkRecordType", tr("Employee's Record"), "cmbdisctype",
+                                           u"tblDiscType"_s, u"dt_DiscType"_s, u"dt_ID"_s)});
+    cmdsearch = button(this, "cmdsearch", tr("&Search"));
+    cmdexit = button(this, "cmdexit", tr("E&xit"));
     own->setDates(clock().today());
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ScreenParts::TitleLabel(u"Employee's Record Report"_s, this));
+    layout->addWidget(ScreenParts::TitleLabel(tr("Employee's Record Report"), this));
     layout->addLayout(employee->layout());
     layout->addLayout(buttonRow({cmdsearch, cmdexit}));
 
@@ -92,13 +93,13 @@ void frmreportofdesipline::search()
 // ---- frmreportgridofdisc ----
 
 frmreportgridofdisc::frmreportgridofdisc(ScreenHost &host)
-    : AttendanceResultScreen(host, u"Employee's Record Report"_s, "MSHFlexGrid1")
+    : AttendanceResultScreen(host, tr("Employee's Record Report"), "MSHFlexGrid1")
 {
     setOpensMaximised(true);
     MSHFlexGrid1 = resultGrid();
-    cmdModify = actionButton("cmdModify", u"&Modify"_s, [this] { modify(); });
+    cmdModify = actionButton("cmdModify", tr("&Modify"), [this] { modify(); });
     // Records are never deleted from the list.
-    cmdDelete = actionButton("cmdDelete", u"&Delete"_s, [] {});
+    cmdDelete = actionButton("cmdDelete", tr("&Delete"), [] {});
     cmdexport = exportButton("cmdexport");
     cmdExit = exitButton("cmdExit");
     layOut({cmdModify, cmdDelete, cmdexport, cmdExit});

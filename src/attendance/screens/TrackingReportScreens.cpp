@@ -24,13 +24,13 @@ frmreportofabsent::frmreportofabsent(ScreenHost &host)
     setWindowTitle(tr("Tracking Report"));
     employee = std::make_unique<EmployeeCriteriaControls>(this, EmployeeCriteriaControls::Captions {});
     using C = CriteriaForm;
-    own = &employee->addOwnRows({C::dateRange("chkTrackingDate", u"Tr&acking Date "_s, "dtp1", "dtp2"),
-                                 C::timeRange("chkHour", u"&Hour"_s, "dtphour1", "dtphour2"),
+    own = &employee->addOwnRows({C::dateRange("chkTrackingDate", tr("Tr&acking Date "), "dtp1", "dtp2"),
+                                 C::timeRange("chkHour", tr("&Hour"), "dtphour1", "dtphour2"),
                                  // descriptions; each entry's data is its code
-                                 C::codeList("chkDescription", u"Tracking Desc&rip"_s, "cmbabdescription",
+                                 C::codeList("chkDescription", tr("Tracking Desc&rip"), "cmbabdescription",
                                              u"tblAbsentCode"_s, u"abco_AbDescription"_s, u"abco_AbCode"_s)});
-    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
-    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    cmdsearch = button(this, "cmdsearch", tr("&Search"));
+    cmdexit = button(this, "cmdexit", tr("E&xit"));
     own->setDates(clock().today());
 
     auto *layout = new QVBoxLayout(this);
@@ -84,12 +84,12 @@ void frmreportofabsent::search()
 // ---- frmreportgridofabsent ----
 
 frmreportgridofabsent::frmreportgridofabsent(ScreenHost &host)
-    : AttendanceResultScreen(host, u"Tracking Report"_s, "MSHFlexGrid1")
+    : AttendanceResultScreen(host, tr("Tracking Report"), "MSHFlexGrid1")
 {
     setOpensMaximised(true);
     MSHFlexGrid1 = resultGrid();
-    cmdModify = actionButton("cmdModify", u"&Modify"_s, [this] { modify(); });
-    cmdDelete = actionButton("cmdDelete", u"&Delete"_s, [this] { deleteSelected(); });
+    cmdModify = actionButton("cmdModify", tr("&Modify"), [this] { modify(); });
+    cmdDelete = actionButton("cmdDelete", tr("&Delete"), [this] { deleteSelected(); });
     cmdexport = exportButton("cmdexport");
     cmdExit = exitButton("cmdExit");
     layOut({cmdModify, cmdDelete, cmdexport, cmdExit});

@@ -23,14 +23,14 @@ const QString codeColumn = u"abco_AbCode"_s;
 } // namespace
 
 frmempabsencemain::frmempabsencemain(ScreenHost &host)
-    : AttendanceEntryScreen(host, u"Employee Tracking"_s)
+    : AttendanceEntryScreen(host, tr("Employee Tracking"))
 {
     DTPdate = named(new DatePicker(this), "DTPdate");
     DTPdate->setValue(clock().today());
     cmbabsentdescription = combo(this, "cmbabsentdescription", false);
     txthour = named(new MaskedEdit(MaskedEdit::Kind::Time, this), "txthour");
     Label7 = named(FormHelpers::HintLabel(
-                       u"Press CTRL+N to add new record and F5 to Refresh at Tracking Description."_s, this),
+                       tr("Press CTRL+N to add new record and F5 to Refresh at Tracking Description."), this),
                    "Label7");
 
     auto *form = new QFormLayout;

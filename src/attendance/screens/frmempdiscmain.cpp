@@ -16,7 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 using namespace ShiftScreenKit;
 
 frmempdiscmain::frmempdiscmain(ScreenHost &host)
-    : AttendanceEntryScreen(host, u"Employee' Record"_s)
+    : AttendanceEntryScreen(host, tr("Employee' Record"))
 {
     DTPdate = named(new DatePicker(this), "DTPdate");
     DTPdate->setValue(clock().today());
@@ -26,7 +26,7 @@ frmempdiscmain::frmempdiscmain(ScreenHost &host)
     DTPactiondate->setValue(clock().today());
     Label7 =
         named(FormHelpers::HintLabel(
-                  u"Press CTRL+N to add new record and F5 to Refresh at Reason && Discipline Type"_s, this),
+                  tr("Press CTRL+N to add new record and F5 to Refresh at Reason && Discipline Type"), this),
               "Label7");
 
     auto *form = new QFormLayout;

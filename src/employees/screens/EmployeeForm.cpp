@@ -77,9 +77,9 @@ void EmployeeForm::build()
     txtempno = EntryWidgets::lineEdit(this, "txtempno");
     txtsickcode = EntryWidgets::lineEdit(this, "txtsickcode");
     txtdeptcode = EntryWidgets::lineEdit(this, "txtdeptcode");
-    chkActive = EntryWidgets::checkBox(this, "chkActive", QStringLiteral("&Active"));
-    chkProbation = EntryWidgets::checkBox(this, "chkProbation", QStringLiteral("Passed &Probation"));
-    chkAttendance = EntryWidgets::checkBox(this, "chkAttendance", QStringLiteral("Pe&Rfect Attendance"));
+    chkActive = EntryWidgets::checkBox(this, "chkActive", tr("&Active"));
+    chkProbation = EntryWidgets::checkBox(this, "chkProbation", tr("Passed &Probation"));
+    chkAttendance = EntryWidgets::checkBox(this, "chkAttendance", tr("Pe&Rfect Attendance"));
     jf->addRow(tr("Employee Type*"), cmbEmpType);
     jf->addRow(tr("Team Leader*"), cmbempleader);
     jf->addRow(tr("Call Center*"), cmbempposition);
@@ -100,7 +100,7 @@ void EmployeeForm::build()
     // Availability
     auto *dates = new QGroupBox(tr("Avail-Dates"), this);
     auto *df = new QFormLayout(dates);
-    chkavaildt = EntryWidgets::checkBox(this, "chkavaildt", QStringLiteral("Avail Between Two Dates Only"));
+    chkavaildt = EntryWidgets::checkBox(this, "chkavaildt", tr("Avail Between Two Dates Only"));
     dtpdt1 = EntryWidgets::datePicker(this, "dtpdt1", true);
     dtpdt2 = EntryWidgets::datePicker(this, "dtpdt2", true);
     df->addRow(chkavaildt);
@@ -109,22 +109,19 @@ void EmployeeForm::build()
 
     auto *shifts = new QGroupBox(tr("Avail-Shifts"), this);
     auto *sl = new QVBoxLayout(shifts);
-    chkfullavail = EntryWidgets::checkBox(this, "chkfullavail", QStringLiteral("Full-Available"));
-    chkmorn = EntryWidgets::checkBox(this, "chkmorn",
-                                     modifyScreen ? QStringLiteral("Morning Shift (04:00 to12:00)")
-                                                  : QStringLiteral("Morning  (04:00 to12:00)"));
-    chknoon = EntryWidgets::checkBox(this, "chknoon",
-                                     modifyScreen ? QStringLiteral("Noon Shift (12 :00 to 21:00)")
-                                                  : QStringLiteral("Noon (12 :00 to 21:00)"));
-    chknight = EntryWidgets::checkBox(this, "chknight",
-                                      modifyScreen ? QStringLiteral("Night Shift (21:00 to 03:00)")
-                                                   : QStringLiteral("Night (21:00 to 03:00)"));
+    chkfullavail = EntryWidgets::checkBox(this, "chkfullavail", tr("Full-Available"));
+    chkmorn = EntryWidgets::checkBox(
+        this, "chkmorn", modifyScreen ? tr("Morning Shift (04:00 to12:00)") : tr("Morning  (04:00 to12:00)"));
+    chknoon = EntryWidgets::checkBox(
+        this, "chknoon", modifyScreen ? tr("Noon Shift (12 :00 to 21:00)") : tr("Noon (12 :00 to 21:00)"));
+    chknight = EntryWidgets::checkBox(
+        this, "chknight", modifyScreen ? tr("Night Shift (21:00 to 03:00)") : tr("Night (21:00 to 03:00)"));
     for (QCheckBox *box : {chkfullavail, chkmorn, chknoon, chknight})
         sl->addWidget(box);
 
     auto *others = new QGroupBox(tr("Avail-Others"), this);
     auto *of = new QFormLayout(others);
-    chkworking = EntryWidgets::checkBox(this, "chkworking", QStringLiteral("Working At Other Loc"));
+    chkworking = EntryWidgets::checkBox(this, "chkworking", tr("Working At Other Loc"));
     txtrest = EntryWidgets::lineEdit(this, "txtrest");
     txtmemo = new QPlainTextEdit(this);
     txtmemo->setObjectName(QStringLiteral("txtmemo"));
@@ -136,19 +133,21 @@ void EmployeeForm::build()
 
     auto *days = new QGroupBox(tr("Avail-Days"), this);
     auto *dl = new QVBoxLayout(days);
-    static const char *const dayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                            "Thursday", "Friday", "Saturday"};
+    static const char *const dayNames[7] = {
+        QT_TRANSLATE_NOOP("EmployeeForm", "Sunday"),   QT_TRANSLATE_NOOP("EmployeeForm", "Monday"),
+        QT_TRANSLATE_NOOP("EmployeeForm", "Tuesday"),  QT_TRANSLATE_NOOP("EmployeeForm", "Wednesday"),
+        QT_TRANSLATE_NOOP("EmployeeForm", "Thursday"), QT_TRANSLATE_NOOP("EmployeeForm", "Friday"),
+        QT_TRANSLATE_NOOP("EmployeeForm", "Saturday")};
     for (int d = 0; d < 7; ++d) {
-        chkDay[std::size_t(d)] =
-            EntryWidgets::checkBox(this, QStringLiteral("chkDay_%1").arg(d).toLatin1().constData(),
-                                   QString::fromLatin1(dayNames[d]));
+        chkDay[std::size_t(d)] = EntryWidgets::checkBox(
+            this, QStringLiteral("chkDay_%1").arg(d).toLatin1().constData(), tr(dayNames[d]));
         dl->addWidget(chkDay[std::size_t(d)]);
     }
 
     if (!modifyScreen)
         outer->addWidget(
-            FormHelpers::HintLabel(QStringLiteral("Press CTRL+N to add new record and F5 to Refresh at City, "
-                                                  "Province, Employee Type, Position && Team Leader."),
+            FormHelpers::HintLabel(tr("Press CTRL+N to add new record and F5 to Refresh at City, "
+                                      "Province, Employee Type, Position && Team Leader."),
                                    this));
     auto *columns = new QHBoxLayout;
     columns->addWidget(personal);
@@ -164,11 +163,9 @@ void EmployeeForm::build()
     m_bottom = new QVBoxLayout;
     outer->addLayout(m_bottom);
     auto *buttons = new QHBoxLayout;
-    cmdsave = EntryWidgets::button(this, "cmdsave",
-                                   modifyScreen ? QStringLiteral("&Modify") : QStringLiteral("&Save"));
-    cmdAddNew = EntryWidgets::button(this, "cmdAddNew",
-                                     modifyScreen ? QStringLiteral("&Delete") : QStringLiteral("A&dd New"));
-    cmdexit = EntryWidgets::button(this, "cmdexit", QStringLiteral("E&xit"));
+    cmdsave = EntryWidgets::button(this, "cmdsave", modifyScreen ? tr("&Modify") : tr("&Save"));
+    cmdAddNew = EntryWidgets::button(this, "cmdAddNew", modifyScreen ? tr("&Delete") : tr("A&dd New"));
+    cmdexit = EntryWidgets::button(this, "cmdexit", tr("E&xit"));
     buttons->addStretch();
     buttons->addWidget(cmdsave);
     buttons->addWidget(cmdAddNew);

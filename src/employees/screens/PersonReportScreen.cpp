@@ -45,11 +45,11 @@ QPushButton *PersonReportScreen::addButtonRow(QWidget *panel, const char *extraN
     if (panel)
         row->addWidget(panel);
     row->addStretch();
-    cmdModify = EntryWidgets::button(this, "cmdModify", QStringLiteral("&Modify"));
-    cmdDelete = EntryWidgets::button(this, "cmdDelete", QStringLiteral("&Delete"));
-    cmdExport = EntryWidgets::button(this, "cmdExport", QStringLiteral("&Export"));
+    cmdModify = EntryWidgets::button(this, "cmdModify", tr("&Modify"));
+    cmdDelete = EntryWidgets::button(this, "cmdDelete", tr("&Delete"));
+    cmdExport = EntryWidgets::button(this, "cmdExport", tr("&Export"));
     QPushButton *extra = extraName ? EntryWidgets::button(this, extraName, extraCaption) : nullptr;
-    cmdExit = EntryWidgets::button(this, "cmdExit", QStringLiteral("E&xit"));
+    cmdExit = EntryWidgets::button(this, "cmdExit", tr("E&xit"));
     for (QPushButton *button : {cmdModify, cmdDelete, cmdExport, extra, cmdExit}) {
         if (button)
             row->addWidget(button);

@@ -78,64 +78,59 @@ frmEmployeeSearch::frmEmployeeSearch(ScreenHost &host)
     const QStringList yesNo = {QStringLiteral("Yes"), QStringLiteral("No")};
     const QStringList noYes = {QStringLiteral("No"), QStringLiteral("Yes")};
 
-    place(chkempid = check("chkempid", QStringLiteral("&Employee ID")),
+    place(chkempid = check("chkempid", tr("&Employee ID")),
           {txtempID1 = line("txtempID1"), txtempID2 = line("txtempID2")});
-    place(chkempno = check("chkempno", QStringLiteral("Employee No")), {txtempno = line("txtempno")});
-    place(chkfirstname = check("chkfirstname", QStringLiteral("&First Name")),
-          {txtfirstname = line("txtfirstname")});
-    place(chklastname = check("chklastname", QStringLiteral("&Last Name")),
-          {txtlastname = line("txtlastname")});
-    place(chksickcode = check("chksickcode", QStringLiteral("Sick Code")),
-          {txtsickcode = line("txtsickcode")});
-    place(chkdeptcode = check("chkdeptcode", QStringLiteral("Department Code")),
-          {txtdeptcode = line("txtdeptcode")});
-    place(chkhiredate = check("chkhiredate", QStringLiteral("&Hire Date")),
+    place(chkempno = check("chkempno", tr("Employee No")), {txtempno = line("txtempno")});
+    place(chkfirstname = check("chkfirstname", tr("&First Name")), {txtfirstname = line("txtfirstname")});
+    place(chklastname = check("chklastname", tr("&Last Name")), {txtlastname = line("txtlastname")});
+    place(chksickcode = check("chksickcode", tr("Sick Code")), {txtsickcode = line("txtsickcode")});
+    place(chkdeptcode = check("chkdeptcode", tr("Department Code")), {txtdeptcode = line("txtdeptcode")});
+    place(chkhiredate = check("chkhiredate", tr("&Hire Date")),
           {dtphd1 = dates("dtphd1"), dtphd2 = dates("dtphd2")});
-    place(chkbirthdate = check("chkbirthdate", QStringLiteral("&Birth Date")),
+    place(chkbirthdate = check("chkbirthdate", tr("&Birth Date")),
           {dtpbd1 = dates("dtpbd1"), dtpbd2 = dates("dtpbd2")});
-    place(chktermdate = check("chktermdate", QStringLiteral("Termination &Date")),
+    place(chktermdate = check("chktermdate", tr("Termination &Date")),
           {dtptd1 = dates("dtptd1"), dtptd2 = dates("dtptd2")});
-    place(chkfullavaildt = check("chkfullavaildt", QStringLiteral("Full Availability Date")),
+    place(chkfullavaildt = check("chkfullavaildt", tr("Full Availability Date")),
           {dtpavaildt1 = dates("dtpavaildt1"), dtpavaildt2 = dates("dtpavaildt2")});
-    place(Chkemptype = check("Chkemptype", QStringLiteral("Employee T&ype")),
-          {cmbemptype = list("cmbemptype")});
-    place(Chkgender = check("Chkgender", QStringLiteral("&Gender")),
+    place(Chkemptype = check("Chkemptype", tr("Employee T&ype")), {cmbemptype = list("cmbemptype")});
+    place(Chkgender = check("Chkgender", tr("&Gender")),
           {cmbgender = list("cmbgender", {QStringLiteral("Male"), QStringLiteral("Female")})});
-    place(chkpp = check("chkpp", QStringLiteral("Passed Proba&tion")), {cmbpp = list("cmbpp", noYes)});
-    place(Chkpc = check("Chkpc", QStringLiteral("&Pc")), {txtpc = line("txtpc")});
-    place(chkpositions = check("chkpositions", QStringLiteral("Call Ce&nter")),
-          {cmbpositions = list("cmbpositions")});
-    place(chkaddress = check("chkaddress", QStringLiteral("A&ddress")), {cmbaddress = list("cmbaddress")});
-    place(chkcity = check("chkcity", QStringLiteral("C&ity")), {cmbcity = list("cmbcity")});
-    place(chkteamleader = check("chkteamleader", QStringLiteral("Tea&m Leader")),
+    place(chkpp = check("chkpp", tr("Passed Proba&tion")), {cmbpp = list("cmbpp", noYes)});
+    place(Chkpc = check("Chkpc", tr("&Pc")), {txtpc = line("txtpc")});
+    place(chkpositions = check("chkpositions", tr("Call Ce&nter")), {cmbpositions = list("cmbpositions")});
+    place(chkaddress = check("chkaddress", tr("A&ddress")), {cmbaddress = list("cmbaddress")});
+    place(chkcity = check("chkcity", tr("C&ity")), {cmbcity = list("cmbcity")});
+    place(chkteamleader = check("chkteamleader", tr("Tea&m Leader")),
           {cmbteamleader = list("cmbteamleader")});
-    place(chktelehome = check("chktelehome", QStringLiteral("Tel H&ome")), {txttelhome = line("txttelhome")});
-    place(chktelecell = check("chktelecell", QStringLiteral("Tel &Cell")), {txttelcell = line("txttelcell")});
-    place(chkperAtted = check("chkperAtted", QStringLiteral("Perfect &Attendance")),
-          {cmbpa = list("cmbpa", noYes)});
-    place(chkprovince = check("chkprovince", QStringLiteral("Pro&vince")),
-          {cmbprovince = list("cmbprovince")});
-    place(chkstatus = check("chkstatus", QStringLiteral("Stat&us")),
+    place(chktelehome = check("chktelehome", tr("Tel H&ome")), {txttelhome = line("txttelhome")});
+    place(chktelecell = check("chktelecell", tr("Tel &Cell")), {txttelcell = line("txttelcell")});
+    place(chkperAtted = check("chkperAtted", tr("Perfect &Attendance")), {cmbpa = list("cmbpa", noYes)});
+    place(chkprovince = check("chkprovince", tr("Pro&vince")), {cmbprovince = list("cmbprovince")});
+    place(chkstatus = check("chkstatus", tr("Stat&us")),
           {cmbstatus = list("cmbstatus", {QStringLiteral("Active"), QStringLiteral("Non-Active")})});
-    place(chkftdate = check("chkftdate", QStringLiteral("Full Timer Date")),
+    place(chkftdate = check("chkftdate", tr("Full Timer Date")),
           {dtpftdate1 = dates("dtpftdate1"), dtpftdate2 = dates("dtpftdate2")});
-    place(chkMemo = check("chkMemo", QStringLiteral("Memo")), {txtmemo = line("txtmemo")});
-    place(chkfullavail = check("chkfullavail", QStringLiteral("Full Availability")),
+    place(chkMemo = check("chkMemo", tr("Memo")), {txtmemo = line("txtmemo")});
+    place(chkfullavail = check("chkfullavail", tr("Full Availability")),
           {cmbfullavail = list("cmbfullavail", yesNo)});
-    place(chkmorn = check("chkmorn", QStringLiteral("Morning shift")), {cmbmorn = list("cmbmorn", yesNo)});
-    place(chknoon = check("chknoon", QStringLiteral("Noon shift")), {cmbnoon = list("cmbnoon", yesNo)});
-    place(chknight = check("chknight", QStringLiteral("Night shift")), {cmbnight = list("cmbnight", yesNo)});
-    place(chkrest = check("chkrest", QStringLiteral("Restriction")), {txtrest = line("txtrest")});
-    place(chkworking = check("chkworking", QStringLiteral("Working At other Loc")),
-          {cmbwork = list("cmbwork", yesNo)});
+    place(chkmorn = check("chkmorn", tr("Morning shift")), {cmbmorn = list("cmbmorn", yesNo)});
+    place(chknoon = check("chknoon", tr("Noon shift")), {cmbnoon = list("cmbnoon", yesNo)});
+    place(chknight = check("chknight", tr("Night shift")), {cmbnight = list("cmbnight", yesNo)});
+    place(chkrest = check("chkrest", tr("Restriction")), {txtrest = line("txtrest")});
+    place(chkworking = check("chkworking", tr("Working At other Loc")), {cmbwork = list("cmbwork", yesNo)});
     cmbaddress->setEditable(true);
     cmbaddress->setInsertPolicy(QComboBox::NoInsert);
 
     auto *days = new QHBoxLayout;
-    static const char *const dayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thr", "Fri", "Sat"};
+    static const char *const dayNames[7] = {
+        QT_TRANSLATE_NOOP("frmEmployeeSearch", "Sun"), QT_TRANSLATE_NOOP("frmEmployeeSearch", "Mon"),
+        QT_TRANSLATE_NOOP("frmEmployeeSearch", "Tue"), QT_TRANSLATE_NOOP("frmEmployeeSearch", "Wed"),
+        QT_TRANSLATE_NOOP("frmEmployeeSearch", "Thr"), QT_TRANSLATE_NOOP("frmEmployeeSearch", "Fri"),
+        QT_TRANSLATE_NOOP("frmEmployeeSearch", "Sat")};
     for (int d = 0; d < 7; ++d) {
-        chkDay[std::size_t(d)] = check(QStringLiteral("chkDay_%1").arg(d).toLatin1().constData(),
-                                       QString::fromLatin1(dayNames[d]));
+        chkDay[std::size_t(d)] =
+            check(QStringLiteral("chkDay_%1").arg(d).toLatin1().constData(), tr(dayNames[d]));
         days->addWidget(chkDay[std::size_t(d)]);
     }
     days->addStretch();
@@ -144,19 +139,28 @@ frmEmployeeSearch::frmEmployeeSearch(ScreenHost &host)
     auto *order = new QGroupBox(tr("Order by"), this);
     auto *orderLayout = new QGridLayout(order);
     auto *orderGroup = new QButtonGroup(this);
-    static const char *const orderCaptions[16] = {"Employee ID",      "First Name",
-                                                  "Last Name",        "Birth Date",
-                                                  "Hire Date",        "Termination Date",
-                                                  "Passed Probation", "Perfect Attendance",
-                                                  "Team Leader",      "Employee Type",
-                                                  "Address",          "City",
-                                                  "Province",         nullptr,
-                                                  "Positions",        "Full Timer Date"};
+    static const char *const orderCaptions[16] = {
+        QT_TRANSLATE_NOOP("frmEmployeeSearch", "Employee ID"),
+        QT_TRANSLATE_NOOP("frmEmployeeSearch", "First Name"),
+        QT_TRANSLATE_NOOP("frmEmployeeSearch", "Last Name"),
+        QT_TRANSLATE_NOOP("frmEmployeeSearch", "Birth Date"),
+        QT_TRANSLATE_NOOP("frmEmployeeSearch", "Hire Date"),
+        QT_TRANSLATE_NOOP("frmEmployeeSearch", "Termination Date"),
+        QT_TRANSLATE_NOOP("frmEmployeeSearch", "Passed Probation"),
+        QT_TRANSLATE_NOOP("frmEmployeeSearch", "Perfect Attendance"),
+        QT_TRANSLATE_NOOP("frmEmployeeSearch", "Team Leader"),
+        QT_TRANSLATE_NOOP("frmEmployeeSearch", "Employee Type"),
+        QT_TRANSLATE_NOOP("frmEmployeeSearch", "Address"),
+        QT_TRANSLATE_NOOP("frmEmployeeSearch", "City"),
+        QT_TRANSLATE_NOOP("frmEmployeeSearch", "Province"),
+        nullptr,
+        QT_TRANSLATE_NOOP("frmEmployeeSearch", "Positions"),
+        QT_TRANSLATE_NOOP("frmEmployeeSearch", "Full Timer Date")};
     int shown = 0;
     for (int i = 0; i < 16; ++i) {
         if (!orderCaptions[i])
             continue;
-        auto *option = new QRadioButton(QString::fromLatin1(orderCaptions[i]), order);
+        auto *option = new QRadioButton(tr(orderCaptions[i]), order);
         option->setObjectName(QStringLiteral("Option1_%1").arg(i));
         orderGroup->addButton(option, i);
         orderLayout->addWidget(option, shown / 5, shown % 5);
@@ -167,8 +171,8 @@ frmEmployeeSearch::frmEmployeeSearch(ScreenHost &host)
     outer->addWidget(order);
 
     auto *buttons = new QHBoxLayout;
-    cmdsearch = EntryWidgets::button(this, "cmdsearch", QStringLiteral("&Search"));
-    cmdexit = EntryWidgets::button(this, "cmdexit", QStringLiteral(" E&xit"));
+    cmdsearch = EntryWidgets::button(this, "cmdsearch", tr("&Search"));
+    cmdexit = EntryWidgets::button(this, "cmdexit", tr(" E&xit"));
     buttons->addStretch();
     buttons->addWidget(cmdsearch);
     buttons->addWidget(cmdexit);

@@ -10,7 +10,7 @@ frmNewEmp::frmNewEmp(ScreenHost &host)
     : EmployeeForm(host, Variant::NewEmployee)
 {
     setWindowTitle(tr("New Employee"));
-    setEscPrompt(QStringLiteral("Do You want to exit"));
+    setEscPrompt(tr("Do You want to exit"));
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->hide();

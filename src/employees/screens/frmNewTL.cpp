@@ -21,7 +21,7 @@ frmNewTL::frmNewTL(ScreenHost &host)
     : Screen(host, Screen::Kind::Entry)
 {
     setWindowTitle(tr("New Team Leader"));
-    setEscPrompt(QStringLiteral("Do You want to exit"));
+    setEscPrompt(tr("Do You want to exit"));
     auto *outer = new QVBoxLayout(this);
     m_personal = PersonalFields::create(this, host, "txtaddress");
     txtfn = m_personal.txtfn;
@@ -36,15 +36,15 @@ frmNewTL::frmNewTL(ScreenHost &host)
     MaskEdBox2 = m_personal.MaskEdBox2;
     DTPDOB = m_personal.DTPDOB;
     cmbGender = m_personal.cmbGender;
-    chkActive = EntryWidgets::checkBox(this, "chkActive", QStringLiteral("&Active"));
+    chkActive = EntryWidgets::checkBox(this, "chkActive", tr("&Active"));
     m_personal.form->addRow(chkActive);
     outer->addWidget(m_personal.group);
     outer->addWidget(FormHelpers::HintLabel(
-        QStringLiteral("Press CTRL+N to add new record and F5 to Refresh at City && Province."), this));
+        tr("Press CTRL+N to add new record and F5 to Refresh at City && Province."), this));
     auto *buttons = new QHBoxLayout;
-    cmdsave = EntryWidgets::button(this, "cmdsave", QStringLiteral("&Save"));
-    cmdAddNew = EntryWidgets::button(this, "cmdAddNew", QStringLiteral("A&dd New"));
-    cmdexit = EntryWidgets::button(this, "cmdexit", QStringLiteral("E&xit"));
+    cmdsave = EntryWidgets::button(this, "cmdsave", tr("&Save"));
+    cmdAddNew = EntryWidgets::button(this, "cmdAddNew", tr("A&dd New"));
+    cmdexit = EntryWidgets::button(this, "cmdexit", tr("E&xit"));
     buttons->addStretch();
     buttons->addWidget(cmdsave);
     buttons->addWidget(cmdAddNew);

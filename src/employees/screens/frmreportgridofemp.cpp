@@ -14,14 +14,14 @@
 #include <QPushButton>
 
 frmreportgridofemp::frmreportgridofemp(ScreenHost &host)
-    : PersonReportScreen(host, QStringLiteral("Employee Report "), EnterModifies::OnRelease)
+    : PersonReportScreen(host, tr("Employee Report "), EnterModifies::OnRelease)
 {
     shortcuts = new EmployeeShortcutPanel(
         host, MSHFlexGrid1, EmployeeShortcutPanel::forHost(QStringLiteral("frmreportgridofemp")), this);
 
-    cmdletter = addButtonRow(shortcuts, "cmdletter", QStringLiteral("&Letter"));
+    cmdletter = addButtonRow(shortcuts, "cmdletter", tr("&Letter"));
     connect(cmdletter, &QPushButton::clicked, this, [this] { letter(); });
-    cmdcalendar = addButtonBeforeExit("cmdcalendar", QStringLiteral("Ca&lendar"));
+    cmdcalendar = addButtonBeforeExit("cmdcalendar", tr("Ca&lendar"));
     connect(cmdcalendar, &QPushButton::clicked, this, [this] { calendar(); });
 }
 
@@ -67,8 +67,7 @@ void frmreportgridofemp::letter()
         return;
     }
     const QStringList block = EmployeeSearch::addressBlock(MSHFlexGrid1->toTable(), row);
-    const QString path =
-        services().fileChooser.chooseFileToOpen(QStringLiteral("Letter"), EmployeeLetter::fileFilter());
+    const QString path = services().fileChooser.chooseFileToOpen(tr("Letter"), EmployeeLetter::fileFilter());
     if (path.isEmpty())
         return;
     const QString failure = EmployeeLetter::insertAddressBlock(path, block);
@@ -110,6 +109,5 @@ void frmreportgridofemp::calendar()
         return;
     }
     BookingCalendar::saveChosen(db(), ids, from, to, clock().now().toUTC(),
-                                ids.size() == 1 ? name : QStringLiteral("Employees"), services().fileChooser,
-                                prompter());
+                                ids.size() == 1 ? name : tr("Employees"), services().fileChooser, prompter());
 }

@@ -4,7 +4,7 @@
 #include "shell/widgets/ScreenHost.h"
 
 frmreportgridoftl::frmreportgridoftl(ScreenHost &host)
-    : PersonReportScreen(host, QStringLiteral("Team Leader Report"), EnterModifies::OnPress)
+    : PersonReportScreen(host, tr("Team Leader Report"), EnterModifies::OnPress)
 {
     addButtonRow(nullptr);
 }

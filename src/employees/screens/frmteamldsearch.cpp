@@ -57,31 +57,27 @@ frmteamldsearch::frmteamldsearch(ScreenHost &host)
         return combo;
     };
 
-    place(chktlID = check("chktlID", QStringLiteral("Team Leader &ID")),
+    place(chktlID = check("chktlID", tr("Team Leader &ID")),
           {txttlID1 = line("txttlID1"), txttlID2 = line("txttlID2")});
-    place(chkfirstname = check("chkfirstname", QStringLiteral("&First Name")),
-          {txtfirstname = line("txtfirstname")});
-    place(chklastname = check("chklastname", QStringLiteral("&Last Name")),
-          {txtlastname = line("txtlastname")});
-    place(chkbirthdate = check("chkbirthdate", QStringLiteral("&Birth Date")),
+    place(chkfirstname = check("chkfirstname", tr("&First Name")), {txtfirstname = line("txtfirstname")});
+    place(chklastname = check("chklastname", tr("&Last Name")), {txtlastname = line("txtlastname")});
+    place(chkbirthdate = check("chkbirthdate", tr("&Birth Date")),
           {dtpbd1 = EntryWidgets::datePicker(this, "dtpbd1", false),
            dtpbd2 = EntryWidgets::datePicker(this, "dtpbd2", false)});
-    place(Chkpc = check("Chkpc", QStringLiteral("&Pc")), {txtpc = line("txtpc")});
-    place(chkaddress = check("chkaddress", QStringLiteral("A&ddress")), {txtadd = line("txtadd")});
-    place(chkcity = check("chkcity", QStringLiteral("C&ity")), {cmbcity = list("cmbcity")});
-    place(chktelehome = check("chktelehome", QStringLiteral("Teleph&one Home")),
-          {txttelhome = line("txttelhome")});
-    place(chktelecell = check("chktelecell", QStringLiteral("Tele&Cell")), {txttelcell = line("txttelcell")});
-    place(Chkgender = check("Chkgender", QStringLiteral("&Gender")),
+    place(Chkpc = check("Chkpc", tr("&Pc")), {txtpc = line("txtpc")});
+    place(chkaddress = check("chkaddress", tr("A&ddress")), {txtadd = line("txtadd")});
+    place(chkcity = check("chkcity", tr("C&ity")), {cmbcity = list("cmbcity")});
+    place(chktelehome = check("chktelehome", tr("Teleph&one Home")), {txttelhome = line("txttelhome")});
+    place(chktelecell = check("chktelecell", tr("Tele&Cell")), {txttelcell = line("txttelcell")});
+    place(Chkgender = check("Chkgender", tr("&Gender")),
           {cmbgender = list("cmbgender", {QStringLiteral("Male"), QStringLiteral("Female")})});
-    place(chkActive = check("chkActive", QStringLiteral("Stat&us")),
+    place(chkActive = check("chkActive", tr("Stat&us")),
           {cmbActive = list("cmbActive", {QStringLiteral("Active"), QStringLiteral("Non-Active")})});
-    place(chkprovince = check("chkprovince", QStringLiteral("P&rovince")),
-          {cmbprovince = list("cmbprovince")});
+    place(chkprovince = check("chkprovince", tr("P&rovince")), {cmbprovince = list("cmbprovince")});
 
     auto *buttons = new QHBoxLayout;
-    cmdsearch = EntryWidgets::button(this, "cmdsearch", QStringLiteral("&Search"));
-    cmdexit = EntryWidgets::button(this, "cmdexit", QStringLiteral(" E&xit"));
+    cmdsearch = EntryWidgets::button(this, "cmdsearch", tr("&Search"));
+    cmdexit = EntryWidgets::button(this, "cmdexit", tr(" E&xit"));
     buttons->addStretch();
     buttons->addWidget(cmdsearch);
     buttons->addWidget(cmdexit);

@@ -45,11 +45,11 @@ CodeListScreen::CodeListScreen(ScreenHost &host, CodeListKind kind)
     numbers = new QComboBox(this);
     numbers->setObjectName(m_list.idList);
     numbers->setVisible(false);
-    cmdnew = button(this, QStringLiteral("cmdnew"), QStringLiteral("&New"));
-    cmdmodify = button(this, QStringLiteral("cmdmodify"), QStringLiteral("&Modify"));
-    cmddelete = button(this, QStringLiteral("cmddelete"), QStringLiteral("&Delete"));
-    cmdexport = button(this, QStringLiteral("cmdexport"), QStringLiteral("&Export"));
-    cmdexit = button(this, QStringLiteral("cmdexit"), QStringLiteral("E&xit"));
+    cmdnew = button(this, QStringLiteral("cmdnew"), tr("&New"));
+    cmdmodify = button(this, QStringLiteral("cmdmodify"), tr("&Modify"));
+    cmddelete = button(this, QStringLiteral("cmddelete"), tr("&Delete"));
+    cmdexport = button(this, QStringLiteral("cmdexport"), tr("&Export"));
+    cmdexit = button(this, QStringLiteral("cmdexit"), tr("E&xit"));
     // Pay days have no export title: there is nothing to export them under.
     cmdexport->setVisible(!m_list.exportTitle.isEmpty());
 
@@ -194,15 +194,15 @@ void CodeListDialog::saveAndClose(const std::function<CodeLists::SaveResult(cons
 // ---- add dialog ----
 
 frmnew::frmnew(ScreenHost &host)
-    : CodeListDialog(host, QStringLiteral("New City"))
+    : CodeListDialog(host, tr("New City"))
 {
     lblname = new QLabel(tr("City Name"), this);
     lblname->setObjectName(QStringLiteral("lblname"));
     txtname = new QLineEdit(this);
     txtname->setObjectName(QStringLiteral("txtname"));
     addDateAndColour();
-    cmdsave = button(this, QStringLiteral("cmdsave"), QStringLiteral("&Save"));
-    cmdExit = button(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+    cmdsave = button(this, QStringLiteral("cmdsave"), tr("&Save"));
+    cmdExit = button(this, QStringLiteral("cmdExit"), tr("E&xit"));
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(lblname, 0, 0, 1, 2);
@@ -239,7 +239,7 @@ void frmnew::save()
 // ---- rename dialog ----
 
 frmmodify::frmmodify(ScreenHost &host)
-    : CodeListDialog(host, QStringLiteral("Modify City"))
+    : CodeListDialog(host, tr("Modify City"))
 {
     lbloldname = new QLabel(tr("Old City Name"), this);
     lbloldname->setObjectName(QStringLiteral("lbloldname"));
@@ -254,8 +254,8 @@ frmmodify::frmmodify(ScreenHost &host)
     lblID = new QLabel(this);
     lblID->setObjectName(QStringLiteral("lblID"));
     lblID->setVisible(false);
-    cmdModify = button(this, QStringLiteral("cmdModify"), QStringLiteral("&Modify"));
-    Command2 = button(this, QStringLiteral("Command2"), QStringLiteral("E&xit"));
+    cmdModify = button(this, QStringLiteral("cmdModify"), tr("&Modify"));
+    Command2 = button(this, QStringLiteral("Command2"), tr("E&xit"));
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(lbloldname, 0, 0, 1, 2);

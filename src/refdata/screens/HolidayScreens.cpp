@@ -18,8 +18,8 @@ using RefdataWidgets::named;
 namespace {
 
 const TypeAheadListInfo holidayList {
-    QStringLiteral("Holiday "), Screen::Kind::Search, QStringLiteral("txtdescription1"),
-    QStringLiteral("Holiday Description            "), QStringLiteral("Label3")};
+    QT_TRANSLATE_NOOP("TypeAheadScreen", "Holiday "), Screen::Kind::Search, QStringLiteral("txtdescription1"),
+    QT_TRANSLATE_NOOP("TypeAheadScreen", "Holiday Description            "), QStringLiteral("Label3")};
 
 } // namespace
 
@@ -31,8 +31,7 @@ frmmodifydelofholiday::frmmodifydelofholiday(ScreenHost &host)
     dtpholidate = named(new DatePicker(this), QStringLiteral("dtpholidate"));
     dtpholidate->setValue(clock().today());
     txtdescription = named(new QLineEdit(this), QStringLiteral("txtdescription"));
-    finishScreen({{QStringLiteral("Holiday Date          "), dtpholidate},
-                  {QStringLiteral("Holiday Description"), txtdescription}});
+    finishScreen({{tr("Holiday Date          "), dtpholidate}, {tr("Holiday Description"), txtdescription}});
 }
 
 Table frmmodifydelofholiday::fetch(const QString &typed)
@@ -87,13 +86,12 @@ void frmmodifydelofholiday::deleteLoaded()
 }
 
 frmholiday::frmholiday(ScreenHost &host)
-    : EntryAddScreen(host, Screen::Kind::Search, QStringLiteral("Holiday"))
+    : EntryAddScreen(host, Screen::Kind::Search, tr("Holiday"))
 {
     dtpholidate = named(new DatePicker(this, true), QStringLiteral("dtpholidate"));
     dtpholidate->setValue(clock().today());
     txtdescription = named(new QLineEdit(this), QStringLiteral("txtdescription"));
-    finishScreen(
-        {{QStringLiteral("Holiday Date"), dtpholidate}, {QStringLiteral("Description"), txtdescription}});
+    finishScreen({{tr("Holiday Date"), dtpholidate}, {tr("Description"), txtdescription}});
     FormHelpers::OnEnter(txtdescription, [this] { save(); });
 }
 

@@ -15,8 +15,9 @@ using RefdataWidgets::named;
 
 namespace {
 
-const TypeAheadListInfo outputList {QStringLiteral("Communication Output"), Screen::Kind::Entry,
-                                    QStringLiteral("txtcommtype1"), QStringLiteral("Communication Output"),
+const TypeAheadListInfo outputList {QT_TRANSLATE_NOOP("TypeAheadScreen", "Communication Output"),
+                                    Screen::Kind::Entry, QStringLiteral("txtcommtype1"),
+                                    QT_TRANSLATE_NOOP("TypeAheadScreen", "Communication Output"),
                                     QStringLiteral("Label3")};
 
 SimpleCombo *categoryBox(QWidget *parent)
@@ -37,9 +38,8 @@ frmcommtype::frmcommtype(ScreenHost &host)
     , cmdcolor(named(new ColourButton(this), QStringLiteral("cmdcolor")))
     , Label3(numberLabel())
 {
-    finishScreen({{QStringLiteral("Communication Output"), txtcommtype},
-                  {QStringLiteral("Category"), cmbcategory},
-                  {QString(), cmdcolor}});
+    finishScreen(
+        {{tr("Communication Output"), txtcommtype}, {tr("Category"), cmbcategory}, {QString(), cmdcolor}});
 }
 
 Table frmcommtype::fetch(const QString &typed)
@@ -106,14 +106,14 @@ void frmcommtype::deleteLoaded()
 }
 
 frmcommtypenew::frmcommtypenew(ScreenHost &host)
-    : EntryAddScreen(host, Screen::Kind::Entry, QStringLiteral("New Communication Output "))
+    : EntryAddScreen(host, Screen::Kind::Entry, tr("New Communication Output "))
     , cmdcolor(named(new ColourButton(this), QStringLiteral("cmdcolor")))
     , txtcommtype(named(new QLineEdit(this), QStringLiteral("txtcommtype")))
     , cmbcategory(categoryBox(this))
 {
     finishScreen({{QString(), cmdcolor},
-                  {QStringLiteral("Communication Output*"), txtcommtype},
-                  {QStringLiteral("Communication Category*"), cmbcategory}});
+                  {tr("Communication Output*"), txtcommtype},
+                  {tr("Communication Category*"), cmbcategory}});
     FormHelpers::OnEnter(cmbcategory->lineEdit(), [this] { save(); });
     txtcommtype->setFocus();
 }

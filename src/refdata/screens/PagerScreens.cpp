@@ -15,8 +15,9 @@ using RefdataWidgets::named;
 
 namespace {
 
-const TypeAheadListInfo pagerList {QStringLiteral("Pager"), Screen::Kind::Entry, QStringLiteral("txtpager"),
-                                   QStringLiteral("Pager ID"), QStringLiteral("Label3")};
+const TypeAheadListInfo pagerList {
+    QT_TRANSLATE_NOOP("TypeAheadScreen", "Pager"), Screen::Kind::Entry, QStringLiteral("txtpager"),
+    QT_TRANSLATE_NOOP("TypeAheadScreen", "Pager ID"), QStringLiteral("Label3")};
 
 } // namespace
 
@@ -27,7 +28,7 @@ frmmodifydelpager::frmmodifydelpager(ScreenHost &host)
     , txtPagerNr(named(new QLineEdit(this), QStringLiteral("txtPagerNr")))
     , Label3(numberLabel())
 {
-    finishScreen({{QStringLiteral("Pager ID"), txtPagerID}, {QStringLiteral("Pager Nr"), txtPagerNr}});
+    finishScreen({{tr("Pager ID"), txtPagerID}, {tr("Pager Nr"), txtPagerNr}});
 }
 
 Table frmmodifydelpager::fetch(const QString &typed)
@@ -94,11 +95,11 @@ void frmmodifydelpager::deleteLoaded()
 }
 
 frmpagermain::frmpagermain(ScreenHost &host)
-    : EntryAddScreen(host, Screen::Kind::Entry, QStringLiteral("Pager"))
+    : EntryAddScreen(host, Screen::Kind::Entry, tr("Pager"))
     , txtPagerID(named(new QLineEdit(this), QStringLiteral("txtPagerID")))
     , txtPagerNr(named(new QLineEdit(this), QStringLiteral("txtPagerNr")))
 {
-    finishScreen({{QStringLiteral("Pager ID"), txtPagerID}, {QStringLiteral("Pager NR."), txtPagerNr}});
+    finishScreen({{tr("Pager ID"), txtPagerID}, {tr("Pager NR."), txtPagerNr}});
     FormHelpers::OnEnter(txtPagerID, [this] { txtPagerNr->setFocus(); });
     // Whichever way the user leaves the identifier within this screen, the number comes next.
     RefdataWidgets::onLeave(txtPagerID, [this](QWidget *next) {

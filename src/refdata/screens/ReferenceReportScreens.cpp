@@ -51,26 +51,24 @@ void ReferenceResultScreen::showTable(const Table &table)
 }
 
 frmrepgridofholiday::frmrepgridofholiday(ScreenHost &host)
-    : ReferenceResultScreen(host, QStringLiteral("Holiday Report"), QStringLiteral("Holiday Report"),
-                            QStringLiteral("Command1"))
+    : ReferenceResultScreen(host, tr("Holiday Report"), tr("Holiday Report"), QStringLiteral("Command1"))
 {
 }
 
 frmrepgridofpager::frmrepgridofpager(ScreenHost &host)
-    : ReferenceResultScreen(host, QStringLiteral("Pager Report"), QStringLiteral("Pager Report"),
-                            QStringLiteral("cmdexport"))
+    : ReferenceResultScreen(host, tr("Pager Report"), tr("Pager Report"), QStringLiteral("cmdexport"))
 {
 }
 
 frmreportgridofcommtype::frmreportgridofcommtype(ScreenHost &host)
-    : ReferenceResultScreen(host, QStringLiteral("Report of Communication Type"),
-                            QStringLiteral("Communication Type Report"), QStringLiteral("cmdexport"))
+    : ReferenceResultScreen(host, tr("Report of Communication Type"), tr("Communication Type Report"),
+                            QStringLiteral("cmdexport"))
 {
 }
 
 frmreportgridofAbCode::frmreportgridofAbCode(ScreenHost &host)
-    : ReferenceResultScreen(host, QStringLiteral("Tracking Code  Report"),
-                            QStringLiteral("Tracking Code Report "), QStringLiteral("cmdexport"))
+    : ReferenceResultScreen(host, tr("Tracking Code  Report"), tr("Tracking Code Report "),
+                            QStringLiteral("cmdexport"))
 {
 }
 
@@ -157,9 +155,8 @@ ReferenceReports::PairCriteria PairReportScreen::criteria() const
 
 frmreportofpager::frmreportofpager(ScreenHost &host)
     : PairReportScreen(host,
-                       {QStringLiteral("Pager Report"), QStringLiteral("Pager &ID"),
-                        QStringLiteral("chkpagerID"), QStringLiteral("cmbpagerID"),
-                        QStringLiteral("Pager &NR."), QStringLiteral("chkpagerNr"),
+                       {tr("Pager Report"), tr("Pager &ID"), QStringLiteral("chkpagerID"),
+                        QStringLiteral("cmbpagerID"), tr("Pager &NR."), QStringLiteral("chkpagerNr"),
                         QStringLiteral("cmbpagerNr")})
 {
     guarded([&] {
@@ -181,10 +178,10 @@ void frmreportofpager::search()
 
 frmreportofcommtype::frmreportofcommtype(ScreenHost &host)
     : PairReportScreen(host,
-                       {QStringLiteral("Communication Output Report"),
-                        QStringLiteral("C&ommunication Output"), QStringLiteral("chkcommtype"),
-                        QStringLiteral("cmbcommtype"), QStringLiteral("&Communication Category"),
-                        QStringLiteral("chkcategory"), QStringLiteral("cmbcategory"), true})
+                       {tr("Communication Output Report"), tr("C&ommunication Output"),
+                        QStringLiteral("chkcommtype"), QStringLiteral("cmbcommtype"),
+                        tr("&Communication Category"), QStringLiteral("chkcategory"),
+                        QStringLiteral("cmbcategory"), true})
 {
     guarded([&] {
         FormHelpers::FillListDistinct(db(), QStringLiteral("tblcommoutput"), firstBox,
@@ -203,9 +200,8 @@ void frmreportofcommtype::search()
 
 frmreportAbCode::frmreportAbCode(ScreenHost &host)
     : PairReportScreen(host,
-                       {QStringLiteral("Tracking Code Report"), QStringLiteral("Track Code"),
-                        QStringLiteral("chkAbCode"), QStringLiteral("cmbAbCode"),
-                        QStringLiteral("Description"), QStringLiteral("chkAbdescription"),
+                       {tr("Tracking Code Report"), tr("Track Code"), QStringLiteral("chkAbCode"),
+                        QStringLiteral("cmbAbCode"), tr("Description"), QStringLiteral("chkAbdescription"),
                         QStringLiteral("cmbAbdescription")})
 {
     guarded([&] {

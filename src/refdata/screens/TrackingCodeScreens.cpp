@@ -16,12 +16,13 @@ using RefdataWidgets::named;
 namespace {
 
 // Every user may change and delete tracking codes.
-const TypeAheadListInfo trackingCodeList {QStringLiteral("Modify / Delete Tracking Code"),
-                                          Screen::Kind::Search,
-                                          QStringLiteral("Text1"),
-                                          QStringLiteral("Tracking Code"),
-                                          QStringLiteral("Label1"),
-                                          true};
+const TypeAheadListInfo trackingCodeList {
+    QT_TRANSLATE_NOOP("TypeAheadScreen", "Modify / Delete Tracking Code"),
+    Screen::Kind::Search,
+    QStringLiteral("Text1"),
+    QT_TRANSLATE_NOOP("TypeAheadScreen", "Tracking Code"),
+    QStringLiteral("Label1"),
+    true};
 
 } // namespace
 
@@ -32,8 +33,7 @@ frmmodifydelAbcode::frmmodifydelAbcode(ScreenHost &host)
     , txtdescription(named(new QLineEdit(this), QStringLiteral("txtdescription")))
     , Label1(numberLabel())
 {
-    finishScreen(
-        {{QStringLiteral("Tracking Code"), txtABCode}, {QStringLiteral("Description"), txtdescription}});
+    finishScreen({{tr("Tracking Code"), txtABCode}, {tr("Description"), txtdescription}});
 }
 
 Table frmmodifydelAbcode::fetch(const QString &typed)
@@ -88,12 +88,11 @@ void frmmodifydelAbcode::deleteLoaded()
 }
 
 frmabsentcode::frmabsentcode(ScreenHost &host)
-    : EntryAddScreen(host, Screen::Kind::Entry, QStringLiteral("Tracking Code "))
+    : EntryAddScreen(host, Screen::Kind::Entry, tr("Tracking Code "))
     , txtabsentcode(named(new QLineEdit(this), QStringLiteral("txtabsentcode")))
     , txtabsentdescription(named(new QLineEdit(this), QStringLiteral("txtabsentdescription")))
 {
-    finishScreen({{QStringLiteral("Tracking code*"), txtabsentcode},
-                  {QStringLiteral("Description*"), txtabsentdescription}});
+    finishScreen({{tr("Tracking code*"), txtabsentcode}, {tr("Description*"), txtabsentdescription}});
     FormHelpers::OnEnter(txtabsentdescription, [this] { save(); });
 }
 

@@ -19,7 +19,7 @@ TypeAheadScreen::TypeAheadScreen(ScreenHost &host, const TypeAheadListInfo &info
     , MSHFlexGrid1(new Grid(this))
     , m_info(info)
 {
-    setWindowTitle(m_info.caption);
+    setWindowTitle(tr(m_info.caption));
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
     // The list has no header row.
     MSHFlexGrid1->horizontalHeader()->hide();
@@ -67,7 +67,7 @@ void TypeAheadScreen::finishScreen(const RefdataWidgets::FieldRows &fields)
 
     auto *layout = new QVBoxLayout(this);
     auto *search = new QFormLayout;
-    search->addRow(m_info.searchLabel, m_search);
+    search->addRow(tr(m_info.searchLabel), m_search);
     layout->addLayout(search);
     layout->addWidget(MSHFlexGrid1);
     layout->addLayout(RefdataWidgets::fieldForm(fields));

@@ -16,10 +16,10 @@ class QPushButton;
 // what its buttons do.
 struct TypeAheadListInfo
 {
-    QString caption;
+    const char *caption; // marked QT_TRANSLATE_NOOP("TypeAheadScreen", …), translated where shown
     Screen::Kind kind = Screen::Kind::Entry;
     QString searchBox; // object name of the search box
-    QString searchLabel; // its caption
+    const char *searchLabel; // its caption, marked as the caption is
     QString numberLabel; // object name of the hidden label holding the loaded entry's number
     bool everyoneMayChange = false; // Modify and Delete open to every user, not only Admin
 };

@@ -16,8 +16,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString saveCaption = QStringLiteral("&Save");
-const QString modifyCaption = QStringLiteral("&Modify");
+const char *const saveCaption = QT_TRANSLATE_NOOP("frmRemNew", "&Save");
+const char *const modifyCaption = QT_TRANSLATE_NOOP("frmRemNew", "&Modify");
 } // namespace
 
 frmRemNew::frmRemNew(ScreenHost &host)
@@ -34,7 +34,7 @@ frmRemNew::frmRemNew(ScreenHost &host)
     txtRemMemo->installEventFilter(this);
     ReminderGrid = new Grid(this);
     ReminderGrid->setObjectName(QStringLiteral("ReminderGrid"));
-    cmdSave = new QPushButton(saveCaption, this);
+    cmdSave = new QPushButton(tr(saveCaption), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdAddNew = new QPushButton(tr("&Add New"), this);
     cmdAddNew->setObjectName(QStringLiteral("cmdAddNew"));
@@ -68,7 +68,7 @@ frmRemNew::frmRemNew(ScreenHost &host)
 
 bool frmRemNew::modifyMode() const
 {
-    return cmdSave->text() == modifyCaption;
+    return cmdSave->text() == tr(modifyCaption);
 }
 
 bool frmRemNew::eventFilter(QObject *watched, QEvent *event)
@@ -90,7 +90,7 @@ void frmRemNew::activated()
 
 void frmRemNew::reload()
 {
-    if (cmdSave->text() == saveCaption) {
+    if (cmdSave->text() == tr(saveCaption)) {
         const QDateTime now = clock().now();
         DTPDate->setValue(now.date());
         DTPTime->setTime(QTime(now.time().hour(), now.time().minute()));
@@ -116,7 +116,7 @@ void frmRemNew::addNew()
 void frmRemNew::editReminder(int id, const QDate &date, const QTime &time, const QString &memo)
 {
     Label4->setText(QString::number(id));
-    cmdSave->setText(modifyCaption);
+    cmdSave->setText(tr(modifyCaption));
     cmdSave->setEnabled(true);
     cmdAddNew->setEnabled(false);
     DTPDate->setValue(date);

@@ -30,8 +30,8 @@ QStringList monthNames()
 frmRemReport::frmRemReport(ScreenHost &host)
     : Screen(host, Kind::Search)
     , period(this,
-             {QStringLiteral(" &Particular Date"), QStringLiteral(" &Between 2 Dates from"),
-              QStringLiteral(" &Month"), QStringLiteral(" &Year"), QStringLiteral(" &Complete")},
+             {tr(" &Particular Date"), tr(" &Between 2 Dates from"), tr(" &Month"), tr(" &Year"),
+              tr(" &Complete")},
              monthNames(), yearsOffered(), clock().today())
 {
     setWindowTitle(tr("Report Of Reminder"));

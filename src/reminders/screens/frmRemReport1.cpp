@@ -18,7 +18,7 @@ frmRemReport1::frmRemReport1(ScreenHost &host)
 {
     setWindowTitle(tr("Report of Reminder"));
     setOpensMaximised(true);
-    lblTitle = ScreenParts::TitleLabel(QStringLiteral("List of Reminder "), this);
+    lblTitle = ScreenParts::TitleLabel(tr("List of Reminder "), this);
     ReminderGrid = new Grid(this);
     ReminderGrid->setObjectName(QStringLiteral("ReminderGrid"));
     cmdModify = new QPushButton(tr("&Modify"), this);

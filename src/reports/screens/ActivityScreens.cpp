@@ -4,14 +4,15 @@
 #include "common/DateText.h"
 #include "data/Database.h"
 #include "export/ExportCatalog.h"
+#include "kits/ShiftScreenKit.h"
 #include "reports/screens/BoldCells.h"
 #include "shell/widgets/ExportAction.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenHost.h"
-#include "kits/ShiftScreenKit.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +24,7 @@ using namespace ShiftScreenKit;
 
 namespace {
 
-const QString exitQuestion = u"Do you Want to Exit???"_s;
+const char *const exitQuestion = QT_TRANSLATE_NOOP("ActivityScreens", "Do you Want to Exit???");
 
 void fillYears(QComboBox *box, int first, int last, int current)
 {
@@ -41,8 +42,8 @@ ActivityGridScreen::ActivityGridScreen(ScreenHost &host, const QString &caption)
 {
     setWindowTitle(caption);
     MSHFlexGrid1 = named(new Grid(this), "MSHFlexGrid1");
-    cmdexport = button(this, "cmdexport", u"&Export"_s);
-    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    cmdexport = button(this, "cmdexport", tr("&Export"));
+    cmdexit = button(this, "cmdexit", tr("E&xit"));
     connect(cmdexport, &QPushButton::clicked, this, [this] { exportGrid(); });
     connect(cmdexit, &QPushButton::clicked, this, &Screen::closeScreen);
 }
@@ -71,14 +72,15 @@ void ActivityGridScreen::exportGrid()
 DetailBoxes::DetailBoxes(Screen *screen)
 {
     m_box = new QWidget(screen);
-    chkshiftid = checkBox(m_box, "chkshiftid", u"Shi&ft Id"_s);
-    chkdescription = checkBox(m_box, "chkdescription", u"Shift &Description"_s);
-    chkstime = checkBox(m_box, "chkstime", u"Start &Time"_s);
-    chketime = checkBox(m_box, "chketime", u"&End Time"_s);
-    chktoth = checkBox(m_box, "chktoth", u"Total &Hours"_s);
-    chkdept = checkBox(m_box, "chkdept", u"Department &Name"_s);
-    Command1 = button(m_box, "Command1", u"Select &All"_s);
-    Command2 = button(m_box, "Command2", u"&Clear All"_s);
+    chkshiftid = checkBox(m_box, "chkshiftid", QCoreApplication::translate("ActivityScreens", "Shi&ft Id"));
+    chkdescription = checkBox(m_box, "chkdescription",
+                              QCoreApplication::translate("ActivityScreens", "Shift &Description"));
+    chkstime = checkBox(m_box, "chkstime", QCoreApplication::translate("ActivityScreens", "Start &Time"));
+    chketime = checkBox(m_box, "chketime", QCoreApplication::translate("ActivityScreens", "&End Time"));
+    chktoth = checkBox(m_box, "chktoth", QCoreApplication::translate("ActivityScreens", "Total &Hours"));
+    chkdept = checkBox(m_box, "chkdept", QCoreApplication::translate("ActivityScreens", "Department &Name"));
+    Command1 = button(m_box, "Command1", QCoreApplication::translate("ActivityScreens", "Select &All"));
+    Command2 = button(m_box, "Command2", QCoreApplication::translate("ActivityScreens", "&Clear All"));
     auto *grid = new QGridLayout(m_box);
     int i = 0;
     for (QCheckBox *box : {chkshiftid, chkdescription, chkstime, chketime, chktoth, chkdept}) {
@@ -118,20 +120,20 @@ frmEmployeeActivityChart::frmEmployeeActivityChart(ScreenHost &host)
     dtpTo = named(new DatePicker(this), "dtpTo");
     dtpFrom->setValue(clock().today());
     dtpTo->setValue(clock().today());
-    Chkposition = checkBox(this, "Chkposition", u"&Call Center"_s);
+    Chkposition = checkBox(this, "Chkposition", tr("&Call Center"));
     cmbpo = combo(this, "cmbpo", false);
-    Chkemptype = checkBox(this, "Chkemptype", u"E&mployee Type"_s);
+    Chkemptype = checkBox(this, "Chkemptype", tr("E&mployee Type"));
     cmbemptype = combo(this, "cmbemptype", false);
-    Check1 = checkBox(this, "Check1", u"Employee T&ype"_s);
-    Check2 = checkBox(this, "Check2", u"Positio&n "_s);
-    Check4 = checkBox(this, "Check4", u"&Total Shift/Time"_s);
-    Check5 = checkBox(this, "Check5", u"&Communication Log"_s);
-    Check6 = checkBox(this, "Check6", u"Tr&acking"_s);
-    Check3 = checkBox(this, "Check3", u"&Weekend"_s);
-    Command1 = button(this, "Command1", u"S&elect all"_s);
-    Command2 = button(this, "Command2", u"&Clear All"_s);
-    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
-    cmdexit = button(this, "cmdexit", u" E&xit"_s);
+    Check1 = checkBox(this, "Check1", tr("Employee T&ype"));
+    Check2 = checkBox(this, "Check2", tr("Positio&n "));
+    Check4 = checkBox(this, "Check4", tr("&Total Shift/Time"));
+    Check5 = checkBox(this, "Check5", tr("&Communication Log"));
+    Check6 = checkBox(this, "Check6", tr("Tr&acking"));
+    Check3 = checkBox(this, "Check3", tr("&Weekend"));
+    Command1 = button(this, "Command1", tr("S&elect all"));
+    Command2 = button(this, "Command2", tr("&Clear All"));
+    cmdsearch = button(this, "cmdsearch", tr("&Search"));
+    cmdexit = button(this, "cmdexit", tr(" E&xit"));
 
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(tr("From Date"), this), 0, 0);
@@ -211,10 +213,10 @@ bool frmEmployeeActivityChart::searchMonth(const QDate &today)
 }
 
 frmEmployeeActivityChartGrid::frmEmployeeActivityChartGrid(ScreenHost &host)
-    : ActivityGridScreen(host, u"Employees Activity Chart"_s)
+    : ActivityGridScreen(host, tr("Employees Activity Chart"))
 {
     setOpensMaximised(true);
-    setEscPrompt(exitQuestion);
+    setEscPrompt(QCoreApplication::translate("ActivityScreens", exitQuestion));
     layOut();
     // The labels of the Total and Average rows are bold.
     BoldCells::apply(MSHFlexGrid1, [grid = MSHFlexGrid1](int row, int col, const QString &) {
@@ -232,8 +234,8 @@ frmEmployeeActivityCalendor::frmEmployeeActivityCalendor(ScreenHost &host)
     cmbemp = combo(this, "cmbemp", true);
     cmbmonth = combo(this, "cmbmonth", false);
     cmbyear = combo(this, "cmbyear", true);
-    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
-    cmdexit = button(this, "cmdexit", u" E&xit"_s);
+    cmdsearch = button(this, "cmdsearch", tr("&Search"));
+    cmdexit = button(this, "cmdexit", tr(" E&xit"));
     const QDate today = clock().today();
     cmbmonth->addItems(ActivityCharts::monthNames());
     cmbmonth->setCurrentIndex(today.month() - 1);
@@ -305,10 +307,10 @@ bool frmEmployeeActivityCalendor::searchEmployeeMonth(int employeeId, const QStr
 }
 
 frmEmployeeActivityCalendorgrid::frmEmployeeActivityCalendorgrid(ScreenHost &host)
-    : ActivityGridScreen(host, u"Monthly Employee's Time Table"_s)
+    : ActivityGridScreen(host, tr("Monthly Employee's Time Table"))
 {
     setOpensMaximised(true);
-    setEscPrompt(exitQuestion);
+    setEscPrompt(QCoreApplication::translate("ActivityScreens", exitQuestion));
     Label1 = named(new QLabel(this), "Label1");
     Label2 = named(new QLabel(this), "Label2");
     auto *heading = new QWidget(this);
@@ -346,8 +348,8 @@ frmWeeklyActivity::frmWeeklyActivity(ScreenHost &host)
     setWindowTitle(tr("Weekly Chart"));
     DTPicker1 = named(new DatePicker(this), "DTPicker1");
     DTPicker1->setValue(clock().today());
-    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
-    cmdexit = button(this, "cmdexit", u" E&xit"_s);
+    cmdsearch = button(this, "cmdsearch", tr("&Search"));
+    cmdexit = button(this, "cmdexit", tr(" E&xit"));
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(tr("Select Week"), this));
     top->addWidget(DTPicker1);
@@ -366,10 +368,10 @@ void frmWeeklyActivity::search()
 }
 
 frmWeeklyActivityGrid::frmWeeklyActivityGrid(ScreenHost &host)
-    : ActivityGridScreen(host, u"Weekly Chart"_s)
+    : ActivityGridScreen(host, tr("Weekly Chart"))
 {
     setOpensMaximised(true);
-    setEscPrompt(exitQuestion);
+    setEscPrompt(QCoreApplication::translate("ActivityScreens", exitQuestion));
     layOut();
     // Each booking's employee name is bold; its detail lines read "label ::value".
     BoldCells::apply(MSHFlexGrid1, [](int, int, const QString &text) {
@@ -380,11 +382,11 @@ frmWeeklyActivityGrid::frmWeeklyActivityGrid(ScreenHost &host)
 // ---- frmAbsenceChart ----
 
 frmAbsenceChart::frmAbsenceChart(ScreenHost &host)
-    : ActivityGridScreen(host, u"Tracking Chart"_s)
+    : ActivityGridScreen(host, tr("Tracking Chart"))
 {
     cmbmonth = combo(this, "cmbmonth", false);
     cmbyear = combo(this, "cmbyear", true);
-    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
+    cmdsearch = button(this, "cmdsearch", tr("&Search"));
     const QDate today = clock().today();
     cmbmonth->addItems(ActivityCharts::monthNames());
     cmbmonth->setCurrentIndex(today.month() - 1);

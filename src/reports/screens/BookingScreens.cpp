@@ -15,6 +15,7 @@
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,23 +36,25 @@ QList<CriteriaForm::Row> bookingRows()
         C::employeeId("chkempid", "txtempID1", "txtempID2"),
         C::firstName("chkfirstname", "txtfirstname", u"tblEmployee"_s),
         C::lastName("chklastname", "txtlastname", u"tblEmployee"_s),
-        C::dateRange("chkdate", u"D&ate"_s, "dtp1", "dtp2"),
-        {"chkpc", u"&Postal code"_s, I::Text, "txtpc"},
-        C::codeList("chkpositions", u"Call Ce&nter"_s, "cmbpositions", u"tblposition"_s, u"po_position"_s,
-                    u"po_positionid"_s),
-        {"chkaddress", u"A&ddress"_s, I::TypedList, "cmbaddress"},
-        C::codeList("chkcity", u"C&ity"_s, "cmbcity", u"tblcity"_s, u"ci_city"_s, u"ci_cityid"_s),
-        C::codeList("chkteamleader", u"Tea&m Leader"_s, "cmbteamleader", u"tblteamleader"_s, u"tl_lastname"_s,
-                    u"tl_id"_s),
-        {"chktelehome", u"Tel H&ome"_s, I::Text, "txttelhome"},
-        {"chktelecell", u"Tel &Cell"_s, I::Text, "txttelcell"},
-        C::codeList("chkprovince", u"Pro&vince"_s, "cmbprovince", u"tblProvince"_s, u"pr_province"_s,
-                    u"pr_provinceid"_s),
-        {"chkshiftID", u"S&hift ID"_s, I::List, "cmbShiftId", nullptr, C::Fill::Column, u"tblShift"_s,
-         u"sft_shiftid"_s},
-        {"chkdescription", u"Desc&ription"_s, I::TypedList, "cmbdescription"},
-        C::codeList("chkDepartment", u"Depar&tment"_s, "cmbDepartment", u"tbldepartment"_s,
-                    u"dpt_departmentname"_s, u"dpt_departmentid"_s),
+        C::dateRange("chkdate", QCoreApplication::translate("BookingScreens", "D&ate"), "dtp1", "dtp2"),
+        {"chkpc", QCoreApplication::translate("BookingScreens", "&Postal code"), I::Text, "txtpc"},
+        C::codeList("chkpositions", QCoreApplication::translate("BookingScreens", "Call Ce&nter"),
+                    "cmbpositions", u"tblposition"_s, u"po_position"_s, u"po_positionid"_s),
+        {"chkaddress", QCoreApplication::translate("BookingScreens", "A&ddress"), I::TypedList, "cmbaddress"},
+        C::codeList("chkcity", QCoreApplication::translate("BookingScreens", "C&ity"), "cmbcity",
+                    u"tblcity"_s, u"ci_city"_s, u"ci_cityid"_s),
+        C::codeList("chkteamleader", QCoreApplication::translate("BookingScreens", "Tea&m Leader"),
+                    "cmbteamleader", u"tblteamleader"_s, u"tl_lastname"_s, u"tl_id"_s),
+        {"chktelehome", QCoreApplication::translate("BookingScreens", "Tel H&ome"), I::Text, "txttelhome"},
+        {"chktelecell", QCoreApplication::translate("BookingScreens", "Tel &Cell"), I::Text, "txttelcell"},
+        C::codeList("chkprovince", QCoreApplication::translate("BookingScreens", "Pro&vince"), "cmbprovince",
+                    u"tblProvince"_s, u"pr_province"_s, u"pr_provinceid"_s),
+        {"chkshiftID", QCoreApplication::translate("BookingScreens", "S&hift ID"), I::List, "cmbShiftId",
+         nullptr, C::Fill::Column, u"tblShift"_s, u"sft_shiftid"_s},
+        {"chkdescription", QCoreApplication::translate("BookingScreens", "Desc&ription"), I::TypedList,
+         "cmbdescription"},
+        C::codeList("chkDepartment", QCoreApplication::translate("BookingScreens", "Depar&tment"),
+                    "cmbDepartment", u"tbldepartment"_s, u"dpt_departmentname"_s, u"dpt_departmentid"_s),
     };
 }
 
@@ -63,13 +66,13 @@ frmBookingReport::frmBookingReport(ScreenHost &host)
 {
     setWindowTitle(tr("Booking Report"));
     m_form.setDates(clock().today());
-    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
-    cmdexit = button(this, "cmdexit", u" E&xit"_s);
+    cmdsearch = button(this, "cmdsearch", tr("&Search"));
+    cmdexit = button(this, "cmdexit", tr(" E&xit"));
 
     auto *rows = new QGridLayout;
     m_form.addTo(*rows);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ScreenParts::TitleLabel(u"Booking Report"_s, this));
+    layout->addWidget(ScreenParts::TitleLabel(tr("Booking Report"), this));
     layout->addLayout(rows);
     layout->addLayout(ScreenParts::ButtonRow({cmdsearch, cmdexit}));
 
@@ -162,12 +165,12 @@ frmbookingreportgrid::frmbookingreportgrid(ScreenHost &host)
         if (!failure.isEmpty())
             prompter().critical(failure);
     });
-    cmdexport = button(this, "cmdexport", u"&Export"_s);
-    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    cmdexport = button(this, "cmdexport", tr("&Export"));
+    cmdexit = button(this, "cmdexit", tr("E&xit"));
     shortcuts = new EmployeeShortcutPanel(host, MSHFlexGrid1,
                                           EmployeeShortcutPanel::forHost(u"frmbookingreportgrid"_s), this);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ScreenParts::TitleLabel(u"Booking Report"_s, this));
+    layout->addWidget(ScreenParts::TitleLabel(tr("Booking Report"), this));
     layout->addWidget(MSHFlexGrid1);
     layout->addWidget(lblLoading);
     layout->addLayout(ScreenParts::ButtonRow({cmdexport, cmdexit}));
@@ -227,8 +230,8 @@ frmbookingdetail::frmbookingdetail(ScreenHost &host)
     dtpTo = named(new DatePicker(this), "dtpTo");
     dtpFrom->setValue(clock().today());
     dtpTo->setValue(clock().today());
-    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
-    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    cmdsearch = button(this, "cmdsearch", tr("&Search"));
+    cmdexit = button(this, "cmdexit", tr("E&xit"));
     auto *form = new QGridLayout;
     form->addWidget(new QLabel(tr("Employee  Name"), this), 0, 0);
     form->addWidget(cmbemptype, 0, 1, 1, 3);
@@ -237,7 +240,7 @@ frmbookingdetail::frmbookingdetail(ScreenHost &host)
     form->addWidget(new QLabel(tr("To Date"), this), 1, 2);
     form->addWidget(dtpTo, 1, 3);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ScreenParts::TitleLabel(u"Booking Detail"_s, this));
+    layout->addWidget(ScreenParts::TitleLabel(tr("Booking Detail"), this));
     layout->addLayout(form);
     layout->addLayout(ScreenParts::ButtonRow({cmdsearch, cmdexit}));
 
@@ -326,8 +329,8 @@ frmgridofbookingdetails::frmgridofbookingdetails(ScreenHost &host)
     for (QLineEdit *box : {txtEmpName, txtdate1, txtdate2})
         box->setReadOnly(true);
     Flex1 = named(new Grid(this), "Flex1");
-    cmdexport = button(this, "cmdexport", u"&Export"_s);
-    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    cmdexport = button(this, "cmdexport", tr("&Export"));
+    cmdexit = button(this, "cmdexit", tr("E&xit"));
     EmployeeShortcutPanel::Options options = EmployeeShortcutPanel::forHost(u"frmgridofbookingdetails"_s);
     // The shortcuts act for the employee of the search shown.
     options.chosenEmployee = [this] {
@@ -339,7 +342,7 @@ frmgridofbookingdetails::frmgridofbookingdetails(ScreenHost &host)
     boxes->addWidget(txtdate1, 1);
     boxes->addWidget(txtdate2, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ScreenParts::TitleLabel(u"Booking Detail"_s, this));
+    layout->addWidget(ScreenParts::TitleLabel(tr("Booking Detail"), this));
     layout->addLayout(boxes);
     layout->addWidget(Flex1);
     layout->addLayout(ScreenParts::ButtonRow({cmdexport, cmdexit}));

@@ -15,6 +15,7 @@
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,16 +56,19 @@ QList<CriteriaForm::Row> callRows()
         C::employeeId("chkempid", "txtempID1", "txtempID2"),
         C::firstName("chkfirstname", "txtfirstname", u"tblemployee"_s),
         C::lastName("chklastname", "txtlastname", u"tblemployee"_s),
-        C::dateRange("chkdate", u"&Date"_s, "dtpdt1", "dtpdt2"),
-        C::timeRange("chktime", u"&Time"_s, "dtptime1", "dtptime2"),
-        C::codeList("chkoutput", u"&Comm Output"_s, "cmboutput", u"tblcommoutput"_s, u"comm_type"_s,
-                    u"comm_id"_s),
-        C::codeList("chkcommunication", u"C&ommunication"_s, "cmbcomm", u"tblcommunication"_s,
-                    u"com_commtype"_s, u"com_id"_s),
-        {"chkmemo", u"&Memo"_s, I::Text, "txtmemo", nullptr, C::Fill::None, u"tblcall"_s, u"ca_memo"_s},
+        C::dateRange("chkdate", QCoreApplication::translate("CommunicationScreens", "&Date"), "dtpdt1",
+                     "dtpdt2"),
+        C::timeRange("chktime", QCoreApplication::translate("CommunicationScreens", "&Time"), "dtptime1",
+                     "dtptime2"),
+        C::codeList("chkoutput", QCoreApplication::translate("CommunicationScreens", "&Comm Output"),
+                    "cmboutput", u"tblcommoutput"_s, u"comm_type"_s, u"comm_id"_s),
+        C::codeList("chkcommunication", QCoreApplication::translate("CommunicationScreens", "C&ommunication"),
+                    "cmbcomm", u"tblcommunication"_s, u"com_commtype"_s, u"com_id"_s),
+        {"chkmemo", QCoreApplication::translate("CommunicationScreens", "&Memo"), I::Text, "txtmemo", nullptr,
+         C::Fill::None, u"tblcall"_s, u"ca_memo"_s},
         // The team leaders' last names (their ids as the entries' data), completed while typed.
         {"chkteamleader",
-         u"Tea&mleader"_s,
+         QCoreApplication::translate("CommunicationScreens", "Tea&mleader"),
          I::TypedList,
          "cmbteamleader",
          nullptr,
@@ -76,18 +80,21 @@ QList<CriteriaForm::Row> callRows()
          -1,
          false,
          true},
-        C::codeList("chkCity", u"C&ity"_s, "cmbcity", u"tblcity"_s, u"ci_city"_s, u"ci_cityid"_s),
-        C::codeList("Chkemptype", u"Employee T&ype"_s, "cmbemptype", u"tblEmpType"_s, u"typ_emptype"_s,
-                    u"typ_emptypecode"_s),
-        {"Chkshiftid", u"S&hiftID"_s, I::List, "cmbshiftid", nullptr, C::Fill::Distinct, u"tblcall"_s,
-         u"ca_ShiftID"_s},
-        {"Chkpc", u"&Postal Code"_s, I::Text, "txtpc", nullptr, C::Fill::None, u"tblemployee"_s,
-         u"emp_postalcode"_s},
-        C::fixedList("Chkgender", u"&Gender"_s, "cmbgender", {u"Female"_s, u"Male"_s}),
+        C::codeList("chkCity", QCoreApplication::translate("CommunicationScreens", "C&ity"), "cmbcity",
+                    u"tblcity"_s, u"ci_city"_s, u"ci_cityid"_s),
+        C::codeList("Chkemptype", QCoreApplication::translate("CommunicationScreens", "Employee T&ype"),
+                    "cmbemptype", u"tblEmpType"_s, u"typ_emptype"_s, u"typ_emptypecode"_s),
+        {"Chkshiftid", QCoreApplication::translate("CommunicationScreens", "S&hiftID"), I::List, "cmbshiftid",
+         nullptr, C::Fill::Distinct, u"tblcall"_s, u"ca_ShiftID"_s},
+        {"Chkpc", QCoreApplication::translate("CommunicationScreens", "&Postal Code"), I::Text, "txtpc",
+         nullptr, C::Fill::None, u"tblemployee"_s, u"emp_postalcode"_s},
+        C::fixedList("Chkgender", QCoreApplication::translate("CommunicationScreens", "&Gender"), "cmbgender",
+                     {u"Female"_s, u"Male"_s}),
         C::activeStatus("chkstatus", "cmbstatus"),
-        C::codeList("Chkpr", u"Pro&vince"_s, "cmbpr", u"tblProvince"_s, u"pr_province"_s, u"pr_provinceid"_s),
-        C::codeList("Chkposition", u"Call Ce&nter"_s, "cmbpo", u"tblposition"_s, u"po_position"_s,
-                    u"po_positionid"_s),
+        C::codeList("Chkpr", QCoreApplication::translate("CommunicationScreens", "Pro&vince"), "cmbpr",
+                    u"tblProvince"_s, u"pr_province"_s, u"pr_provinceid"_s),
+        C::codeList("Chkposition", QCoreApplication::translate("CommunicationScreens", "Call Ce&nter"),
+                    "cmbpo", u"tblposition"_s, u"po_position"_s, u"po_positionid"_s),
     };
 }
 
@@ -101,8 +108,8 @@ frmreportofcall::frmreportofcall(ScreenHost &host)
     chkteamleader = m_form.check("chkteamleader");
     cmbteamleader = m_form.input<QComboBox>("cmbteamleader");
     chkstatus = m_form.check("chkstatus");
-    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
-    cmdexit = button(this, "cmdexit", u" E&xit"_s);
+    cmdsearch = button(this, "cmdsearch", tr("&Search"));
+    cmdexit = button(this, "cmdexit", tr(" E&xit"));
 
     m_form.setDates(clock().today());
     // The time range starts as the whole day.
@@ -216,12 +223,12 @@ void frmreportofcall::searchEmployee(int employeeId, const QDate &from, const QD
 // ---- frmreportgridofcall ----
 
 frmreportgridofcall::frmreportgridofcall(ScreenHost &host)
-    : ShiftResultScreen(host, u"Communication Log Report"_s, "MSHFlexGrid1")
+    : ShiftResultScreen(host, tr("Communication Log Report"), "MSHFlexGrid1")
 {
     setOpensMaximised(true);
     MSHFlexGrid1 = resultGrid();
-    cmddelete = actionButton("cmddelete", u"&Delete"_s, [this] { deleteSelected(); });
-    cmdmodify = actionButton("cmdmodify", u"&Modify"_s, [this] { modify(); });
+    cmddelete = actionButton("cmddelete", tr("&Delete"), [this] { deleteSelected(); });
+    cmdmodify = actionButton("cmdmodify", tr("&Modify"), [this] { modify(); });
     cmdmodify->setVisible(false);
     cmdexport = exportButton("cmdexport");
     cmdexit = exitButton("cmdexit");
@@ -293,8 +300,8 @@ frmCommReport::frmCommReport(ScreenHost &host)
 {
     setWindowTitle(tr("Communication Report "));
     cmbemp = combo(this, "cmbemp", false);
-    Command2 = button(this, "Command2", u"&Search"_s);
-    Command1 = button(this, "Command1", u"E&xit"_s);
+    Command2 = button(this, "Command2", tr("&Search"));
+    Command1 = button(this, "Command1", tr("E&xit"));
     m = named(new Grid(this), "m");
     // The sum in the last row is bold.
     BoldCells::apply(

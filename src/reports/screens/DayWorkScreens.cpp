@@ -18,10 +18,11 @@ using namespace ShiftScreenKit;
 DayWorkCriteriaScreen::DayWorkCriteriaScreen(ScreenHost &host, DayWorkReports::Days days,
                                              const QString &caption)
     : Screen(host, Kind::Search)
-    , period(this,
-             {u" Particular Date"_s, u" Between 2 Dates from"_s, u" Month"_s, u" Year"_s, u" Complete"_s},
-             ReportScreens::monthNames(), ReportScreens::years(2005, 2205), clock().today())
-    , employee(this, {u"C&ity"_s, u"Call Ce&nter"_s})
+    , period(
+          this,
+          {tr(" Particular Date"), tr(" Between 2 Dates from"), tr(" Month"), tr(" Year"), tr(" Complete")},
+          ReportScreens::monthNames(), ReportScreens::years(2005, 2205), clock().today())
+    , employee(this, {tr("C&ity"), tr("Call Ce&nter")})
     , m_days(days)
 {
     setWindowTitle(caption);
@@ -32,8 +33,8 @@ DayWorkCriteriaScreen::DayWorkCriteriaScreen(ScreenHost &host, DayWorkReports::D
     period.Combo6->setObjectName(u"cmbmonth2"_s);
     period.Combo2->setObjectName(u"cmbyear"_s);
     period.select(DatePeriod::Kind::Year);
-    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
-    cmdexit = button(this, "cmdexit", u" E&xit"_s);
+    cmdsearch = button(this, "cmdsearch", tr("&Search"));
+    cmdexit = button(this, "cmdexit", tr(" E&xit"));
     auto *criteria = new QGridLayout;
     period.addTo(*criteria);
     employee.addTo(*criteria, 5);
@@ -63,7 +64,7 @@ void DayWorkCriteriaScreen::search()
 }
 
 frmempholidays::frmempholidays(ScreenHost &host)
-    : DayWorkCriteriaScreen(host, DayWorkReports::Days::Holidays, u"Employees worked on Holidays"_s)
+    : DayWorkCriteriaScreen(host, DayWorkReports::Days::Holidays, tr("Employees worked on Holidays"))
 {
 }
 
@@ -73,7 +74,7 @@ void frmempholidays::showResult(const Table &table)
 }
 
 frmempweekends::frmempweekends(ScreenHost &host)
-    : DayWorkCriteriaScreen(host, DayWorkReports::Days::Weekends, u"Employees Worked On Weekends"_s)
+    : DayWorkCriteriaScreen(host, DayWorkReports::Days::Weekends, tr("Employees Worked On Weekends"))
 {
 }
 
@@ -89,8 +90,8 @@ DayWorkGridScreen::DayWorkGridScreen(ScreenHost &host, const QString &caption)
 {
     setWindowTitle(caption);
     Flex1 = named(new Grid(this), "Flex1");
-    cmdexport = button(this, "cmdexport", u"&Export"_s);
-    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    cmdexport = button(this, "cmdexport", tr("&Export"));
+    cmdexit = button(this, "cmdexit", tr("E&xit"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ScreenParts::TitleLabel(caption, this));
     layout->addWidget(Flex1);
@@ -107,11 +108,11 @@ void DayWorkGridScreen::showResult(const Table &table)
 }
 
 frmgridofempholidays::frmgridofempholidays(ScreenHost &host)
-    : DayWorkGridScreen(host, u"Employees working on Holiday"_s)
+    : DayWorkGridScreen(host, tr("Employees working on Holiday"))
 {
 }
 
 frmgridofempweekends::frmgridofempweekends(ScreenHost &host)
-    : DayWorkGridScreen(host, u"Employees Working on Weekend"_s)
+    : DayWorkGridScreen(host, tr("Employees Working on Weekend"))
 {
 }

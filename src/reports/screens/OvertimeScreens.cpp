@@ -1,11 +1,12 @@
 #include "reports/screens/OvertimeScreens.h"
 
+#include "kits/ShiftScreenKit.h"
 #include "shell/widgets/ExportAction.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
-#include "kits/ShiftScreenKit.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QListWidget>
@@ -17,7 +18,7 @@ using namespace ShiftScreenKit;
 
 namespace {
 
-const QString exitQuestion = u"Do you want to Exit???"_s;
+const char *const exitQuestion = QT_TRANSLATE_NOOP("OvertimeScreens", "Do you want to Exit???");
 
 QListWidget *multiList(QWidget *parent, const char *name)
 {
@@ -32,30 +33,31 @@ QListWidget *multiList(QWidget *parent, const char *name)
 
 frmOverTime::frmOverTime(ScreenHost &host)
     : Screen(host, Kind::Search)
-    , period(this,
-             {u" Particular Date"_s, u" Between 2 Dates from"_s, u" Month"_s, u" Year"_s, u" Complete"_s},
-             ReportScreens::monthNames(), ReportScreens::years(2000, 2050), clock().today())
+    , period(
+          this,
+          {tr(" Particular Date"), tr(" Between 2 Dates from"), tr(" Month"), tr(" Year"), tr(" Complete")},
+          ReportScreens::monthNames(), ReportScreens::years(2000, 2050), clock().today())
     , employee(this, {})
 {
     setWindowTitle(tr("Report of Over Time"));
-    setEscPrompt(exitQuestion);
+    setEscPrompt(QCoreApplication::translate("OvertimeScreens", exitQuestion));
     period.Combo1->setObjectName(u"cmbmonth1"_s);
     period.Combo6->setObjectName(u"cmbmonth2"_s);
     period.Combo2->setObjectName(u"cmbyear"_s);
     period.select(DatePeriod::Kind::ParticularDate);
-    chkDept = checkBox(this, "chkDept", u"&Department"_s);
+    chkDept = checkBox(this, "chkDept", tr("&Department"));
     lstdept = multiList(this, "lstdept");
-    cmdselect1 = button(this, "cmdselect1", u"Select all"_s);
-    cmdclear1 = button(this, "cmdclear1", u"Clear all"_s);
-    chkTl = checkBox(this, "chkTl", u"&Team Leader"_s);
+    cmdselect1 = button(this, "cmdselect1", tr("Select all"));
+    cmdclear1 = button(this, "cmdclear1", tr("Clear all"));
+    chkTl = checkBox(this, "chkTl", tr("&Team Leader"));
     lstteamld = multiList(this, "lstteamld");
-    cmdselect2 = button(this, "cmdselect2", u"Select all"_s);
-    cmdclear2 = button(this, "cmdclear2", u"Clear all"_s);
-    const std::pair<const char *, QString> orders[] = {{"Option1_18", u"Employee ID"_s},
-                                                       {"Option1_19", u"First Name"_s},
-                                                       {"Option1_17", u"Last Name"_s},
-                                                       {"Option1_5", u"ShiftID"_s},
-                                                       {"Option1_6", u"Department"_s}};
+    cmdselect2 = button(this, "cmdselect2", tr("Select all"));
+    cmdclear2 = button(this, "cmdclear2", tr("Clear all"));
+    const std::pair<const char *, QString> orders[] = {{"Option1_18", tr("Employee ID")},
+                                                       {"Option1_19", tr("First Name")},
+                                                       {"Option1_17", tr("Last Name")},
+                                                       {"Option1_5", tr("ShiftID")},
+                                                       {"Option1_6", tr("Department")}};
     auto *orderBox = new QGroupBox(tr("Order By"), this);
     auto *orderLayout = new QHBoxLayout(orderBox);
     for (std::size_t i = 0; i < orderBy.size(); ++i) {
@@ -64,8 +66,8 @@ frmOverTime::frmOverTime(ScreenHost &host)
     }
     ScreenParts::OptionGroup(this, {orderBy.begin(), orderBy.end()});
     orderBy[0]->setChecked(true);
-    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
-    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    cmdsearch = button(this, "cmdsearch", tr("&Search"));
+    cmdexit = button(this, "cmdexit", tr("E&xit"));
 
     auto *criteria = new QGridLayout;
     period.addTo(*criteria);
@@ -80,7 +82,7 @@ frmOverTime::frmOverTime(ScreenHost &host)
     lists->addWidget(cmdselect2, 2, 2);
     lists->addWidget(cmdclear2, 2, 3);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ScreenParts::TitleLabel(u"Report of Over Time"_s, this));
+    layout->addWidget(ScreenParts::TitleLabel(tr("Report of Over Time"), this));
     layout->addLayout(criteria);
     layout->addLayout(lists);
     layout->addWidget(orderBox);
@@ -135,12 +137,12 @@ frmOverTime1::frmOverTime1(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
     setWindowTitle(tr("Report of Over Time"));
-    setEscPrompt(exitQuestion);
+    setEscPrompt(QCoreApplication::translate("OvertimeScreens", exitQuestion));
     m1 = named(new Grid(this), "m1");
-    cmdexport = button(this, "cmdexport", u"&Export"_s);
-    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    cmdexport = button(this, "cmdexport", tr("&Export"));
+    cmdexit = button(this, "cmdexit", tr("E&xit"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ScreenParts::TitleLabel(u"Report of Over Time"_s, this));
+    layout->addWidget(ScreenParts::TitleLabel(tr("Report of Over Time"), this));
     layout->addWidget(m1);
     layout->addLayout(ScreenParts::ButtonRow({cmdexport, cmdexit}));
     connect(cmdexport, &QPushButton::clicked, this, [this] { ExportAction::exportGrid(*this, *m1); });

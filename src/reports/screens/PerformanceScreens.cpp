@@ -2,15 +2,16 @@
 
 #include "common/SilentPrompter.h"
 #include "export/ExportCatalog.h"
+#include "kits/ShiftScreenKit.h"
 #include "reports/screens/BoldCells.h"
 #include "shell/widgets/ExportAction.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/PeriodOptions.h"
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
-#include "kits/ShiftScreenKit.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -47,19 +48,29 @@ frmEmployeeactivityReport0::frmEmployeeactivityReport0(ScreenHost &host)
     MSHFlexGrid1->horizontalHeader()->hide();
     Label2 = named(new QLabel(this), "Label2");
     Label2->hide();
-    period = std::make_unique<PeriodOptions>(this,
-                                             QStringList {u" &Particular Date"_s, u" &Between 2 Dates from"_s,
-                                                          u" &Month"_s, u" &Year"_s, u" &Complete"_s},
-                                             QStringList {u"Jan"_s, u"Feb"_s, u"Mar"_s, u"Apr"_s, u"May"_s,
-                                                          u"Jun"_s, u"Jul"_s, u"Aug"_s, u"Sep"_s, u"Oct"_s,
-                                                          u"Nov"_s, u"Dec"_s},
-                                             years(2000, 2099), clock().today());
+    period = std::make_unique<PeriodOptions>(
+        this,
+        QStringList {tr(" &Particular Date"), tr(" &Between 2 Dates from"), tr(" &Month"), tr(" &Year"),
+                     tr(" &Complete")},
+        QStringList {QCoreApplication::translate("PerformanceScreens", "Jan"),
+                     QCoreApplication::translate("PerformanceScreens", "Feb"),
+                     QCoreApplication::translate("PerformanceScreens", "Mar"),
+                     QCoreApplication::translate("PerformanceScreens", "Apr"),
+                     QCoreApplication::translate("PerformanceScreens", "May"),
+                     QCoreApplication::translate("PerformanceScreens", "Jun"),
+                     QCoreApplication::translate("PerformanceScreens", "Jul"),
+                     QCoreApplication::translate("PerformanceScreens", "Aug"),
+                     QCoreApplication::translate("PerformanceScreens", "Sep"),
+                     QCoreApplication::translate("PerformanceScreens", "Oct"),
+                     QCoreApplication::translate("PerformanceScreens", "Nov"),
+                     QCoreApplication::translate("PerformanceScreens", "Dec")},
+        years(2000, 2099), clock().today());
     period->select(DatePeriod::Kind::Year);
-    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
-    cmdexit = button(this, "cmdexit", u" E&xit"_s);
+    cmdsearch = button(this, "cmdsearch", tr("&Search"));
+    cmdexit = button(this, "cmdexit", tr(" E&xit"));
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ScreenParts::TitleLabel(u"Employee Performance Report"_s, this));
+    layout->addWidget(ScreenParts::TitleLabel(tr("Employee Performance Report"), this));
     auto *name = new QGridLayout;
     name->addWidget(new QLabel(tr("Employee Name"), this), 0, 0);
     name->addWidget(txtEmpName, 0, 1);
@@ -207,8 +218,8 @@ frmEmployeeactivityReport::frmEmployeeactivityReport(ScreenHost &host)
     SSTab1->addTab(MSHFlexGrid2, tr("&Record"));
     SSTab1->addTab(MSHFlexGrid4, tr("Tr&acking"));
     SSTab1->addTab(MSHFlexGrid5, tr("&Communication"));
-    cmdExport = button(this, "cmdExport", u"&Export"_s);
-    cmdExit = button(this, "cmdExit", u"E&xit"_s);
+    cmdExport = button(this, "cmdExport", tr("&Export"));
+    cmdExit = button(this, "cmdExit", tr("E&xit"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
     layout->addLayout(buttonRow({cmdExport, cmdExit}));

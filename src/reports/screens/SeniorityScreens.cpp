@@ -9,6 +9,7 @@
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -27,26 +28,34 @@ QList<CriteriaForm::Row> fullTimeRows()
         C::employeeId("chkempid", "txtempID1", "txtempID2"),
         C::firstName("chkfirstname", "txtfirstname", u"tblEmployee"_s),
         C::lastName("chklastname", "txtlastname", u"tblEmployee"_s),
-        C::dateRange("chkhiredate", u"&Hire Date"_s, "dtphd1", "dtphd2"),
-        C::dateRange("chkbirthdate", u"&Birth Date"_s, "dtpbd1", "dtpbd2"),
-        C::dateRange("chktermdate", u"Termination &Date"_s, "dtptd1", "dtptd2"),
-        C::fixedList("ChkGender", u"&Gender"_s, "cmbgender", {u"Male"_s, u"Female"_s}),
-        C::fixedList("chkpp", u"Passed Proba&tion"_s, "cmbpp", noYes),
-        {"chkpc", u"&Pc"_s, I::Text, "txtpc"},
-        C::codeList("chkpositions", u"Call Ce&nter"_s, "cmbpositions", u"tblposition"_s, u"po_position"_s,
-                    u"po_positionid"_s),
-        {"chkaddress", u"A&ddress"_s, I::List, "cmbaddress", nullptr, C::Fill::Distinct, u"tblemployee"_s,
-         u"emp_address"_s},
-        C::codeList("chkcity", u"C&ity"_s, "cmbcity", u"tblcity"_s, u"ci_city"_s, u"ci_cityid"_s),
-        C::codeList("chkteamleader", u"Tea&m Leader"_s, "cmbteamleader", u"tblteamleader"_s, u"tl_lastname"_s,
-                    u"tl_id"_s),
-        {"chktelehome", u"Tel H&ome"_s, I::Text, "txttelhome"},
-        {"chktelecell", u"Tel &Cell"_s, I::Text, "txttelcell"},
-        C::fixedList("chkperAtted", u"Perfect &Attendance"_s, "cmbpa", noYes),
-        C::codeList("chkprovince", u"Pro&vince"_s, "cmbprovince", u"tblProvince"_s, u"pr_province"_s,
-                    u"pr_provinceid"_s),
+        C::dateRange("chkhiredate", QCoreApplication::translate("SeniorityScreens", "&Hire Date"), "dtphd1",
+                     "dtphd2"),
+        C::dateRange("chkbirthdate", QCoreApplication::translate("SeniorityScreens", "&Birth Date"), "dtpbd1",
+                     "dtpbd2"),
+        C::dateRange("chktermdate", QCoreApplication::translate("SeniorityScreens", "Termination &Date"),
+                     "dtptd1", "dtptd2"),
+        C::fixedList("ChkGender", QCoreApplication::translate("SeniorityScreens", "&Gender"), "cmbgender",
+                     {u"Male"_s, u"Female"_s}),
+        C::fixedList("chkpp", QCoreApplication::translate("SeniorityScreens", "Passed Proba&tion"), "cmbpp",
+                     noYes),
+        {"chkpc", QCoreApplication::translate("SeniorityScreens", "&Pc"), I::Text, "txtpc"},
+        C::codeList("chkpositions", QCoreApplication::translate("SeniorityScreens", "Call Ce&nter"),
+                    "cmbpositions", u"tblposition"_s, u"po_position"_s, u"po_positionid"_s),
+        {"chkaddress", QCoreApplication::translate("SeniorityScreens", "A&ddress"), I::List, "cmbaddress",
+         nullptr, C::Fill::Distinct, u"tblemployee"_s, u"emp_address"_s},
+        C::codeList("chkcity", QCoreApplication::translate("SeniorityScreens", "C&ity"), "cmbcity",
+                    u"tblcity"_s, u"ci_city"_s, u"ci_cityid"_s),
+        C::codeList("chkteamleader", QCoreApplication::translate("SeniorityScreens", "Tea&m Leader"),
+                    "cmbteamleader", u"tblteamleader"_s, u"tl_lastname"_s, u"tl_id"_s),
+        {"chktelehome", QCoreApplication::translate("SeniorityScreens", "Tel H&ome"), I::Text, "txttelhome"},
+        {"chktelecell", QCoreApplication::translate("SeniorityScreens", "Tel &Cell"), I::Text, "txttelcell"},
+        C::fixedList("chkperAtted", QCoreApplication::translate("SeniorityScreens", "Perfect &Attendance"),
+                     "cmbpa", noYes),
+        C::codeList("chkprovince", QCoreApplication::translate("SeniorityScreens", "Pro&vince"),
+                    "cmbprovince", u"tblProvince"_s, u"pr_province"_s, u"pr_provinceid"_s),
         C::activeStatus("chkstatus", "cmbstatus"),
-        C::dateRange("chkftdate", u"Full Timer Date"_s, "dtpftdate1", "dtpftdate2"),
+        C::dateRange("chkftdate", QCoreApplication::translate("SeniorityScreens", "Full Timer Date"),
+                     "dtpftdate1", "dtpftdate2"),
     };
 }
 
@@ -65,13 +74,13 @@ frmseniorityreportofFT::frmseniorityreportofFT(ScreenHost &host)
 {
     setWindowTitle(tr(" Seniority Report Of FT"));
     m_form.setDates(clock().today());
-    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
-    cmdexit = button(this, "cmdexit", u" E&xit"_s);
+    cmdsearch = button(this, "cmdsearch", tr("&Search"));
+    cmdexit = button(this, "cmdexit", tr(" E&xit"));
 
     auto *rows = new QGridLayout;
     m_form.addTo(*rows);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ScreenParts::TitleLabel(u"Seniority Report Of FT"_s, this));
+    layout->addWidget(ScreenParts::TitleLabel(tr("Seniority Report Of FT"), this));
     layout->addLayout(rows);
     layout->addLayout(ScreenParts::ButtonRow({cmdsearch, cmdexit}));
 
@@ -146,10 +155,10 @@ frmSeniorityreportgridofFT::frmSeniorityreportgridofFT(ScreenHost &host)
 {
     setWindowTitle(tr("Seniority Report Of FT"));
     Flex1 = named(new Grid(this), "Flex1");
-    cmdexport = button(this, "cmdexport", u"&Export"_s);
-    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    cmdexport = button(this, "cmdexport", tr("&Export"));
+    cmdexit = button(this, "cmdexit", tr("E&xit"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ScreenParts::TitleLabel(u"Seniority Report Of FT"_s, this));
+    layout->addWidget(ScreenParts::TitleLabel(tr("Seniority Report Of FT"), this));
     layout->addWidget(Flex1);
     layout->addLayout(ScreenParts::ButtonRow({cmdexport, cmdexit}));
     connect(cmdexport, &QPushButton::clicked, this, [this] { ExportAction::exportGrid(*this, *Flex1); });
@@ -168,18 +177,18 @@ frmreportofpt::frmreportofpt(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
     setWindowTitle(tr("Seniority Report of PT/Others"));
-    chkpositions = checkBox(this, "chkpositions", u"Call Ce&nter"_s);
+    chkpositions = checkBox(this, "chkpositions", tr("Call Ce&nter"));
     cmbpositions = combo(this, "cmbpositions", false);
-    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
+    cmdsearch = button(this, "cmdsearch", tr("&Search"));
     Flex1 = named(new Grid(this), "Flex1");
-    cmdexport = button(this, "cmdexport", u"&Export"_s);
-    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    cmdexport = button(this, "cmdexport", tr("&Export"));
+    cmdexit = button(this, "cmdexit", tr("E&xit"));
     auto *criteria = new QHBoxLayout;
     criteria->addWidget(chkpositions);
     criteria->addWidget(cmbpositions, 1);
     criteria->addWidget(cmdsearch);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ScreenParts::TitleLabel(u"Seniority Report of PT/Others"_s, this));
+    layout->addWidget(ScreenParts::TitleLabel(tr("Seniority Report of PT/Others"), this));
     layout->addLayout(criteria);
     layout->addWidget(Flex1);
     layout->addLayout(ScreenParts::ButtonRow({cmdexport, cmdexit}));

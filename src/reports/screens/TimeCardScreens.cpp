@@ -53,20 +53,20 @@ frmTimeCard::frmTimeCard(ScreenHost &host)
     DTP2 = named(new DatePicker(this), "DTP2");
     DTP1->setValue(clock().today());
     DTP2->setValue(clock().today());
-    chkempid = checkBox(this, "chkempid", u"&Employee ID"_s);
+    chkempid = checkBox(this, "chkempid", tr("&Employee ID"));
     txtempID1 = named(new QLineEdit(this), "txtempID1");
     txtempID2 = named(new QLineEdit(this), "txtempID2");
-    Chkemptype = checkBox(this, "Chkemptype", u"Employee &Type"_s);
+    Chkemptype = checkBox(this, "Chkemptype", tr("Employee &Type"));
     cmbemptype = combo(this, "cmbemptype", false);
-    Chkposition = checkBox(this, "Chkposition", u"Call Center"_s);
+    Chkposition = checkBox(this, "Chkposition", tr("Call Center"));
     cmbpo = combo(this, "cmbpo", false);
-    chkteamleader = checkBox(this, "chkteamleader", u"Tea&m Leader"_s);
+    chkteamleader = checkBox(this, "chkteamleader", tr("Tea&m Leader"));
     lstteamleader = named(new QListWidget(this), "lstteamleader");
     lstteamleader->setSelectionMode(QAbstractItemView::MultiSelection);
-    Command1 = button(this, "Command1", u"Select All"_s);
-    Command2 = button(this, "Command2", u"Clear All"_s);
-    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
-    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    Command1 = button(this, "Command1", tr("Select All"));
+    Command2 = button(this, "Command2", tr("Clear All"));
+    cmdsearch = button(this, "cmdsearch", tr("&Search"));
+    cmdexit = button(this, "cmdexit", tr("E&xit"));
     for (QWidget *w : {static_cast<QWidget *>(txtempID1), static_cast<QWidget *>(txtempID2)})
         watchFocus(w);
 
@@ -82,7 +82,7 @@ frmTimeCard::frmTimeCard(ScreenHost &host)
     rows.single(Chkposition, cmbpo);
     rows.single(chkteamleader, lstteamleader);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ScreenParts::TitleLabel(u"Time Card"_s, this));
+    layout->addWidget(ScreenParts::TitleLabel(tr("Time Card"), this));
     layout->addLayout(period);
     layout->addLayout(rows.layout());
     layout->addLayout(buttonRow({Command1, Command2}));
@@ -155,8 +155,8 @@ frmTimeCard1::frmTimeCard1(ScreenHost &host)
         named(new QLabel(tr("Time Card of Employee Worked on the Corresponding Days"), this), "lblTitle");
     M1 = named(new Grid(this), "M1");
     m_bold = new BoldColumnDelegate(M1);
-    cmdExport = button(this, "cmdExport", u"&Export"_s);
-    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    cmdExport = button(this, "cmdExport", tr("&Export"));
+    cmdexit = button(this, "cmdexit", tr("E&xit"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblTitle);
     layout->addWidget(M1);

@@ -18,11 +18,11 @@ frmcurrentemp::frmcurrentemp(ScreenHost &host)
 {
     setWindowTitle(tr("Currently Working Employees"));
     M = named(new Grid(this), "M");
-    cmdexport = button(this, "cmdexport", u"&Export"_s);
-    cmdExit = button(this, "cmdExit", u"E&xit"_s);
+    cmdexport = button(this, "cmdexport", tr("&Export"));
+    cmdExit = button(this, "cmdExit", tr("E&xit"));
     shortcuts = new EmployeeShortcutPanel(host, M, EmployeeShortcutPanel::forHost(u"frmcurrentemp"_s), this);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ScreenParts::TitleLabel(u"Currently Working Employees"_s, this));
+    layout->addWidget(ScreenParts::TitleLabel(tr("Currently Working Employees"), this));
     layout->addWidget(M);
     layout->addLayout(buttonRow({cmdexport, cmdExit}));
     layout->addWidget(shortcuts);

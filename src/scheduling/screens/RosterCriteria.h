@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kits/CriteriaForm.h"
 #include "scheduling/Roster.h"
 
 #include <QString>
@@ -11,48 +12,24 @@ class QComboBox;
 class QGridLayout;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 class QRadioButton;
-class QTimeEdit;
 class QWidget;
 
 // The filters and the "Order By" options both roster criteria screens offer, made as the
-// screen's own children under the names the tests and the keyboard order know.
+// screen's own children under the names the tests and the keyboard order know: the filters
+// are the rows of a criteria form.
 class RosterCriteria
 {
 public:
     explicit RosterCriteria(QWidget *screen);
 
+    // The controls the roster screens and their tests reach directly; every other one is found
+    // by its name through the form.
     QCheckBox *chkdept;
     QListWidget *lstdept;
-    QPushButton *cmdDeptSelectAll;
-    QPushButton *cmdDeptClearAll;
     QCheckBox *chkteamld;
     QListWidget *lstteamld;
-    QPushButton *cmdTlSelectAll;
-    QPushButton *cmdTlClearAll;
-    QCheckBox *chkempid;
-    QLineEdit *txtempID1;
     QLineEdit *txtempID2;
-    QCheckBox *chkfname;
-    QLineEdit *txtfname;
-    QCheckBox *chklname;
-    QLineEdit *txtlname;
-    QCheckBox *chkstarttime;
-    QTimeEdit *st1;
-    QTimeEdit *st2;
-    QCheckBox *chkcity;
-    QComboBox *cmbcity;
-    QCheckBox *chkprovince;
-    QComboBox *cmbprovince;
-    QCheckBox *chkposition;
-    QComboBox *cmbpo;
-    QCheckBox *chkemptype;
-    QComboBox *cmbemptype;
-    QCheckBox *chkpc;
-    QComboBox *cmbpc;
-    QCheckBox *chkgender;
-    QComboBox *cmbgender;
     QCheckBox *chkshiftid;
     QComboBox *cmbshiftid;
     // "Order By": Employee ID, First Name, Last Name, ShiftID, Department.
@@ -71,4 +48,5 @@ public:
 
 private:
     QWidget *m_screen;
+    CriteriaForm m_form;
 };

@@ -2,15 +2,16 @@
 
 #include "common/Platform.h"
 #include "kits/EmployeeShortcutPanel.h"
-#include "shell/widgets/ExportAction.h"
+#include "kits/ShiftScreenKit.h"
 #include "scheduling/screens/RosterWarningBlink.h"
+#include "shell/widgets/ExportAction.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
-#include "kits/ShiftScreenKit.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,8 +31,21 @@ QStringList rosterYears()
     return years;
 }
 
-const QStringList monthNames = {u"Jan"_s, u"Feb"_s, u"Mar"_s, u"Apr"_s, u"May"_s, u"Jun"_s,
-                                u"Jul"_s, u"Aug"_s, u"Sep"_s, u"Oct"_s, u"Nov"_s, u"Dec"_s};
+QStringList monthNames()
+{
+    return {QCoreApplication::translate("RosterScreens", "Jan"),
+            QCoreApplication::translate("RosterScreens", "Feb"),
+            QCoreApplication::translate("RosterScreens", "Mar"),
+            QCoreApplication::translate("RosterScreens", "Apr"),
+            QCoreApplication::translate("RosterScreens", "May"),
+            QCoreApplication::translate("RosterScreens", "Jun"),
+            QCoreApplication::translate("RosterScreens", "Jul"),
+            QCoreApplication::translate("RosterScreens", "Aug"),
+            QCoreApplication::translate("RosterScreens", "Sep"),
+            QCoreApplication::translate("RosterScreens", "Oct"),
+            QCoreApplication::translate("RosterScreens", "Nov"),
+            QCoreApplication::translate("RosterScreens", "Dec")};
+}
 
 // The summary rows close the table: the warning is its last row.
 constexpr int warningColumn = 2;
@@ -44,22 +58,23 @@ frmrostermain::frmrostermain(ScreenHost &host)
     : Screen(host, Kind::Search)
     , criteria(this)
     , periodOptions(
-          this, {u" Particular Date"_s, u" Between 2 Dates from"_s, u" Month"_s, u" Year"_s, u" Complete"_s},
-          monthNames, rosterYears(), host.services().clock.today())
+          this,
+          {tr(" Particular Date"), tr(" Between 2 Dates from"), tr(" Month"), tr(" Year"), tr(" Complete")},
+          monthNames(), rosterYears(), host.services().clock.today())
 {
     setWindowTitle(tr("Roster"));
     periodOptions.Combo1->setObjectName(u"cmbmonth1"_s);
     periodOptions.Combo6->setObjectName(u"cmbmonth2"_s);
     periodOptions.Combo2->setObjectName(u"cmbyear"_s);
-    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
-    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    cmdsearch = button(this, "cmdsearch", tr("&Search"));
+    cmdexit = button(this, "cmdexit", tr("E&xit"));
     periodOptions.select(DatePeriod::Kind::ParticularDate);
 
     auto *form = new QGridLayout;
     periodOptions.addTo(*form, 0);
     criteria.addTo(*form, 5);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ScreenParts::TitleLabel(u"Roster"_s, this));
+    layout->addWidget(ScreenParts::TitleLabel(tr("Roster"), this));
     layout->addLayout(form);
     layout->addLayout(ScreenParts::ButtonRow({cmdsearch, cmdexit}));
 
@@ -119,11 +134,11 @@ frmgridofroster::frmgridofroster(ScreenHost &host)
     , m_blink(new RosterWarningBlink(this))
 {
     setWindowTitle(tr("Roster"));
-    setEscPrompt(u"Do you want to Exit???"_s);
+    setEscPrompt(tr("Do you want to Exit???"));
     Label7 = named(new QLabel(this), "Label7");
     Flex1 = named(new Grid(this), "Flex1");
-    cmdexport = button(this, "cmdexport", u"&Export"_s);
-    cmdExit = button(this, "cmdExit", u"E&xit"_s);
+    cmdexport = button(this, "cmdexport", tr("&Export"));
+    cmdExit = button(this, "cmdExit", tr("E&xit"));
     // The roster hands over the name alone (the id only to the training report).
     shortcuts =
         new EmployeeShortcutPanel(host, Flex1, EmployeeShortcutPanel::forHost(u"frmgridofroster"_s), this);

@@ -35,15 +35,15 @@ frmRosterTabbed::frmRosterTabbed(ScreenHost &host)
     optWeek_0->setChecked(true);
     DTP1 = named(new DatePicker(this), "DTP1");
     DTP1->setValue(host.services().clock.today());
-    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
-    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    cmdsearch = button(this, "cmdsearch", tr("&Search"));
+    cmdexit = button(this, "cmdexit", tr("E&xit"));
 
     auto *form = new QGridLayout;
     form->addWidget(optWeek_0, 0, 0);
     form->addWidget(DTP1, 0, 1);
     criteria.addTo(*form, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ScreenParts::TitleLabel(u"Weekly Roster"_s, this));
+    layout->addWidget(ScreenParts::TitleLabel(tr("Weekly Roster"), this));
     layout->addLayout(form);
     layout->addLayout(ScreenParts::ButtonRow({cmdsearch, cmdexit}));
 
@@ -74,7 +74,7 @@ frmRosterTabbed1::frmRosterTabbed1(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
     setWindowTitle(tr("Weekly Roster"));
-    setEscPrompt(u"Do you want to Exit???"_s);
+    setEscPrompt(tr("Do you want to Exit???"));
     setOpensMaximised(true);
     Label7 = named(new QLabel(this), "Label7");
     SSTab1 = named(new QTabWidget(this), "SSTab1");
@@ -85,8 +85,8 @@ frmRosterTabbed1::frmRosterTabbed1(ScreenHost &host)
         SSTab1->addTab(grid, QString());
         m_blinks[std::size_t(k)] = new RosterWarningBlink(this);
     }
-    cmdexport = button(this, "cmdexport", u"&Export"_s);
-    cmdExit = button(this, "cmdExit", u"E&xit"_s);
+    cmdexport = button(this, "cmdexport", tr("&Export"));
+    cmdExit = button(this, "cmdExit", tr("E&xit"));
     // The roster hands over the name alone (the id only to the training report).
     shortcuts = new EmployeeShortcutPanel(host, grids[0],
                                           EmployeeShortcutPanel::forHost(u"frmRosterTabbed1"_s), this);

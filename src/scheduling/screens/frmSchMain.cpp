@@ -53,10 +53,12 @@ frmSchMain::frmSchMain(ScreenHost &host)
     Frame1 = new QGroupBox(tr("SHORTCUTS"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto *shortcuts = new QGridLayout(Frame1);
-    const char *const captions[] = {"A&vailability", "&Working", "Pending Shi&fts",
-                                    "C&omm Report",  "&Roster",  "&Training"};
+    const char *const captions[] = {
+        QT_TRANSLATE_NOOP("frmSchMain", "A&vailability"),   QT_TRANSLATE_NOOP("frmSchMain", "&Working"),
+        QT_TRANSLATE_NOOP("frmSchMain", "Pending Shi&fts"), QT_TRANSLATE_NOOP("frmSchMain", "C&omm Report"),
+        QT_TRANSLATE_NOOP("frmSchMain", "&Roster"),         QT_TRANSLATE_NOOP("frmSchMain", "&Training")};
     for (int i = 0; i < 6; ++i) {
-        auto *b = new QPushButton(QString::fromLatin1(captions[i]), Frame1);
+        auto *b = new QPushButton(tr(captions[i]), Frame1);
         b->setObjectName(QStringLiteral("cmdShortcut_%1").arg(i));
         b->setFlat(true);
         b->setFocusPolicy(Qt::NoFocus);
@@ -66,7 +68,7 @@ frmSchMain::frmSchMain(ScreenHost &host)
     }
     shortcuts->addWidget(new QLabel(tr("Press Ctrl key with shortcut key"), Frame1), 1, 0, 1, 6);
 
-    mnuEdit = new QMenu(QStringLiteral("&Edit"), this);
+    mnuEdit = new QMenu(tr("&Edit"), this);
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
     mnuAdd = mnuEdit->addAction(tr("&Add"));
     mnuAdd->setObjectName(QStringLiteral("mnuAdd"));
@@ -363,6 +365,6 @@ void frmSchMain::saveCalendar()
         return;
     }
     BookingCalendar::saveChosen(db(), ids, fromdt, todt, clock().now().toUTC(),
-                                ids.size() == 1 ? firstName : QStringLiteral("Schedule"),
-                                services().fileChooser, prompter());
+                                ids.size() == 1 ? firstName : tr("Schedule"), services().fileChooser,
+                                prompter());
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "kits/CriteriaForm.h"
 #include "scheduling/PendingShifts.h"
 #include "shell/widgets/Screen.h"
+
+#include <optional>
 
 class DatePicker;
 class QCheckBox;
 class QComboBox;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 
@@ -29,21 +31,13 @@ public:
     DatePicker *dtp1;
     QRadioButton *optWeek;
     QRadioButton *OptMonth;
-    QCheckBox *chkTeamLeader;
-    QListWidget *lstteamleader;
-    QPushButton *cmdTlSelectAll;
-    QPushButton *cmdTlClearAll;
-    QCheckBox *chkDepartment;
-    QListWidget *lstdept;
-    QPushButton *cmdDeptSelectAll;
-    QPushButton *cmdDeptClearAll;
+    // Of the criteria rows, those other code reaches directly; the rest are found by name.
     QCheckBox *chkShiftId;
     QComboBox *cmbShiftId;
-    QCheckBox *chkDescription;
-    QComboBox *cmbdescription;
     QPushButton *cmdsearch;
     QPushButton *cmdexit;
 
 private:
-    void load();
+    // Made after the date and its options, so the keyboard follows the screen from the top.
+    std::optional<CriteriaForm> m_form;
 };

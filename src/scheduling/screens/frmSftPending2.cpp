@@ -29,10 +29,12 @@ frmSftPending2::frmSftPending2(ScreenHost &host)
     cmdexport->setObjectName(QStringLiteral("cmdexport"));
     cmdExit = new QPushButton(tr("E&xit"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    const char *captions[] = {"&Comm Log", "A&Vaiblity", "&Working"};
+    const char *captions[] = {QT_TRANSLATE_NOOP("frmSftPending2", "&Comm Log"),
+                              QT_TRANSLATE_NOOP("frmSftPending2", "A&Vaiblity"),
+                              QT_TRANSLATE_NOOP("frmSftPending2", "&Working")};
     auto *shortcuts = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
-        auto *b = new QPushButton(QString::fromLatin1(captions[i]), this);
+        auto *b = new QPushButton(tr(captions[i]), this);
         b->setObjectName(QStringLiteral("cmdShortcut_%1").arg(i));
         cmdShortcut[std::size_t(i)] = b;
         shortcuts->addWidget(b);

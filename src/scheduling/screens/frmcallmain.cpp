@@ -73,7 +73,7 @@ frmcallmain::frmcallmain(ScreenHost &host)
     : Screen(host, Kind::Entry)
 {
     setWindowTitle(tr("Communication Log"));
-    setEscPrompt(QStringLiteral("Do you want to EXIT?????"));
+    setEscPrompt(tr("Do you want to EXIT?????"));
     buildForm();
     connectControls();
     installKeyPreview();
@@ -125,13 +125,13 @@ void frmcallmain::buildForm()
         }
         ++row;
     };
-    add(QStringLiteral("Employee Name"), cmbemptype, QStringLiteral("Employee Type"), txtEmpType);
-    add(QStringLiteral("Communication Date"), DTPDate, QStringLiteral("Tel Home"), txtTelHome);
-    add(QStringLiteral("Communication Time"), DTPTime, QStringLiteral("Tel Cell"), txtTelCell);
-    add(QStringLiteral("Communication"), cmbcomm, QStringLiteral("Call Center"), txtPosition);
-    add(QStringLiteral("Output"), cmbtype, QStringLiteral("Max Hours per week"), txthours);
-    add(QStringLiteral("ShiftID"), cmbshiftid, QStringLiteral("Consecutive Working Days"), txtCons);
-    add(QStringLiteral("Memo"), txtmemo);
+    add(tr("Employee Name"), cmbemptype, tr("Employee Type"), txtEmpType);
+    add(tr("Communication Date"), DTPDate, tr("Tel Home"), txtTelHome);
+    add(tr("Communication Time"), DTPTime, tr("Tel Cell"), txtTelCell);
+    add(tr("Communication"), cmbcomm, tr("Call Center"), txtPosition);
+    add(tr("Output"), cmbtype, tr("Max Hours per week"), txthours);
+    add(tr("ShiftID"), cmbshiftid, tr("Consecutive Working Days"), txtCons);
+    add(tr("Memo"), txtmemo);
     auto *signs = new QHBoxLayout;
     signs->addWidget(lblpresent);
     signs->addWidget(lblTrained);
@@ -150,21 +150,24 @@ void frmcallmain::buildForm()
     Frame1 = named(new QGroupBox(tr("Shortcuts"), this), QStringLiteral("Frame1"));
     auto *shortcuts = new QGridLayout(Frame1);
     shortcuts->addWidget(new QLabel(tr("Press Ctrl key "), Frame1), 0, 0, 1, 7);
-    const char *const captions[] = {"C&omm Search",    "Schedule", "&Roster",     "A&vailability",
-                                    "Pending Shi&fts", "&Working", "&Performance"};
+    const char *const captions[] = {QT_TRANSLATE_NOOP("frmcallmain", "C&omm Search"),
+                                    QT_TRANSLATE_NOOP("frmcallmain", "Schedule"),
+                                    QT_TRANSLATE_NOOP("frmcallmain", "&Roster"),
+                                    QT_TRANSLATE_NOOP("frmcallmain", "A&vailability"),
+                                    QT_TRANSLATE_NOOP("frmcallmain", "Pending Shi&fts"),
+                                    QT_TRANSLATE_NOOP("frmcallmain", "&Working"),
+                                    QT_TRANSLATE_NOOP("frmcallmain", "&Performance")};
     for (int i = 0; i < 7; ++i) {
-        auto *b = named(new QPushButton(QString::fromLatin1(captions[i]), Frame1),
-                        QStringLiteral("cmdShortcut_%1").arg(i));
+        auto *b = named(new QPushButton(tr(captions[i]), Frame1), QStringLiteral("cmdShortcut_%1").arg(i));
         b->setFlat(true);
         b->setFocusPolicy(Qt::NoFocus);
         shortcuts->addWidget(b, 1, i);
         cmdShortcut[std::size_t(i)] = b;
     }
-    Label17 =
-        named(FormHelpers::HintLabel(QStringLiteral("Press CTRL+N to add new record and F5 to Refresh at "
-                                                    "Communication Type && Communication Output."),
-                                     this),
-              QStringLiteral("Label17"));
+    Label17 = named(FormHelpers::HintLabel(tr("Press CTRL+N to add new record and F5 to Refresh at "
+                                              "Communication Type && Communication Output."),
+                                           this),
+                    QStringLiteral("Label17"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(person);

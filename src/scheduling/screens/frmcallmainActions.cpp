@@ -231,8 +231,8 @@ void frmcallmain::takeCommunicationType(const QString &handed)
     }
     cmbcomm->setCurrentIndex(-1);
     cmbcomm->setEditText(handed);
-    prompter().information(QStringLiteral("The communication type \"%1\" is not in the list; add it to the "
-                                          "communication types first.")
+    prompter().information(tr("The communication type \"%1\" is not in the list; add it to the "
+                              "communication types first.")
                                .arg(handed));
 }
 

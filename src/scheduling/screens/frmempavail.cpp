@@ -84,18 +84,18 @@ frmempavail::frmempavail(ScreenHost &host)
     DTP2->setValue(today);
     dtpsftfrom->setValue(QDate(today.year(), 1, 1));
     dtpsftto->setValue(QDate(today.year(), 12, 31));
-    chkTrained = checkBox(this, "chkTrained", u"&Trained"_s);
+    chkTrained = checkBox(this, "chkTrained", tr("&Trained"));
     cmbtrained = combo(this, "cmbtrained", true);
     cmbtrained->addItems({u"Yes"_s, u"No"_s});
-    Chkemptype = checkBox(this, "Chkemptype", u"Employee T&ype"_s);
+    Chkemptype = checkBox(this, "Chkemptype", tr("Employee T&ype"));
     cmbemptype = combo(this, "cmbemptype", true);
-    Chkposition = checkBox(this, "Chkposition", u"Call Center "_s);
+    Chkposition = checkBox(this, "Chkposition", tr("Call Center "));
     cmbpo = combo(this, "cmbpo", false);
-    chkteamleader = checkBox(this, "chkteamleader", u"Tea&m Leader"_s);
+    chkteamleader = checkBox(this, "chkteamleader", tr("Tea&m Leader"));
     cmbteamleader = combo(this, "cmbteamleader", false);
-    chkBetDates = checkBox(this, "chkBetDates", u"Avail Between dates rule"_s);
-    chkDay = checkBox(this, "chkDay", u"Day rule"_s);
-    chkShiftTiming = checkBox(this, "chkShiftTiming", u"Shift timing rule"_s);
+    chkBetDates = checkBox(this, "chkBetDates", tr("Avail Between dates rule"));
+    chkDay = checkBox(this, "chkDay", tr("Day rule"));
+    chkShiftTiming = checkBox(this, "chkShiftTiming", tr("Shift timing rule"));
     for (QCheckBox *ticked : {chkTrained, Chkemptype, chkBetDates, chkDay, chkShiftTiming})
         ticked->setChecked(true);
     optshift = named(new QRadioButton(tr("Total Shifts"), this), "optshift");
@@ -103,9 +103,9 @@ frmempavail::frmempavail(ScreenHost &host)
     optboth = named(new QRadioButton(tr("Both"), this), "optboth");
     optboth->setChecked(true);
     Flex1 = named(new Grid(this), "Flex1");
-    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
-    cmdexport = button(this, "cmdexport", u"&Export"_s);
-    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    cmdsearch = button(this, "cmdsearch", tr("&Search"));
+    cmdexport = button(this, "cmdexport", tr("&Export"));
+    cmdexit = button(this, "cmdexit", tr("E&xit"));
 
     auto *form = new QGridLayout;
     form->addWidget(new QLabel(tr("ShiftID"), this), 0, 0);
@@ -144,11 +144,14 @@ frmempavail::frmempavail(ScreenHost &host)
 
     auto *shortcutRow = new QHBoxLayout;
     const std::pair<const char *, const char *> captions[] = {
-        {"cmdShortcutCommLog", "&Comm Log"},       {"cmdShortcutRoster", "&Roster"},
-        {"cmdShortcutCommReport", "C&Omm Report"}, {"cmdShortcutTraining", "&Training"},
-        {"cmdShortcutPending", "Pending Shi&Ft"},  {"cmdShortcutWorking", "&Working"}};
+        {"cmdShortcutCommLog", QT_TRANSLATE_NOOP("frmempavail", "&Comm Log")},
+        {"cmdShortcutRoster", QT_TRANSLATE_NOOP("frmempavail", "&Roster")},
+        {"cmdShortcutCommReport", QT_TRANSLATE_NOOP("frmempavail", "C&Omm Report")},
+        {"cmdShortcutTraining", QT_TRANSLATE_NOOP("frmempavail", "&Training")},
+        {"cmdShortcutPending", QT_TRANSLATE_NOOP("frmempavail", "Pending Shi&Ft")},
+        {"cmdShortcutWorking", QT_TRANSLATE_NOOP("frmempavail", "&Working")}};
     for (const auto &[name, caption] : captions) {
-        auto *b = button(this, name, QString::fromLatin1(caption));
+        auto *b = button(this, name, tr(caption));
         b->setFocusPolicy(Qt::NoFocus);
         shortcutButtons << b;
         shortcutRow->addWidget(b);
@@ -156,7 +159,7 @@ frmempavail::frmempavail(ScreenHost &host)
     shortcutRow->addStretch();
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ScreenParts::TitleLabel(u"Employee Availability"_s, this));
+    layout->addWidget(ScreenParts::TitleLabel(tr("Employee Availability"), this));
     layout->addLayout(form);
     layout->addLayout(shortcutRow);
     layout->addWidget(Flex1, 1);

@@ -25,10 +25,10 @@ frmreportofswitch::frmreportofswitch(ScreenHost &host)
         b->setObjectName(QString::fromLatin1(name));
         return b;
     };
-    cmdModify = button("cmdModify", QStringLiteral("&Modify"));
-    cmdDelete = button("cmdDelete", QStringLiteral("&Delete"));
-    cmdexport = button("cmdexport", QStringLiteral("&Export"));
-    cmdExit = button("cmdExit", QStringLiteral("E&xit"));
+    cmdModify = button("cmdModify", tr("&Modify"));
+    cmdDelete = button("cmdDelete", tr("&Delete"));
+    cmdexport = button("cmdexport", tr("&Export"));
+    cmdExit = button("cmdExit", tr("E&xit"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(MSHFlexGrid1, 1);
     layout->addLayout(ScreenParts::ButtonRow({cmdModify, cmdDelete, cmdexport, cmdExit}));

@@ -3,7 +3,7 @@
 #include "common/Platform.h"
 #include "data/Database.h"
 #include "data/FormData.h"
-#include "scheduling/screens/IdLists.h"
+#include "kits/IdLists.h"
 #include "scheduling/screens/frmSchMain.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Inputs.h"

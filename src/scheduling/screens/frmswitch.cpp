@@ -66,7 +66,7 @@ frmswitch::frmswitch(ScreenHost &host)
     : Screen(host, Kind::Entry)
 {
     setWindowTitle(tr("Switch/Swap"));
-    setEscPrompt(QStringLiteral("Do you Want to EXIT???"));
+    setEscPrompt(tr("Do you Want to EXIT???"));
     cmbemptype1 = nameBox(this, "cmbemptype1");
     DTPdate1 = named(new DatePicker(this), "DTPdate1");
     lstShiftID1 = shiftList(this, "lstShiftID1");
@@ -90,16 +90,16 @@ frmswitch::frmswitch(ScreenHost &host)
         form->addWidget(new QLabel(caption, this), row, col);
         form->addWidget(input, row, col + 1);
     };
-    add(0, 0, QStringLiteral("Employee  Name (Requesting)"), cmbemptype1);
-    add(1, 0, QStringLiteral("Date (Requesting)"), DTPdate1);
-    add(2, 0, QStringLiteral("ShiftID (Requesting)"), lstShiftID1);
-    add(0, 2, QStringLiteral("Employee  Name (Accepting)"), cmbemptype2);
-    add(1, 2, QStringLiteral("Date(Accepting)"), dtpdate2);
-    add(2, 2, QStringLiteral("ShiftID(Accepting)"), lstShiftID2);
-    add(3, 0, QStringLiteral("Approved / Denied By"), cmbempleader);
-    add(3, 2, QStringLiteral("Output"), cmboutput);
-    add(4, 0, QStringLiteral("Date"), DTdate);
-    add(4, 2, QStringLiteral("Time"), dttime);
+    add(0, 0, tr("Employee  Name (Requesting)"), cmbemptype1);
+    add(1, 0, tr("Date (Requesting)"), DTPdate1);
+    add(2, 0, tr("ShiftID (Requesting)"), lstShiftID1);
+    add(0, 2, tr("Employee  Name (Accepting)"), cmbemptype2);
+    add(1, 2, tr("Date(Accepting)"), dtpdate2);
+    add(2, 2, tr("ShiftID(Accepting)"), lstShiftID2);
+    add(3, 0, tr("Approved / Denied By"), cmbempleader);
+    add(3, 2, tr("Output"), cmboutput);
+    add(4, 0, tr("Date"), DTdate);
+    add(4, 2, tr("Time"), dttime);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(Label1);

@@ -4,12 +4,13 @@
 #include "data/Database.h"
 #include "scheduling/screens/frmreportofswitch.h"
 #include "shell/widgets/FormHelpers.h"
+#include "shell/widgets/Named.h"
 #include "shell/widgets/ScreenHost.h"
 #include "shell/widgets/ScreenParts.h"
-#include "shell/widgets/Named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -44,13 +45,22 @@ QString chosenText(const QComboBox *box)
 
 frmswitchswapreport::frmswitchswapreport(ScreenHost &host)
     : Screen(host, Kind::Search)
-    , period(this,
-             {QStringLiteral(" Particular Date"), QStringLiteral(" Between 2 Dates from"),
-              QStringLiteral(" Month"), QStringLiteral(" Year"), QStringLiteral(" Complete")},
-             {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"),
-              QStringLiteral("May"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aug"),
-              QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")},
-             years(), clock().today())
+    , period(
+          this,
+          {tr(" Particular Date"), tr(" Between 2 Dates from"), tr(" Month"), tr(" Year"), tr(" Complete")},
+          {QCoreApplication::translate("frmswitchswapreport", "Jan"),
+           QCoreApplication::translate("frmswitchswapreport", "Feb"),
+           QCoreApplication::translate("frmswitchswapreport", "Mar"),
+           QCoreApplication::translate("frmswitchswapreport", "Apr"),
+           QCoreApplication::translate("frmswitchswapreport", "May"),
+           QCoreApplication::translate("frmswitchswapreport", "Jun"),
+           QCoreApplication::translate("frmswitchswapreport", "Jul"),
+           QCoreApplication::translate("frmswitchswapreport", "Aug"),
+           QCoreApplication::translate("frmswitchswapreport", "Sep"),
+           QCoreApplication::translate("frmswitchswapreport", "Oct"),
+           QCoreApplication::translate("frmswitchswapreport", "Nov"),
+           QCoreApplication::translate("frmswitchswapreport", "Dec")},
+          years(), clock().today())
 {
     setWindowTitle(tr("Switch/Swap Report"));
     period.Combo1->setObjectName(QStringLiteral("cmbmonth1"));
@@ -96,12 +106,12 @@ frmswitchswapreport::frmswitchswapreport(ScreenHost &host)
         return box;
     };
     auto *sides = new QHBoxLayout;
-    sides->addWidget(sideBox(QStringLiteral("Requester"),
+    sides->addWidget(sideBox(tr("Requester"),
                              {{chkfirstname1, txtfirstname1},
                               {chklastname1, txtlastname1},
                               {chkshiftid1, cmbshiftid1},
                               {chkdept1, cmbdept1}}));
-    sides->addWidget(sideBox(QStringLiteral("Acceptor"),
+    sides->addWidget(sideBox(tr("Acceptor"),
                              {{chkfirstname2, txtfirstname2},
                               {chklastname2, txtlastname2},
                               {chkshiftid2, cmbshiftid2},

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "kits/CriteriaForm.h"
 #include "scheduling/PendingShifts.h"
 #include "shell/widgets/Screen.h"
 
+#include <optional>
+
 class DatePicker;
-class QListWidget;
 class QPushButton;
 
 // The upcoming pending shifts' criteria: a date (its Monday-to-Sunday week) and the
@@ -19,12 +21,10 @@ public:
     void search();
 
     DatePicker *dtp1;
-    QListWidget *lstdept;
-    QPushButton *cmdDeptSelectAll;
-    QPushButton *cmdDeptClearAll;
-    QListWidget *lstteamleader;
-    QPushButton *cmdTlSelectAll;
-    QPushButton *cmdTlClearAll;
     QPushButton *cmdsearch;
     QPushButton *cmdexit;
+
+private:
+    // Made after the date, so the keyboard follows the screen from the top.
+    std::optional<CriteriaForm> m_form;
 };

@@ -22,7 +22,7 @@ frmupcomingshift1::frmupcomingshift1(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
     setWindowTitle(tr("Upcoming Pending  Shifts"));
-    setEscPrompt(QStringLiteral("Do you want to Exit"));
+    setEscPrompt(tr("Do you want to Exit"));
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     for (int k = 0; k < 7; ++k) {

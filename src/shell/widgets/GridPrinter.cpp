@@ -60,12 +60,13 @@ void GridPrinter::preview(QWidget *parent, Prompter *prompter) const
                      [this](QPrinter *target) { print(*target); });
     if (auto *toolbar = dialog.findChild<QToolBar *>()) {
         toolbar->addSeparator();
-        QAction *savePdf = toolbar->addAction(QStringLiteral("Save as PDF"));
+        QAction *savePdf = toolbar->addAction(QCoreApplication::translate("GridPrinter", "Save as PDF"));
         savePdf->setObjectName(QStringLiteral("actSavePdf"));
         QObject::connect(savePdf, &QAction::triggered, &dialog, [this, &dialog, prompter] {
             QString path = QFileDialog::getSaveFileName(
-                &dialog, QStringLiteral("Save as PDF"),
-                headings().value(0).trimmed() + QStringLiteral(".pdf"), QStringLiteral("PDF files (*.pdf)"));
+                &dialog, QCoreApplication::translate("GridPrinter", "Save as PDF"),
+                headings().value(0).trimmed() + QStringLiteral(".pdf"),
+                QCoreApplication::translate("GridPrinter", "PDF files (*.pdf)"));
             if (path.isEmpty())
                 return;
             if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
@@ -127,7 +128,7 @@ QString usedMnemonics(const Screen &screen)
 QString printCaption(const Screen &screen)
 {
     const QString used = usedMnemonics(screen);
-    const QString word = QStringLiteral("Print");
+    const QString word = QCoreApplication::translate("GridPrinter", "Print");
     for (qsizetype i = 0; i < word.size(); ++i) {
         if (!used.contains(word.at(i).toLower()))
             return word.left(i) + QLatin1Char('&') + word.mid(i);

@@ -90,7 +90,7 @@ private:
     HostLink m_hostLink;
     QList<std::function<void(ScreenHost &)>> m_farewells;
     Kind m_kind;
-    QString m_escPrompt = QStringLiteral("Do you want to Exit");
+    QString m_escPrompt = tr("Do you want to Exit");
     bool m_escEnabled = true;
     bool m_escAsks = true;
     bool m_enterSendsTab = true;

@@ -1,15 +1,16 @@
 #include "shifts/screens/CancelScreens.h"
 
 #include "data/Database.h"
+#include "kits/ShiftScreenKit.h"
 #include "shell/widgets/FormHelpers.h"
 #include "shell/widgets/Grid.h"
 #include "shell/widgets/Inputs.h"
 #include "shell/widgets/ScreenHost.h"
-#include "kits/ShiftScreenKit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,11 +44,11 @@ frmSftCancel::frmSftCancel(ScreenHost &host)
     DTPicker1->setValue(clock().today());
     DTPicker2->setValue(clock().today());
     lstShiftID = named(new QListWidget(this), "lstShiftID");
-    cmdSelect = button(this, "cmdSelect", u"S&elect All"_s);
-    cmdClear = button(this, "cmdClear", u"&Clear All"_s);
-    cmdSave = button(this, "cmdSave", u"&Save"_s);
-    cmdAddNew = button(this, "cmdAddNew", u"&Add New"_s);
-    cmdExit = button(this, "cmdExit", u"E&xit"_s);
+    cmdSelect = button(this, "cmdSelect", tr("S&elect All"));
+    cmdClear = button(this, "cmdClear", tr("&Clear All"));
+    cmdSave = button(this, "cmdSave", tr("&Save"));
+    cmdAddNew = button(this, "cmdAddNew", tr("&Add New"));
+    cmdExit = button(this, "cmdExit", tr("E&xit"));
 
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(tr("From Date"), this), 0, 0);
@@ -117,8 +118,18 @@ frmSftCanReport::frmSftCanReport(ScreenHost &host)
     for (DatePicker *p : {DTPicker1, DTPicker2, DTPicker3})
         p->setValue(clock().today());
     Combo1 = combo(this, "Combo1", false);
-    Combo1->addItems({u"Jan"_s, u"Feb"_s, u"Mar"_s, u"Apr"_s, u"May"_s, u"Jun"_s, u"Jul"_s, u"Aug"_s,
-                      u"Sep"_s, u"Oct"_s, u"Nov"_s, u"Dec"_s});
+    Combo1->addItems({QCoreApplication::translate("CancelScreens", "Jan"),
+                      QCoreApplication::translate("CancelScreens", "Feb"),
+                      QCoreApplication::translate("CancelScreens", "Mar"),
+                      QCoreApplication::translate("CancelScreens", "Apr"),
+                      QCoreApplication::translate("CancelScreens", "May"),
+                      QCoreApplication::translate("CancelScreens", "Jun"),
+                      QCoreApplication::translate("CancelScreens", "Jul"),
+                      QCoreApplication::translate("CancelScreens", "Aug"),
+                      QCoreApplication::translate("CancelScreens", "Sep"),
+                      QCoreApplication::translate("CancelScreens", "Oct"),
+                      QCoreApplication::translate("CancelScreens", "Nov"),
+                      QCoreApplication::translate("CancelScreens", "Dec")});
     Combo1->setCurrentIndex(-1);
     Combo6 = combo(this, "Combo6", true);
     Combo2 = combo(this, "Combo2", true);
@@ -127,19 +138,19 @@ frmSftCanReport::frmSftCanReport(ScreenHost &host)
         box->setCurrentIndex(-1);
         box->setEditText(QString());
     }
-    chkShiftID = checkBox(this, "chkShiftID", u"S&hiftID"_s);
+    chkShiftID = checkBox(this, "chkShiftID", tr("S&hiftID"));
     cmbShiftID = combo(this, "cmbShiftID", false);
-    chkDept = checkBox(this, "chkDept", u"&Department"_s);
+    chkDept = checkBox(this, "chkDept", tr("&Department"));
     cmbDept = combo(this, "cmbDept", false);
-    chkTl = checkBox(this, "chkTl", u"Team &Leader"_s);
+    chkTl = checkBox(this, "chkTl", tr("Team &Leader"));
     cmbtl = combo(this, "cmbtl", false);
-    chkTime = checkBox(this, "chkTime", u"Start &Time"_s);
+    chkTime = checkBox(this, "chkTime", tr("Start &Time"));
     time1 = named(new QTimeEdit(this), "time1");
     time2 = named(new QTimeEdit(this), "time2");
     for (QTimeEdit *t : {time1, time2})
         t->setDisplayFormat(u"HH:mm"_s);
-    cmdSearch = button(this, "cmdSearch", u"&Search"_s);
-    cmdExit = button(this, "cmdExit", u"E&xit"_s);
+    cmdSearch = button(this, "cmdSearch", tr("&Search"));
+    cmdExit = button(this, "cmdExit", tr("E&xit"));
 
     auto *grid = new QGridLayout;
     grid->addWidget(Option1[0], 0, 0);
@@ -222,11 +233,11 @@ void frmSftCanReport::search()
 // ---- frmSftCanReport1 ----
 
 frmSftCanReport1::frmSftCanReport1(ScreenHost &host)
-    : ShiftResultScreen(host, u"Report of  Canceled Shift"_s, "sftcanGrid")
+    : ShiftResultScreen(host, tr("Report of  Canceled Shift"), "sftcanGrid")
 {
-    lblheading = named(heading(this, u"List of Canceled Shift"_s), "lblheading");
+    lblheading = named(heading(this, tr("List of Canceled Shift")), "lblheading");
     sftcanGrid = resultGrid();
-    cmdDelete = actionButton("cmdDelete", u"&Delete"_s, [this] { deleteCurrent(); });
+    cmdDelete = actionButton("cmdDelete", tr("&Delete"), [this] { deleteCurrent(); });
     cmdExport = exportButton("cmdExport");
     cmdExit = exitButton("cmdExit");
     layOut({cmdDelete, cmdExport, cmdExit}, lblheading);

@@ -32,20 +32,20 @@ frmshiftsearch::frmshiftsearch(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
     setWindowTitle(tr("Shifts Report"));
-    chkshiftID = checkBox(this, "chkshiftID", u"S&hift ID"_s);
+    chkshiftID = checkBox(this, "chkshiftID", tr("S&hift ID"));
     cmbShiftId = combo(this, "cmbShiftId", false);
-    chkdescription = checkBox(this, "chkdescription", u"&Description"_s);
+    chkdescription = checkBox(this, "chkdescription", tr("&Description"));
     cmbdescription = combo(this, "cmbdescription", true);
-    chktl = checkBox(this, "chktl", u"Team &Leader"_s);
+    chktl = checkBox(this, "chktl", tr("Team &Leader"));
     cmbtl = combo(this, "cmbtl", false);
-    chkDepartment = checkBox(this, "chkDepartment", u"Depar&tment"_s);
+    chkDepartment = checkBox(this, "chkDepartment", tr("Depar&tment"));
     cmbDepartment = combo(this, "cmbDepartment", false);
-    chkkey = checkBox(this, "chkkey", u"&Key"_s);
+    chkkey = checkBox(this, "chkkey", tr("&Key"));
     cmbkey = combo(this, "cmbkey", false);
-    chkpager = checkBox(this, "chkpager", u"&Pager"_s);
+    chkpager = checkBox(this, "chkpager", tr("&Pager"));
     cmbpager = combo(this, "cmbpager", false);
-    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
-    cmdexit = button(this, "cmdexit", u" E&xit"_s);
+    cmdsearch = button(this, "cmdsearch", tr("&Search"));
+    cmdexit = button(this, "cmdexit", tr(" E&xit"));
     // Only the boxes named for it take the search colour.
     for (QWidget *w : std::initializer_list<QWidget *> {cmbShiftId, cmbtl})
         w->setProperty(FormHelpers::noFocusColourProperty, true);
@@ -67,7 +67,7 @@ frmshiftsearch::frmshiftsearch(ScreenHost &host)
         days->addWidget(chkDay[std::size_t(i)]);
     }
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(named(heading(this, u"Shifts Report"_s), "lblheading"));
+    layout->addWidget(named(heading(this, tr("Shifts Report")), "lblheading"));
     layout->addLayout(grid);
     layout->addLayout(days);
     layout->addLayout(buttonRow({cmdsearch, cmdexit}));
@@ -132,12 +132,12 @@ void frmshiftsearch::search()
 // ---- frmreportgridofshift ----
 
 frmreportgridofshift::frmreportgridofshift(ScreenHost &host)
-    : ShiftResultScreen(host, u"Shifts Report"_s, "MSHFlexGrid1")
+    : ShiftResultScreen(host, tr("Shifts Report"), "MSHFlexGrid1")
 {
     setOpensMaximised(true);
     MSHFlexGrid1 = resultGrid();
-    cmdmodify = actionButton("cmdmodify", u"&Modify"_s, [this] { modify(); });
-    cmdDelete = actionButton("cmdDelete", u"&Delete"_s, [this] { deleteShift(); });
+    cmdmodify = actionButton("cmdmodify", tr("&Modify"), [this] { modify(); });
+    cmdDelete = actionButton("cmdDelete", tr("&Delete"), [this] { deleteShift(); });
     cmdExport = exportButton("cmdExport");
     cmdExit = exitButton("cmdExit");
     layOut({cmdmodify, cmdDelete, cmdExport, cmdExit});
@@ -183,19 +183,19 @@ frmSpecificShiftReport::frmSpecificShiftReport(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
     setWindowTitle(tr(" Shift Report"));
-    chksftid = checkBox(this, "chksftid", u"S&hift ID"_s);
+    chksftid = checkBox(this, "chksftid", tr("S&hift ID"));
     cmbshiftid = combo(this, "cmbshiftid", true);
-    chkfirstname = checkBox(this, "chkfirstname", u"&First Name"_s);
+    chkfirstname = checkBox(this, "chkfirstname", tr("&First Name"));
     txtfirstname = named(new QLineEdit(this), "txtfirstname");
-    chklastname = checkBox(this, "chklastname", u"&Last Name"_s);
+    chklastname = checkBox(this, "chklastname", tr("&Last Name"));
     txtlastname = named(new QLineEdit(this), "txtlastname");
-    chkdate = checkBox(this, "chkdate", u"D&ate"_s);
+    chkdate = checkBox(this, "chkdate", tr("D&ate"));
     dtp1 = named(new DatePicker(this), "dtp1");
     dtp2 = named(new DatePicker(this), "dtp2");
     dtp1->setValue(clock().today());
     dtp2->setValue(clock().today());
-    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
-    cmdexit = button(this, "cmdexit", u" E&xit"_s);
+    cmdsearch = button(this, "cmdsearch", tr("&Search"));
+    cmdexit = button(this, "cmdexit", tr(" E&xit"));
     dtp1->setProperty(FormHelpers::noFocusColourProperty, true);
     dtp2->setProperty(FormHelpers::noFocusColourProperty, true);
 
@@ -205,7 +205,7 @@ frmSpecificShiftReport::frmSpecificShiftReport(ScreenHost &host)
     rows.single(chklastname, txtlastname);
     rows.range(chkdate, dtp1, dtp2);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(named(heading(this, u" Shift Report"_s), "lblheading"));
+    layout->addWidget(named(heading(this, tr(" Shift Report")), "lblheading"));
     layout->addLayout(rows.layout());
     layout->addLayout(buttonRow({cmdsearch, cmdexit}));
 
@@ -253,7 +253,7 @@ void frmSpecificShiftReport::search()
 // ---- frmspecificshiftreportgrid ----
 
 frmspecificshiftreportgrid::frmspecificshiftreportgrid(ScreenHost &host)
-    : ShiftResultScreen(host, u" Shift Report"_s, "Flex1")
+    : ShiftResultScreen(host, tr(" Shift Report"), "Flex1")
 {
     Flex1 = resultGrid();
     cmdexport = exportButton("cmdexport");

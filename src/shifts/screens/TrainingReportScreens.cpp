@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -31,38 +32,41 @@ QList<CriteriaForm::Row> trainingRows()
     // The two number ranges are typed box by box: neither copies its first box into the second.
     return {
         {.check = "chktrID",
-         .caption = u"Tr&ained ID"_s,
+         .caption = QCoreApplication::translate("TrainingReportScreens", "Tr&ained ID"),
          .name = "txttrID1",
          .to = "txttrID2",
          .copiesFirst = false},
         {.check = "chkempID",
-         .caption = u"&Emp ID"_s,
+         .caption = QCoreApplication::translate("TrainingReportScreens", "&Emp ID"),
          .name = "txtempID1",
          .to = "txtempID2",
          .copiesFirst = false},
-        {"chkfirstname", u"&First Name"_s, I::Text, "txtfirstname", nullptr, C::Fill::None, u"tblemployee"_s,
-         u"Emp_EmpFirstName"_s},
-        {"chklastname", u"&Last Name"_s, I::Text, "txtlastname", nullptr, C::Fill::None, u"tblemployee"_s,
-         u"Emp_EmpLastName"_s},
-        {"chkshiftID", u"S&hift ID"_s, I::List, "cmbShiftID", nullptr, C::Fill::Distinct, u"tblshift"_s,
-         u"sft_shiftid"_s},
-        C::dateRange("chktrdate", u"Trained &Date"_s, "dtptr1", "dtptr2"),
-        C::codeList("Chkcity", u"C&ity"_s, "cmbcity", u"tblcity"_s, u"ci_city"_s, u"ci_cityid"_s),
-        C::codeList("ChkProvince", u"P&rovince"_s, "cmbprovince", u"tblProvince"_s, u"pr_province"_s,
-                    u"pr_provinceid"_s),
-        C::fixedList("ChkGender", u"&Gender"_s, "cmbgender", {u"Male"_s, u"Female"_s}),
-        C::codeList("chkemptype", u"Employee T&ype"_s, "cmbemptype", u"tblEmpType"_s, u"typ_emptype"_s,
-                    u"typ_emptypecode"_s),
+        {"chkfirstname", QCoreApplication::translate("TrainingReportScreens", "&First Name"), I::Text,
+         "txtfirstname", nullptr, C::Fill::None, u"tblemployee"_s, u"Emp_EmpFirstName"_s},
+        {"chklastname", QCoreApplication::translate("TrainingReportScreens", "&Last Name"), I::Text,
+         "txtlastname", nullptr, C::Fill::None, u"tblemployee"_s, u"Emp_EmpLastName"_s},
+        {"chkshiftID", QCoreApplication::translate("TrainingReportScreens", "S&hift ID"), I::List,
+         "cmbShiftID", nullptr, C::Fill::Distinct, u"tblshift"_s, u"sft_shiftid"_s},
+        C::dateRange("chktrdate", QCoreApplication::translate("TrainingReportScreens", "Trained &Date"),
+                     "dtptr1", "dtptr2"),
+        C::codeList("Chkcity", QCoreApplication::translate("TrainingReportScreens", "C&ity"), "cmbcity",
+                    u"tblcity"_s, u"ci_city"_s, u"ci_cityid"_s),
+        C::codeList("ChkProvince", QCoreApplication::translate("TrainingReportScreens", "P&rovince"),
+                    "cmbprovince", u"tblProvince"_s, u"pr_province"_s, u"pr_provinceid"_s),
+        C::fixedList("ChkGender", QCoreApplication::translate("TrainingReportScreens", "&Gender"),
+                     "cmbgender", {u"Male"_s, u"Female"_s}),
+        C::codeList("chkemptype", QCoreApplication::translate("TrainingReportScreens", "Employee T&ype"),
+                    "cmbemptype", u"tblEmpType"_s, u"typ_emptype"_s, u"typ_emptypecode"_s),
         C::activeStatus("chkstatuseck3", "cmbstatus"),
-        C::codeList("chkposition", u"Call Ce&nter"_s, "cmbposition", u"tblposition"_s, u"po_position"_s,
-                    u"po_positionid"_s),
-        {"chkpc", u"&Postal Code"_s, I::Text, "txtpc"},
-        C::codeList("chkteamleader", u"Tea&m Leader"_s, "cmbteamleader", u"tblteamleader"_s, u"tl_lastname"_s,
-                    u"tl_id"_s),
-        C::codeList("chkdepartment", u"Depar&tment"_s, "cmbdepartment", u"tbldepartment"_s,
-                    u"dpt_departmentname"_s, u"dpt_departmentid"_s),
-        {"chkshift", u"Shift Desc&ription"_s, I::List, "cmbshift", nullptr, C::Fill::Distinct, u"tblshift"_s,
-         u"sft_description"_s},
+        C::codeList("chkposition", QCoreApplication::translate("TrainingReportScreens", "Call Ce&nter"),
+                    "cmbposition", u"tblposition"_s, u"po_position"_s, u"po_positionid"_s),
+        {"chkpc", QCoreApplication::translate("TrainingReportScreens", "&Postal Code"), I::Text, "txtpc"},
+        C::codeList("chkteamleader", QCoreApplication::translate("TrainingReportScreens", "Tea&m Leader"),
+                    "cmbteamleader", u"tblteamleader"_s, u"tl_lastname"_s, u"tl_id"_s),
+        C::codeList("chkdepartment", QCoreApplication::translate("TrainingReportScreens", "Depar&tment"),
+                    "cmbdepartment", u"tbldepartment"_s, u"dpt_departmentname"_s, u"dpt_departmentid"_s),
+        {"chkshift", QCoreApplication::translate("TrainingReportScreens", "Shift Desc&ription"), I::List,
+         "cmbshift", nullptr, C::Fill::Distinct, u"tblshift"_s, u"sft_description"_s},
     };
 }
 
@@ -74,8 +78,8 @@ frmTrainingReport::frmTrainingReport(ScreenHost &host)
 {
     setWindowTitle(tr("Training Report"));
     m_form.setDates(clock().today());
-    cmdsearch = button(this, "cmdsearch", u"&Search"_s);
-    cmdexit = button(this, "cmdexit", u" E&xit"_s);
+    cmdsearch = button(this, "cmdsearch", tr("&Search"));
+    cmdexit = button(this, "cmdexit", tr(" E&xit"));
 
     auto *rows = new QGridLayout;
     m_form.addTo(*rows);
@@ -161,12 +165,12 @@ void openTrainingForEmployee(ScreenHost &host, const QVariant &argument)
 // ---- frmreportgridoftrained ----
 
 frmreportgridoftrained::frmreportgridoftrained(ScreenHost &host)
-    : ShiftResultScreen(host, u"Training Report"_s, "MSHFlexGrid1")
+    : ShiftResultScreen(host, tr("Training Report"), "MSHFlexGrid1")
 {
     setOpensMaximised(true);
     MSHFlexGrid1 = resultGrid();
-    CmdDelete = actionButton("CmdDelete", u"&Delete"_s, [this] { deleteCurrent(); });
-    cmdModify = actionButton("cmdModify", u"&Modify"_s, [this] { modify(); });
+    CmdDelete = actionButton("CmdDelete", tr("&Delete"), [this] { deleteCurrent(); });
+    cmdModify = actionButton("cmdModify", tr("&Modify"), [this] { modify(); });
     cmdExport = exportButton("cmdExport");
     cmdExit = exitButton("cmdExit");
     layOut({CmdDelete, cmdModify, cmdExport, cmdExit});

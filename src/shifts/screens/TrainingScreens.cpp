@@ -73,15 +73,15 @@ frmtrainedmain::frmtrainedmain(ScreenHost &host)
     : Screen(host, Kind::Entry)
 {
     setWindowTitle(tr("Training"));
-    setEscPrompt(u"Do you Want to EXIT???"_s);
+    setEscPrompt(tr("Do you Want to EXIT???"));
     cmbemptype = combo(this, "cmbemptype", true);
     lstShiftID = named(new QListWidget(this), "lstShiftID");
     lstShiftID->setSelectionMode(QAbstractItemView::ExtendedSelection);
     DTPdate = named(new DatePicker(this), "DTPdate");
     DTPdate->setValue(clock().today());
-    cmdsave = button(this, "cmdsave", u"&Save"_s);
-    cmdadd = button(this, "cmdadd", u"&Add New"_s);
-    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    cmdsave = button(this, "cmdsave", tr("&Save"));
+    cmdadd = button(this, "cmdadd", tr("&Add New"));
+    cmdexit = button(this, "cmdexit", tr("E&xit"));
 
     auto *form = new QFormLayout;
     form->addRow(tr("Employee  Name"), cmbemptype);
@@ -138,15 +138,15 @@ frmtrainedmodify::frmtrainedmodify(ScreenHost &host)
     : Screen(host, Kind::Entry)
 {
     setWindowTitle(tr("Modify Training"));
-    setEscPrompt(u"Do you want to EXIT???"_s);
+    setEscPrompt(tr("Do you want to EXIT???"));
     cmbemptype = combo(this, "cmbemptype", true);
-    cmdSearch = button(this, "cmdSearch", u"Sea&rch"_s);
+    cmdSearch = button(this, "cmdSearch", tr("Sea&rch"));
     cmbshiftid = combo(this, "cmbshiftid", false);
     DTPdate = named(new DatePicker(this), "DTPdate");
     DTPdate->setValue(clock().today());
-    cmdmodify = button(this, "cmdmodify", u"&Modify"_s);
-    cmddelete = button(this, "cmddelete", u"&Delete"_s);
-    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    cmdmodify = button(this, "cmdmodify", tr("&Modify"));
+    cmddelete = button(this, "cmddelete", tr("&Delete"));
+    cmdexit = button(this, "cmdexit", tr("E&xit"));
 
     auto *employeeRow = new QHBoxLayout;
     employeeRow->addWidget(cmbemptype, 1);

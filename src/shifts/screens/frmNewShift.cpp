@@ -23,14 +23,14 @@ using ShiftDefinitions::Field;
 
 namespace {
 const char *const dayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-const QString modifyCaption = u"&Modify"_s;
+const char *const modifyCaption = QT_TRANSLATE_NOOP("frmNewShift", "&Modify");
 } // namespace
 
 frmNewShift::frmNewShift(ScreenHost &host)
     : Screen(host, Kind::Entry)
 {
     setWindowTitle(tr("New Shift"));
-    setEscPrompt(u"Do you want to EXIT???"_s);
+    setEscPrompt(tr("Do you want to EXIT???"));
 
     txtShiftID = named(new QLineEdit(this), "txtShiftID");
     txtDesc = named(new QLineEdit(this), "txtDesc");
@@ -69,9 +69,9 @@ frmNewShift::frmNewShift(ScreenHost &host)
         days->addWidget(chkDay[std::size_t(i)]);
     }
 
-    cmdsave = button(this, "cmdsave", u"&Save"_s);
-    cmdaddnew = button(this, "cmdaddnew", u"&Add New"_s);
-    cmdexit = button(this, "cmdexit", u"E&xit"_s);
+    cmdsave = button(this, "cmdsave", tr("&Save"));
+    cmdaddnew = button(this, "cmdaddnew", tr("&Add New"));
+    cmdexit = button(this, "cmdexit", tr("E&xit"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdsave);
@@ -138,7 +138,7 @@ void frmNewShift::startOver()
 
 bool frmNewShift::isModifyMode() const
 {
-    return cmdsave->text() == modifyCaption;
+    return cmdsave->text() == tr(modifyCaption);
 }
 
 bool frmNewShift::openForModify(const QString &shiftId)
@@ -147,7 +147,7 @@ bool frmNewShift::openForModify(const QString &shiftId)
     if (!shift)
         return false;
     startOver();
-    cmdsave->setText(modifyCaption);
+    cmdsave->setText(tr(modifyCaption));
     txtShiftID->setText(shift->shiftId);
     txtShiftID->setEnabled(false);
     txtDesc->setText(shift->description);

@@ -13,7 +13,7 @@ frmUserReport::frmUserReport(ScreenHost &host)
     : Screen(host, Kind::Search)
 {
     setWindowTitle(tr("User Report"));
-    lblTitle = ScreenParts::TitleLabel(QStringLiteral("User Report"), this);
+    lblTitle = ScreenParts::TitleLabel(tr("User Report"), this);
     MSHflexreport1 = new Grid(this);
     MSHflexreport1->setObjectName(QStringLiteral("MSHflexreport1"));
     cmdexport = new QPushButton(tr("&Export"), this);

@@ -47,8 +47,8 @@ frmsplash::frmsplash(int showForMs, QWidget *parent)
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setAlignment(Qt::AlignCenter);
-    picture->setText(QStringLiteral("<div style='font-size:28pt; font-weight:bold;'>Rotaweave</div>"
-                                    "<div style='font-size:11pt;'>Shift scheduling for call centres</div>"));
+    picture->setText(tr("<div style='font-size:28pt; font-weight:bold;'>Rotaweave</div>"
+                        "<div style='font-size:11pt;'>Shift scheduling for call centres</div>"));
     picture->setStyleSheet(QStringLiteral("color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:1, "
                                           "stop:0 #800000, stop:1 #2a2a6a);"));
     auto *layout = new QVBoxLayout(this);
@@ -78,14 +78,14 @@ frmlogin::frmlogin(LoginService &login, Prompter &prompter, QWidget *parent)
                       .arg(Colours::fromStored(Colours::darkRed).name()));
     setAttribute(Qt::WA_StyledBackground);
 
-    Label2 = whiteOnRed(QStringLiteral("Login Screen"), "Label2", this);
+    Label2 = whiteOnRed(tr("Login Screen"), "Label2", this);
     Label2->setAlignment(Qt::AlignCenter);
     QFont banner = Label2->font();
     banner.setBold(true);
     banner.setPointSizeF(banner.pointSizeF() * 1.4);
     Label2->setFont(banner);
-    lbluername = whiteOnRed(QStringLiteral("User Name"), "lbluername", this);
-    lblpassword = whiteOnRed(QStringLiteral("Password"), "lblpassword", this);
+    lbluername = whiteOnRed(tr("User Name"), "lbluername", this);
+    lblpassword = whiteOnRed(tr("Password"), "lblpassword", this);
     txtusername = new QLineEdit(this);
     txtusername->setObjectName(QStringLiteral("txtusername"));
     txtpassword = new QLineEdit(this);
@@ -137,7 +137,7 @@ void frmlogin::showDatabase(const QString &location, FileChooser *fileChooser)
 {
     m_location = location;
     m_fileChooser = fileChooser;
-    const QString text = QStringLiteral("Database: %1").arg(QDir::toNativeSeparators(location));
+    const QString text = tr("Database: %1").arg(QDir::toNativeSeparators(location));
     // A long path keeps its start and its file name; the whole of it is the tool tip.
     const int room = width() - 2 * layout()->contentsMargins().left();
     lbldatabase->setText(lbldatabase->fontMetrics().elidedText(text, Qt::ElideMiddle, room));
@@ -167,16 +167,16 @@ frmdatabase::frmdatabase(const QString &current, FileChooser &fileChooser, Promp
     where->addButton(optserver);
     txtserver = new QLineEdit(onServer ? current : QString(), this);
     txtserver->setObjectName(QStringLiteral("txtserver"));
-    txtserver->setPlaceholderText(QStringLiteral("postgresql://user@host:5432/dbname"));
-    auto *hint = new QLabel(QStringLiteral("The password is read from ~/.pgpass (or the file PGPASSFILE "
-                                           "names), never typed here."),
+    txtserver->setPlaceholderText(tr("postgresql://user@host:5432/dbname"));
+    auto *hint = new QLabel(tr("The password is read from ~/.pgpass (or the file PGPASSFILE "
+                               "names), never typed here."),
                             this);
     hint->setWordWrap(true);
     (onServer ? optserver : optfile)->setChecked(true);
     auto *box = new QDialogButtonBox(this);
-    cmdok = box->addButton(QStringLiteral("&Open"), QDialogButtonBox::AcceptRole);
+    cmdok = box->addButton(tr("&Open"), QDialogButtonBox::AcceptRole);
     cmdok->setObjectName(QStringLiteral("cmdok"));
-    cmdcancel = box->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
+    cmdcancel = box->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
     cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
 
     auto *grid = new QGridLayout(this);
@@ -197,9 +197,8 @@ frmdatabase::frmdatabase(const QString &current, FileChooser &fileChooser, Promp
     follow();
     connect(optfile, &QRadioButton::toggled, this, follow);
     connect(cmdbrowse, &QPushButton::clicked, this, [this, &fileChooser] {
-        const QString file =
-            fileChooser.chooseFileToOpen(QStringLiteral("Choose the Database"),
-                                         QStringLiteral("Rotaweave databases (*.db);;All files (*)"));
+        const QString file = fileChooser.chooseFileToOpen(tr("Choose the Database"),
+                                                          tr("Rotaweave databases (*.db);;All files (*)"));
         if (!file.isEmpty())
             txtfile->setText(QDir::toNativeSeparators(file));
     });
@@ -257,8 +256,8 @@ frmfirstadmin::frmfirstadmin(Database &db, Prompter &prompter, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmfirstadmin"));
     setWindowTitle(tr("Create the first Admin"));
-    auto *intro = new QLabel(QStringLiteral("This database has no users yet. Create the first Admin account; "
-                                            "user name and password need at least 5 characters."),
+    auto *intro = new QLabel(tr("This database has no users yet. Create the first Admin account; "
+                                "user name and password need at least 5 characters."),
                              this);
     intro->setWordWrap(true);
     txtusername = new QLineEdit(this);

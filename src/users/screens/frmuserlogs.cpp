@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -25,13 +26,22 @@ QStringList yearsOffered()
 
 frmuserlogs::frmuserlogs(ScreenHost &host)
     : Screen(host, Kind::Search)
-    , period(this,
-             {QStringLiteral("&Particular Date"), QStringLiteral("&Between 2 Dates from"),
-              QStringLiteral("&Month"), QStringLiteral("&Year"), QStringLiteral("&Complete")},
-             {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"), QStringLiteral("Apr"),
-              QStringLiteral("May"), QStringLiteral("Jun"), QStringLiteral("Jul"), QStringLiteral("Aug"),
-              QStringLiteral("Sep"), QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")},
-             yearsOffered(), clock().today())
+    , period(
+          this,
+          {tr("&Particular Date"), tr("&Between 2 Dates from"), tr("&Month"), tr("&Year"), tr("&Complete")},
+          {QCoreApplication::translate("frmuserlogs", "Jan"),
+           QCoreApplication::translate("frmuserlogs", "Feb"),
+           QCoreApplication::translate("frmuserlogs", "Mar"),
+           QCoreApplication::translate("frmuserlogs", "Apr"),
+           QCoreApplication::translate("frmuserlogs", "May"),
+           QCoreApplication::translate("frmuserlogs", "Jun"),
+           QCoreApplication::translate("frmuserlogs", "Jul"),
+           QCoreApplication::translate("frmuserlogs", "Aug"),
+           QCoreApplication::translate("frmuserlogs", "Sep"),
+           QCoreApplication::translate("frmuserlogs", "Oct"),
+           QCoreApplication::translate("frmuserlogs", "Nov"),
+           QCoreApplication::translate("frmuserlogs", "Dec")},
+          yearsOffered(), clock().today())
 {
     setWindowTitle(tr("User Logs"));
     chkusername = new QCheckBox(tr("User &Name"), this);
@@ -59,7 +69,7 @@ frmuserlogs::frmuserlogs(ScreenHost &host)
     cmdexit->setObjectName(QStringLiteral("cmdexit"));
     period.select(DatePeriod::Kind::Year);
 
-    auto *title = ScreenParts::TitleLabel(QStringLiteral("User Logs"), this);
+    auto *title = ScreenParts::TitleLabel(tr("User Logs"), this);
     auto *grid = new QGridLayout;
     period.addTo(*grid);
     grid->addWidget(chkusername, 5, 0);

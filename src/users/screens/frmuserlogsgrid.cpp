@@ -14,7 +14,7 @@ frmuserlogsgrid::frmuserlogsgrid(ScreenHost &host)
 {
     setWindowTitle(tr("User Logs Report "));
     setOpensMaximised(true);
-    lblTitle = ScreenParts::TitleLabel(QStringLiteral("User Logs Report "), this);
+    lblTitle = ScreenParts::TitleLabel(tr("User Logs Report "), this);
     MSHflexreport1 = new Grid(this);
     MSHflexreport1->setObjectName(QStringLiteral("MSHflexreport1"));
     cmdDelete = new QPushButton(tr("&Delete"), this);

@@ -1,4 +1,4 @@
-#include "scheduling/screens/IdLists.h"
+#include "kits/IdLists.h"
 
 #include <QListWidget>
 #include <QPushButton>
