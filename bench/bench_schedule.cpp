@@ -60,10 +60,13 @@ int main(int argc, char **argv)
         Schedule::Result result = Schedule::search(*db, prompter, request);
         grid.setTable(std::move(result.grid));
     });
+    // Where the time goes: the search alone, without showing its grid.
+    const double searchOnlyMs = Bench::bestOf(15, [&] { Schedule::search(*db, prompter, request); });
     int rows = 0;
     const double rawMs = Bench::bestOf(15, [&] { rows = rawRows(*db, request.from, request.to); });
     Bench::reportMs(Bench::caseName("schedule_500x31", args), scheduleMs);
     Bench::reportMs(Bench::caseName("schedule_500x31", args) + QStringLiteral("_raw"), rawMs);
+    Bench::reportMs(Bench::caseName("schedule_500x31_search_only", args), searchOnlyMs);
     Bench::reportValue(Bench::caseName("schedule_peak_mb", args), Bench::peakMb());
     if (grid.rows() < 2 || grid.cols() != 34 || rows == 0) {
         std::fprintf(stderr, "unexpected result: %d x %d grid, %d raw rows\n", grid.rows(), grid.cols(),

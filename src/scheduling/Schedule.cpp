@@ -223,7 +223,7 @@ Result searchAgain(Database &db, Prompter &prompter, const Request &r)
     };
 
     // Bookings; of two on one date the one added last stays in the cell.
-    QString bookings = QStringLiteral("SELECT s.sc_EmpID, s.sc_ShiftID, s.sc_Dt FROM tblSchedule s")
+    QString bookings = QStringLiteral("SELECT s.sc_EmpID, s.sc_ShiftID, s.sc_Dt, s.sc_ID FROM tblSchedule s")
         + employeeJoin(*filter, QStringLiteral("s.sc_EmpID"));
     QVariantList bookingValues = employeeValues(*filter);
     QString departmentCondition;
@@ -236,14 +236,15 @@ Result searchAgain(Database &db, Prompter &prompter, const Request &r)
         }
     }
     bookings += QStringLiteral(" WHERE ") + employeeConditions(*filter)
-        + QStringLiteral("s.sc_Dt >= ? AND s.sc_Dt <= ? AND s.sc_status = 1") + departmentCondition
-        + QStringLiteral(" ORDER BY s.sc_Dt, s.sc_ID");
+        + QStringLiteral("s.sc_Dt >= ? AND s.sc_Dt <= ? AND s.sc_status = 1") + departmentCondition;
     bookingValues << r.from << r.to;
     if (!departmentCondition.isEmpty())
         bookingValues += asValues(r.departmentIds);
-    // The rows come by date: each date's column is worked out once. Which cells hold a shift is
-    // noted on the way, for the totals.
+    // The rows come as the date index gives them, by date: each date's column is worked out once.
+    // Of two bookings in one cell the one added last (the larger number) stays, whatever order
+    // they come in. Which cells hold a shift is noted on the way, for the totals.
     QList<bool> held(qsizetype(people.size()) * days, false);
+    QList<qint64> cellBooking(qsizetype(people.size()) * days, 0);
     QVariant lastDate;
     int lastColumn = -1;
     Query booked = db.query(bookings, bookingValues);
@@ -256,10 +257,14 @@ Result searchAgain(Database &db, Prompter &prompter, const Request &r)
         }
         if (row < 0 || lastColumn < 0 || booked.isNull(1))
             continue;
+        const qsizetype cell = qsizetype(row - firstEmployeeRow) * days + (lastColumn - firstDateColumn);
+        const qint64 booking = booked.value(3).toLongLong();
+        if (booking < cellBooking[cell])
+            continue;
+        cellBooking[cell] = booking;
         const QString shift = booked.text(1);
         grid.setText(row, lastColumn, shift);
-        held[qsizetype(row - firstEmployeeRow) * days + (lastColumn - firstDateColumn)] =
-            !shift.trimmed().isEmpty();
+        held[cell] = !shift.trimmed().isEmpty();
     }
 
     for (int i = 0; i < people.size(); ++i) {

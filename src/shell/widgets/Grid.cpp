@@ -172,10 +172,21 @@ void Grid::fitContent(int col)
     // so dates and numbers show whole; a column never grows past a third of a wide screen.
     constexpr int sampledRows = 200;
     const QFontMetrics metrics(font());
+    // A grid repeats its texts (shift ids down a month's columns): each is measured once, for
+    // the font it was measured in.
+    if (m_measuredFont != font() || m_textWidths.size() > 20000) {
+        m_textWidths.clear();
+        m_measuredFont = font();
+    }
     int widest = 0;
     const int last = std::min(rows() - 1, sampledRows);
-    for (int row = 1; row <= last; ++row)
-        widest = std::max(widest, metrics.horizontalAdvance(m_model->table().text(row, col)));
+    for (int row = 1; row <= last; ++row) {
+        const QString text = m_model->table().text(row, col);
+        auto width = m_textWidths.constFind(text);
+        if (width == m_textWidths.cend())
+            width = m_textWidths.insert(text, metrics.horizontalAdvance(text));
+        widest = std::max(widest, *width);
+    }
     const int needed = std::min(widest + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8,
                                 640);
     if (columnWidth(col) < needed)

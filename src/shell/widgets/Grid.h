@@ -4,8 +4,10 @@
 
 #include <QAbstractTableModel>
 #include <QFont>
+#include <QHash>
 #include <QSet>
 #include <QTableView>
+#include <functional>
 
 // A flat model over a Table: row 0 of the table is the header, rows 1… are the view's rows.
 class GridModel final : public QAbstractTableModel
@@ -113,4 +115,6 @@ private:
     GridModel *m_model;
     QPersistentModelIndex m_anchor;
     std::function<void()> m_complete;
+    QHash<QString, int> m_textWidths; // pixels, in m_measuredFont
+    QFont m_measuredFont;
 };
