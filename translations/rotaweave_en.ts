@@ -913,7 +913,7 @@
 <context>
     <name>BookingReports</name>
     <message>
-        <location filename="../src/reports/BookingReports.cpp" line="+38"/>
+        <location filename="../src/reports/BookingReports.cpp" line="+144"/>
         <source>Please Insert EmpID.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -943,7 +943,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-137"/>
         <source>Sr.No.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -954,12 +954,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+78"/>
+        <location line="+183"/>
         <source>Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-182"/>
         <source>Shift ID</source>
         <translation type="unfinished"></translation>
     </message>
@@ -985,12 +985,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+49"/>
+        <location line="+44"/>
         <source>Total Time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+134"/>
         <source>ShiftID</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2410,12 +2410,12 @@ Save again from %3 to book the rest.</source>
 <context>
     <name>Database</name>
     <message>
-        <location filename="../src/data/Database.cpp" line="+86"/>
+        <location filename="../src/data/Database.cpp" line="+89"/>
         <source>The connection to the database server was lost. Rotaweave will reconnect when it answers.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+123"/>
         <source>Qt&apos;s %1 driver (%2) is not installed: install the package %3.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2427,7 +2427,7 @@ Save again from %3 to book the rest.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>The database %1 cannot be opened: its folder %2 does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2437,7 +2437,7 @@ Save again from %3 to book the rest.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+64"/>
         <location line="+39"/>
         <source>The database reported an error: %1</source>
         <translation type="unfinished"></translation>
@@ -2464,12 +2464,12 @@ Save again from %3 to book the rest.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>The text contains a character that cannot be stored.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+207"/>
         <source>No backup file was given.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4251,6 +4251,14 @@ Nothing was imported.</source>
     </message>
 </context>
 <context>
+    <name>GridFeed</name>
+    <message>
+        <location filename="../src/shell/widgets/GridFeed.cpp" line="+51"/>
+        <source>Loading… %1 rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GridPages</name>
     <message>
         <location filename="../src/shell/widgets/GridPages.cpp" line="+351"/>
@@ -4302,7 +4310,7 @@ Nothing was imported.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+113"/>
         <source>Print preview (Ctrl+P)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6294,7 +6302,7 @@ Please contact your %1 support representative and quote the version shown in Hel
 <context>
     <name>SampleCentre</name>
     <message>
-        <location filename="../src/sample/SampleCentre.cpp" line="+240"/>
+        <location filename="../src/sample/SampleCentre.cpp" line="+262"/>
         <source>The database already holds employees, shifts or bookings. A sample centre is only made in a new database.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6302,12 +6310,12 @@ Please contact your %1 support representative and quote the version shown in Hel
 <context>
     <name>SampleCommand</name>
     <message>
-        <location filename="../src/sample/SampleCommand.cpp" line="+18"/>
-        <source>A sample centre was written to %1 in %2 s: %3 employees, %4 shifts, %5 bookings and %6 communications from %7 to %8.</source>
+        <location filename="../src/sample/SampleCommand.cpp" line="+31"/>
+        <source>A sample centre was written to %1 in %2 s (peak memory %3 MB): %4 employees, %5 shifts, %6 bookings and %7 communications from %8 to %9.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>The first start on it asks for the first Admin.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6315,7 +6323,7 @@ Please contact your %1 support representative and quote the version shown in Hel
 <context>
     <name>Schedule</name>
     <message>
-        <location filename="../src/scheduling/Schedule.cpp" line="+45"/>
+        <location filename="../src/scheduling/Schedule.cpp" line="+46"/>
         <source>Please fill Call Center</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6803,7 +6811,7 @@ Please contact your %1 support representative and quote the version shown in Hel
 <context>
     <name>ShiftReports</name>
     <message>
-        <location filename="../src/shifts/ShiftReports.cpp" line="+41"/>
+        <location filename="../src/shifts/ShiftReports.cpp" line="+42"/>
         <source>Please Insert Shift ID.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6839,12 +6847,12 @@ Please contact your %1 support representative and quote the version shown in Hel
     </message>
     <message>
         <location line="+1"/>
-        <location line="+70"/>
+        <location line="+61"/>
         <source>Description</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-60"/>
         <source>Department</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6875,18 +6883,18 @@ Please contact your %1 support representative and quote the version shown in Hel
     </message>
     <message>
         <location line="+1"/>
-        <location line="+65"/>
+        <location line="+56"/>
         <source>Key</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+65"/>
+        <location line="-55"/>
+        <location line="+56"/>
         <source>Pager</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-55"/>
         <source>Score</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6926,7 +6934,7 @@ Please contact your %1 support representative and quote the version shown in Hel
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+44"/>
         <source>Date</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6971,12 +6979,12 @@ Please contact your %1 support representative and quote the version shown in Hel
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+90"/>
         <source>No Record</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-49"/>
         <source>Total Shift</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6984,7 +6992,7 @@ Please contact your %1 support representative and quote the version shown in Hel
 <context>
     <name>ShiftResultScreen</name>
     <message>
-        <location filename="../src/kits/ShiftResultScreen.cpp" line="+50"/>
+        <location filename="../src/kits/ShiftResultScreen.cpp" line="+83"/>
         <source>&amp;Export</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8260,7 +8268,7 @@ Qt options (read when the program opens its window):
 <context>
     <name>frmCommReport</name>
     <message>
-        <location filename="../src/reports/screens/CommunicationScreens.cpp" line="+204"/>
+        <location filename="../src/reports/screens/CommunicationScreens.cpp" line="+205"/>
         <source>Communication Report </source>
         <translation type="unfinished"></translation>
     </message>
@@ -8724,7 +8732,7 @@ Qt options (read when the program opens its window):
 <context>
     <name>frmEmployeeactivityReport</name>
     <message>
-        <location filename="../src/reports/screens/PerformanceScreens.cpp" line="+136"/>
+        <location filename="../src/reports/screens/PerformanceScreens.cpp" line="+141"/>
         <source>Employee Performance Report</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8762,7 +8770,7 @@ Qt options (read when the program opens its window):
 <context>
     <name>frmEmployeeactivityReport0</name>
     <message>
-        <location line="-172"/>
+        <location line="-177"/>
         <source>Employee Performance  Report</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9389,7 +9397,7 @@ Qt options (read when the program opens its window):
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+79"/>
         <source>Reminder Saved</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9457,7 +9465,7 @@ Qt options (read when the program opens its window):
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>No Record</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9495,7 +9503,7 @@ Qt options (read when the program opens its window):
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+62"/>
         <source>Are you want to Delete?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9669,7 +9677,7 @@ Qt options (read when the program opens its window):
     </message>
     <message>
         <location line="+15"/>
-        <location line="+206"/>
+        <location line="+209"/>
         <source>You have selected Total Shift Column also </source>
         <translation type="unfinished"></translation>
     </message>
@@ -9760,7 +9768,7 @@ Qt options (read when the program opens its window):
 <context>
     <name>frmSftCanReport1</name>
     <message>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>Report of  Canceled Shift</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9778,7 +9786,7 @@ Qt options (read when the program opens its window):
 <context>
     <name>frmSftCancel</name>
     <message>
-        <location line="-194"/>
+        <location line="-199"/>
         <source>Cancel Shift</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9927,7 +9935,7 @@ Qt options (read when the program opens its window):
 <context>
     <name>frmSpecificShiftReport</name>
     <message>
-        <location filename="../src/shifts/screens/ShiftSearchScreens.cpp" line="+175"/>
+        <location filename="../src/shifts/screens/ShiftSearchScreens.cpp" line="+185"/>
         <location line="+23"/>
         <source> Shift Report</source>
         <translation type="unfinished"></translation>
@@ -9960,6 +9968,11 @@ Qt options (read when the program opens its window):
     <message>
         <location line="+1"/>
         <source> E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>No Record</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10177,7 +10190,7 @@ Qt options (read when the program opens its window):
 <context>
     <name>frmbookingdetail</name>
     <message>
-        <location filename="../src/reports/screens/BookingScreens.cpp" line="+125"/>
+        <location filename="../src/reports/screens/BookingScreens.cpp" line="+157"/>
         <location line="+16"/>
         <source>Booking Detail</source>
         <translation type="unfinished"></translation>
@@ -10218,7 +10231,7 @@ Qt options (read when the program opens its window):
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Record Not Found</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10226,8 +10239,8 @@ Qt options (read when the program opens its window):
 <context>
     <name>frmbookingreportgrid</name>
     <message>
-        <location line="-130"/>
-        <location line="+8"/>
+        <location line="-153"/>
+        <location line="+14"/>
         <source>Booking Report</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11234,7 +11247,7 @@ Qt options (read when the program opens its window):
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Tick the rows to book first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11313,7 +11326,7 @@ Qt options (read when the program opens its window):
 <context>
     <name>frmgridofbookingdetails</name>
     <message>
-        <location filename="../src/reports/screens/BookingScreens.cpp" line="+137"/>
+        <location filename="../src/reports/screens/BookingScreens.cpp" line="+155"/>
         <location line="+21"/>
         <source>Booking Detail</source>
         <translation type="unfinished"></translation>
@@ -11348,7 +11361,7 @@ Qt options (read when the program opens its window):
 <context>
     <name>frmgridoflate</name>
     <message>
-        <location filename="../src/attendance/screens/LateReportScreens.cpp" line="+106"/>
+        <location filename="../src/attendance/screens/LateReportScreens.cpp" line="+105"/>
         <source>Report of Late Employees</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11788,7 +11801,7 @@ Qt options (read when the program opens its window):
 <context>
     <name>frmreportgridofshift</name>
     <message>
-        <location filename="../src/shifts/screens/ShiftSearchScreens.cpp" line="-60"/>
+        <location filename="../src/shifts/screens/ShiftSearchScreens.cpp" line="-112"/>
         <source>Shifts Report</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11814,7 +11827,7 @@ Qt options (read when the program opens its window):
 <context>
     <name>frmreportgridoftrained</name>
     <message>
-        <location filename="../src/shifts/screens/TrainingReportScreens.cpp" line="+84"/>
+        <location filename="../src/shifts/screens/TrainingReportScreens.cpp" line="+86"/>
         <source>Training Report</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11865,7 +11878,7 @@ Qt options (read when the program opens its window):
 <context>
     <name>frmreportofcall</name>
     <message>
-        <location filename="../src/reports/screens/CommunicationScreens.cpp" line="-123"/>
+        <location filename="../src/reports/screens/CommunicationScreens.cpp" line="-124"/>
         <source>Communication Log Report</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11982,7 +11995,7 @@ Qt options (read when the program opens its window):
 <context>
     <name>frmreportoflate</name>
     <message>
-        <location filename="../src/attendance/screens/LateReportScreens.cpp" line="-84"/>
+        <location filename="../src/attendance/screens/LateReportScreens.cpp" line="-83"/>
         <source>Report of Late Employee</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12102,7 +12115,7 @@ Qt options (read when the program opens its window):
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+69"/>
         <source>Do you want to delete</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12270,7 +12283,7 @@ Qt options (read when the program opens its window):
 <context>
     <name>frmshiftsearch</name>
     <message>
-        <location filename="../src/shifts/screens/ShiftSearchScreens.cpp" line="-100"/>
+        <location filename="../src/shifts/screens/ShiftSearchScreens.cpp" line="-106"/>
         <location line="+36"/>
         <source>Shifts Report</source>
         <translation type="unfinished"></translation>
@@ -12319,7 +12332,7 @@ Qt options (read when the program opens its window):
 <context>
     <name>frmspecificshiftreportgrid</name>
     <message>
-        <location line="+189"/>
+        <location line="+208"/>
         <source> Shift Report</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13011,7 +13024,7 @@ Qt options (read when the program opens its window):
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+53"/>
         <source>Do you want to Delete Selected Records</source>
         <translation type="unfinished"></translation>
     </message>
