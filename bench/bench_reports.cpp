@@ -13,6 +13,7 @@
 #include "shifts/ShiftReports.h"
 
 #include <QCoreApplication>
+#include <xlsxwriter.h>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -111,12 +112,17 @@ int main(int argc, char **argv)
     // on a connection of the stream's own (wall time, the connection's opening included).
     const auto firstRows = [&](const char *name, const std::function<std::unique_ptr<RowReport>()> &make) {
         int shown = 0;
-        const double ms = Bench::bestOf(3, [&] {
+        double ms = 1e12;
+        for (int run = 0; run < 3; ++run) {
+            QElapsedTimer timer;
+            timer.start();
             RowStream stream(db->address(), make());
             stream.waitForFirstRows();
+            ms = std::min(ms, double(timer.nsecsElapsed()) / 1e6);
             const QList<Table> parts = stream.takeParts();
             shown = parts.isEmpty() ? 0 : parts.first().rows();
-        });
+            // Closing the screen now: the rest is not read (not timed here).
+        }
         Bench::reportMs(Bench::caseName(name, args), ms);
         return shown >= RowStream::firstPartRows;
     };
@@ -165,6 +171,28 @@ int main(int argc, char **argv)
     Bench::reportMs(Bench::caseName("shift_export_3y", args), double(exportTimer.nsecsElapsed()) / 1e6);
     Bench::reportValue(Bench::caseName("shift_export_3y_peak_mb", args), Bench::peakMb() - exportBefore);
     ok = ok && written;
+
+    // The twin: a bare libxlsxwriter loop writing the same cells (texts only) in the same
+    // constant-memory mode.
+    exportTimer.restart();
+    {
+        lxw_workbook_options options {};
+        options.constant_memory = LXW_TRUE;
+        const QByteArray path = dir.filePath(QStringLiteral("shifts_raw.xlsx")).toUtf8();
+        lxw_workbook *workbook = workbook_new_opt(path.constData(), &options);
+        lxw_worksheet *worksheet = workbook_add_worksheet(workbook, nullptr);
+        const Table &cells = exported.table;
+        for (int r = 0; r < cells.rows(); ++r) {
+            for (int c = 0; c < cells.cols(); ++c) {
+                const QString text = cells.text(r, c);
+                if (!text.isEmpty())
+                    worksheet_write_string(worksheet, lxw_row_t(r), lxw_col_t(c), text.toUtf8().constData(), nullptr);
+            }
+        }
+        ok = workbook_close(workbook) == LXW_NO_ERROR && ok;
+    }
+    Bench::reportMs(Bench::caseName("shift_export_3y", args) + QStringLiteral("_raw"),
+                    double(exportTimer.nsecsElapsed()) / 1e6);
     sheet.reset();
     exported.table = Table();
 

@@ -16,6 +16,7 @@
 #include <QUuid>
 #include <atomic>
 #include <functional>
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 QString Query::toText(const QVariant &v)
@@ -176,6 +177,28 @@ void Database::injectFailure(const QString &nativeCode, const QString &text, Sta
         m_injectedWhen = when ? std::move(when) : [](const QString &, const QVariantList &) { return true; };
 }
 
+namespace {
+
+// libpq's cancel request, found in the copy Qt's PostgreSQL driver loaded: the program links no
+// database client library of its own.
+struct PgCancel
+{
+    using Get = void *(*)(void *);
+    using Send = int (*)(void *, char *, int);
+    using Free = void (*)(void *);
+    Get get = reinterpret_cast<Get>(dlsym(RTLD_DEFAULT, "PQgetCancel"));
+    Send send = reinterpret_cast<Send>(dlsym(RTLD_DEFAULT, "PQcancel"));
+    Free free = reinterpret_cast<Free>(dlsym(RTLD_DEFAULT, "PQfreeCancel"));
+    bool found() const { return get && send && free; }
+    static const PgCancel &functions()
+    {
+        static const PgCancel f;
+        return f;
+    }
+};
+
+} // namespace
+
 Database::Database(SqlDialect::Engine engine, const DatabaseAddress &address)
     : m_dialect(SqlDialect::create(engine))
     , m_connectionName(QStringLiteral("rotaweave-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
@@ -186,6 +209,8 @@ Database::Database(SqlDialect::Engine engine, const DatabaseAddress &address)
 
 Database::~Database()
 {
+    if (m_cancelRequest)
+        PgCancel::functions().free(m_cancelRequest);
     m_statements.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
@@ -298,6 +323,8 @@ std::unique_ptr<Database> Database::openForReading(const DatabaseAddress &addres
     db->m_reader = true;
     QSqlDatabase::addDatabase(db->m_dialect->qtDriver(), db->m_connectionName);
     db->connect();
+    if (postgres)
+        db->prepareCancel();
     return db;
 }
 
@@ -462,6 +489,24 @@ std::shared_ptr<QSqlQuery> Database::prepare(const QString &sql, const QVariantL
     }
     noteWrite(sql);
     return q;
+}
+
+void Database::prepareCancel()
+{
+    const PgCancel &pq = PgCancel::functions();
+    const QVariant handle = connection().driver()->handle();
+    if (!pq.found() || !handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+        return;
+    if (void *connection = *static_cast<void *const *>(handle.constData()))
+        m_cancelRequest = pq.get(connection);
+}
+
+void Database::cancelRunningStatement()
+{
+    if (m_cancelRequest) {
+        char error[256];
+        PgCancel::functions().send(m_cancelRequest, error, int(sizeof error));
+    }
 }
 
 quint64 Database::statementsRun()

@@ -237,6 +237,10 @@ public:
     // would give it. It fails once.
     using StatementMatch = std::function<bool(const QString &sql, const QVariantList &values)>;
     void injectFailure(const QString &nativeCode, const QString &text, StatementMatch when = {});
+    // Asks the PostgreSQL server to stop the statement a connection opened for reading is
+    // reading, so that closing it does not wait for the rows still to come; SQLite stops at the
+    // next row anyway. Safe to call from another thread while the connection is open.
+    void cancelRunningStatement();
     // How often the connection was opened again after it was lost.
     int reconnections() const { return m_reconnections; }
 
@@ -273,6 +277,7 @@ private:
     // PostgreSQL tells the other workstations (at commit, when inside a transaction).
     void noteWrite(const QString &sql);
     void announceChange();
+    void prepareCancel();
     void listenForChanges();
 
     std::unique_ptr<SqlDialect> m_dialect;
@@ -295,6 +300,7 @@ private:
     bool m_announcePending = false; // a write of this connection not yet announced to the others
     std::unique_ptr<QObject> m_listener; // receives PostgreSQL's notifications
     bool m_reader = false; // opened for reading beside another connection
+    void *m_cancelRequest = nullptr; // libpq's, for a PostgreSQL connection opened for reading
     QString m_injectedCode;
     QString m_injectedText;
     StatementMatch m_injectedWhen;

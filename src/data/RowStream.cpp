@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QThread>
 
 RowStream::RowStream(const DatabaseAddress &address, std::unique_ptr<RowReport> report, QObject *parent)
@@ -19,6 +20,12 @@ RowStream::RowStream(const DatabaseAddress &address, std::unique_ptr<RowReport> 
 RowStream::~RowStream()
 {
     m_stop = true;
+    {
+        // Rows still on their way are not waited for.
+        QMutexLocker lock(&m_mutex);
+        if (m_reading)
+            m_reading->cancelRunningStatement();
+    }
     m_thread->wait();
     delete m_thread;
 }
@@ -27,6 +34,20 @@ void RowStream::read()
 {
     try {
         const std::unique_ptr<Database> db = Database::openForReading(m_address);
+        // PostgreSQL plans a statement for its last row: years of bookings in date order are all
+        // fetched and sorted before the first one is sent. This connection only streams, so its
+        // plans are made for the first rows: in the order an index gives, the rest sorted within
+        // each date as it comes.
+        if (db->dialect().engine() == SqlDialect::Engine::Postgres)
+            db->execute(QStringLiteral("SET enable_sort = off"));
+        {
+            QMutexLocker lock(&m_mutex);
+            m_reading = db.get();
+        }
+        const auto notReading = qScopeGuard([this] {
+            QMutexLocker lock(&m_mutex);
+            m_reading = nullptr;
+        });
         m_report->prepare(*db);
         Table empty = m_heading;
         empty.setRows(0);
@@ -39,6 +60,10 @@ void RowStream::read()
             m_report->countRow();
             m_report->addRow(part, q);
             ++m_rowsRead;
+            // A part is handed over when full, or a tenth of a second after its first row (not
+            // after the statement began: a server that sorts first sends nothing until then).
+            if (part.rows() == 1)
+                since.restart();
             if (part.rows() >= wanted || since.elapsed() >= 100) {
                 hand(std::exchange(part, empty), false);
                 m_report->newPart();

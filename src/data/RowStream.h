@@ -10,6 +10,7 @@
 #include <atomic>
 #include <memory>
 
+class Database;
 class QThread;
 
 // Reads a RowReport on a connection and in a thread of its own and hands its rows over in parts
@@ -51,6 +52,7 @@ private:
 
     const DatabaseAddress m_address;
     const std::unique_ptr<RowReport> m_report;
+    Database *m_reading = nullptr; // the worker's connection while it reads; guarded by m_mutex
     const Table m_heading;
     QThread *m_thread = nullptr;
     std::atomic<bool> m_stop {false};
