@@ -301,39 +301,54 @@ std::variant<Statement, SearchRefusal> build(const EmployeeSearchRequest &r, Dat
 
 Table report(Database &db, const Statement &statement)
 {
-    QList<QStringList> rows;
-    Query q = db.query(statement.sql, statement.values);
-    while (q.next()) {
-        QStringList row;
-        row.reserve(43);
-        row << QString::number(rows.size() + 1) << q.text(0) << q.text(1);
-        row << (q.text(2) + u' ' + q.text(3));
-        for (int c = 4; c <= 12; ++c)
-            row << q.text(c);
-        row << (q.isNull(13) && q.isNull(14) ? QString() : q.text(13) + u' ' + q.text(14));
-        row << number(q, 15) << number(q, 16);
-        for (int c = 17; c <= 20; ++c)
-            row << date(q, c);
-        row << yesNo(q, 21) << yesNo(q, 22);
-        row << (q.isNull(23)             ? QString()
-                    : q.integer(23) == 1 ? QStringLiteral("Active")
-                                         : QStringLiteral("Non-Active"));
-        row << number(q, 24) << number(q, 25) << q.text(26) << date(q, 27) << date(q, 28);
-        for (int c = 29; c <= 40; ++c)
-            row << yesNo(q, c);
-        row << q.text(41) << q.text(42) << q.text(43);
-        rows.append(row);
-    }
-
-    Table table(int(rows.size()) + 2, 43);
+    // Read before the rows: a statement run while they are being read would end that reading on
+    // PostgreSQL.
+    const QHash<int, int> colours = FormData::employeeTypeColours(db);
+    Table table(1, 43);
     table.setHeader(headers());
     for (int c = 0; c < 43; ++c)
         table.setColWidth(c, widths[c]);
-    for (int r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < 43; ++c)
-            table.setText(r + 1, c, rows[r][c]);
+    // Each row goes straight into the grid's table, painted by the employee's type.
+    const auto paint = [&](int row, const QString &id) {
+        const auto colour = colours.constFind(int(FormData::leadingNumber(id)));
+        if (colour != colours.cend())
+            table.setRowBackground(row, *colour);
+    };
+    Query q = db.query(statement.sql, statement.values);
+    while (q.next()) {
+        const int row = table.appendRow();
+        int col = 0;
+        const auto put = [&](const QString &text) { table.setText(row, col++, text); };
+        put(QString::number(row));
+        put(q.text(0));
+        put(q.text(1));
+        put(q.text(2) + u' ' + q.text(3));
+        for (int c = 4; c <= 12; ++c)
+            put(q.text(c));
+        put(q.isNull(13) && q.isNull(14) ? QString() : q.text(13) + u' ' + q.text(14));
+        put(number(q, 15));
+        put(number(q, 16));
+        for (int c = 17; c <= 20; ++c)
+            put(date(q, c));
+        put(yesNo(q, 21));
+        put(yesNo(q, 22));
+        put(q.isNull(23)             ? QString()
+                : q.integer(23) == 1 ? QStringLiteral("Active")
+                                     : QStringLiteral("Non-Active"));
+        put(number(q, 24));
+        put(number(q, 25));
+        put(q.text(26));
+        put(date(q, 27));
+        put(date(q, 28));
+        for (int c = 29; c <= 40; ++c)
+            put(yesNo(q, c));
+        put(q.text(41));
+        put(q.text(42));
+        put(q.text(43));
+        paint(row, table.text(row, 1));
     }
-    FormData::colourRowsByEmployeeType(db, table, 1);
+    // The empty row below the last employee, painted as every row is by its (empty) id.
+    paint(table.appendRow(), QString());
     return table;
 }
 
