@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <array>
 
 class Database;
 class Query;
@@ -33,8 +34,28 @@ public:
     // Adds the statement's current row (and any rows it brings) at the end of part, a table with
     // the heading's columns. The rows may come in several parts.
     virtual void addRow(Table &part, const Query &row) = 0;
-    // A new part begins: texts kept for the previous part belong to that one.
-    virtual void newPart() { }
+    // A new part begins: texts kept in the previous part belong to that one.
+    void newPart() { ++m_part; }
+    int part() const { return m_part; }
+
+    // Texts a builder repeats on many rows (a shift's id and times, an employee's name): made
+    // once, and kept once in each part of the table (a kept text's number is its table's own).
+    template<int N> struct KeptTexts
+    {
+        using Ids = std::array<Table::TextId, N>;
+        std::array<QString, N> texts;
+        Ids ids {};
+        int part = -1;
+        const Ids &in(Table &table, const RowReport &report)
+        {
+            if (part != report.part()) {
+                for (int i = 0; i < N; ++i)
+                    ids[i] = table.keep(texts[i]);
+                part = report.part();
+            }
+            return ids;
+        }
+    };
     // The rows after the last data row (totals), at the end of part; called once, when at least
     // one row was read.
     virtual void finish(Table &part) = 0;
@@ -50,4 +71,5 @@ private:
     QString m_sql;
     QVariantList m_values;
     int m_rowsRead = 0;
+    int m_part = 0;
 };

@@ -30,6 +30,15 @@ RowStream::~RowStream()
     delete m_thread;
 }
 
+std::unique_ptr<RowStream> RowStream::firstRowsOf(const DatabaseAddress &address, std::unique_ptr<RowReport> report)
+{
+    auto stream = std::make_unique<RowStream>(address, std::move(report));
+    stream->waitForFirstRows();
+    if (const QString failure = stream->failure(); !failure.isEmpty())
+        throw DbError(failure);
+    return stream;
+}
+
 void RowStream::read()
 {
     try {

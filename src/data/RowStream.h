@@ -26,6 +26,9 @@ public:
 
     RowStream(const DatabaseAddress &address, std::unique_ptr<RowReport> report, QObject *parent = nullptr);
     ~RowStream() override;
+    // A screen's search: the stream started and its first rows read (rowsRead() is 0 when the
+    // report found nothing); throws DbError when the reading failed before them.
+    static std::unique_ptr<RowStream> firstRowsOf(const DatabaseAddress &address, std::unique_ptr<RowReport> report);
 
     // Waits until the first part is read, or the whole report when it is shorter.
     void waitForFirstRows();

@@ -60,10 +60,10 @@ public:
                                      HoursText::minutes(length)});
         }
         t.setText(row, 0, QString::number(rowsRead()));
-        const Texts<2>::Ids &who = person->idsFor(t, m_part);
+        const auto &who = person->in(t, *this);
         t.setTextId(row, 1, who[0]);
         t.setText(row, 2, m_dates(q.date(1)));
-        const Texts<5>::Ids &ids = shift->texts.idsFor(t, m_part);
+        const auto &ids = shift->texts.in(t, *this);
         t.setTextId(row, 3, ids[0]);
         t.setTextId(row, 4, ids[1]);
         t.setTextId(row, 5, who[1]);
@@ -73,8 +73,6 @@ public:
         m_minutes += shift->minutes;
         colourRowByEmployee(t, row, m_colours, employee);
     }
-
-    void newPart() override { ++m_part; }
 
     void finish(Table &t) override
     {
@@ -86,36 +84,18 @@ public:
     }
 
 private:
-    // Years of bookings repeat the same few shifts and employees: their texts are made once,
-    // and kept in each part of the table once.
-    template<int N> struct Texts
-    {
-        using Ids = std::array<Table::TextId, N>;
-        std::array<QString, N> texts;
-        Ids ids {};
-        int part = -1;
-        const Ids &idsFor(Table &t, int current)
-        {
-            if (part != current) {
-                for (int i = 0; i < N; ++i)
-                    ids[i] = t.keep(texts[i]);
-                part = current;
-            }
-            return ids;
-        }
-    };
+    // Years of bookings repeat the same few shifts and employees: their texts are made once.
     struct Shift
     {
-        Texts<5> texts;
+        KeptTexts<5> texts;
         int minutes;
     };
 
     QHash<int, int> m_colours;
-    QHash<int, Texts<2>> m_employees; // id, name
+    QHash<int, KeptTexts<2>> m_employees; // id, name
     QHash<QString, Shift> m_shifts;
     DateTexts m_dates;
     int m_minutes = 0;
-    int m_part = 0;
 };
 
 } // namespace

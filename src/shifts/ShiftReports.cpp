@@ -175,29 +175,22 @@ public:
     {
         const int row = table.appendRow();
         table.setText(row, 0, m_dates(q.date(0)));
-        // Years of bookings repeat a few hundred shifts: each shift's texts are made once, and
-        // kept in each part of the table once.
+        // Years of bookings repeat a few hundred shifts: each shift's texts are made once.
         const QString shiftId = q.text(2);
         auto shift = m_shifts.find(shiftId);
         if (shift == m_shifts.end()) {
             shift = m_shifts.insert(shiftId, {{q.text(1), shiftId, q.text(3), q.text(4), DateText::hhmm(q.time(5)),
                                                DateText::hhmm(q.time(6)), DateText::hhmm(q.time(7))}});
         }
-        if (shift->part != m_part) {
-            for (int i = 0; i < 7; ++i)
-                shift->ids[i] = table.keep(shift->texts[i]);
-            shift->part = m_part;
-        }
+        const auto &ids = shift->in(table, *this);
         for (int col = 1; col <= 7; ++col)
-            table.setTextId(row, col, shift->ids[col - 1]);
+            table.setTextId(row, col, ids[col - 1]);
         table.setText(row, 8, q.text(8) + u' ' + q.text(9));
         const int employee = q.integer(10);
         table.setText(row, 9, QString::number(employee));
         if (const auto colour = m_colours.constFind(employee); colour != m_colours.cend())
             table.setRowBackground(row, *colour);
     }
-
-    void newPart() override { ++m_part; }
 
     void finish(Table &table) override
     {
@@ -208,16 +201,9 @@ public:
     }
 
 private:
-    struct Shift
-    {
-        std::array<QString, 7> texts; // description, id, key, pager, start, end, length
-        std::array<Table::TextId, 7> ids {};
-        int part = -1;
-    };
     QHash<int, int> m_colours;
-    QHash<QString, Shift> m_shifts;
+    QHash<QString, KeptTexts<7>> m_shifts; // description, id, key, pager, start, end, length
     DateTexts m_dates;
-    int m_part = 0;
 };
 
 } // namespace

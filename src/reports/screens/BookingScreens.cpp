@@ -141,10 +141,7 @@ void frmBookingReport::search()
         return;
     // Years of bookings are read beside this screen's connection: the list opens with its first
     // rows and the rest follows.
-    auto stream = std::make_unique<RowStream>(db().address(), std::move(plan.report));
-    stream->waitForFirstRows();
-    if (const QString failure = stream->failure(); !failure.isEmpty())
-        throw DbError(failure);
+    std::unique_ptr<RowStream> stream = RowStream::firstRowsOf(db().address(), std::move(plan.report));
     // Nothing found: nothing happens.
     if (stream->rowsRead() == 0)
         return;

@@ -239,10 +239,7 @@ void frmSpecificShiftReport::search()
         return;
     // Years of bookings are read beside this screen's connection: the sheet opens with its first
     // rows and the rest follows.
-    auto stream = std::make_unique<RowStream>(db().address(), std::move(report));
-    stream->waitForFirstRows();
-    if (const QString failure = stream->failure(); !failure.isEmpty())
-        throw DbError(failure);
+    std::unique_ptr<RowStream> stream = RowStream::firstRowsOf(db().address(), std::move(report));
     if (stream->rowsRead() == 0) {
         prompter().message(tr("No Record"));
         return;
